@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool writeContactSheets(const std::string&, const std::string&) { return true; }

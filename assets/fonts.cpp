@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool generateFonts(const std::string&) { return true; }

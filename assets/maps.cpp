@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool generateMaps(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool generateMusic(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool generateSceneSheets(const std::string&) { return true; }

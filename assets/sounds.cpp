@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool generateSounds(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "generator.h"
+
+bool generateSpriteSheets(const std::string&) { return true; }

@@ -1,0 +1,1 @@
+#include "shell/platform/platform.h"
