@@ -1,0 +1,6 @@
+#include "field/dust_specks.h"
+
+GiantFlyby giantFlyby;
+
+void updateDustSpecks() {}
+void updateGiantFlyby() {}
