@@ -235,20 +235,32 @@ void drawMapRaderDot(int32_t terrainClass, float x, float y) {
 
 namespace {
 
-// The screen pixel that the one-pixel blit of a class would leave, when it does not depend on
-// what lies under it (an opaque palette pixel); false otherwise.
-bool opaqueRaderPixel(int32_t terrainClass, uint32_t* pixel) {
+// Whether the one-pixel blit of a class leaves the same pixel whatever lies under it.
+bool isOpaqueRaderPixel(int32_t terrainClass) {
   SDL_Surface* sheet = imgMapRader;
-  if (sheet->format->BytesPerPixel != 4 || terrainClass - 1 >= sheet->w || sheet->h < 1) return false;
+  if (terrainClass < 1 || terrainClass - 1 >= sheet->w || sheet->h < 1) return false;
+  if ((sheet->flags & SDL_SRCALPHA) == 0) return true;
+  if (sheet->format->BytesPerPixel != 4 || sheet->format->Amask == 0) return false;
   if (SDL_MUSTLOCK(sheet) && SDL_LockSurface(sheet) != 0) return false;
   uint32_t raw = static_cast<const uint32_t*>(sheet->pixels)[terrainClass - 1];
   if (SDL_MUSTLOCK(sheet)) SDL_UnlockSurface(sheet);
   Uint8 r, g, b, a;
   SDL_GetRGBA(raw, sheet->format, &r, &g, &b, &a);
-  bool blended = (sheet->flags & SDL_SRCALPHA) != 0;
-  if (blended && a != 255) return false;
-  *pixel = SDL_MapRGB(screenSurface->format, r, g, b);
-  return true;
+  return a == 255;
+}
+
+uint32_t getScreenPixel(const uint8_t* row, int x, int bytes) {
+  const uint8_t* p = row + x * bytes;
+  switch (bytes) {
+    case 2: return *reinterpret_cast<const uint16_t*>(p);
+    case 3:
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+      return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+#else
+      return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+#endif
+    default: return *reinterpret_cast<const uint32_t*>(p);
+  }
 }
 
 void putScreenPixel(uint8_t* row, int x, int bytes, uint32_t pixel) {
@@ -262,8 +274,7 @@ void putScreenPixel(uint8_t* row, int x, int bytes, uint32_t pixel) {
       p[0] = uint8_t(pixel); p[1] = uint8_t(pixel >> 8); p[2] = uint8_t(pixel >> 16);
 #endif
       break;
-    case 4: *reinterpret_cast<uint32_t*>(p) = pixel; break;
-    default: break;
+    default: *reinterpret_cast<uint32_t*>(p) = pixel; break;
   }
 }
 
@@ -275,18 +286,18 @@ void drawSmallMap(int32_t y) {
   if (imgMapRader == nullptr || screenSurface == nullptr) return;
 
   // The same picture as one blit per layer and cell, written directly: the top non-zero class
-  // of a cell wins, as C is blitted over B over A.
-  uint32_t palette[MAP_CLASS_FACILITY + 1];
-  bool direct[MAP_CLASS_FACILITY + 1];
-  for (int32_t k = 1; k <= MAP_CLASS_FACILITY; ++k) direct[k] = opaqueRaderPixel(k, &palette[k]);
+  // of a cell wins, as C is blitted over B over A, and an opaque palette pixel leaves the same
+  // screen pixel wherever it lands, so each class is blitted once and its result copied.
+  bool opaque[MAP_CLASS_FACILITY + 1];
+  bool known[MAP_CLASS_FACILITY + 1] = {};
+  uint32_t palette[MAP_CLASS_FACILITY + 1] = {};
+  for (int32_t k = 1; k <= MAP_CLASS_FACILITY; ++k) opaque[k] = isOpaqueRaderPixel(k);
   int bytes = screenSurface->format->BytesPerPixel;
   bool canWrite = bytes >= 2 && bytes <= 4;
-  const SDL_Rect& clip = screenSurface->clip_rect;
-  bool locked = false;
-  if (canWrite && SDL_MUSTLOCK(screenSurface)) {
-    if (SDL_LockSurface(screenSurface) == 0) locked = true;
-    else canWrite = false;
-  }
+  bool mustLock = SDL_MUSTLOCK(screenSurface);
+  if (canWrite && mustLock && SDL_LockSurface(screenSurface) != 0) canWrite = false;
+  bool locked = canWrite && mustLock;
+  const SDL_Rect clip = screenSurface->clip_rect;
   for (int32_t r = 0; r < mapHeight; ++r) {
     float rowY = float(int64_t(y) + 6 + r);
     int32_t screenY = toCoordinate16(rowY);
@@ -295,19 +306,29 @@ void drawSmallMap(int32_t y) {
       int32_t top = mapClassC[r][c] != 0 ? mapClassC[r][c] : mapClassB[r][c] != 0 ? mapClassB[r][c] : mapClassA[r][c];
       if (top == 0) continue;
       float columnX = float(432 + c);
-      if (canWrite && top >= 1 && top <= MAP_CLASS_FACILITY && direct[top]) {
-        // An opaque pixel covers whatever the lower layers left.
-        int32_t screenX = toCoordinate16(columnX);
-        if (!rowVisible || screenX < clip.x || screenX >= clip.x + clip.w) continue;
-        uint8_t* rowStart = static_cast<uint8_t*>(screenSurface->pixels) + screenY * screenSurface->pitch;
-        putScreenPixel(rowStart, screenX, bytes, palette[top]);
+      int32_t screenX = toCoordinate16(columnX);
+      bool visible = rowVisible && screenX >= clip.x && screenX < clip.x + clip.w;
+      bool direct = canWrite && top >= 1 && top <= MAP_CLASS_FACILITY && opaque[top];
+      if (direct && known[top]) {
+        if (visible) {
+          uint8_t* rowStart = static_cast<uint8_t*>(screenSurface->pixels) + screenY * screenSurface->pitch;
+          putScreenPixel(rowStart, screenX, bytes, palette[top]);
+        }
+        continue;
+      }
+      if (locked) SDL_UnlockSurface(screenSurface);
+      if (direct) {
+        drawMapRaderDot(top, columnX, rowY);  // covers the lower layers
       } else {
-        // A translucent palette pixel blends with what lies under it: blit the three layers.
-        if (locked) SDL_UnlockSurface(screenSurface);
         drawMapRaderDot(mapClassA[r][c], columnX, rowY);
         drawMapRaderDot(mapClassB[r][c], columnX, rowY);
         drawMapRaderDot(mapClassC[r][c], columnX, rowY);
-        if (locked) SDL_LockSurface(screenSurface);
+      }
+      if (locked) SDL_LockSurface(screenSurface);
+      if (direct && visible) {
+        const uint8_t* rowStart = static_cast<const uint8_t*>(screenSurface->pixels) + screenY * screenSurface->pitch;
+        palette[top] = getScreenPixel(rowStart, screenX, bytes);
+        known[top] = true;
       }
     }
   }
