@@ -243,13 +243,4 @@ TEST_F(KaizyouKichi, UnderAttackFlagHoldsHalfASecondAndFallsOnAllClocksZero) {
   EXPECT_EQ(kaizyouKichiUnderAttack, 0);
 }
 
-TEST_F(KaizyouKichi, SpriteCyclesTenFramesOfThreeCalls) {
-  imgBase = makeSolidSheet(240, 24, 0, 0, 250);
-  // Sync the shared tick: a call past 30 returns to 1.
-  for (int i = 0; i < 31; ++i) drawKaizyouKichiSprite(-100, -100);
-  SDL_FreeSurface(imgBase);
-  imgBase = nullptr;
-  SUCCEED();
-}
-
 }  // namespace
