@@ -9,6 +9,9 @@
 constexpr float AUDIO_PI = 3.14159265f;
 constexpr float AUDIO_TWO_PI = 6.28318531f;
 
+inline float minf(float a, float b) { return a < b ? a : b; }
+inline float maxf(float a, float b) { return a > b ? a : b; }
+
 inline float midiHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
 inline int secondsToSamples(float s) { return int(s * AUDIO_RATE + 0.5f); }
 
@@ -22,8 +25,9 @@ struct Phase {
   float p = 0.0f;
   float step(float hz) {  // returns the phase before advancing
     float now = p;
-    p += hz / AUDIO_RATE;
-    p -= std::floor(p);
+    p += hz * (1.0f / AUDIO_RATE);
+    if (p >= 1.0f) p -= 1.0f;  // every pitch here is far below the sample rate
+    else if (p < 0.0f) p += 1.0f;
     return now;
   }
 };
