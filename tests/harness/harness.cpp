@@ -1,1 +1,189 @@
-// harness
+#include "harness/harness.h"
+
+#include <png.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "shell/frame_pacer.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+#include "shell/platform/platform.h"
+#include "shell/text.h"
+
+#ifndef VELMORANTH_ARTEFACTS
+#define VELMORANTH_ARTEFACTS "artefacts"
+#endif
+
+// The shell's own globals as at a fresh program start, so tests in one process do not see each
+// other's frames.
+static void resetShellGlobals() {
+  screenSurface = nullptr;
+  screenState = 0;
+  frameParity = framePhase4 = framePhase3 = 0;
+  animCounter315 = animCounter320 = animCounter270 = 0;
+  nowMs = frameEndMs = frameSkipCheckMs = fpsWindowStartMs = 0;
+  frameSkipCount = 0;
+  frameSkipLabel = nullptr;
+  fpsFrameCount = 60;
+  fpsWindowPhase = 0;
+  fpsAccumulator = fps = 0;
+  cpuSleepMs = 0;
+  joystickInput = {};
+  keyboardInput = {};
+  joystick = nullptr;
+  keyState = nullptr;
+}
+
+void harnessStart() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platformStartHeadless();
+  resetShellGlobals();
+  initVideo();
+  loadFonts();
+}
+
+void harnessStartUpGame() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platformStartHeadless();
+  resetShellGlobals();
+  startUpGame();
+}
+
+void harnessStop() {
+  platformQuit();
+  platformStopHeadless();
+}
+
+int runPasses(int count) {
+  for (int i = 0; i < count; ++i)
+    if (!runMainLoopPass()) return i;
+  return count;
+}
+
+void enterScreen(uint8_t state) { screenState = state; }
+
+void setKey(int sdlKey, bool held) {
+  if (sdlKey >= 0 && sdlKey < HEADLESS_MAX_KEYS) headless.keys[sdlKey] = held ? 1 : 0;
+}
+
+void releaseAllKeys() { std::memset(headless.keys, 0, sizeof headless.keys); }
+
+void attachJoystick(const char* name) {
+  headless.joystickAttached = true;
+  headless.joystickName = name;
+}
+
+void setJoystickAxis(int axis, Sint16 value) { headless.joystickAxes[axis] = value; }
+void setJoystickButton(int button, bool held) { headless.joystickButtons[button] = held ? 1 : 0; }
+void pushKeyDown(int sdlKey) { headlessPushEvent(PLATFORM_EVENT_KEY_DOWN, sdlKey); }
+void pushQuit() { headlessPushEvent(PLATFORM_EVENT_QUIT); }
+
+int countSoundCalls(SoundCallKind kind, int id) {
+  int n = 0;
+  int kept = headless.soundLogCount < HEADLESS_SOUND_LOG_SIZE ? headless.soundLogCount : HEADLESS_SOUND_LOG_SIZE;
+  for (int i = 0; i < kept; ++i)
+    if (headless.soundLog[i].kind == kind && headless.soundLog[i].id == id) ++n;
+  return n;
+}
+
+const SoundCall* lastSoundCall(SoundCallKind kind) {
+  int kept = headless.soundLogCount < HEADLESS_SOUND_LOG_SIZE ? headless.soundLogCount : HEADLESS_SOUND_LOG_SIZE;
+  for (int i = kept - 1; i >= 0; --i)
+    if (headless.soundLog[i].kind == kind) return &headless.soundLog[i];
+  return nullptr;
+}
+
+uint32_t pixelAt(int x, int y, SDL_Surface* surface) {
+  if (surface == nullptr) surface = screenSurface;
+  if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+  SDL_LockSurface(surface);
+  const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
+  uint32_t value = 0;
+  switch (surface->format->BytesPerPixel) {
+    case 1: value = *p; break;
+    case 2: value = *reinterpret_cast<const uint16_t*>(p); break;
+    case 3: value = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16; break;
+    default: value = *reinterpret_cast<const uint32_t*>(p); break;
+  }
+  SDL_UnlockSurface(surface);
+  return value;
+}
+
+uint32_t rgbAt(int x, int y, SDL_Surface* surface) {
+  if (surface == nullptr) surface = screenSurface;
+  Uint8 r, g, b;
+  SDL_GetRGB(pixelAt(x, y, surface), surface->format, &r, &g, &b);
+  return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+uint32_t glyphMark(SDL_Surface* sheet, int cell, char c) { return rgbAt(c % 16 * cell, c / 16 * cell, sheet); }
+
+uint32_t mapRgb(uint8_t r, uint8_t g, uint8_t b, SDL_Surface* surface) {
+  if (surface == nullptr) surface = screenSurface;
+  return SDL_MapRGB(surface->format, r, g, b);
+}
+
+void fillScreen(uint32_t rawColour) { SDL_FillRect(screenSurface, nullptr, rawColour); }
+
+bool saveSurfacePng(SDL_Surface* surface, const std::string& path) {
+  if (surface == nullptr) return false;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, surface->w, surface->h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row(size_t(surface->w) * 4);
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(pixelAt(x, y, surface), surface->format, &r, &g, &b, &a);
+      if (surface->format->Amask == 0) a = 255;
+      uint8_t* px = &row[size_t(x) * 4];
+      px[0] = r;
+      px[1] = g;
+      px[2] = b;
+      px[3] = a;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+std::string artefactPath(const std::string& name) {
+  std::filesystem::create_directories(VELMORANTH_ARTEFACTS);
+  return std::string(VELMORANTH_ARTEFACTS) + "/" + name;
+}
+
+SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+  SDL_Surface* raw = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
+  SDL_FillRect(raw, nullptr, SDL_MapRGBA(raw->format, r, g, b, 255));
+  SDL_Surface* sheet = SDL_DisplayFormatAlpha(raw);
+  SDL_FreeSurface(raw);
+  return sheet;
+}
+
+SDL_Surface* makeCodedSheet(int cell) {
+  SDL_Surface* sheet = makeSolidSheet(16 * cell, 8 * cell, 40, 40, 40);
+  for (int code = 0; code < 128; ++code) {
+    SDL_Rect r = {Sint16(code % 16 * cell), Sint16(code / 16 * cell), 1, 1};
+    SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, uint8_t(code * 2), 200, uint8_t(255 - code), 255));
+  }
+  return sheet;
+}

@@ -1,0 +1,3 @@
+#include "screens/mission_map_screen.h"
+
+void runMissionMapScreen() {}

@@ -1,0 +1,4 @@
+// The campaign map: the mission nodes of the four areas.
+#pragma once
+
+void runMissionMapScreen();

@@ -1,0 +1,3 @@
+#include "screens/result_screen.h"
+
+void runResultScreen() {}

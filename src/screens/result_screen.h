@@ -1,0 +1,4 @@
+// The result screen and its cast roll.
+#pragma once
+
+void runResultScreen();

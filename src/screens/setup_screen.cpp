@@ -1,0 +1,4 @@
+#include "screens/setup_screen.h"
+
+void runSetupScreen() {}
+void runFirstSetupScreen() {}

@@ -1,0 +1,4 @@
+// The title screen: START, MISSION EDIT, IN/OUT TEST.
+#pragma once
+
+void runTitleScreen();

@@ -1,0 +1,3 @@
+#include "shell/mission_frame.h"
+
+void runMissionFrame() {}

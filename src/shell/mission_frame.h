@@ -1,0 +1,4 @@
+// One frame in a mission, in its fixed order.
+#pragma once
+
+void runMissionFrame();

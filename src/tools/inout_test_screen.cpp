@@ -1,0 +1,3 @@
+#include "tools/inout_test_screen.h"
+
+void runInoutTestScreen() {}

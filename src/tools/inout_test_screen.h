@@ -1,0 +1,4 @@
+// The IN/OUT TEST screen.
+#pragma once
+
+void runInoutTestScreen();

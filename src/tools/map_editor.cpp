@@ -1,0 +1,3 @@
+#include "tools/map_editor.h"
+
+void runMapEditorScreen() {}

@@ -1,0 +1,4 @@
+// The three-layer terrain map editor.
+#pragma once
+
+void runMapEditorScreen();

@@ -1,0 +1,3 @@
+#include "tools/mission_edit_page.h"
+
+void runMissionEditScreen() {}

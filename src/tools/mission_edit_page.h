@@ -1,0 +1,4 @@
+// The MISSION EDIT placeholder page.
+#pragma once
+
+void runMissionEditScreen();

@@ -1,0 +1,54 @@
+// The headless harness: the real game code on SDL's dummy drivers, a virtual clock, scripted
+// keys and joystick, recorded sounds and readable screen pixels.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "shell/platform/platform_headless.h"
+
+// Headless platform, SDL with dummy drivers, the 600 x 375 screen and the fonts from ./data.
+// startUpGame() is not run; call harnessStartUpGame() for the whole start-up.
+void harnessStart();
+// The whole start-up sequence of the program (fonts, sounds, sound check, images, voice 1).
+void harnessStartUpGame();
+void harnessStop();
+
+// Runs passes of the main loop; returns how many ran before the loop asked to end.
+int runPasses(int count);
+void enterScreen(uint8_t state);
+
+void setKey(int sdlKey, bool held);
+void releaseAllKeys();
+void attachJoystick(const char* name);
+void setJoystickAxis(int axis, Sint16 value);
+void setJoystickButton(int button, bool held);
+void pushKeyDown(int sdlKey);
+void pushQuit();
+
+// How often the recorder saw a sound call of this kind and id since the last clear.
+int countSoundCalls(SoundCallKind kind, int id);
+// The last recorded call of a kind, or nullptr.
+const SoundCall* lastSoundCall(SoundCallKind kind);
+inline int seId(int index) { return 100 + index; }
+inline int voiceId(int index) { return 200 + index; }
+inline int switchId(int index) { return 300 + index; }
+
+// The raw pixel value at (x, y) of a surface (screenSurface by default).
+uint32_t pixelAt(int x, int y, SDL_Surface* surface = nullptr);
+// The colour at (x, y) as 0xRRGGBB, comparable across surfaces of different formats.
+uint32_t rgbAt(int x, int y, SDL_Surface* surface = nullptr);
+// The top-left pixel colour of a character's cell in a font sheet.
+uint32_t glyphMark(SDL_Surface* sheet, int cell, char c);
+uint32_t mapRgb(uint8_t r, uint8_t g, uint8_t b, SDL_Surface* surface = nullptr);
+void fillScreen(uint32_t rawColour);
+// Writes a surface as a PNG (for artefacts and for diagnosing a failing test).
+bool saveSurfacePng(SDL_Surface* surface, const std::string& path);
+// The artefacts folder of the build, created on first use.
+std::string artefactPath(const std::string& name);
+
+// A small display-format sheet filled with one opaque colour, for tests that draw cells.
+SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t b);
+// A font-like sheet: 16 x 8 cells, each cell's top-left pixel coloured by its code, rest opaque grey.
+SDL_Surface* makeCodedSheet(int cell);
