@@ -240,10 +240,19 @@ void paintPetal(Canvas& c, int param) {
       pts.push_back(m - r * std::cos(t) + s * 0.12f);
     }
     fillPolygon(shape, pts, kFill[set]);
-    fillPolygon(shape, {m - s * 0.08f, m - s * 0.28f, m, m - s * 0.16f, m + s * 0.08f, m - s * 0.28f, m, m - s * 0.4f},
-                {0, 0, 0, 0});
-    for (Rgba& p : shape.pixels)
-      if (p.a == 0) p = {0, 0, 0, 0};
+    // The notch at its tip: clear a small triangle.
+    float ax = m - s * 0.1f, ay = m - s * 0.34f, bx = m + s * 0.1f, by = ay, cx = m, cy = m - s * 0.2f;
+    auto side = [](float px, float py, float x0, float y0, float x1, float y1) {
+      return (px - x1) * (y0 - y1) - (x0 - x1) * (py - y1);
+    };
+    for (int y = 0; y < shape.height; ++y)
+      for (int x = 0; x < shape.width; ++x) {
+        float px = x + 0.5f, py = y + 0.5f;
+        float d1 = side(px, py, ax, ay - s * 0.2f, bx, by - s * 0.2f), d2 = side(px, py, bx, by - s * 0.2f, cx, cy),
+              d3 = side(px, py, cx, cy, ax, ay - s * 0.2f);
+        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        if (!(neg && pos)) shape.at(x, y) = {0, 0, 0, 0};
+      }
     drawLine(shape, m, m + s * 0.3f, m, m - s * 0.05f, std::max(1.0f, s / 24), kEdge[set]);
   } else if (kind == 1) {
     // A small five-petal blossom.

@@ -171,7 +171,7 @@ void drawSetUpIllustration(Canvas& c, int slot) {
       break;
     case 5:  // OSHIRI SHOT: the craft firing backwards
       drawCraft(c, cx, cy - 8, 2.0f, red);
-      for (int i = 0; i < 3; ++i) fillEllipse(c, cx, cy + 22 + i * 9, 2.5f, 4, gold);
+      for (int i = 0; i < 3; ++i) fillEllipse(c, cx, cy + 16 + i * 7, 2.5f, 3, gold);
       break;
     case 6:  // TSUBAME ENGINE: swallow wings around a blazing nozzle
       fillPolygon(c, {cx - 56, cy - 20, cx - 6, cy - 2, cx - 6, cy + 6, cx - 36, cy + 2}, {60, 70, 120, 255});
