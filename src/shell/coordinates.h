@@ -10,3 +10,9 @@ inline int16_t toCoordinate16(float value) {
   if (!(std::fabs(value) < 9.2e18f)) return 0;
   return int16_t(uint16_t(uint64_t(int64_t(value))));
 }
+
+// A position or a per-frame motion in screen pixels.
+struct PointF {
+  float x;
+  float y;
+};
