@@ -124,7 +124,7 @@ void drawBurst(const ParticleBurstTable& table, int variant, float* const spread
 
 bool inPool(int slot) { return slot >= 0 && slot < EFFECT_POOL_SIZE; }
 
-void drawSlotBurst(const ParticleBurstTable& table, int variant, float spread[4], EffectPosition position) {
+void drawSlotBurst(const ParticleBurstTable& table, int variant, float spread[4], PointF position) {
   float* const spreads[4] = {&spread[0], &spread[1], &spread[2], &spread[3]};
   drawBurst(table, variant, spreads, position.x, position.y);
 }

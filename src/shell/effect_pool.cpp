@@ -1,5 +1,6 @@
 #include "shell/effect_pool.h"
 
+#include "player/player_state.h"
 #include "shell/effect_particles.h"
 #include "shell/effect_sprites.h"
 #include "shell/effects_pending.h"
@@ -18,7 +19,7 @@ void clearSpread(float spread[4]) {
   for (int i = 0; i < 4; ++i) spread[i] = 0;
 }
 
-void drift(EffectPosition& position, const ScrollDelta& delta) {
+void drift(PointF& position, const PointF& delta) {
   position.x += delta.x;
   position.y += delta.y;
 }

@@ -5,22 +5,19 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/coordinates.h"
+
 enum { EFFECT_POOL_SIZE = 128 };
 
-struct EffectPosition {
-  float x;
-  float y;
-};
-
 struct EffectSlot {
-  EffectPosition explosionMediumPos;
-  EffectPosition explosionBigPos;
-  EffectPosition playerHitPos;
-  EffectPosition itemGetPos;
-  EffectPosition hitSmallPos;
-  EffectPosition explosionSmallPos;
-  EffectPosition sparkPos;
-  EffectPosition debrisPos;
+  PointF explosionMediumPos;
+  PointF explosionBigPos;
+  PointF playerHitPos;
+  PointF itemGetPos;
+  PointF hitSmallPos;
+  PointF explosionSmallPos;
+  PointF sparkPos;
+  PointF debrisPos;
   float explosionMediumSpread[4];
   float explosionBigSpreadA[4];
   float explosionBigSpreadB[4];

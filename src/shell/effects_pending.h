@@ -1,14 +1,7 @@
-// Temporary stand-ins for state owned by the player and UFO code, until those land on main.
+// Temporary stand-ins for the craft flash and the UFO records, owned by the sea base and the
+// UFO code, until those land on main.
 #pragma once
 #include <cstdint>
-
-struct ScrollDelta {
-  float x;
-  float y;
-};
-extern ScrollDelta scrollDeltaDiv15;
-extern ScrollDelta scrollDeltaDiv30;
-extern float playerEnergy;
 
 extern int32_t craftFlashActive;
 extern int32_t craftFlashFrame;

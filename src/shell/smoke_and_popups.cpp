@@ -1,7 +1,7 @@
 #include "shell/smoke_and_popups.h"
 
+#include "player/player_state.h"
 #include "shell/effect_sprites.h"
-#include "shell/effects_pending.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/text.h"
