@@ -40,9 +40,9 @@ void fillEveryPool() {
 
 void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
   harnessStart();
-  for (SDL_Surface** sheet : effectSheets) *sheet = makeSolidSheet(720, 48, 200, 120, 40);
-  fontA6 = makeCodedSheet(FONT_CELL_SMALL);
-  fontB6 = makeCodedSheet(FONT_CELL_SMALL);
+  for (SDL_Surface** sheet : effectSheets) replaceSheet(*sheet, makeSolidSheet(720, 48, 200, 120, 40));
+  replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));
+  replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
   frameParity = 1;
   framePhase3 = 0;
   for (auto _ : state) {
@@ -65,13 +65,7 @@ void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
     updateItemGetEffects();
     benchmark::DoNotOptimize(screenSurface->pixels);
   }
-  for (SDL_Surface** sheet : effectSheets) {
-    SDL_FreeSurface(*sheet);
-    *sheet = nullptr;
-  }
-  SDL_FreeSurface(fontA6);
-  SDL_FreeSurface(fontB6);
-  fontA6 = fontB6 = nullptr;
+  for (SDL_Surface** sheet : effectSheets) replaceSheet(*sheet, nullptr);
   harnessStop();
 }
 BENCHMARK(BM_EffectsFrameAllPoolsFull)->Unit(benchmark::kMicrosecond);

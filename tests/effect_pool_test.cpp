@@ -56,13 +56,11 @@ class EffectPool : public ::testing::Test {
     scrollDeltaDiv30 = {0, 0};
     frameParity = 0;
     framePhase3 = 0;
-    fontA6 = makeCodedSheet(FONT_CELL_SMALL);
+    replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));
     fillScreen(background);
   }
   void TearDown() override {
     useSheets(false);
-    SDL_FreeSurface(fontA6);
-    fontA6 = nullptr;
     harnessStop();
   }
   static void useSheets(bool on) {
@@ -74,8 +72,7 @@ class EffectPool : public ::testing::Test {
     const Use uses[] = {{&imgHitA, 48, 7, A}, {&imgHitB, 48, 14, B}, {&imgHitC, 48, 14, C}, {&imgHitD, 48, 14, D},
                         {&imgHitE, 48, 15, E}, {&imgHitF, 48, 14, F}, {&imgHitG, 24, 13, G}, {&imgHitH, 24, 13, H}};
     for (const Use& use : uses) {
-      SDL_FreeSurface(*use.handle);
-      *use.handle = on ? makeColumnSheet(use.cell, use.columns, use.blue) : nullptr;
+      replaceSheet(*use.handle, on ? makeColumnSheet(use.cell, use.columns, use.blue) : nullptr);
     }
   }
 };

@@ -25,9 +25,9 @@ class SmokeAndPopups : public ::testing::Test {
     frameParity = 0;
     playerEnergy = 500;
     // The amount's face marks each cell's corner with its code; the word's face is plain green.
-    fontA6 = makeCodedSheet(FONT_CELL_SMALL);
-    fontB6 = makeSolidSheet(16 * FONT_CELL_SMALL, 8 * FONT_CELL_SMALL, 0, 200, 0);
-    imgHitK = makeSolidSheet(24 * 9, 24, 0, 0, 0);
+    replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));
+    replaceSheet(fontB6, makeSolidSheet(16 * FONT_CELL_SMALL, 8 * FONT_CELL_SMALL, 0, 200, 0));
+    replaceSheet(imgHitK, makeSolidSheet(24 * 9, 24, 0, 0, 0));
     for (int cell = 0; cell < 9; ++cell) {
       SDL_Rect r = {Sint16(24 * cell), 0, 24, 24};
       SDL_FillRect(imgHitK, &r, SDL_MapRGBA(imgHitK->format, uint8_t(10 + 8 * cell), 60, 70, 255));
@@ -35,10 +35,7 @@ class SmokeAndPopups : public ::testing::Test {
     fillScreen(background);
   }
   void TearDown() override {
-    for (SDL_Surface** sheet : {&fontA6, &fontB6, &imgHitK}) {
-      SDL_FreeSurface(*sheet);
-      *sheet = nullptr;
-    }
+    replaceSheet(imgHitK, nullptr);
     harnessStop();
   }
   static uint32_t codeColour(char code) { return pixelAt(code % 16 * 6, code / 16 * 6, fontA6); }

@@ -55,15 +55,12 @@ class EffectSprites : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    for (const SheetUse& use : sheets) *use.handle = makeColumnSheet(use.cellWidth, use.cellHeight, use.columns, use.rows, use.blue);
+    for (const SheetUse& use : sheets) replaceSheet(*use.handle, makeColumnSheet(use.cellWidth, use.cellHeight, use.columns, use.rows, use.blue));
     fillScreen(background);
     frameParity = 0;
   }
   void TearDown() override {
-    for (const SheetUse& use : sheets) {
-      SDL_FreeSurface(*use.handle);
-      *use.handle = nullptr;
-    }
+    for (const SheetUse& use : sheets) replaceSheet(*use.handle, nullptr);
     harnessStop();
   }
 };
@@ -178,8 +175,7 @@ TEST_F(EffectSprites, CentredSpritesClipAtTheScreenEdge) {
 }
 
 TEST_F(EffectSprites, EmptySheetDrawsNothing) {
-  SDL_FreeSurface(imgHitA);
-  imgHitA = nullptr;
+  replaceSheet(imgHitA, nullptr);
   drawHitA(2, 100, 100);
   EXPECT_EQ(pixelAt(88, 88), background);
 }
@@ -187,7 +183,7 @@ TEST_F(EffectSprites, EmptySheetDrawsNothing) {
 TEST_F(EffectSprites, FlybyMosaicLaysEightSheetsInTwoRows) {
   SDL_Surface** const parts[8] = {&imgExA1A1, &imgExA1A2, &imgExA1A3, &imgExA1A4,
                                   &imgExA1B1, &imgExA1B2, &imgExA1B3, &imgExA1B4};
-  for (int i = 0; i < 8; ++i) *parts[i] = makeSolidSheet(150, 150, uint8_t(20 * i + 5), 7, 9);
+  for (int i = 0; i < 8; ++i) replaceSheet(*parts[i], makeSolidSheet(150, 150, uint8_t(20 * i + 5), 7, 9));
   drawExA1(-200.5f, 10);
   for (int i = 0; i < 8; ++i) {
     int left = int(-200.5f + 150.0f * float(i % 4)), top = 10 + 150 * (i / 4);
@@ -197,10 +193,7 @@ TEST_F(EffectSprites, FlybyMosaicLaysEightSheetsInTwoRows) {
     EXPECT_EQ(rgbAt(x, top), rgb(uint8_t(20 * i + 5), 7, 9));
     EXPECT_EQ(rgbAt(left + 148, top + 149), rgb(uint8_t(20 * i + 5), 7, 9));
   }
-  for (SDL_Surface** part : parts) {
-    SDL_FreeSurface(*part);
-    *part = nullptr;
-  }
+  for (SDL_Surface** part : parts) replaceSheet(*part, nullptr);
 }
 
 }  // namespace
