@@ -75,7 +75,7 @@ TEST_F(ImageBank, AFileFillsOnlyItsOwnHandleAndMissingFilesLeaveSheetsEmpty) {
 }
 
 TEST_F(ImageBank, ThePhaseLinesShowWithoutAnyImageFile) {
-  fontB6 = makeCodedSheet(FONT_CELL_SMALL);
+  replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
   loadImageBank();
   loadImageBankExtras();
   EXPECT_EQ(rgbAt(236, 180), glyphMark(fontB6, 6, 'I'));

@@ -75,7 +75,7 @@ TEST_F(Input, BothDevicesAreReadSideBySide) {
 }
 
 TEST_F(Input, WithoutAJoystickOnlyTheKeyboardIsReadAndTheNameShowsNull) {
-  fontB6 = makeCodedSheet(FONT_CELL_SMALL);
+  replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
   openJoystick();
   EXPECT_EQ(joystick, nullptr);
   // "JOYSTICK:(null)": the tenth cell at x 236 + 9 * 6 is "(".

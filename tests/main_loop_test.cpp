@@ -15,7 +15,7 @@ class MainLoop : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    fontB6 = makeCodedSheet(FONT_CELL_SMALL);
+    replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
   }
   void TearDown() override { harnessStop(); }
 };

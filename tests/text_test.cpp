@@ -10,8 +10,8 @@ class Text : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    fontB6 = makeCodedSheet(FONT_CELL_SMALL);
-    fontA12 = makeCodedSheet(FONT_CELL_LARGE);
+    replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
+    replaceSheet(fontA12, makeCodedSheet(FONT_CELL_LARGE));
     background = mapRgb(0, 0, 90);
     fillScreen(background);
   }
@@ -31,7 +31,7 @@ TEST_F(Text, EachCharacterIsItsCodesCellAtTruncatedPositions) {
 
 TEST_F(Text, EmptyTextAndMissingSheetsDrawNothing) {
   drawTextB6(screenSurface, 0, 0, "%s", "");
-  fontB12 = nullptr;
+  replaceSheet(fontB12, nullptr);
   drawTextB12(screenSurface, 0, 0, "HELLO");
   for (int x = 0; x < 60; ++x) EXPECT_EQ(rgbAt(x, 0), background & 0xffffff);
 }

@@ -55,6 +55,7 @@ void harnessStartUpGame() {
 }
 
 void harnessStop() {
+  freeFonts();
   platformQuit();
   platformStopHeadless();
 }
@@ -177,6 +178,11 @@ SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t
   SDL_Surface* sheet = SDL_DisplayFormatAlpha(raw);
   SDL_FreeSurface(raw);
   return sheet;
+}
+
+void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement) {
+  if (sheet != nullptr) SDL_FreeSurface(sheet);
+  sheet = replacement;
 }
 
 SDL_Surface* makeCodedSheet(int cell) {

@@ -50,5 +50,7 @@ std::string artefactPath(const std::string& name);
 
 // A small display-format sheet filled with one opaque colour, for tests that draw cells.
 SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t b);
+// Frees what a sheet handle holds and puts a test sheet in its place.
+void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement);
 // A font-like sheet: 16 x 8 cells, each cell's top-left pixel coloured by its code, rest opaque grey.
 SDL_Surface* makeCodedSheet(int cell);
