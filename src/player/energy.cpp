@@ -1,6 +1,8 @@
 #include "player/energy.h"
 
-#include "player/pending_effects.h"
+#include "shell/effect_pool.h"
+#include "shell/effect_sprites.h"
+#include "shell/smoke_and_popups.h"
 #include "player/player_state.h"
 #include "player/steering.h"
 #include "player/ufos.h"

@@ -2,7 +2,9 @@
 
 #include "player/charge_bomb.h"
 #include "player/homing_bomb.h"
-#include "player/pending_effects.h"
+#include "shell/effect_pool.h"
+#include "shell/effect_sprites.h"
+#include "shell/smoke_and_popups.h"
 #include "player/pending_state.h"
 #include "player/player_state.h"
 #include "player/sprite_blit.h"
