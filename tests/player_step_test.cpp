@@ -38,6 +38,8 @@ TEST_F(PlayerStep, DeathWithEveryPlayerHitSlotBusyStillHappens) {
 }
 
 TEST_F(PlayerStep, DeathTextsShowFromTheNextFrame) {
+  SDL_Surface* keptB12 = fontB12;
+  SDL_Surface* keptB6 = fontB6;
   fontB12 = makeCodedSheet(FONT_CELL_LARGE);
   fontB6 = makeCodedSheet(FONT_CELL_SMALL);
   playerEnergy = 0;
@@ -46,6 +48,10 @@ TEST_F(PlayerStep, DeathTextsShowFromTheNextFrame) {
   EXPECT_EQ(pixelAt(210, 185), 0u);
   flyFrame();
   EXPECT_NE(pixelAt(210, 185), 0u);  // "M" of "MISSION SHIPPAI"
+  SDL_FreeSurface(fontB12);
+  SDL_FreeSurface(fontB6);
+  fontB12 = keptB12;
+  fontB6 = keptB6;
 }
 
 TEST_F(PlayerStep, UfoPowerShieldFrameChangesEveryThirdFrameAndWraps) {
@@ -61,8 +67,7 @@ TEST_F(PlayerStep, UfoPowerShieldFrameChangesEveryThirdFrameAndWraps) {
 }
 
 TEST_F(PlayerStep, LaunchedMissionTurnsBoostsFiresAndDrains) {
-  harnessStop();
-  harnessStart();
+  releaseAllKeys();
   setKey(SDLK_LEFT, true);
   flyFrames(50);  // six turns, one per 97 ms check, bring it to the left and it stays
   EXPECT_EQ(playerHeading, 90);
