@@ -32,7 +32,7 @@ std::vector<Region> resetRegions() {
       REGION(shurikenPool), REGION(enemyBulletPool), REGION(enemyMissilePool), REGION(missileSmokePool),
       REGION(hanagataTrails), REGION(shireitouTable), REGION(kouzyouTable), REGION(kuukouTable),
       REGION(minatoTable), REGION(soukoTable), REGION(isekiTable), REGION(gohreathTable), REGION(botamochiPool),
-      REGION(houzyuPool), REGION(pickups), REGION(destroyedCount), REGION(remainingPoints),
+      REGION(houzyuPool), REGION(pickups), REGION(effectPool), REGION(smokePuffPool), REGION(energyPopupPool), REGION(destroyedCount), REGION(remainingPoints),
       REGION(missionPhaseChanged), REGION(fighterCount), REGION(kiraiCount), REGION(dummyCount),
       REGION(carrierCount), REGION(shipCount), REGION(tankCount), REGION(shireitouCount), REGION(kouzyouCount),
       REGION(kuukouCount), REGION(minatoCount), REGION(soukoCount), REGION(gohreathCount),
@@ -121,6 +121,12 @@ Settled settled() {
   s.pool(gohreathTable, &FacilityRecord::state);
   s.pool(botamochiPool, &FallingItem::state), s.pool(houzyuPool, &FallingItem::state);
   s.pool(pickups, &PickupRecord::kind);
+  for (const EffectSlot& e : effectPool)
+    for (int32_t v : {e.explosionMediumActive, e.explosionBigActiveA, e.explosionBigActiveB, e.playerHitActive,
+                      e.itemGetActive, e.hitSmallActive, e.explosionSmallActiveA, e.explosionSmallActiveB,
+                      e.sparkActive, e.debrisActive})
+      s.add((long long)v);
+  s.pool(smokePuffPool, &SmokePuff::active), s.pool(energyPopupPool, &EnergyPopup::active);
   s.pool(kodaizinAllies, &KodaizinAlly::state);
   for (const EquipmentSlot& slot : equipmentSlots)
     s.add((long long)slot.owned), s.add((long long)slot.fitted), s.add((long long)slot.setupOk), s.add((long long)slot.chosen);
@@ -214,13 +220,15 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
   EXPECT_EQ(screenPhase, 'A');
-  const std::vector<std::string> want = {"resetAirParticles", "resetEffectPools", "loadMapFile"};
+  const std::vector<std::string> want = {"resetAirParticles", "loadMapFile"};
   EXPECT_EQ(calls, want);
 }
 
 TEST_F(ResetTest, MissionResetEmptiesPoolsButKeepsTheirOtherFieldsAndTheRunState) {
   dangoPool[5].state = ENEMY_ACTIVE;
   dangoPool[5].hp = 17;
+  effectPool[3].sparkActive = 1;
+  smokePuffPool[9].active = 1;
   shots[2] = ShotSlot{1, 2, 1, 1, 4};
   facilityProductionDelayMs = 5000;
   destroyedCount = 12;
@@ -235,6 +243,8 @@ TEST_F(ResetTest, MissionResetEmptiesPoolsButKeepsTheirOtherFieldsAndTheRunState
   resetMissionState();
   EXPECT_EQ(dangoPool[5].state, ENEMY_FREE);
   EXPECT_EQ(dangoPool[5].hp, 17);
+  EXPECT_EQ(effectPool[3].sparkActive, 0);
+  EXPECT_EQ(smokePuffPool[9].active, 0u);
   EXPECT_EQ(shots[2].active, 0);
   EXPECT_EQ(shots[2].velocitySet, 0);
   EXPECT_EQ(shots[2].spread, 4);
@@ -353,7 +363,7 @@ TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {
     missionNumber = c.number;
     calls.clear();
     prepareNextMission();
-    std::vector<std::string> want = {"resetAirParticles", "resetEffectPools", "loadMapFile"};
+    std::vector<std::string> want = {"resetAirParticles", "loadMapFile"};
     if (c.swaps) want.push_back("convertMapChipTheme");
     EXPECT_EQ(calls, want) << c.area << int(c.number);
   }

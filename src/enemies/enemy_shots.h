@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/pending_effects.h"
+#include "shell/smoke_and_popups.h"
 
 enum {
   ENEMY_BULLET_POOL_SIZE = 64,

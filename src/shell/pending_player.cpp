@@ -14,17 +14,11 @@ ExhaustPuffs exhaustPuffs = {};
 PickupRecord pickups[PICKUP_COUNT] = {};
 FallingItem botamochiPool[FALLING_ITEM_COUNT] = {};
 FallingItem houzyuPool[FALLING_ITEM_COUNT] = {};
-UnmoRecord unmoMi = {};
-UnmoRecord unmoKika = {};
-UnmoRecord unmoIwa = {};
-UnmoRecord ruinKodaizin = {};
 UnmoRecord kosame = {};
 KodaizinAlly kodaizinAllies[KODAIZIN_ALLY_COUNT] = {};
 
 int32_t kaizyouKichiPresent = 0;
 int32_t kaizyouKichiShieldWarning = 0;
-int32_t craftFlashActive = 0;
-int32_t craftFlashFrame = 0;
 int32_t kaizyouKichiUnderAttack = 0;
 int32_t kaizyouKichiFighterAttackLevel = 0;
 int32_t kaizyouKichiShipAttackLevel = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/coordinates.h"
+#include "shell/effects_pending.h"
 #include "shell/hit_tests.h"
 
 enum {
@@ -122,22 +123,7 @@ struct FallingItem {
 extern FallingItem botamochiPool[FALLING_ITEM_COUNT];
 extern FallingItem houzyuPool[FALLING_ITEM_COUNT];
 
-struct UnmoRecord {
-  const char* name;
-  int32_t extraA;
-  int32_t extraB;
-  float x;
-  float y;
-  int32_t state;
-  int32_t soundState;
-  int32_t touched;
-  int32_t anim;
-  uint32_t appearTime;
-};
-extern UnmoRecord unmoMi;
-extern UnmoRecord unmoKika;
-extern UnmoRecord unmoIwa;
-extern UnmoRecord ruinKodaizin;
+// unmoMi, unmoKika, unmoIwa and ruinKodaizin: in effects_pending.h.
 extern UnmoRecord kosame;  // its state word is kosameEventState
 
 struct KodaizinAlly {
@@ -157,8 +143,6 @@ extern KodaizinAlly kodaizinAllies[KODAIZIN_ALLY_COUNT];
 // The sea base KAIZYOU KICHI.
 extern int32_t kaizyouKichiPresent;
 extern int32_t kaizyouKichiShieldWarning;
-extern int32_t craftFlashActive;
-extern int32_t craftFlashFrame;
 extern int32_t kaizyouKichiUnderAttack;
 extern int32_t kaizyouKichiFighterAttackLevel;
 extern int32_t kaizyouKichiShipAttackLevel;
