@@ -72,4 +72,4 @@ BENCHMARK(BM_EffectsFrameAllPoolsFull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
