@@ -1,6 +1,6 @@
 #include "player_flight.h"
 
-#include "player/pending_state.h"
+#include "enemies/small_enemies.h"
 
 namespace {
 

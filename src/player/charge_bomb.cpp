@@ -1,6 +1,6 @@
 #include "player/charge_bomb.h"
 
-BombSlot bombs[BOMB_COUNT] = {};
+BombSlot bombs[BOMB_SLOT_COUNT] = {};
 int32_t twinBombPending = 0;
 int32_t twinBombDelay = 0;
 

@@ -2,7 +2,8 @@
 #pragma once
 #include <cstdint>
 
-enum { BOMB_COUNT = 8 };
+#include "shell/hit_tests.h"
+
 
 struct BombSlot {
   float x;
@@ -11,7 +12,7 @@ struct BombSlot {
   int32_t age;
 };
 
-extern BombSlot bombs[BOMB_COUNT];
+extern BombSlot bombs[BOMB_SLOT_COUNT];
 extern int32_t twinBombPending;
 extern int32_t twinBombDelay;
 

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
-enum { HANAGATA_MISSILE_COUNT = 6, HANAGATA_TRAIL_COUNT = 128 };
+#include "shell/hit_tests.h"
+
+enum { HANAGATA_TRAIL_COUNT = 128 };
 
 struct HanagataMissile {
   float x;
@@ -21,8 +23,8 @@ struct HanagataTrail {
   int32_t age;
 };
 
-extern HanagataMissile hanagataMissiles[HANAGATA_MISSILE_COUNT];
-extern uint32_t hanagataTrailTime[HANAGATA_MISSILE_COUNT];
+extern HanagataMissile hanagataMissiles[HANAGATA_MISSILE_SLOT_COUNT];
+extern uint32_t hanagataTrailTime[HANAGATA_MISSILE_SLOT_COUNT];
 extern HanagataTrail hanagataTrails[HANAGATA_TRAIL_COUNT];
 
 void updateHanagataMissiles();

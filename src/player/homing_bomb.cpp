@@ -3,7 +3,7 @@
 #include "shell/coordinates.h"
 
 HomingBombs homingBombs = {};
-HomingLock homingLock = {-1, -1, 0, 0, 0, {}};
+HomingLock homingLock = {-1, -1, 0, {0, 0}, {}};
 int32_t homingSideFlag = 0;
 int32_t twinHomingMode = 0;
 int32_t twinHomingDelay = 0;

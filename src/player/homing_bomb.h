@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "shell/coordinates.h"
+
 enum { HOMING_BOMB_COUNT = 8 };
 
 enum {
@@ -41,8 +43,7 @@ struct HomingLock {
   int32_t targetIndex;  // -1 when none
   int32_t targetKind;   // -1 when none
   int32_t locked;
-  float markerX;
-  float markerY;
+  PointF marker;
   SDL_Rect squares[3];  // ahead, one step counter-clockwise, one step clockwise
 };
 

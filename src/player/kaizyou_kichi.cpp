@@ -5,7 +5,9 @@
 #include "shell/effect_pool.h"
 #include "shell/effect_sprites.h"
 #include "shell/smoke_and_popups.h"
-#include "player/pending_state.h"
+#include "enemies/small_enemies.h"
+#include "shell/hit_tests.h"
+#include "shell/motion.h"
 #include "player/player_state.h"
 #include "player/sprite_blit.h"
 #include "shell/frame_pacer.h"
@@ -116,7 +118,7 @@ static void bombHit(int mode, int slot, float x, float y) {
 }
 
 static void testOwnBombs(SDL_Rect* pad, float x, float y) {
-  for (int slot = 0; slot < BOMB_COUNT; ++slot) {
+  for (int slot = 0; slot < BOMB_SLOT_COUNT; ++slot) {
     if (techHomingBomb >= 1) {
       int state = homingBombs.state[slot];
       if ((state == 3 || state == 4) && testHomingBombHit(pad, slot) == 1) {
@@ -193,7 +195,7 @@ int damageKaizyouKichiByBomb(int mode, float* shield, int slot) {
   static const int plain[5] = {35, 41, 48, 53, 64};
   int band = r == 0 ? 0 : r <= 5 ? 1 : r <= 15 ? 2 : r <= 30 ? 3 : 4;
   int damage = (mode == KICHI_BOMB_HOMING ? homing[band] : plain[band]) + bonus;
-  if (slot >= 0 && slot < BOMB_COUNT) {
+  if (slot >= 0 && slot < BOMB_SLOT_COUNT) {
     if (mode == KICHI_BOMB_HOMING) homingBombs.state[slot] = 0;
     else bombs[slot].state = 0;
   }

@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
-enum { PSYCHO_BEAM_COUNT = 6, PSYCHO_TRAIL_POINTS = 15 };
+#include "shell/hit_tests.h"
+
+enum { PSYCHO_TRAIL_POINTS = 15 };
 
 struct PsychoBeam {
   float x[PSYCHO_TRAIL_POINTS];  // point 0 is the head

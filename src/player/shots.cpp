@@ -12,14 +12,14 @@
 #include "shell/platform/platform.h"
 #include "shell/sound_bank.h"
 
-ShotSlot shots[SHOT_COUNT] = {};
-int32_t shotColumn[SHOT_COUNT] = {};
-float shotDx[SHOT_COUNT] = {};
-float shotDy[SHOT_COUNT] = {};
-ShotSlot rearShots[REAR_SHOT_COUNT] = {};
-int32_t rearShotColumn[REAR_SHOT_COUNT] = {};
-float rearShotDx[REAR_SHOT_COUNT] = {};
-float rearShotDy[REAR_SHOT_COUNT] = {};
+ShotSlot shots[SHOT_SLOT_COUNT] = {};
+int32_t shotColumn[SHOT_SLOT_COUNT] = {};
+float shotDx[SHOT_SLOT_COUNT] = {};
+float shotDy[SHOT_SLOT_COUNT] = {};
+ShotSlot rearShots[REAR_SHOT_SLOT_COUNT] = {};
+int32_t rearShotColumn[REAR_SHOT_SLOT_COUNT] = {};
+float rearShotDx[REAR_SHOT_SLOT_COUNT] = {};
+float rearShotDy[REAR_SHOT_SLOT_COUNT] = {};
 
 static bool fireHeld() { return joystickInput.button1 == 1 || keyboardInput.button1 == 1; }
 
@@ -60,7 +60,7 @@ static int tebureSpread(int index) {
 }
 
 void fireShotVolley() {
-  for (int i = 0; i < SHOT_COUNT; ++i) {
+  for (int i = 0; i < SHOT_SLOT_COUNT; ++i) {
     if (shots[i].active != 0) continue;
     shots[i].active = 1;
     shots[i].x = SUZAKU_SPRITE_X;
@@ -73,7 +73,7 @@ void fireShotVolley() {
     break;
   }
   if (equipmentSlots[SLOT_OSHIRI_SHOT].fitted != 1) return;
-  for (int i = 0; i < REAR_SHOT_COUNT; ++i) {
+  for (int i = 0; i < REAR_SHOT_SLOT_COUNT; ++i) {
     if (rearShots[i].active != 0) continue;
     rearShots[i].active = 1;
     rearShots[i].x = SUZAKU_SPRITE_X;
@@ -125,7 +125,7 @@ void computeShotVelocity(int* column, float* dx, float* dy, int* velocitySet, in
 static bool outOfView(const ShotSlot& s) { return s.x < -72.0f || s.x > 672.0f || s.y < -72.0f || s.y > 447.0f; }
 
 void updateShots() {
-  for (int i = 0; i < SHOT_COUNT; ++i) {
+  for (int i = 0; i < SHOT_SLOT_COUNT; ++i) {
     ShotSlot& s = shots[i];
     if (s.active != 1) continue;
     if (s.velocitySet == 0) computeShotVelocity(&shotColumn[i], &shotDx[i], &shotDy[i], &s.velocitySet, s.spread);
@@ -139,7 +139,7 @@ void updateShots() {
   }
   // Without OSHIRI SHOT the rear shots in the air stay where they are, unseen.
   if (equipmentSlots[SLOT_OSHIRI_SHOT].fitted != 1) return;
-  for (int i = 0; i < REAR_SHOT_COUNT; ++i) {
+  for (int i = 0; i < REAR_SHOT_SLOT_COUNT; ++i) {
     ShotSlot& s = rearShots[i];
     if (s.active != 1) continue;
     if (s.velocitySet == 0)
@@ -155,7 +155,7 @@ void updateShots() {
 }
 
 static void hitByMainShot(int* hp, int shotIndex, int damage) {
-  if (unmoIwa.state < 3 && shotIndex >= 0 && shotIndex < SHOT_COUNT) {
+  if (unmoIwa.state < 3 && shotIndex >= 0 && shotIndex < SHOT_SLOT_COUNT) {
     shots[shotIndex].active = 0;
     shots[shotIndex].velocitySet = 0;
   }
@@ -169,7 +169,7 @@ void damageByShotHeavy(int* hp, int shotIndex) { hitByMainShot(hp, shotIndex, te
 void damageByRearShot(int* hp, int rearShotIndex) {
   if (oshiriShotLevel < 0 || oshiriShotLevel > 2) return;
   *hp -= oshiriShotLevel + 1;
-  if (rearShotIndex >= 0 && rearShotIndex < REAR_SHOT_COUNT) {
+  if (rearShotIndex >= 0 && rearShotIndex < REAR_SHOT_SLOT_COUNT) {
     rearShots[rearShotIndex].active = 0;
     rearShots[rearShotIndex].velocitySet = 0;
   }

@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-enum { SHOT_COUNT = 5, REAR_SHOT_COUNT = 3 };
+#include "shell/hit_tests.h"
+
 
 struct ShotSlot {
   float x;  // top left of the 24 x 24 cell
@@ -13,14 +14,14 @@ struct ShotSlot {
   int32_t spread;       // TEBURE SHOT's sideways offset, pixels per frame
 };
 
-extern ShotSlot shots[SHOT_COUNT];
-extern int32_t shotColumn[SHOT_COUNT];
-extern float shotDx[SHOT_COUNT];
-extern float shotDy[SHOT_COUNT];
-extern ShotSlot rearShots[REAR_SHOT_COUNT];
-extern int32_t rearShotColumn[REAR_SHOT_COUNT];
-extern float rearShotDx[REAR_SHOT_COUNT];
-extern float rearShotDy[REAR_SHOT_COUNT];
+extern ShotSlot shots[SHOT_SLOT_COUNT];
+extern int32_t shotColumn[SHOT_SLOT_COUNT];
+extern float shotDx[SHOT_SLOT_COUNT];
+extern float shotDy[SHOT_SLOT_COUNT];
+extern ShotSlot rearShots[REAR_SHOT_SLOT_COUNT];
+extern int32_t rearShotColumn[REAR_SHOT_SLOT_COUNT];
+extern float rearShotDx[REAR_SHOT_SLOT_COUNT];
+extern float rearShotDy[REAR_SHOT_SLOT_COUNT];
 
 // Fire, bombs, shots and boost: the craft's weapon step of the frame.
 void updateFireAndBoost();
