@@ -13,5 +13,8 @@ struct FieldCall {
 
 void clearFieldCalls();
 const std::vector<FieldCall>& fieldCalls();
-// Only the names, in order.
+// Only the names, in order; with a list, only the calls of those names.
 std::vector<std::string> fieldCallNames();
+std::vector<std::string> fieldCallNames(const std::vector<std::string>& only);
+// While set, the wrapper of that name records the call but does not run the real function.
+void skipRealFieldCall(const std::string& name, bool skip);

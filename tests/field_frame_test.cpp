@@ -10,6 +10,7 @@
 #include "field/terrain_map.h"
 #include "field/weather.h"
 #include "field/weather_composers.h"
+#include "field_call_trace.h"
 #include "field_test_sheets.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
@@ -75,8 +76,13 @@ class FieldFrame : public testing::Test {
       ++tint;
     }
     scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
+    // Only the field: the enemies, the sea base and the craft stay out of the picture.
+    skipRealFieldCall("dispatchEnemies", true);
   }
-  void TearDown() override { harnessStop(); }
+  void TearDown() override {
+    skipRealFieldCall("dispatchEnemies", false);
+    harnessStop();
+  }
 
   void launch(const Mission& m) {
     areaLetter = m.area;
@@ -167,7 +173,7 @@ TEST_F(FieldFrame, FacilityChipsAnimateAndAFrameOverMapA01IsKept) {
   for (int y = 175; y < 199; ++y)
     for (int x = 288; x < 312; ++x) first.push_back(pixelAt(x, y));
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("field_mapA01.png")));
-  animCounter315 = 36;
+  animCounter315 = 16;  // column 3 of the animation
   runFieldFrame();
   int changed = 0;
   for (int y = 175; y < 199; ++y)

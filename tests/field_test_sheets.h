@@ -9,13 +9,8 @@
 #include "harness/harness.h"
 #include "shell/main_loop.h"
 
-// Colours as 0xRRGGBB, whatever the screen's pixel format.
+// Colours as 0xRRGGBB, as rgbAt reads them.
 inline uint32_t packRgb(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
-inline uint32_t rgbAt(int x, int y) {
-  Uint8 r, g, b;
-  SDL_GetRGB(pixelAt(x, y), screenSurface->format, &r, &g, &b);
-  return packRgb(r, g, b);
-}
 // The colour of cell (column, row) of a sheet made with the given tint.
 inline uint32_t cellColour(int tint, int column, int row) {
   return packRgb(uint8_t(tint * 9 + 20), uint8_t(column * 10 + 5), uint8_t(row * 100 + 50));

@@ -1,6 +1,8 @@
 #include "field/dust_specks.h"
 
+#include "shell/placeholder_trace.h"
+
 GiantFlyby giantFlyby;
 
-void updateDustSpecks() {}
-void updateGiantFlyby() {}
+void updateDustSpecks() { tracePlaceholder("updateDustSpecks"); }
+void updateGiantFlyby() { tracePlaceholder("updateGiantFlyby"); }

@@ -1,8 +1,10 @@
 #include "field/flower_petals.h"
 
+#include "shell/placeholder_trace.h"
+
 PetalPool petalPools[PETAL_POOL_COUNT];
 
-void updateFlowerPetals() {}
-void drawHanaA(uint8_t, int32_t, float, float) {}
-void drawHanaB(uint8_t, int32_t, float, float) {}
-void drawHanaC(uint8_t, int32_t, float, float) {}
+void updateFlowerPetals() { tracePlaceholder("updateFlowerPetals"); }
+void drawHanaA(uint8_t, int32_t, float, float) { tracePlaceholder("drawHanaA"); }
+void drawHanaB(uint8_t, int32_t, float, float) { tracePlaceholder("drawHanaB"); }
+void drawHanaC(uint8_t, int32_t, float, float) { tracePlaceholder("drawHanaC"); }

@@ -1,12 +1,12 @@
 #include "field/map_drawing.h"
 
 #include "field/blit_cell.h"
-#include "field/field_pending.h"
 #include "field/terrain_map.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/motion.h"
 #include "shell/text.h"
 
 int32_t honkyochiChipCounter;

@@ -1,6 +1,8 @@
 #include "field/rain.h"
 
-void updateRainRipples() {}
-void drawRainStreaks() {}
-void drawRainA(int32_t, float, float) {}
-void drawRainB(int32_t, float, float) {}
+#include "shell/placeholder_trace.h"
+
+void updateRainRipples() { tracePlaceholder("updateRainRipples"); }
+void drawRainStreaks() { tracePlaceholder("drawRainStreaks"); }
+void drawRainA(int32_t, float, float) { tracePlaceholder("drawRainA"); }
+void drawRainB(int32_t, float, float) { tracePlaceholder("drawRainB"); }

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "field/field_pending.h"
+#include "enemies/facilities.h"
 #include "screens/campaign_state.h"
 #include "shell/main_loop.h"
+#include "shell/motion.h"
 
 int32_t mapLayerA[MAP_MAX_ROWS][MAP_MAX_COLS];
 int32_t mapLayerB[MAP_MAX_ROWS][MAP_MAX_COLS];

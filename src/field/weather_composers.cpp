@@ -1,12 +1,15 @@
 #include "field/weather_composers.h"
 
+#include "bosses/crawlers.h"
+#include "enemies/enemy_dispatcher.h"
 #include "field/air_particles.h"
-#include "field/field_pending.h"
 #include "field/flower_petals.h"
 #include "field/map_drawing.h"
 #include "field/rain.h"
 #include "field/sea_overlay.h"
 #include "field/sky_layers.h"
+#include "player/kosame_rain.h"
+#include "shell/effect_pool.h"
 
 void composeKosameFrame() {
   updateSeaOverlayQuarters();
