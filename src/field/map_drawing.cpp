@@ -202,8 +202,7 @@ void drawMapChip(int32_t code, const float* x, const float* y) {
 // ---- the map pass ----
 
 bool isBareBackdropMission() {
-  return missionNumber != 0 && missionType < 9 && missionType != 0 && missionType != 3 && missionType != 4 &&
-         missionType >= 0;
+  return missionNumber != 0 && missionType < 9 && missionType != 0 && missionType != 3 && missionType != 4;
 }
 
 void scrollAndDrawMap() {
