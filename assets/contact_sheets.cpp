@@ -1,3 +1,239 @@
+// Contact sheets: every image sheet of a data folder, with its name, on a few large pages for review.
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
 #include "generator.h"
 
-bool writeContactSheets(const std::string&, const std::string&) { return true; }
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kPageWidth = 2048, kPageMaxHeight = 2048, kGap = 8, kLabelHeight = 10;
+
+// A 5 x 7 label face: each row's low five bits, the leftmost pixel in bit 4.
+struct LabelGlyph {
+  char ch;
+  uint8_t rows[7];
+};
+const LabelGlyph kLabelGlyphs[] = {
+    {'A', {0x0e, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11}},
+    {'B', {0x1e, 0x11, 0x11, 0x1e, 0x11, 0x11, 0x1e}},
+    {'C', {0x0e, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0e}},
+    {'D', {0x1e, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1e}},
+    {'E', {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x1f}},
+    {'F', {0x1f, 0x10, 0x10, 0x1e, 0x10, 0x10, 0x10}},
+    {'G', {0x0e, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0f}},
+    {'H', {0x11, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11}},
+    {'I', {0x0e, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0e}},
+    {'J', {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0c}},
+    {'K', {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}},
+    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1f}},
+    {'M', {0x11, 0x1b, 0x15, 0x15, 0x11, 0x11, 0x11}},
+    {'N', {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11}},
+    {'O', {0x0e, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e}},
+    {'P', {0x1e, 0x11, 0x11, 0x1e, 0x10, 0x10, 0x10}},
+    {'Q', {0x0e, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0d}},
+    {'R', {0x1e, 0x11, 0x11, 0x1e, 0x14, 0x12, 0x11}},
+    {'S', {0x0f, 0x10, 0x10, 0x0e, 0x01, 0x01, 0x1e}},
+    {'T', {0x1f, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0e}},
+    {'V', {0x11, 0x11, 0x11, 0x11, 0x11, 0x0a, 0x04}},
+    {'W', {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0a}},
+    {'X', {0x11, 0x11, 0x0a, 0x04, 0x0a, 0x11, 0x11}},
+    {'Y', {0x11, 0x11, 0x0a, 0x04, 0x04, 0x04, 0x04}},
+    {'Z', {0x1f, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1f}},
+    {'a', {0x00, 0x00, 0x0e, 0x01, 0x0f, 0x11, 0x0f}},
+    {'b', {0x10, 0x10, 0x16, 0x19, 0x11, 0x11, 0x1e}},
+    {'c', {0x00, 0x00, 0x0e, 0x10, 0x10, 0x11, 0x0e}},
+    {'d', {0x01, 0x01, 0x0d, 0x13, 0x11, 0x11, 0x0f}},
+    {'e', {0x00, 0x00, 0x0e, 0x11, 0x1f, 0x10, 0x0e}},
+    {'f', {0x06, 0x09, 0x08, 0x1c, 0x08, 0x08, 0x08}},
+    {'g', {0x00, 0x0f, 0x11, 0x11, 0x0f, 0x01, 0x0e}},
+    {'h', {0x10, 0x10, 0x16, 0x19, 0x11, 0x11, 0x11}},
+    {'i', {0x04, 0x00, 0x0c, 0x04, 0x04, 0x04, 0x0e}},
+    {'j', {0x02, 0x00, 0x06, 0x02, 0x02, 0x12, 0x0c}},
+    {'k', {0x10, 0x10, 0x12, 0x14, 0x18, 0x14, 0x12}},
+    {'l', {0x0c, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0e}},
+    {'m', {0x00, 0x00, 0x1a, 0x15, 0x15, 0x11, 0x11}},
+    {'n', {0x00, 0x00, 0x16, 0x19, 0x11, 0x11, 0x11}},
+    {'o', {0x00, 0x00, 0x0e, 0x11, 0x11, 0x11, 0x0e}},
+    {'p', {0x00, 0x00, 0x1e, 0x11, 0x1e, 0x10, 0x10}},
+    {'q', {0x00, 0x00, 0x0d, 0x13, 0x0f, 0x01, 0x01}},
+    {'r', {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}},
+    {'s', {0x00, 0x00, 0x0e, 0x10, 0x0e, 0x01, 0x1e}},
+    {'t', {0x08, 0x08, 0x1c, 0x08, 0x08, 0x09, 0x06}},
+    {'u', {0x00, 0x00, 0x11, 0x11, 0x11, 0x13, 0x0d}},
+    {'v', {0x00, 0x00, 0x11, 0x11, 0x11, 0x0a, 0x04}},
+    {'w', {0x00, 0x00, 0x11, 0x11, 0x15, 0x15, 0x0a}},
+    {'x', {0x00, 0x00, 0x11, 0x0a, 0x04, 0x0a, 0x11}},
+    {'y', {0x00, 0x00, 0x11, 0x11, 0x0f, 0x01, 0x0e}},
+    {'z', {0x00, 0x00, 0x1f, 0x02, 0x04, 0x08, 0x1f}},
+    {'0', {0x0e, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0e}},
+    {'1', {0x04, 0x0c, 0x04, 0x04, 0x04, 0x04, 0x0e}},
+    {'2', {0x0e, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1f}},
+    {'3', {0x1e, 0x01, 0x01, 0x0e, 0x01, 0x01, 0x1e}},
+    {'4', {0x02, 0x06, 0x0a, 0x12, 0x1f, 0x02, 0x02}},
+    {'5', {0x1f, 0x10, 0x1e, 0x01, 0x01, 0x11, 0x0e}},
+    {'6', {0x06, 0x08, 0x10, 0x1e, 0x11, 0x11, 0x0e}},
+    {'7', {0x1f, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0e, 0x11, 0x11, 0x0e, 0x11, 0x11, 0x0e}},
+    {'9', {0x0e, 0x11, 0x11, 0x0f, 0x01, 0x02, 0x0c}},
+    {'_', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1f}},
+    {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0c, 0x0c}},
+    {'-', {0x00, 0x00, 0x00, 0x0e, 0x00, 0x00, 0x00}},
+    {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
+    {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+};
+
+void drawLabel(Canvas& c, int x, int y, const std::string& text, Rgba colour) {
+  for (char ch : text) {
+    for (const LabelGlyph& g : kLabelGlyphs) {
+      if (g.ch != ch) continue;
+      for (int r = 0; r < 7; ++r)
+        for (int b = 0; b < 5; ++b)
+          if (g.rows[r] & (0x10 >> b)) blendPixel(c, x + b, y + r, colour);
+      break;
+    }
+    x += 6;
+  }
+}
+
+bool isPngFile(const fs::path& path) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char head[8] = {};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  size_t n = std::fread(head, 1, 8, f);
+  std::fclose(f);
+  return n == 8 && std::memcmp(head, kSignature, 8) == 0;
+}
+
+bool loadPng(const fs::path& path, Canvas& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  out = Canvas(int(image.width), int(image.height));
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+struct Entry {
+  std::string name;
+  Canvas image;
+  int scale;  // shown at 1 / scale when wider than a page
+  int boxWidth() const { return std::max(image.width / scale, int(name.size()) * 6) + kGap; }
+  int boxHeight() const { return kLabelHeight + image.height / scale + kGap; }
+};
+
+// Transparent pixels show a checkerboard, so the alpha of each sheet can be judged.
+void placeImage(Canvas& page, const Canvas& img, int scale, int x, int y) {
+  int w = img.width / scale, h = img.height / scale;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      if (!page.inside(x + i, y + j)) continue;
+      uint8_t g = ((i / 8 + j / 8) % 2) ? 96 : 128;
+      page.at(x + i, y + j) = {g, g, g, 255};
+      blendPixel(page, x + i, y + j, img.at(i * scale, j * scale));
+    }
+}
+
+// The folder as given, or, for a relative one that is missing, the same name in a parent folder
+// (the build runs this from the generator's own build folder, where data/ lies one level up).
+fs::path findDataDir(const std::string& dataDir) {
+  fs::path p(dataDir);
+  std::error_code ec;
+  if (fs::is_directory(p, ec) || p.is_absolute()) return p;
+  for (fs::path up = ".."; up.string().size() < 12; up /= "..")
+    if (fs::is_directory(up / p, ec)) return up / p;
+  return p;
+}
+
+}  // namespace
+
+bool writeContactSheets(const std::string& dataDir, const std::string& outDir) {
+  fs::path dir = findDataDir(dataDir);
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const fs::path& p = e.path();
+    std::string stem = p.stem().string();
+    if (p.extension() != ".dat" || stem.rfind("font", 0) == 0) continue;  // the fonts are not image sheets
+    if (isPngFile(p)) files.push_back(p);
+  }
+  if (ec || files.empty()) {
+    std::fprintf(stderr, "velmoranth_assetgen: no image sheets in %s\n", dir.c_str());
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+
+  bool ok = true;
+  std::vector<Entry> page;
+  int pageNumber = 0;
+  auto flush = [&]() {
+    if (page.empty()) return;
+    // Lay the entries in shelves, left to right.
+    int x = kGap, y = kGap, shelf = 0;
+    std::vector<std::pair<int, int>> at;
+    for (const Entry& e : page) {
+      if (x + e.boxWidth() > kPageWidth && x > kGap) {
+        x = kGap;
+        y += shelf;
+        shelf = 0;
+      }
+      at.push_back({x, y});
+      x += e.boxWidth();
+      shelf = std::max(shelf, e.boxHeight());
+    }
+    Canvas sheet(kPageWidth, y + shelf + kGap, {36, 38, 46, 255});
+    for (size_t i = 0; i < page.size(); ++i) {
+      const Entry& e = page[i];
+      std::string label = e.scale > 1 ? e.name + " (1/" + std::to_string(e.scale) + ")" : e.name;
+      drawLabel(sheet, at[i].first, at[i].second, label, {240, 230, 160, 255});
+      placeImage(sheet, e.image, e.scale, at[i].first, at[i].second + kLabelHeight);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "contact_%02d.png", ++pageNumber);
+    ok = savePng(sheet, (fs::path(outDir) / name).string()) && ok;
+    page.clear();
+  };
+
+  int x = kGap, y = kGap, shelf = 0;
+  for (const fs::path& p : files) {
+    Entry e{p.stem().string(), Canvas(), 1};
+    if (!loadPng(p, e.image)) {
+      std::fprintf(stderr, "velmoranth_assetgen: cannot read %s\n", p.c_str());
+      ok = false;
+      continue;
+    }
+    while (e.image.width / e.scale > kPageWidth - 2 * kGap) ++e.scale;
+    // Track the shelf layout to know when the page is full.
+    if (x + e.boxWidth() > kPageWidth && x > kGap) {
+      x = kGap;
+      y += shelf;
+      shelf = 0;
+    }
+    if (y + e.boxHeight() > kPageMaxHeight && !page.empty()) {
+      flush();
+      x = kGap;
+      y = kGap;
+      shelf = 0;
+    }
+    x += e.boxWidth();
+    shelf = std::max(shelf, e.boxHeight());
+    page.push_back(std::move(e));
+  }
+  flush();
+  return ok;
+}

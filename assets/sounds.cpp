@@ -1,3 +1,362 @@
+// Voices, effects and menu sounds: the 52 chunks, 16-bit mono WAV at 22050 Hz.
+#include "audio_synth.h"
+#include "audio_voice.h"
 #include "generator.h"
 
-bool generateSounds(const std::string&) { return true; }
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// ---- Voices ---------------------------------------------------------------------------------
+
+struct VoiceLine {
+  std::vector<SpokenPart> parts;  // the caption, in lower case so that no word is spelt out
+  float maxSeconds;               // 0: as long as it takes
+};
+
+const char* const EN = "en-us";
+const char* const JA = "it";
+
+const VoiceLine voiceLines[32] = {
+    {{{"are you ready?", EN}}, 1.5f},
+    {{{"moero taiyoh", JA}}, 0},
+    {{{"bye bye", EN}}, 0.75f},
+    {{{"expantion equipment item", EN}}, 0},
+    {{{"energy source", EN}}, 0},
+    {{{"equipment slot", EN}, {"kakutyou", JA}}, 0},
+    {{{"shireitoh", JA}, {"destroyed", EN}}, 0},
+    {{{"kouzyou", JA}, {"destroyed", EN}}, 0},
+    {{{"kuukou", JA}, {"destroyed", EN}}, 0},
+    {{{"minato", JA}, {"destroyed", EN}}, 0},
+    {{{"atari", JA}}, 0},
+    {{{"hazure", JA}}, 0},
+    {{{"enegry, ya buy death", EN}}, 0},
+    {{{"kaizyou kichi ga yabai shinisou", JA}}, 0},
+    {{{"yarareta yo", JA}}, 0},
+    {{{"flash bomb!", EN}}, 0},
+    {{{"kaizoh shitayo", JA}}, 0},
+    {{{"soubi hazureta", JA}}, 0},
+    {{{"shield source", EN}}, 0},
+    {{{"energy", EN}, {"kaifuku", JA}, {"speed up", EN}}, 0},
+    {{{"shield", EN}, {"kaifuku", JA}, {"speed up", EN}}, 0},
+    {{{"panel", EN}, {"koawreta", JA}}, 0},
+    {{{"matasetana", JA}}, 0},
+    {{{"sarabazya", JA}}, 0},
+    {{{"atoha tanonda zo", JA}}, 0},
+    {{{"koremadeka", JA}}, 0},
+    {{{"banzai", JA}}, 0},
+    {{{"ufo power", EN}}, 0},
+    {{{"saraba", JA}}, 0},
+    {{{"kichi", JA}, {"attack power up", EN}}, 0},
+    {{{"shisetsu fukkatsu", JA}}, 0},
+    {{{"energy source", EN}}, 0},
+};
+
+// Speaks one caption, faster until it fits its time limit; then cleans and levels it.
+bool makeVoice(const VoiceLine& line, std::vector<float>& out) {
+  int rate = 165;
+  for (;;) {
+    if (!speakParts(line.parts, rate, out)) return false;
+    if (line.maxSeconds <= 0 || out.size() <= size_t(line.maxSeconds * AUDIO_RATE * 0.97f)) break;
+    if (rate >= 420) {
+      std::fprintf(stderr, "velmoranth_assetgen: \"%s\" does not fit in %.2f s\n", line.parts[0].text,
+                   double(line.maxSeconds));
+      return false;
+    }
+    rate += 25;
+  }
+  HighPass rumble;
+  for (float& s : out) s = rumble.run(s, 90.0f);
+  normalise(out, 0.9f);
+  fadeEnds(out, secondsToSamples(0.003f), secondsToSamples(0.012f));
+  return true;
+}
+
+// ---- Effects --------------------------------------------------------------------------------
+
+using Samples = std::vector<float>;
+
+// An explosion: noise through a falling low-pass, a sinking boom and some crackle.
+Samples explosion(float seconds, float startHz, float boomHz, float crackle, uint32_t seed) {
+  Samples s(size_t(secondsToSamples(seconds)));
+  Noise noise(seed);
+  LowPass body, body2;
+  Phase boom;
+  float hold = 0.0f;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / AUDIO_RATE, u = t / seconds;
+    float cutoff = 120.0f + startHz * std::exp(-4.0f * u);
+    float n = body2.run(body.run(noise.next(), cutoff), cutoff);
+    float b = waveSine(boom.step(boomHz * (1.0f - 0.6f * u))) * std::exp(-t / (seconds * 0.25f));
+    if (noise.rng.below(100) < int(crackle * 100.0f * (1.0f - u))) hold = noise.next();
+    hold *= 0.93f;
+    float env = envAttackDecay(t, 0.004f, seconds * 0.3f);
+    s[i] = (2.4f * n + 0.7f * b + 0.35f * hold) * env;
+  }
+  return s;
+}
+
+// A tone sliding from one pitch to another, with a chosen wave.
+Samples sweep(float seconds, float fromHz, float toHz, float decay, float (*wave)(float)) {
+  Samples s(size_t(secondsToSamples(seconds)));
+  Phase ph;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / AUDIO_RATE, u = t / seconds;
+    float hz = fromHz * std::pow(toHz / fromHz, u);
+    s[i] = wave(ph.step(hz)) * envAttackDecay(t, 0.002f, decay);
+  }
+  return s;
+}
+
+float squareWave(float p) { return wavePulse(p, 0.5f); }
+float narrowPulse(float p) { return wavePulse(p, 0.25f); }
+
+void mixInto(Samples& dst, const Samples& src, float gain, size_t at = 0) {
+  if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
+  for (size_t i = 0; i < src.size(); ++i) dst[at + i] += gain * src[i];
+}
+
+// Notes of a bell: a few inharmonic partials, each decaying at its own pace.
+Samples bell(float seconds, float hz, float decay) {
+  static const float ratio[] = {1.0f, 2.0f, 2.76f, 4.07f};
+  static const float level[] = {1.0f, 0.45f, 0.3f, 0.15f};
+  Samples s(size_t(secondsToSamples(seconds)));
+  for (int k = 0; k < 4; ++k) {
+    Phase ph;
+    for (size_t i = 0; i < s.size(); ++i) {
+      float t = float(i) / AUDIO_RATE;
+      s[i] += level[k] * waveSine(ph.step(hz * ratio[k])) * envAttackDecay(t, 0.002f, decay / (1.0f + k));
+    }
+  }
+  return s;
+}
+
+Samples myBullet() {
+  Samples s = sweep(0.09f, 2200.0f, 700.0f, 0.03f, narrowPulse);
+  Noise n(11);
+  for (size_t i = 0; i < 220 && i < s.size(); ++i) s[i] += 0.5f * n.next() * (1.0f - i / 220.0f);
+  return s;
+}
+
+Samples myBomb() {
+  Samples s = sweep(0.4f, 240.0f, 55.0f, 0.15f, waveSine);
+  Noise n(12);
+  StateVariable f;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float u = float(i) / float(s.size());
+    f.run(n.next(), 600.0f + 2400.0f * u, 2.0f);
+    s[i] += 0.6f * f.band * std::sin(AUDIO_PI * u);
+  }
+  return s;
+}
+
+Samples laser() {
+  Samples s(size_t(secondsToSamples(0.65f)));
+  Phase carrier, mod, wobble;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / AUDIO_RATE, u = t / 0.65f;
+    float hz = 1500.0f * std::pow(0.22f, u) * (1.0f + 0.03f * waveSine(wobble.step(23.0f)));
+    float m = waveSine(mod.step(hz * 1.5f)) * 2.5f * (1.0f - u);
+    s[i] = waveSine(carrier.p + m / AUDIO_TWO_PI) * envAttackDecay(t, 0.005f, 0.3f);
+    carrier.step(hz);
+  }
+  return s;
+}
+
+// BOOST: a jet's roar that loops for as long as the boost lasts.
+Samples boost() {
+  const size_t loop = size_t(AUDIO_RATE);  // 1 s: 55 Hz and 4 Hz both fit whole
+  const size_t overlap = size_t(secondsToSamples(0.15f));
+  Samples r(loop + overlap);
+  Noise n(13);
+  LowPass a, b;
+  StateVariable hiss;
+  Phase hum, hum2, flutter;
+  for (size_t i = 0; i < r.size(); ++i) {
+    float f = waveSine(flutter.step(4.0f));
+    float roar = b.run(a.run(n.next(), 700.0f), 900.0f);
+    hiss.run(n.next(), 3200.0f, 1.5f);
+    r[i] = 2.2f * roar * (0.8f + 0.2f * f) + 0.12f * hiss.band + 0.25f * waveSine(hum.step(55.0f)) +
+           0.12f * waveTriangle(hum2.step(110.0f));
+  }
+  return foldLoop(r, loop);
+}
+
+Samples damage() {
+  Samples s(size_t(secondsToSamples(0.32f)));
+  Noise n(15);
+  Phase a, b;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = float(i) / AUDIO_RATE;
+    float ring = squareWave(a.step(210.0f)) * waveSine(b.step(1370.0f));
+    s[i] = (0.6f * ring + 0.5f * n.next()) * envAttackDecay(t, 0.001f, 0.08f);
+  }
+  return s;
+}
+
+Samples lockOn() {
+  Samples s;
+  for (int k = 0; k < 2; ++k) {
+    Samples beep = sweep(0.06f, 1320.0f, 1320.0f, 0.2f, squareWave);
+    fadeEnds(beep, 40, 120);
+    mixInto(s, beep, 0.7f, size_t(secondsToSamples(0.09f * k)));
+  }
+  s.resize(size_t(secondsToSamples(0.2f)), 0.0f);
+  return s;
+}
+
+Samples enemyBullet() { return sweep(0.13f, 950.0f, 280.0f, 0.05f, waveTriangle); }
+
+Samples hit1() {
+  Samples s = sweep(0.05f, 2600.0f, 1400.0f, 0.012f, squareWave);
+  Noise n(20);
+  for (size_t i = 0; i < s.size(); ++i) s[i] = 0.6f * s[i] + 0.5f * n.next() * std::exp(-float(i) / 90.0f);
+  return s;
+}
+
+Samples hit2() {
+  Samples s = bell(0.3f, 620.0f, 0.09f);
+  Noise n(21);
+  for (size_t i = 0; i < 400 && i < s.size(); ++i) s[i] += 0.6f * n.next() * (1.0f - i / 400.0f);
+  return s;
+}
+
+Samples itemGet() {
+  static const float notes[] = {84, 88, 91, 96};  // a rising major arpeggio
+  Samples s;
+  for (int k = 0; k < 4; ++k) mixInto(s, bell(0.45f - 0.06f * k, midiHz(notes[k]), 0.2f), 0.5f, size_t(secondsToSamples(0.055f * k)));
+  return s;
+}
+
+// UNMOUFO: the hum of something not of this world; every partial and wobble whole in the loop.
+Samples unmoUfo() {
+  const size_t loop = size_t(AUDIO_RATE * 2);  // 2 s
+  Samples s(loop);
+  Phase a, b, c, vib, pulse;
+  for (size_t i = 0; i < loop; ++i) {
+    float v = waveSine(vib.step(6.0f));
+    float pl = 0.75f + 0.25f * waveSine(pulse.step(1.5f));
+    float x = 0.5f * waveSine(a.step(220.0f + 8.0f * v)) + 0.3f * waveTriangle(b.step(330.0f - 6.0f * v)) +
+              0.18f * waveSine(c.step(880.0f + 30.0f * v));
+    s[i] = x * pl;
+  }
+  return s;
+}
+
+Samples roundHit() {
+  Samples s = sweep(0.4f, 110.0f, 40.0f, 0.12f, waveSine);
+  Samples e = explosion(0.3f, 1800.0f, 70.0f, 0.1f, 22);
+  mixInto(s, e, 0.6f);
+  return s;
+}
+
+// TOKUBAN!?: a quizzical wobble up, twice, the second higher, like a question.
+Samples tokuban() {
+  Samples s;
+  for (int k = 0; k < 2; ++k) {
+    Samples part(size_t(secondsToSamples(0.32f)));
+    Phase ph, vib;
+    for (size_t i = 0; i < part.size(); ++i) {
+      float t = float(i) / AUDIO_RATE, u = t / 0.32f;
+      float hz = midiHz(72.0f + 7.0f * k + 9.0f * u * u) * (1.0f + 0.04f * waveSine(vib.step(11.0f)));
+      part[i] = (0.7f * waveTriangle(ph.step(hz)) + 0.3f * narrowPulse(ph.p)) * envAttackDecay(t, 0.01f, 0.25f);
+    }
+    fadeEnds(part, 60, 300);
+    mixInto(s, part, 0.8f, size_t(secondsToSamples(0.3f * k)));
+  }
+  return s;
+}
+
+// Menu sounds: a blip to move, a rising pair to confirm, a falling buzz to cancel or refuse.
+Samples switchMove() { return sweep(0.04f, 1046.0f, 1046.0f, 0.015f, narrowPulse); }
+
+Samples switchConfirm() {
+  Samples s = sweep(0.05f, 988.0f, 988.0f, 0.05f, squareWave);
+  Samples t = sweep(0.09f, 1480.0f, 1480.0f, 0.04f, squareWave);
+  fadeEnds(s, 20, 60);
+  mixInto(s, t, 1.0f, size_t(secondsToSamples(0.045f)));
+  return s;
+}
+
+Samples switchCancel() {
+  Samples s = sweep(0.16f, 330.0f, 196.0f, 0.08f, waveSaw);
+  Samples t = sweep(0.16f, 333.0f, 198.0f, 0.08f, squareWave);
+  mixInto(s, t, 0.6f);
+  return s;
+}
+
+struct EffectFile {
+  const char* stem;
+  std::function<Samples()> make;
+  bool loops;  // already seamless, so left without end fades
+};
+
+const EffectFile effectFiles[] = {
+    {"SE00", myBullet, false},
+    {"SE01", myBomb, false},
+    {"SE02", laser, false},
+    {"SE03", boost, true},
+    {"SE04", [] { return explosion(1.7f, 3200.0f, 55.0f, 0.35f, 4); }, false},
+    {"SE05", damage, false},
+    {"SE06", lockOn, false},
+    {"SE07", enemyBullet, false},
+    {"SE08", [] { return explosion(0.7f, 4200.0f, 90.0f, 0.2f, 8); }, false},
+    {"SE09",
+     [] {
+       Samples s = explosion(0.5f, 5000.0f, 120.0f, 0.3f, 9);
+       mixInto(s, explosion(0.6f, 2500.0f, 70.0f, 0.2f, 99), 0.8f, size_t(secondsToSamples(0.12f)));
+       return s;
+     },
+     false},
+    {"SE10", hit1, false},
+    {"SE11", hit2, false},
+    {"SE12", itemGet, false},
+    {"SE13", unmoUfo, true},
+    {"SE14", [] { return explosion(1.3f, 1600.0f, 45.0f, 0.25f, 14); }, false},
+    {"SE15", roundHit, false},
+    {"SE16", tokuban, false},
+    {"switch0", switchMove, false},
+    {"switch1", switchConfirm, false},
+    {"switch2", switchCancel, false},
+};
+
+bool writeEffect(const std::string& dataDir, const EffectFile& e) {
+  Samples s = e.make();
+  normalise(s, e.loops ? 0.7f : 0.85f);
+  if (!e.loops) fadeEnds(s, 8, secondsToSamples(0.01f));
+  return writeWav16(dataDir + "/" + e.stem + ".dat", s);
+}
+
+// Runs job(0..count-1) on a few threads; the voices spend most of their time waiting for
+// espeak-ng, so this keeps the wall time short without costing CPU.
+bool runJobs(int count, const std::function<bool(int)>& job) {
+  std::atomic<int> nextJob{0};
+  std::atomic<bool> ok{true};
+  unsigned threads = std::thread::hardware_concurrency();
+  threads = threads < 1 ? 1 : threads > 8 ? 8 : threads;
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (int i; (i = nextJob++) < count;)
+        if (!job(i)) ok = false;
+    });
+  for (std::thread& t : pool) t.join();
+  return ok;
+}
+
+}  // namespace
+
+bool generateSounds(const std::string& dataDir) {
+  bool voicesOk = runJobs(32, [&](int i) {
+    std::vector<float> s;
+    char name[16];
+    std::snprintf(name, sizeof name, "/Vo%02d.dat", i);
+    return makeVoice(voiceLines[i], s) && writeWav16(dataDir + name, s);
+  });
+  const int effectCount = int(sizeof effectFiles / sizeof effectFiles[0]);
+  bool effectsOk = runJobs(effectCount, [&](int i) { return writeEffect(dataDir, effectFiles[i]); });
+  return voicesOk && effectsOk;
+}

@@ -1,11 +1,119 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "harness/harness.h"
+#include "screens/footer.h"
 #include "shell/frame_pacer.h"
+#include "shell/image_bank.h"
+#include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/sound_bank.h"
+#include "shell/text.h"
 
-TEST(MainLoop, StartUpShowsLoadingLinesAndPlaysVoiceOne) {
+class MainLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStart();
+    replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
+  }
+  void TearDown() override { harnessStop(); }
+};
+
+TEST_F(MainLoop, EndsOnQuitEscapeAndQButNotOnOtherKeys) {
+  struct Case {
+    PlatformEventKind kind;
+    int key;
+    bool ends;
+  } cases[] = {
+      {PLATFORM_EVENT_QUIT, 0, true},          {PLATFORM_EVENT_KEY_DOWN, SDLK_ESCAPE, true},
+      {PLATFORM_EVENT_KEY_DOWN, SDLK_q, true}, {PLATFORM_EVENT_KEY_DOWN, SDLK_a, false},
+      {PLATFORM_EVENT_KEY_DOWN, SDLK_x, false}, {PLATFORM_EVENT_OTHER, 0, false},
+  };
+  for (const Case& c : cases) {
+    headlessPushEvent(c.kind, c.key);
+    EXPECT_EQ(pollEvents(), c.ends ? 0 : 1) << "key " << c.key;
+  }
+}
+
+TEST_F(MainLoop, TakesOneEventPerPassSoAQueuedQuitWaitsItsTurn) {
+  pushKeyDown(SDLK_a);
+  pushKeyDown(SDLK_z);
+  pushKeyDown(SDLK_RETURN);
+  pushQuit();
+  screenState = 'Z';  // no handler
+  EXPECT_EQ(runPasses(10), 3);
+  EXPECT_EQ(headless.eventCount, 0);
+}
+
+TEST_F(MainLoop, QuitEndsThePassBeforeAnythingElseRuns) {
+  int32_t parity = frameParity;
+  pushQuit();
+  EXPECT_EQ(runMainLoopPass(), 0);
+  EXPECT_EQ(frameParity, parity);
+  EXPECT_EQ(headless.updateRectCount, 0);
+}
+
+TEST_F(MainLoop, AnUnknownScreenStateDrawsOnlyTheFooterOverTheOldScreen) {
+  uint32_t marker = mapRgb(10, 200, 30);
+  fillScreen(marker);
+  screenState = 'Q';
+  runPasses(1);
+  EXPECT_EQ(pixelAt(300, 100), marker);
+  EXPECT_NE(pixelAt(12, 354), marker);  // the footer's rule
+}
+
+TEST_F(MainLoop, FrameClocksWrapAtTheirRangesOnEveryPass) {
+  screenState = 'Q';
+  int maxima[6] = {0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < 1000; ++i) {
+    stepFrameCounters();
+    int32_t values[6] = {frameParity, framePhase4, framePhase3, animCounter315, animCounter320, animCounter270};
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_GE(values[k], 0);
+      if (values[k] > maxima[k]) maxima[k] = values[k];
+    }
+  }
+  int expected[6] = {1, 3, 2, 314, 319, 269};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(maxima[k], expected[k]) << "clock " << k;
+}
+
+TEST_F(MainLoop, FrameClocksAdvanceAlsoOnSkippedFrames) {
+  screenState = 'Q';
+  runPasses(4);
+  int32_t phase = framePhase4;
+  int presents = headless.updateRectCount;
+  for (int i = 0; i < 12; ++i) {
+    headless.clockMs += 30;  // every pass runs slow
+    runPasses(1);
+  }
+  EXPECT_LT(headless.updateRectCount - presents, 12);
+  EXPECT_GE(headless.updateRectCount - presents, 6);  // at most every other frame is skipped
+  EXPECT_EQ(framePhase4, phase);                      // 12 passes later
+}
+
+TEST_F(MainLoop, FooterShowsRuleVersionAndFpsButNotOnTheResultScreen) {
+  uint32_t marker = mapRgb(1, 2, 3);
+  fillScreen(marker);
+  screenState = SCREEN_RESULT;
+  drawFooter();
+  EXPECT_EQ(pixelAt(12, 354), marker);
+  screenState = SCREEN_TITLE;
+  drawFooter();
+  // The coded font marks each cell's top-left pixel with its code: '_' over the rule, 'V' at
+  // the start of the version line, 'F' of "FPS:" at x 552.
+  EXPECT_EQ(rgbAt(12, 354), glyphMark(fontB6, 6, '_'));
+  EXPECT_EQ(rgbAt(12 + 95 * 6, 354), glyphMark(fontB6, 6, '_'));
+  EXPECT_EQ(rgbAt(12, 360), glyphMark(fontB6, 6, 'V'));
+  EXPECT_EQ(rgbAt(552, 360), glyphMark(fontB6, 6, 'F'));
+  char line[128];
+  std::snprintf(line, sizeof line, FOOTER_VERSION_LINE, GAME_VERSION);
+  EXPECT_EQ(std::string(line).rfind("VELMORANTH VERSION 1.0", 0), 0u);
+  EXPECT_NE(std::string(line).find("ZEPRA"), std::string::npos);
+  EXPECT_LT(12 + std::strlen(line) * 6, 552u);
+}
+
+TEST(MainLoopStartUp, ShowsTheLoadingLinesThenPlaysVoiceOne) {
   harnessStartUpGame();
   EXPECT_EQ(screenState, SCREEN_TITLE);
   EXPECT_EQ(headless.flipCount, 5);  // loading screen, joystick, sound check, image check, image convert
@@ -13,5 +121,45 @@ TEST(MainLoop, StartUpShowsLoadingLinesAndPlaysVoiceOne) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->id, voiceId(1));
   EXPECT_EQ(last->channel, 0);
+  EXPECT_EQ(last->loops, 0);
   harnessStop();
+}
+
+TEST(MainLoopShutdown, ReleasesInOrderAfterTheExitVoice) {
+  harnessStartUpGame();
+  headlessClearSoundLog();
+  headless.traceCount = 0;
+  uint32_t before = headless.clockMs;
+  SDL_Surface* meA = imgMeA;
+  SDL_Surface* fontFirst = fontA6;
+  endGame();
+  EXPECT_EQ(headless.clockMs - before, 750u);
+  ASSERT_GE(headless.soundLogCount, 2);
+  EXPECT_EQ(headless.soundLog[0].kind, SOUND_CALL_HALT_MUSIC);
+  EXPECT_EQ(headless.soundLog[1].kind, SOUND_CALL_CHUNK);
+  EXPECT_EQ(headless.soundLog[1].id, voiceId(2));
+  EXPECT_EQ(headless.soundLog[1].channel, -1);
+  // Audio closed, joystick closed, the thirteen sheets (craft first), the fonts, then SDL.
+  ASSERT_GE(headless.traceCount, 3);
+  EXPECT_EQ(headless.trace[0].kind, TRACE_CLOSE_AUDIO);
+  EXPECT_EQ(headless.trace[1].kind, TRACE_JOYSTICK_CLOSE);
+  int freed = 0;
+  for (int i = 2; i < headless.traceCount && headless.trace[i].kind == TRACE_FREE_SURFACE; ++i) ++freed;
+  EXPECT_EQ(headless.trace[headless.traceCount - 1].kind, TRACE_QUIT);
+  if (meA != nullptr) {
+    EXPECT_EQ(headless.trace[2].handle, meA);
+    EXPECT_EQ(freed, IMAGE_SHEETS_FREED_AT_SHUTDOWN + 4);
+    EXPECT_EQ(headless.trace[2 + IMAGE_SHEETS_FREED_AT_SHUTDOWN].handle, fontFirst);
+  }
+  platformStopHeadless();
+}
+
+TEST(MainLoopDeathTest, AnSdlFailurePrintsItsLineAndExitsWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        platformStartHeadless();
+        SDL_SetError("no video device here");
+        reportSdlError();
+      },
+      ::testing::ExitedWithCode(1), "");
 }

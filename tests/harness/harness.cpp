@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/frame_pacer.h"
+#include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/text.h"
@@ -15,10 +17,31 @@
 #define VELMORANTH_ARTEFACTS "artefacts"
 #endif
 
+// The shell's own globals as at a fresh program start, so tests in one process do not see each
+// other's frames.
+static void resetShellGlobals() {
+  screenSurface = nullptr;
+  screenState = 0;
+  frameParity = framePhase4 = framePhase3 = 0;
+  animCounter315 = animCounter320 = animCounter270 = 0;
+  nowMs = frameEndMs = frameSkipCheckMs = fpsWindowStartMs = 0;
+  frameSkipCount = 0;
+  frameSkipLabel = nullptr;
+  fpsFrameCount = 60;
+  fpsWindowPhase = 0;
+  fpsAccumulator = fps = 0;
+  cpuSleepMs = 0;
+  joystickInput = {};
+  keyboardInput = {};
+  joystick = nullptr;
+  keyState = nullptr;
+}
+
 void harnessStart() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platformStartHeadless();
+  resetShellGlobals();
   initVideo();
   loadFonts();
 }
@@ -27,10 +50,12 @@ void harnessStartUpGame() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platformStartHeadless();
+  resetShellGlobals();
   startUpGame();
 }
 
 void harnessStop() {
+  freeFonts();
   platformQuit();
   platformStopHeadless();
 }
@@ -90,6 +115,15 @@ uint32_t pixelAt(int x, int y, SDL_Surface* surface) {
   return value;
 }
 
+uint32_t rgbAt(int x, int y, SDL_Surface* surface) {
+  if (surface == nullptr) surface = screenSurface;
+  Uint8 r, g, b;
+  SDL_GetRGB(pixelAt(x, y, surface), surface->format, &r, &g, &b);
+  return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+uint32_t glyphMark(SDL_Surface* sheet, int cell, char c) { return rgbAt(c % 16 * cell, c / 16 * cell, sheet); }
+
 uint32_t mapRgb(uint8_t r, uint8_t g, uint8_t b, SDL_Surface* surface) {
   if (surface == nullptr) surface = screenSurface;
   return SDL_MapRGB(surface->format, r, g, b);
@@ -144,6 +178,11 @@ SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t
   SDL_Surface* sheet = SDL_DisplayFormatAlpha(raw);
   SDL_FreeSurface(raw);
   return sheet;
+}
+
+void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement) {
+  if (sheet != nullptr) SDL_FreeSurface(sheet);
+  sheet = replacement;
 }
 
 SDL_Surface* makeCodedSheet(int cell) {

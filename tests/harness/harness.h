@@ -37,6 +37,10 @@ inline int switchId(int index) { return 300 + index; }
 
 // The raw pixel value at (x, y) of a surface (screenSurface by default).
 uint32_t pixelAt(int x, int y, SDL_Surface* surface = nullptr);
+// The colour at (x, y) as 0xRRGGBB, comparable across surfaces of different formats.
+uint32_t rgbAt(int x, int y, SDL_Surface* surface = nullptr);
+// The top-left pixel colour of a character's cell in a font sheet.
+uint32_t glyphMark(SDL_Surface* sheet, int cell, char c);
 uint32_t mapRgb(uint8_t r, uint8_t g, uint8_t b, SDL_Surface* surface = nullptr);
 void fillScreen(uint32_t rawColour);
 // Writes a surface as a PNG (for artefacts and for diagnosing a failing test).
@@ -46,5 +50,7 @@ std::string artefactPath(const std::string& name);
 
 // A small display-format sheet filled with one opaque colour, for tests that draw cells.
 SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t b);
+// Frees what a sheet handle holds and puts a test sheet in its place.
+void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement);
 // A font-like sheet: 16 x 8 cells, each cell's top-left pixel coloured by its code, rest opaque grey.
 SDL_Surface* makeCodedSheet(int cell);

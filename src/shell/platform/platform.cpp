@@ -8,6 +8,11 @@
 
 HeadlessPlatform headless;
 
+static void traceStep(PlatformTraceKind kind, const void* handle) {
+  if (!headless.active || headless.traceCount >= HEADLESS_TRACE_SIZE) return;
+  headless.trace[headless.traceCount++] = {kind, handle};
+}
+
 // ---- time ----
 
 uint32_t platformTicks() { return headless.active ? headless.clockMs : SDL_GetTicks(); }
@@ -76,6 +81,7 @@ SDL_Joystick* platformJoystickOpen(int index) {
 }
 
 void platformJoystickClose(SDL_Joystick* joystick) {
+  traceStep(TRACE_JOYSTICK_CLOSE, joystick);
   if (headless.active || joystick == nullptr) return;
   SDL_JoystickClose(joystick);
 }
@@ -101,6 +107,7 @@ Uint8 platformJoystickButton(SDL_Joystick* joystick, int button) {
 bool platformInit() { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != -1; }
 
 void platformQuit() {
+  traceStep(TRACE_QUIT, nullptr);
   if (headless.active) headless.quitCalled = true;
   SDL_Quit();
 }
@@ -148,7 +155,9 @@ SDL_Surface* platformLoadImage(const char* path) {
 }
 
 void platformFreeSurface(SDL_Surface* surface) {
-  if (surface) SDL_FreeSurface(surface);
+  if (surface == nullptr) return;
+  traceStep(TRACE_FREE_SURFACE, surface);
+  SDL_FreeSurface(surface);
 }
 
 // ---- audio ----
@@ -170,7 +179,10 @@ bool platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize
   return Mix_OpenAudio(frequency, format, channels, chunkSize) != -1;
 }
 
-void platformCloseAudio() { Mix_CloseAudio(); }
+void platformCloseAudio() {
+  traceStep(TRACE_CLOSE_AUDIO, nullptr);
+  Mix_CloseAudio();
+}
 
 Mix_Music* platformLoadMusic(const char* path) { return Mix_LoadMUS(path); }
 

@@ -23,6 +23,14 @@ struct SoundCall {
   uint32_t atMs;
 };
 
+// Release steps, in the order they happened, for the shutdown tests.
+enum PlatformTraceKind { TRACE_FREE_SURFACE, TRACE_CLOSE_AUDIO, TRACE_JOYSTICK_CLOSE, TRACE_QUIT };
+struct PlatformTrace {
+  PlatformTraceKind kind;
+  const void* handle;
+};
+
+enum { HEADLESS_TRACE_SIZE = 64 };
 enum { HEADLESS_SOUND_LOG_SIZE = 8192, HEADLESS_EVENT_QUEUE_SIZE = 64, HEADLESS_MAX_KEYS = 512 };
 
 struct HeadlessPlatform {
@@ -44,6 +52,8 @@ struct HeadlessPlatform {
   uint32_t channelUntilMs[8];  // a chunk plays until then on the virtual clock
   bool channelForever[8];      // looping chunk
   bool quitCalled;
+  PlatformTrace trace[HEADLESS_TRACE_SIZE];
+  int traceCount;
 };
 
 extern HeadlessPlatform headless;

@@ -1,0 +1,15 @@
+// The announcer: each voice caption spoken by espeak-ng while the generator runs.
+#pragma once
+#include <string>
+#include <vector>
+
+// One stretch of a caption and the espeak-ng voice that reads it ("en-us" for English words,
+// "it" for the romanized Japanese, which it reads letter by letter much as it is written).
+struct SpokenPart {
+  const char* text;
+  const char* voice;
+};
+
+// Speaks the parts one after another at the given rate (words per minute); false with a message
+// on stderr when espeak-ng cannot be run or says nothing.
+bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::vector<float>& out);

@@ -1,0 +1,256 @@
+// Menu pictures: the scrolling backdrop panels, the title, the setup and result pictures, campaign-map chips.
+#include <algorithm>
+#include <cmath>
+
+#include "scene_paint.h"
+#include "scene_painters.h"
+
+namespace {
+
+const float kPi = 3.14159265f;
+
+// The scroll is drawn over the menus, so it is a light lattice on transparent pixels; its 50-px period
+// divides both the 1200 x 750 picture and the 700-px pitch of its copies.
+const Canvas& scrollPicture() {
+  static Canvas picture;
+  if (picture.width) return picture;
+  picture = Canvas(1200, 750);
+  for (int y = 0; y < 750; ++y)
+    for (int x = 0; x < 1200; ++x) {
+      int u = (x + y) % 50, v = ((x - y) % 50 + 50) % 50;
+      if (u == 0 || v == 0) picture.at(x, y) = {170, 200, 255, 20};
+    }
+  for (int y = 0; y < 750; y += 50)
+    for (int x = 0; x < 1200; x += 50) {
+      bool big = ((x / 50) + (y / 50)) % 2 == 0;
+      fillPolygon(picture, {x - 3.0f, float(y), float(x), y - 3.0f, x + 3.0f, float(y), float(x), y + 3.0f},
+                  {210, 230, 255, uint8_t(big ? 70 : 40)});
+      if (big) picture.at(x, y) = {255, 255, 255, 110};
+    }
+  return picture;
+}
+
+const Canvas& titlePicture() {
+  static Canvas picture;
+  if (picture.width) return picture;
+  picture = Canvas(600, 375);
+  Canvas& p = picture;
+  // Night sky down to a violet horizon, then the sea.
+  for (int y = 0; y < 375; ++y)
+    for (int x = 0; x < 600; ++x) {
+      Rgba c;
+      if (y < 262) {
+        float t = y / 262.0f;
+        c = mixRgba({6, 8, 30, 255}, {64, 26, 78, 255}, t * t);
+      } else {
+        float t = (y - 262) / 113.0f;
+        c = mixRgba({20, 26, 60, 255}, {6, 10, 28, 255}, t);
+        float glint = std::sin((x * 0.09f) + y * 0.8f) * std::sin(y * 1.7f);
+        if (std::fabs(x - 470) < 40 - (y - 262) * 0.15f && glint > 0.6f) c = mixRgba(c, {250, 220, 160, 255}, 0.6f);
+      }
+      c.a = 255;
+      p.at(x, y) = c;
+    }
+  AssetRandom rnd(6104);
+  for (int i = 0; i < 260; ++i) {
+    int x = rnd.below(600), y = rnd.below(250);
+    int b = 90 + rnd.below(165);
+    blendPixel(p, x, y, {uint8_t(b), uint8_t(b), 255, 255});
+  }
+  // The moon and its halo.
+  softDisc(p, 470, 214, 70, {120, 90, 160, 90});
+  fillCircle(p, 470, 214, 26, {250, 228, 180, 255});
+  fillCircle(p, 479, 207, 22, {236, 210, 160, 255});
+  // A distant island ridge on the horizon.
+  std::vector<float> ridge = {0, 262};
+  for (int x = 0; x <= 600; x += 20) ridge.insert(ridge.end(), {float(x), 262 - 10 - 8 * std::sin(x * 0.021f) - 5 * std::sin(x * 0.07f)});
+  ridge.insert(ridge.end(), {600, 262});
+  fillPolygon(p, ridge, {18, 12, 36, 255});
+  // SUZAKU climbing out of the lower left, a red bird of a jet with its trail.
+  for (int i = 0; i < 24; ++i) softDisc(p, 60 + i * 3.2f, 345 - i * 4.2f, 6 + i * 0.3f, {255, 140, 80, 30});
+  std::vector<float> bird = {150, 228, 162, 262, 200, 278, 166, 276, 158, 300, 150, 286,
+                             142, 300, 134, 276, 100, 278, 138, 262};
+  fillPolygon(p, bird, {214, 38, 40, 255});
+  fillPolygon(p, {150, 236, 155, 262, 150, 270, 145, 262}, {255, 196, 90, 255});
+  drawLine(p, 108, 276, 138, 268, 1.5f, {255, 120, 90, 255});
+  drawLine(p, 192, 276, 162, 268, 1.5f, {255, 120, 90, 255});
+  // The name in large letters: shadow, dark outline, gold face, a light edge.
+  const char* name = "VELMORANTH";
+  float h = 56, w = strokeTextWidth(name, h), x = (600 - w) / 2, y = 52;
+  strokeText(p, name, x + 4, y + 5, h, 12, {0, 0, 10, 200});
+  strokeText(p, name, x, y, h, 12, {90, 14, 24, 255});
+  strokeText(p, name, x, y, h, 7, {238, 180, 64, 255});
+  strokeText(p, name, x - 1, y - 1, h, 2.5f, {255, 238, 170, 255});
+  // A thin rule under the name.
+  drawLine(p, x, y + h + 16, x + w, y + h + 16, 2, {238, 180, 64, 200});
+  makeOpaque(p);
+  return picture;
+}
+
+// The result panel: 300 x 375 of translucent dark glass with a frame, cut into four 75-px pieces.
+const Canvas& resultPicture() {
+  static Canvas picture;
+  if (picture.width) return picture;
+  picture = Canvas(300, 375);
+  Canvas& p = picture;
+  for (int y = 0; y < 375; ++y)
+    for (int x = 0; x < 300; ++x) {
+      float t = y / 375.0f;
+      p.at(x, y) = withAlpha(mixRgba({16, 24, 60, 255}, {40, 14, 50, 255}, t), 150 + int(40 * std::sin(t * kPi)));
+    }
+  strokeRect(p, 4, 4, 292, 367, {238, 180, 64, 220});
+  strokeRect(p, 7, 7, 286, 361, {238, 180, 64, 110});
+  fillRect(p, 8, 30, 284, 2, {238, 180, 64, 160});
+  fillRect(p, 8, 340, 284, 2, {238, 180, 64, 160});
+  for (int i = 0; i < 8; ++i) {
+    float y = 60 + i * 34.0f;
+    fillPolygon(p, {10, y, 16, y + 6, 10, y + 12}, {255, 200, 90, 140});
+    fillPolygon(p, {290, y, 284, y + 6, 290, y + 12}, {255, 200, 90, 140});
+  }
+  return picture;
+}
+
+// The illustration box of a setup picture lies where the setup screen leaves room: left, below the
+// technology lines and above the sea-base lines.
+const int kBoxX = 8, kBoxY = 194, kBoxW = 140, kBoxH = 82;
+
+void drawCraft(Canvas& c, float x, float y, float s, Rgba body) {
+  fillPolygon(c, {x, y - 10 * s, x + 3 * s, y, x + 11 * s, y + 5 * s, x + 3 * s, y + 5 * s, x + 2 * s, y + 9 * s,
+                  x - 2 * s, y + 9 * s, x - 3 * s, y + 5 * s, x - 11 * s, y + 5 * s, x - 3 * s, y},
+              body);
+  fillCircle(c, x, y - 2 * s, 1.6f * s, {255, 220, 120, 255});
+}
+
+void drawSetUpIllustration(Canvas& c, int slot) {
+  const float cx = kBoxX + kBoxW / 2.0f, cy = kBoxY + kBoxH / 2.0f;
+  const Rgba red = {214, 38, 40, 255}, gold = {255, 200, 90, 255}, cyan = {90, 230, 255, 255};
+  switch (slot) {
+    case 0:  // ZYOSYU: a second seat and its rider behind the pilot
+      drawCraft(c, cx - 22, cy + 6, 2.2f, red);
+      fillCircle(c, cx + 30, cy - 12, 9, {250, 210, 180, 255});
+      fillEllipse(c, cx + 30, cy + 14, 14, 16, {90, 140, 230, 255});
+      fillCircle(c, cx + 26, cy - 14, 2, {30, 30, 40, 255});
+      fillCircle(c, cx + 34, cy - 14, 2, {30, 30, 40, 255});
+      drawLine(c, cx + 8, cy, cx + 16, cy, 2, gold);
+      break;
+    case 1:  // HANAGATA MISSILE: a flower-headed missile meeting an enemy missile
+      drawLine(c, cx - 50, cy + 20, cx - 4, cy - 4, 5, {220, 220, 230, 255});
+      for (int i = 0; i < 5; ++i) {
+        float a = i * 2 * kPi / 5;
+        fillCircle(c, cx + 6 * std::cos(a), cy - 8 + 6 * std::sin(a), 5, {255, 130, 190, 255});
+      }
+      fillCircle(c, cx, cy - 8, 4, gold);
+      drawLine(c, cx + 50, cy - 24, cx + 22, cy - 12, 4, {160, 160, 170, 255});
+      fillRing(c, cx + 16, cy - 10, 6, 9, {255, 160, 60, 200});
+      break;
+    case 2:  // LOVELY BOMB: two heart bombs falling
+      for (int i = 0; i < 2; ++i) {
+        float x = cx - 20 + i * 40, y = cy - 6 + i * 12;
+        fillCircle(c, x - 6, y - 4, 8, {255, 90, 140, 255});
+        fillCircle(c, x + 6, y - 4, 8, {255, 90, 140, 255});
+        fillPolygon(c, {x - 14, y - 1, x + 14, y - 1, x, y + 16}, {255, 90, 140, 255});
+        fillCircle(c, x - 6, y - 7, 3, {255, 200, 220, 255});
+      }
+      break;
+    case 3:  // SCANNER: a screen with a target frame and data lines
+      fillRect(c, int(cx) - 44, int(cy) - 30, 88, 60, {10, 40, 30, 255});
+      strokeRect(c, int(cx) - 44, int(cy) - 30, 88, 60, {90, 255, 160, 255});
+      strokeRect(c, int(cx) - 34, int(cy) - 18, 26, 26, {90, 255, 160, 255});
+      fillCircle(c, cx - 21, cy - 5, 6, {255, 120, 80, 255});
+      for (int i = 0; i < 4; ++i) fillRect(c, int(cx) + 2, int(cy) - 18 + i * 9, 30 - i * 5, 3, {90, 255, 160, 200});
+      break;
+    case 4:  // RADAR: a dish and its sweep
+      fillRing(c, cx, cy, 26, 28, {90, 255, 160, 255});
+      fillRing(c, cx, cy, 14, 15, {90, 255, 160, 160});
+      for (int i = 0; i < 12; ++i) {
+        float a = -kPi / 2 + i * 0.06f;
+        drawLine(c, cx, cy, cx + 26 * std::cos(a), cy + 26 * std::sin(a), 2, {90, 255, 160, uint8_t(200 - i * 15)});
+      }
+      fillCircle(c, cx + 12, cy + 8, 3, {255, 90, 80, 255});
+      fillCircle(c, cx - 16, cy - 10, 3, {255, 90, 80, 255});
+      break;
+    case 5:  // OSHIRI SHOT: the craft firing backwards
+      drawCraft(c, cx, cy - 8, 2.0f, red);
+      for (int i = 0; i < 3; ++i) fillEllipse(c, cx, cy + 16 + i * 7, 2.5f, 3, gold);
+      break;
+    case 6:  // TSUBAME ENGINE: swallow wings around a blazing nozzle
+      fillPolygon(c, {cx - 56, cy - 20, cx - 6, cy - 2, cx - 6, cy + 6, cx - 36, cy + 2}, {60, 70, 120, 255});
+      fillPolygon(c, {cx + 56, cy - 20, cx + 6, cy - 2, cx + 6, cy + 6, cx + 36, cy + 2}, {60, 70, 120, 255});
+      fillEllipse(c, cx, cy, 9, 18, {180, 180, 200, 255});
+      softDisc(c, cx, cy + 26, 12, {255, 180, 60, 255});
+      fillEllipse(c, cx, cy + 22, 4, 9, {255, 255, 200, 255});
+      break;
+    default:  // PSYCHO LASER: beams curving onto two targets
+      drawCraft(c, cx - 40, cy + 16, 1.6f, red);
+      for (int b = 0; b < 2; ++b) {
+        float px = cx - 40, py = cy + 6;
+        for (int i = 1; i <= 10; ++i) {
+          float t = i / 10.0f;
+          float nx = cx - 40 + t * 86, ny = cy + 6 - std::sin(t * kPi) * (b ? 30 : 10) - t * (b ? 16 : -10);
+          drawLine(c, px, py, nx, ny, 2.5f, cyan);
+          px = nx;
+          py = ny;
+        }
+        fillRing(c, px, py, 4, 6, {255, 120, 80, 255});
+      }
+      break;
+  }
+}
+
+// The campaign map's node and path chips, 24 x 24 each.
+void drawNode(Canvas& c, int ox, Rgba rim, Rgba face) {
+  fillCircle(c, ox + 12, 12, 9, rim);
+  fillCircle(c, ox + 12, 12, 7, face);
+  fillCircle(c, ox + 10, 10, 2, mixRgba(face, {255, 255, 255, 255}, 0.6f));
+}
+
+void drawPath(Canvas& c, int ox, bool n, bool e, bool s, bool w) {
+  const Rgba path = {238, 180, 64, 230};
+  const float m = ox + 12, y = 36;
+  fillCircle(c, m, y, 2, path);
+  if (n) fillRect(c, ox + 10, 24, 4, 12, path);
+  if (s) fillRect(c, ox + 10, 36, 4, 12, path);
+  if (w) fillRect(c, ox, 34, 12, 4, path);
+  if (e) fillRect(c, ox + 12, 34, 12, 4, path);
+}
+
+}  // namespace
+
+void paintScrollPanel(Canvas& c, int panel) { c = cropCanvas(scrollPicture(), (panel % 4) * 300, (panel / 4) * 375, 300, 375); }
+
+void paintTitleHalf(Canvas& c, int half) { c = cropCanvas(titlePicture(), half * 300, 0, 300, 375); }
+
+void paintSetUpPicture(Canvas& c, int slot) {
+  for (int y = kBoxY; y < kBoxY + kBoxH; ++y)
+    for (int x = kBoxX; x < kBoxX + kBoxW; ++x)
+      c.at(x, y) = withAlpha(mixRgba({10, 16, 44, 255}, {30, 10, 40, 255}, float(y - kBoxY) / kBoxH), 200);
+  strokeRect(c, kBoxX, kBoxY, kBoxW, kBoxH, {238, 180, 64, 255});
+  strokeRect(c, kBoxX + 2, kBoxY + 2, kBoxW - 4, kBoxH - 4, {238, 180, 64, 100});
+  // Slot number pips in the corner.
+  for (int i = 0; i <= slot; ++i) fillRect(c, kBoxX + 6 + i * 4, kBoxY + kBoxH - 7, 2, 3, {255, 238, 170, 255});
+  drawSetUpIllustration(c, slot);
+}
+
+void paintResultPiece(Canvas& c, int piece) { c = cropCanvas(resultPicture(), piece * 75, 0, 75, 375); }
+
+void paintMissionChips(Canvas& c, int) {
+  drawNode(c, 0, {60, 60, 80, 255}, {26, 26, 40, 255});           // hidden
+  drawNode(c, 24, {238, 180, 64, 255}, {60, 130, 230, 255});      // open
+  drawNode(c, 48, {238, 180, 64, 255}, {70, 200, 110, 255});      // cleared, with a tick
+  drawLine(c, 48 + 7, 12, 48 + 11, 16, 2, {255, 255, 255, 255});
+  drawLine(c, 48 + 11, 16, 48 + 17, 7, 2, {255, 255, 255, 255});
+  fillRing(c, 96 + 12, 12, 9, 11.5f, {255, 90, 90, 255});         // select mark (blinks)
+  const Rgba cur = {255, 255, 255, 255};                          // cursor brackets
+  for (int k = 0; k < 4; ++k) {
+    bool right = k % 2, bottom = k / 2;
+    int x = right ? 137 : 121, y = bottom ? 21 : 1;
+    fillRect(c, x, y, 6, 2, cur);
+    fillRect(c, right ? 141 : 121, bottom ? 17 : 1, 2, 6, cur);
+  }
+  drawPath(c, 0, false, true, false, true);    // horizontal
+  drawPath(c, 24, true, false, true, false);   // vertical
+  drawPath(c, 48, false, true, true, false);   // corner down-right
+  drawPath(c, 72, false, false, true, true);   // corner down-left
+  drawPath(c, 96, true, true, false, false);   // corner up-right
+  drawPath(c, 120, true, false, false, true);  // corner up-left
+}

@@ -1,0 +1,113 @@
+// The generated sounds in ./data, loaded by the game's own sound bank.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "harness/harness.h"
+#include "shell/sound_bank.h"
+
+namespace {
+
+constexpr int DEVICE_RATE = 22050;
+constexpr int DEVICE_FRAME_BYTES = 4;  // S16LSB stereo, as loadSounds opens the device
+
+double chunkSeconds(const Mix_Chunk* c) { return double(c->alen) / DEVICE_FRAME_BYTES / DEVICE_RATE; }
+
+// Left-channel samples of a chunk in the device format.
+const Sint16* leftSamples(const Mix_Chunk* c) { return reinterpret_cast<const Sint16*>(c->abuf); }
+
+// The jump from the last frame back to the first, against the sound's ordinary sample-to-sample
+// movement: a loop that clicks jumps far further than the sound ever moves by itself.
+void expectSeamless(const Mix_Chunk* c, const std::string& name) {
+  const Sint16* s = leftSamples(c);
+  const int frames = int(c->alen / DEVICE_FRAME_BYTES);
+  ASSERT_GT(frames, 1000) << name;
+  double sum = 0;
+  for (int i = 1; i < frames; ++i) sum += std::abs(s[2 * i] - s[2 * (i - 1)]);
+  const double meanStep = sum / (frames - 1);
+  const int seam = std::abs(s[0] - s[2 * (frames - 1)]);
+  EXPECT_LE(seam, 4.0 * meanStep + 64) << name << " clicks where it loops";
+  // Something is playing across the seam, not silence faded in and out.
+  int loudAtEnds = 0;
+  for (int i = 0; i < 200; ++i) loudAtEnds = std::max({loudAtEnds, std::abs(int(s[2 * i])), std::abs(int(s[2 * (frames - 1 - i)]))});
+  EXPECT_GT(loudAtEnds, 500) << name << " fades out instead of looping";
+}
+
+class AssetAudio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStart();
+    loadSounds();
+  }
+  void TearDown() override {
+    freeSounds();
+    harnessStop();
+  }
+};
+
+}  // namespace
+
+TEST_F(AssetAudio, EveryTrackAndChunkLoadsThroughTheSoundBank) {
+  for (int i = 0; i < MUSIC_TRACK_COUNT; ++i) {
+    EXPECT_NE(musicTracks[i], nullptr) << "data/" << musicTrackStems[i] << ".dat";
+    if (musicTracks[i]) {
+      EXPECT_EQ(Mix_GetMusicType(musicTracks[i]), MUS_OGG) << musicTrackStems[i];
+    }
+  }
+  for (int i = 0; i < VOICE_COUNT; ++i) EXPECT_NE(voiceChunks[i], nullptr) << "voice " << i;
+  for (int i = 0; i < SE_COUNT; ++i) EXPECT_NE(seChunks[i], nullptr) << "effect " << i;
+  for (int i = 0; i < SWITCH_COUNT; ++i) EXPECT_NE(switchChunks[i], nullptr) << "menu sound " << i;
+}
+
+TEST_F(AssetAudio, TimedVoicesFitTheirMoments) {
+  ASSERT_NE(voiceChunks[0], nullptr);
+  ASSERT_NE(voiceChunks[2], nullptr);
+  EXPECT_LE(chunkSeconds(voiceChunks[0]), 1.5) << "ARE YOU READY?";
+  EXPECT_LE(chunkSeconds(voiceChunks[2]), 0.75) << "BYE BYE";
+  for (int i = 0; i < VOICE_COUNT; ++i)
+    if (voiceChunks[i]) {
+      EXPECT_GT(chunkSeconds(voiceChunks[i]), 0.2) << "voice " << i << " says nothing";
+    }
+}
+
+TEST_F(AssetAudio, MenuSoundsAreShortAndDistinct) {
+  for (int i = 0; i < SWITCH_COUNT; ++i) {
+    ASSERT_NE(switchChunks[i], nullptr);
+    EXPECT_LE(chunkSeconds(switchChunks[i]), 0.25) << "menu sound " << i;
+  }
+  for (int a = 0; a < SWITCH_COUNT; ++a)
+    for (int b = a + 1; b < SWITCH_COUNT; ++b)
+      EXPECT_FALSE(switchChunks[a]->alen == switchChunks[b]->alen &&
+                   std::equal(switchChunks[a]->abuf, switchChunks[a]->abuf + switchChunks[a]->alen, switchChunks[b]->abuf))
+          << a << " and " << b;
+}
+
+TEST_F(AssetAudio, LoopingEffectsJoinWithoutAClick) {
+  for (int i : {3, 13}) {
+    ASSERT_NE(seChunks[i], nullptr);
+    expectSeamless(seChunks[i], seCaptions[i]);
+  }
+}
+
+// Decoded as chunks, each track lasts 30 to 90 s and runs from its end back into its start.
+TEST_F(AssetAudio, TracksLastHalfAMinuteOrMoreAndLoopSeamlessly) {
+  for (int i = 0; i < MUSIC_TRACK_COUNT; ++i) {
+    std::string path = std::string("data/") + musicTrackStems[i] + ".dat";
+    Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    ASSERT_NE(decoded, nullptr) << path;
+    EXPECT_GE(chunkSeconds(decoded), 30.0) << path;
+    EXPECT_LE(chunkSeconds(decoded), 90.0) << path;
+    expectSeamless(decoded, musicTrackCaptions[i]);
+    Mix_FreeChunk(decoded);
+  }
+  // The result screen's score music must outlast its 1400 to 33150 ms window.
+  std::string ending = "data/oEnding.dat";
+  Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromFile(ending.c_str(), "rb"), 1);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_GE(chunkSeconds(decoded), 33.15 - 1.4);
+  Mix_FreeChunk(decoded);
+}
