@@ -202,5 +202,7 @@ TEST_F(CampaignMap, PictureArtefact) {
   enterScreen(SCREEN_MISSION_MAP);
   runForMs(MAP_REVEAL_MS + 200);
   EXPECT_EQ(screenPhase, 'D');
+  fillScreen(0);  // one frame alone, whatever earlier frames left
+  runPasses(1);
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("campaign_map.png")));
 }

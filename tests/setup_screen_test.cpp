@@ -197,8 +197,12 @@ TEST_F(SetupScreen, PictureArtefact) {
   equipmentSlots[SLOT_TSUBAME_ENGINE].owned = 1;
   itemPoints = 6;
   playerMaxEnergy = 100;
+  energyRates.flight = 1.024f;
+  energyRates.equipment = 0.83f;
   enterScreen(SCREEN_SETUP);
   runForMs(2500);
   EXPECT_EQ(screenPhase, 'F');
+  fillScreen(0);  // one frame alone, whatever earlier frames left
+  runPasses(1);
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("setup_screen.png")));
 }

@@ -61,5 +61,7 @@ TEST_F(TitleScreen, EachRowEntersItsScreenWithTheCursorBackOnZero) {
 
 TEST_F(TitleScreen, PictureArtefact) {
   tap(SDLK_DOWN);
+  fillScreen(0);  // one frame alone, whatever earlier frames left
+  runPasses(1);
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("title_screen.png")));
 }

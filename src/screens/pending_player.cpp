@@ -1,9 +1,5 @@
 #include "screens/pending_player.h"
 
-UnmoRecord unmoMi = {};
-UnmoRecord unmoKika = {};
-UnmoRecord unmoIwa = {};
-UnmoRecord ruinKodaizin = {};
 UnmoRecord kosame = {};
 
 int8_t unmoPower = 0;

@@ -3,23 +3,10 @@
 #pragma once
 #include <cstdint>
 
-struct UnmoRecord {
-  const char* name;
-  int32_t extraA;
-  int32_t extraB;
-  float x;
-  float y;
-  int32_t state;
-  int32_t soundState;
-  int32_t touched;
-  int32_t anim;
-  uint32_t appearTime;
-};
+// The UFO records and their layout are pending in the effects' stand-ins as well.
+#include "shell/effects_pending.h"
+
 // The KOSAME record's state word is the KOSAME event's state.
-extern UnmoRecord unmoMi;
-extern UnmoRecord unmoKika;
-extern UnmoRecord unmoIwa;
-extern UnmoRecord ruinKodaizin;
 extern UnmoRecord kosame;
 
 extern int8_t unmoPower;
