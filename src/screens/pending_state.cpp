@@ -1,6 +1,5 @@
 #include "screens/pending_state.h"
 
-void resetMissionState() {}
 void resetNewGame() {}
 void prepareNextMission() {}
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 // resets
-void resetMissionState();
 void resetNewGame();
 void prepareNextMission();
 
