@@ -1,0 +1,5 @@
+#include "shell/pending_campaign.h"
+
+#include "shell/placeholder_trace.h"
+
+void updateMissionProgress() { tracePlaceholder("updateMissionProgress"); }
