@@ -12,7 +12,7 @@
 #include "screens/mission_map_screen.h"
 #include "screens/pending_field.h"
 #include "screens/pending_player.h"
-#include "screens/pending_state.h"
+#include "screens/campaign_links.h"
 #include "screens/setup_screen.h"
 #include "shell/frame_pacer.h"
 #include "shell/input.h"

@@ -3,9 +3,9 @@
 #include "campaign_fixture.h"
 #include "screens/mission_progress.h"
 
-// Neighbours still in flight: the resets and the in-mission frame (state), the map reader and
-// the mission music (field). Their checks switch on once they have landed.
-constexpr bool kStateLanded = false;
+// Neighbours: the resets and the in-mission frame (state) have landed; the map reader and the
+// mission music (field) are still in flight, and their checks switch on once they land.
+constexpr bool kStateLanded = true;
 constexpr bool kFieldLanded = false;
 
 class MainRoad : public ::testing::Test {
@@ -41,9 +41,16 @@ class MainRoad : public ::testing::Test {
 TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   // Title: START.
   ASSERT_EQ(screenState, SCREEN_TITLE);
-  tap(SDLK_a);
+  missionStatus[7] = MISSION_CLEARED;  // left over from an earlier run
+  runTotals.destroyed = 99;
+  setKey(SDLK_a, true);
+  runPasses(1);
+  setKey(SDLK_a, false);
   ASSERT_EQ(screenState, SCREEN_FIRST_SETUP);
   if (kStateLanded) {
+    for (int32_t status : missionStatus) EXPECT_EQ(status, MISSION_HIDDEN);
+    EXPECT_EQ(runTotals.destroyed, 0);
+    EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
     EXPECT_EQ(areaLetter, 'A');
     EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
     EXPECT_EQ(screenPhase, 'A');

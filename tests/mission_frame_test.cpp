@@ -25,6 +25,7 @@ struct MissionFrameTest : ::testing::Test {
     calls.clear();
     placeholderObserver = recordCall;
     kaizyouKichiPresent = 0;
+    remainingPoints = 1;  // a mission still running: the progress step takes no clear
   }
   void TearDown() override {
     placeholderObserver = nullptr;
@@ -38,7 +39,7 @@ std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order = {"drawFieldBackground", "updateGiantFlyby", "updateKame", "triggerLasubosu"};
   if (composer) order.push_back(composer);
   for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
-                           "checkKosameEvent", "updateMissionProgress", "drawStatusPanels"})
+                           "checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);
   return order;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "player/player_state.h"
-#include "screens/pending_state.h"
+#include "screens/campaign_links.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 

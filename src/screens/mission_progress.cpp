@@ -3,7 +3,7 @@
 #include "screens/campaign_state.h"
 #include "screens/pending_field.h"
 #include "screens/pending_player.h"
-#include "screens/pending_state.h"
+#include "screens/campaign_links.h"
 #include "shell/frame_pacer.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"

@@ -1,9 +1,6 @@
 #include "screens/pending_field.h"
 
-void loadMapFile() {}
 void startMissionMusicAndWeather() {}
-int32_t weatherCode = 0;
-const char* weatherName = "";
 
 PetalPool petalPools[PETAL_POOL_COUNT] = {};
 PointF skyB1Position = {};

@@ -4,10 +4,10 @@
 
 #include "shell/coordinates.h"
 
-void loadMapFile();
+// The map reader and the weather words are pending in the shell's stand-ins as well.
+#include "shell/pending_field.h"
+
 void startMissionMusicAndWeather();
-extern int32_t weatherCode;
-extern const char* weatherName;
 
 enum { PETAL_POOL_COUNT = 4, PETALS_PER_POOL = 18 };
 struct PetalPool {

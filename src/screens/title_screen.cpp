@@ -3,7 +3,7 @@
 #include "screens/campaign_state.h"
 #include "screens/menu_input.h"
 #include "screens/pending_field.h"
-#include "screens/pending_state.h"
+#include "screens/campaign_links.h"
 #include "shell/main_loop.h"
 #include "shell/text.h"
 
