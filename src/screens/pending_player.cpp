@@ -4,5 +4,4 @@ void drawUnmoMiSprite(int32_t, float, float) {}
 void drawUnmoKikaSprite(int32_t, float, float) {}
 void drawUnmoIwaSprite(int32_t, float, float) {}
 void drawKodaizinSprite(int32_t, float, float) {}
-void drawKaizyouKichiSprite(float, float) {}
 void drawKosameSprite(float, float) {}
