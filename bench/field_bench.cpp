@@ -2,11 +2,8 @@
 // grid of 720 tiles, every chip on the screen and the small map, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
-#include <string>
 
 #include "field/field_background.h"
 #include "field/map_drawing.h"
@@ -91,17 +88,3 @@ void BM_SmallMapOneBlitPerDot(benchmark::State& state) {
 BENCHMARK(BM_SmallMapOneBlitPerDot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The data folder sits in the build folder, one above this program.
-int main(int argc, char** argv) {
-  if (access("data/mapF.dat", R_OK) != 0) {
-    std::string self = argv[0];
-    size_t slash = self.rfind('/');
-    std::string buildDir = (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/..";
-    if (chdir(buildDir.c_str()) != 0) return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -26,6 +26,7 @@ struct MissionFrameTest : ::testing::Test {
     calls.clear();
     placeholderObserver = recordCall;
     kaizyouKichiPresent = 0;
+    remainingPoints = 1;  // a mission still running: the progress step takes no clear
   }
   void TearDown() override {
     skipRealFieldCall("dispatchEnemies", false);
@@ -61,7 +62,7 @@ std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order = {"updateGiantFlyby", "updateKame", "triggerLasubosu"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
   for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
-                           "checkKosameEvent", "updateMissionProgress", "drawStatusPanels"})
+                           "checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);
   return order;
 }

@@ -18,3 +18,5 @@ int32_t dummyCount = 0;
 int32_t carrierCount = 0;
 int32_t shipCount = 0;
 int32_t tankCount = 0;
+
+void destroyAllMushi() {}

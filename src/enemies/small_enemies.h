@@ -55,3 +55,6 @@ extern int32_t dummyCount;
 extern int32_t carrierCount;
 extern int32_t shipCount;
 extern int32_t tankCount;
+
+// Ends every MUSHI at once; tankCount 0.
+void destroyAllMushi();

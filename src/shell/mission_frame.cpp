@@ -6,7 +6,7 @@
 #include "bosses/yakkai.h"
 #include "bosses/zyama.h"
 #include "shell/game_state.h"
-#include "shell/pending_campaign.h"
+#include "screens/mission_progress.h"
 #include "shell/text.h"
 
 namespace {

@@ -1,5 +1,0 @@
-#include "shell/pending_campaign.h"
-
-#include "shell/placeholder_trace.h"
-
-void updateMissionProgress() { tracePlaceholder("updateMissionProgress"); }
