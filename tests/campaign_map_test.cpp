@@ -194,6 +194,7 @@ TEST_F(CampaignMap, JoystickButtonOneIsATitleKeyToo) {
 }
 
 TEST_F(CampaignMap, PictureArtefact) {
+  harnessLoadImages();
   clearMission('A', FIRST_MISSION_NUMBER);
   clearMission('A', 4);
   clearMission('A', 8);

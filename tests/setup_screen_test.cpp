@@ -192,6 +192,7 @@ TEST_F(SetupScreen, FirstSetupJokeNameKeepsTheLength) {
 }
 
 TEST_F(SetupScreen, PictureArtefact) {
+  harnessLoadImages();
   equipmentSlots[SLOT_ZYOSYU].owned = 1;
   equipmentSlots[SLOT_SCANNER] = {1, 1, 1, 1};
   equipmentSlots[SLOT_TSUBAME_ENGINE].owned = 1;

@@ -60,6 +60,7 @@ TEST_F(TitleScreen, EachRowEntersItsScreenWithTheCursorBackOnZero) {
 }
 
 TEST_F(TitleScreen, PictureArtefact) {
+  harnessLoadImages();
   tap(SDLK_DOWN);
   fillScreen(0);  // one frame alone, whatever earlier frames left
   runPasses(1);

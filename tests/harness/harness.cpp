@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/frame_pacer.h"
+#include "shell/image_bank.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
@@ -52,6 +53,11 @@ void harnessStartUpGame() {
   platformStartHeadless();
   resetShellGlobals();
   startUpGame();
+}
+
+void harnessLoadImages() {
+  loadImageBank();
+  loadImageBankExtras();
 }
 
 void harnessStop() {

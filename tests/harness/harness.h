@@ -13,6 +13,8 @@
 void harnessStart();
 // The whole start-up sequence of the program (fonts, sounds, sound check, images, voice 1).
 void harnessStartUpGame();
+// Loads every image sheet from ./data, as start-up does.
+void harnessLoadImages();
 void harnessStop();
 
 // Runs passes of the main loop; returns how many ran before the loop asked to end.
