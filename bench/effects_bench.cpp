@@ -3,7 +3,8 @@
 
 #include "harness/harness.h"
 #include "shell/effect_pool.h"
-#include "shell/effects_pending.h"
+#include "player/kaizyou_kichi.h"
+#include "player/ufos.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/smoke_and_popups.h"

@@ -21,6 +21,28 @@ enum {
   MISSION_TYPE_KUUSEN = 1,
   MISSION_TYPE_SENKAN = 2,
   MISSION_TYPE_ISEKI_CHOUSA = 3,
+  MISSION_TYPE_RUIN_SURVEY_C = 5,
+};
+
+// missionStatus holds 12 missions per area for A, B, C and 6 for D.
+enum { MISSIONS_PER_AREA = 12, MISSIONS_IN_AREA_D = 6, AREA_X_NUMBER = 5 };
+enum { MISSION_GRID_COLUMNS = 11, MISSION_GRID_ROWS = 7 };
+// AREA X sits outside the grid, reached as column 10, row 7.
+enum { AREA_X_COLUMN = 10, AREA_X_ROW = 7, AREA_X_NODE_X = 552, AREA_X_NODE_Y = 322 };
+enum { MISSION_OPENS_MAX = 4, MISSION_TABLE_SIZE = 43 };
+
+// One node of the campaign: the first mission, the 42 table missions and nothing else.
+struct MissionEntry {
+  uint8_t area;       // 'A'..'D'
+  uint8_t number;     // 255 for the first mission
+  int8_t column;
+  int8_t row;
+  const char* firstLine;    // NULL: "AREA x       :<area name> <number>"
+  const char* typeText;     // NULL: the first mission's own second line and no third
+  const char* recommended;
+  int32_t kind;             // missionType at launch
+  int32_t bonus;            // added to remainingPoints at launch
+  int8_t opens[MISSION_OPENS_MAX];  // missionStatus indices, -1 ends the list
 };
 
 struct RunTotals {
@@ -53,6 +75,29 @@ extern uint32_t missionEndTime;
 extern int32_t missionPhaseChanged;
 extern int32_t mapCursorRow;
 extern int32_t mapCursorColumn;
+
+// Entry 0 is the first mission; entries 1..42 follow missionStatus order.
+extern const MissionEntry missionTable[MISSION_TABLE_SIZE];
+extern const char* const areaNames[4];  // BONCHI CITY, SANGAKU CHITAI, METALY LAND, OUTLINED
+
+// The missionStatus index of a table mission, or -1 (the first mission, or no such mission).
+int missionStatusIndex(uint8_t area, uint8_t number);
+// The table entry of a mission, or NULL.
+const MissionEntry* findMission(uint8_t area, uint8_t number);
+// The entry whose node sits at this map cell (AREA X at column 10, row 7), or NULL.
+const MissionEntry* findMissionAtNode(int32_t column, int32_t row);
+// The node's first information line; returns out.
+const char* missionInfoFirstLine(const MissionEntry* entry, char* out, int size);
+
+// The launch: kind and bonus from the table, and the ruin index for a mission 0.
+void setMissionParameters();
+// The running mission cleared: marked cleared, its hidden neighbours opened. The first
+// mission only opens A1 and A4.
+void clearMission(uint8_t area, uint8_t number);
+// Every mission open, and the campaign map.
+void unlockAllMissions();
+// The finished mission's clock, kills, damage and GOHREATH booked into runTotals.
+void addMissionToRunTotals();
 
 // Areas reached: a border mission of the earlier area is cleared.
 int isAreaBReached();

@@ -1,0 +1,12 @@
+#include "bosses/crawlers.h"
+
+#include "shell/placeholder_trace.h"
+
+CrawlerRecord hebiPool[HEBI_POOL_SIZE] = {};
+CrawlerRecord mukadePool[MUKADE_POOL_SIZE] = {};
+uint32_t lastHebiSpawnMs = 0;
+uint32_t hebiMinuteSpawnMs = 0;
+CrawlerRecord kuroHebi = {};
+
+void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
+void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }

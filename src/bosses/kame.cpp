@@ -1,0 +1,8 @@
+#include "bosses/kame.h"
+
+#include "shell/placeholder_trace.h"
+
+KameRecord kame = {};
+
+void updateKame() { tracePlaceholder("updateKame"); }
+void triggerKame() { tracePlaceholder("triggerKame"); }

@@ -1,0 +1,27 @@
+// The SU and SHIRO SU nests: a core under eight shells.
+#pragma once
+#include <cstdint>
+
+enum { SU_POOL_SIZE = 128, SHIRO_SU_POOL_SIZE = 32, SU_PART_COUNT = 9 };
+
+struct SuRecord {
+  const char* name;
+  float x;
+  float y;
+  float speed;
+  int32_t state;
+  uint32_t partAlive[SU_PART_COUNT];
+  int32_t partHp[SU_PART_COUNT];
+  int32_t animCounter;
+  int32_t heading;
+  int32_t wanderCounter;
+  uint32_t timerMs;
+  uint32_t contactMs;
+  uint32_t birthMs;
+  uint32_t bulletCounter;
+  uint32_t missileCounter;
+};
+
+extern SuRecord suPool[SU_POOL_SIZE];
+extern SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE];
+extern uint32_t lastSuEdgeSpawnMs;

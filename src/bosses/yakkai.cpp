@@ -1,0 +1,11 @@
+#include "bosses/yakkai.h"
+
+#include "shell/placeholder_trace.h"
+
+YakkaiRecord yakkaiPool[YAKKAI_POOL_SIZE] = {};
+uint32_t lastYakkaiEdgeSpawnMs = 0;
+YakkaiRecord shiroYakkai = {};
+int32_t shiroYakkaiTurnCounter = 0;
+int32_t shiroYakkaiTurnOffset = 0;
+
+void triggerShiroYakkai() { tracePlaceholder("triggerShiroYakkai"); }

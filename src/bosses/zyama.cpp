@@ -1,0 +1,9 @@
+#include "bosses/zyama.h"
+
+#include "shell/placeholder_trace.h"
+
+ZyamaRecord zyamaPool[ZYAMA_POOL_SIZE] = {};
+uint32_t zyamaEdgeSpawnMs = 0;
+ZyamaRecord zyamaShiro = {};
+
+void triggerZyamaShiro() { tracePlaceholder("triggerZyamaShiro"); }

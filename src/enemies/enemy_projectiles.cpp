@@ -1,0 +1,3 @@
+#include "enemies/enemy_projectiles.h"
+
+void updateEnemyProjectiles() {}

@@ -1,0 +1,4 @@
+// Enemy shuriken, bullets, missile smoke and missiles.
+#pragma once
+
+void updateEnemyProjectiles();

@@ -1,0 +1,6 @@
+#include "enemies/enemy_wipes.h"
+
+#include "shell/placeholder_trace.h"
+
+void destroyAllEnemies() { tracePlaceholder("destroyAllEnemies"); }
+void destroyAllOtori() { tracePlaceholder("destroyAllOtori"); }

@@ -1,0 +1,5 @@
+// The wipes that scripted events call.
+#pragma once
+
+void destroyAllEnemies();
+void destroyAllOtori();

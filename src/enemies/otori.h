@@ -1,0 +1,4 @@
+// The OTORI pools' ambient spawner.
+#pragma once
+
+void spawnAmbientOtori();

@@ -1,0 +1,14 @@
+#include "enemies/sea_enemies.h"
+
+#include "shell/placeholder_trace.h"
+
+SeaEnemyRecord samePool[SEA_ENEMY_POOL_SIZE] = {};
+SeaEnemyRecord syachiPool[SEA_ENEMY_POOL_SIZE] = {};
+SeaEnemyRecord kazikiPool[SEA_ENEMY_POOL_SIZE] = {};
+SeaEnemyRecord kuziraPool[SEA_ENEMY_POOL_SIZE] = {};
+uint32_t lastSameSpawnMs = 0;
+uint32_t lastSyachiSpawnMs = 0;
+uint32_t lastKazikiSpawnMs = 0;
+uint32_t lastKuziraSpawnMs = 0;
+
+void clearSeaEnemies() { tracePlaceholder("clearSeaEnemies"); }

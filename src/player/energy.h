@@ -1,0 +1,19 @@
+// Energy: the drain for flight and equipment, damage from rams, panel and equipment losses,
+// and the low-energy warnings that also keep the energy at or below its maximum.
+#pragma once
+#include <cstdint>
+
+#include "shell/coordinates.h"
+
+extern uint32_t lastDrainTime;
+extern uint32_t warningSmokeTime;
+extern uint32_t warningSparkTime;
+extern int32_t warningSparkIndex;
+extern const PointF warningSparkPoints[8];
+
+// The craft is rammed: a fraction of the current energy plus a constant, cut by SUTEKI SHIELD.
+void damageSuzaku(float fraction, int add, int* attackerHp);
+void rollPanelDamage(int n);
+void rollEquipmentLoss(float fraction, int n);
+void drainEnergy();
+void updateEnergyWarning();

@@ -1,0 +1,10 @@
+#include "player/kosame_rain.h"
+
+#include "shell/placeholder_trace.h"
+
+UnmoRecord kosame = {};
+int32_t& kosameEventState = kosame.state;
+FallingItem botamochiPool[FALLING_ITEM_COUNT] = {};
+FallingItem houzyuPool[FALLING_ITEM_COUNT] = {};
+
+void checkKosameEvent() { tracePlaceholder("checkKosameEvent"); }

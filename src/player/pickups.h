@@ -1,0 +1,25 @@
+// BUHIN, HAKASE, BUHIN B and UTYUUZIN pickups and their reward rolls.
+#pragma once
+#include <cstdint>
+
+enum { PICKUP_COUNT = 128 };
+
+struct PickupRecord {
+  int32_t kind;  // 0 free
+  int32_t rewardPhase;
+  int32_t subKind;
+  int32_t anim;
+  int32_t walkDir;
+  uint32_t messageTime;
+  uint32_t walkStart;
+  float x;
+  float y;
+};
+
+extern PickupRecord pickups[PICKUP_COUNT];
+
+void updatePickups();
+void spawnBuhin(float x, float y);
+void spawnHakase(float x, float y);
+void spawnBuhinB(float x, float y);
+void spawnUtyuuzin(float x, float y);

@@ -1,0 +1,5 @@
+#include "player/psycho_laser.h"
+
+PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT] = {};
+
+void choosePsychoLaserTargets() {}

@@ -1,0 +1,3 @@
+#include "shell/placeholder_trace.h"
+
+void (*placeholderObserver)(const char* name) = nullptr;

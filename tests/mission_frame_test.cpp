@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "shell/game_state.h"
+#include "shell/mission_frame.h"
+#include "shell/placeholder_trace.h"
+#include "shell/text.h"
+
+namespace {
+
+std::vector<std::string> calls;
+void recordCall(const char* name) { calls.push_back(name); }
+
+struct MissionFrameTest : ::testing::Test {
+  SDL_Surface* savedFont = nullptr;
+  SDL_Surface* codedFont = nullptr;
+  void SetUp() override {
+    harnessStart();
+    savedFont = fontA6;
+    codedFont = makeCodedSheet(FONT_CELL_SMALL);
+    fontA6 = codedFont;
+    calls.clear();
+    placeholderObserver = recordCall;
+    kaizyouKichiPresent = 0;
+    remainingPoints = 1;  // a mission still running: the progress step takes no clear
+  }
+  void TearDown() override {
+    placeholderObserver = nullptr;
+    fontA6 = savedFont;
+    SDL_FreeSurface(codedFont);
+    harnessStop();
+  }
+};
+
+std::vector<std::string> frameOrder(const char* composer) {
+  std::vector<std::string> order = {"drawFieldBackground", "updateGiantFlyby", "updateKame", "triggerLasubosu"};
+  if (composer) order.push_back(composer);
+  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
+                           "checkKosameEvent", "drawStatusPanels"})
+    order.push_back(name);
+  return order;
+}
+
+TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeather) {
+  const struct {
+    int32_t code;
+    const char* composer;
+  } cases[] = {
+      {-1, nullptr},
+      {0, "composeKosameFrame"},      {2, "composeKosameFrame"},      {3, "composeArashiFrame"},
+      {4, "composeArashiFrame"},      {5, "composeKumoriFrame"},      {6, "composeKumoriFrame"},
+      {7, "composeOhyukiFrame"},      {8, "composeKaiseiFrame"},      {12, "composeKaiseiFrame"},
+      {13, "composeAppareFrame"},     {14, "composeHareFrame"},       {23, "composeHareFrame"},
+      {24, nullptr},                  {42, nullptr},                  {43, "composeBossStormFrame"},
+      {44, nullptr},                  {45, "composeKosameEventFrame"}, {46, nullptr},
+      {47, "composeRainFrame"},       {48, "composeEndingFrame"},     {49, nullptr},
+  };
+  for (const auto& c : cases) {
+    weatherCode = c.code;
+    enterScreen(SCREEN_MISSION);
+    calls.clear();
+    ASSERT_EQ(runPasses(1), 1);
+    EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
+  }
+}
+
+// The label's first cell is the coded sheet's "K": its top-left pixel is far from black.
+TEST_F(MissionFrameTest, SeaBaseLabelBlinksBesideTheBaseOnlyWhileItExists) {
+  const uint32_t black = mapRgb(0, 0, 0);
+  kaizyouKichiOffset = {-40.5f, 20.0f};  // label at (271.5, 233)
+  const struct {
+    int32_t present, parity;
+    bool drawn;
+  } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}, {2, 0, false}};
+  for (const auto& c : cases) {
+    kaizyouKichiPresent = c.present;
+    frameParity = c.parity;
+    fillScreen(black);
+    runMissionFrame();
+    EXPECT_EQ(pixelAt(271, 233) != black, c.drawn) << c.present << "," << c.parity;
+    EXPECT_EQ(pixelAt(270, 233), black);
+  }
+}
+
+}  // namespace
