@@ -36,7 +36,7 @@ struct MissionFrameTest : ::testing::Test {
 };
 
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"drawFieldBackground", "updateGiantFlyby", "updateKame", "triggerLasubosu"};
+  std::vector<std::string> order = {"drawFieldBackground", "updateKame", "triggerLasubosu"};
   if (composer) order.push_back(composer);
   for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
                            "checkKosameEvent", "drawStatusPanels"})

@@ -220,7 +220,7 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
   EXPECT_EQ(screenPhase, 'A');
-  const std::vector<std::string> want = {"resetAirParticles", "loadMapFile"};
+  const std::vector<std::string> want = {"loadMapFile"};  // resetAirParticles is a real, empty hook
   EXPECT_EQ(calls, want);
 }
 
@@ -363,7 +363,7 @@ TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {
     missionNumber = c.number;
     calls.clear();
     prepareNextMission();
-    std::vector<std::string> want = {"resetAirParticles", "loadMapFile"};
+    std::vector<std::string> want = {"loadMapFile"};  // resetAirParticles is a real, empty hook
     if (c.swaps) want.push_back("convertMapChipTheme");
     EXPECT_EQ(calls, want) << c.area << int(c.number);
   }

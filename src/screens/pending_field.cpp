@@ -2,11 +2,6 @@
 
 void startMissionMusicAndWeather() {}
 
-PetalPool petalPools[PETAL_POOL_COUNT] = {};
-PointF skyB1Position = {};
-PointF skyB2Position = {};
-PointF skyB3Position = {};
-
 void drawTitleA() {}
 void drawScroll(float, float) {}
 void drawSetUpA1(float, float) {}

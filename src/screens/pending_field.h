@@ -9,16 +9,8 @@
 
 void startMissionMusicAndWeather();
 
-enum { PETAL_POOL_COUNT = 4, PETALS_PER_POOL = 18 };
-struct PetalPool {
-  float x[PETALS_PER_POOL];
-  float y[PETALS_PER_POOL];
-  int32_t state[PETALS_PER_POOL];
-};
-extern PetalPool petalPools[PETAL_POOL_COUNT];
-extern PointF skyB1Position;
-extern PointF skyB2Position;
-extern PointF skyB3Position;
+#include "field/flower_petals.h"
+#include "field/sky_layers.h"
 
 // scene blitters
 void drawTitleA();

@@ -7,10 +7,8 @@ int32_t mapWidth = 0;
 int32_t mapHeight = 0;
 int32_t weatherCode = 0;
 const char* weatherName = nullptr;
-GiantFlyby giantFlyby = {};
 
 void drawFieldBackground() { tracePlaceholder("drawFieldBackground"); }
-void updateGiantFlyby() { tracePlaceholder("updateGiantFlyby"); }
 void composeKosameFrame() { tracePlaceholder("composeKosameFrame"); }
 void composeArashiFrame() { tracePlaceholder("composeArashiFrame"); }
 void composeKumoriFrame() { tracePlaceholder("composeKumoriFrame"); }
@@ -27,4 +25,3 @@ void convertMapChipTheme(int32_t mode) {
   (void)mode;
   tracePlaceholder("convertMapChipTheme");
 }
-void resetAirParticles() { tracePlaceholder("resetAirParticles"); }

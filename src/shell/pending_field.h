@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "field/air_particles.h"
+#include "field/dust_specks.h"
 #include "shell/coordinates.h"
 
 extern PointF mapOrigin;
@@ -11,16 +13,7 @@ extern int32_t mapHeight;
 extern int32_t weatherCode;
 extern const char* weatherName;
 
-struct GiantFlyby {
-  float x;
-  float y;
-  int32_t state;
-  uint32_t startMs;
-};
-extern GiantFlyby giantFlyby;
-
 void drawFieldBackground();
-void updateGiantFlyby();
 void composeKosameFrame();
 void composeArashiFrame();
 void composeKumoriFrame();
@@ -34,4 +27,3 @@ void composeRainFrame();
 void composeEndingFrame();
 void loadMapFile();
 void convertMapChipTheme(int32_t mode);
-void resetAirParticles();
