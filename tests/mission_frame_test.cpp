@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "field_call_trace.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/mission_frame.h"
@@ -28,6 +29,7 @@ struct MissionFrameTest : ::testing::Test {
     remainingPoints = 1;  // a mission still running: the progress step takes no clear
   }
   void TearDown() override {
+    skipRealFieldCall("dispatchEnemies", false);
     placeholderObserver = nullptr;
     fontA6 = savedFont;
     SDL_FreeSurface(codedFont);
@@ -35,9 +37,19 @@ struct MissionFrameTest : ::testing::Test {
   }
 };
 
+// What still reports itself inside a composer, around the dispatcher; the weather layers are
+// real and silent.
+std::vector<std::string> composerLayers(const char* composer) {
+  const std::string c = composer ? composer : "";
+  if (c.empty()) return {};
+  if (c == "composeKosameEventFrame") return {"dispatchEnemies", "updateKosame"};
+  if (c == "composeRainFrame") return {"dispatchEnemies", "spawnHebiEveryMinute"};
+  return {"dispatchEnemies"};
+}
+
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"drawFieldBackground", "updateKame", "triggerLasubosu"};
-  if (composer) order.push_back(composer);
+  std::vector<std::string> order = {"updateKame", "triggerLasubosu"};
+  for (const std::string& name : composerLayers(composer)) order.push_back(name);
   for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
                            "checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);
@@ -62,14 +74,22 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     weatherCode = c.code;
     enterScreen(SCREEN_MISSION);
     calls.clear();
+    clearFieldCalls();
     ASSERT_EQ(runPasses(1), 1);
     EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
+    // The field background first, the terrain map only inside a composer.
+    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "scrollAndDrawMap"});
+    std::vector<std::string> wantField = {"drawFieldBackground"};
+    if (c.composer) wantField.push_back("scrollAndDrawMap");
+    EXPECT_EQ(field, wantField) << "weather " << c.code;
   }
 }
 
 // The label's first cell is the coded sheet's "K": its top-left pixel is far from black.
 TEST_F(MissionFrameTest, SeaBaseLabelBlinksBesideTheBaseOnlyWhileItExists) {
   const uint32_t black = mapRgb(0, 0, 0);
+  // Only the label: what the dispatcher draws (the sea base, the craft) stays out of the picture.
+  skipRealFieldCall("dispatchEnemies", true);
   kaizyouKichiOffset = {-40.5f, 20.0f};  // label at (271.5, 233)
   const struct {
     int32_t present, parity;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "field_call_trace.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/placeholder_trace.h"
@@ -202,6 +203,7 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   equipmentSlots[SLOT_RADAR] = EquipmentSlot{1, 1, 1, 1};
   kame.wreckHits = 5;
   calls.clear();
+  clearFieldCalls();
   resetNewGame();
   EXPECT_EQ(playerEnergy, 1000.0f);
   EXPECT_EQ(playerMaxEnergy, 1000.0f);
@@ -220,8 +222,8 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
   EXPECT_EQ(screenPhase, 'A');
-  const std::vector<std::string> want = {"loadMapFile"};  // resetAirParticles is a real, empty hook
-  EXPECT_EQ(calls, want);
+  EXPECT_TRUE(calls.empty());  // resetAirParticles is a real, empty hook
+  EXPECT_EQ(fieldCallNames({"loadMapFile", "convertMapChipTheme"}), std::vector<std::string>{"loadMapFile"});
 }
 
 TEST_F(ResetTest, MissionResetEmptiesPoolsButKeepsTheirOtherFieldsAndTheRunState) {
@@ -362,10 +364,12 @@ TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {
     areaLetter = c.area;
     missionNumber = c.number;
     calls.clear();
+    clearFieldCalls();
     prepareNextMission();
-    std::vector<std::string> want = {"loadMapFile"};  // resetAirParticles is a real, empty hook
+    EXPECT_TRUE(calls.empty()) << c.area << int(c.number);  // resetAirParticles is a real, empty hook
+    std::vector<std::string> want = {"loadMapFile"};
     if (c.swaps) want.push_back("convertMapChipTheme");
-    EXPECT_EQ(calls, want) << c.area << int(c.number);
+    EXPECT_EQ(fieldCallNames({"loadMapFile", "convertMapChipTheme"}), want) << c.area << int(c.number);
   }
 }
 

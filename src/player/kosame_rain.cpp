@@ -8,3 +8,4 @@ FallingItem botamochiPool[FALLING_ITEM_COUNT] = {};
 FallingItem houzyuPool[FALLING_ITEM_COUNT] = {};
 
 void checkKosameEvent() { tracePlaceholder("checkKosameEvent"); }
+void updateKosame() { tracePlaceholder("updateKosame"); }

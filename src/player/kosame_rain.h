@@ -20,3 +20,5 @@ extern FallingItem botamochiPool[FALLING_ITEM_COUNT];
 extern FallingItem houzyuPool[FALLING_ITEM_COUNT];
 
 void checkKosameEvent();
+// The character and both item pools, every frame of the item-rain weather.
+void updateKosame();

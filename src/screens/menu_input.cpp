@@ -3,7 +3,12 @@
 #include <cstring>
 
 #include "screens/campaign_state.h"
-#include "screens/pending_field.h"
+#include "field/chip_theme.h"
+#include "field/flower_petals.h"
+#include "field/scene_blitters.h"
+#include "field/sky_layers.h"
+#include "field/terrain_map.h"
+#include "field/weather.h"
 #include "shell/frame_pacer.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"

@@ -1,7 +1,12 @@
 #include "screens/mission_progress.h"
 
 #include "screens/campaign_state.h"
-#include "screens/pending_field.h"
+#include "field/chip_theme.h"
+#include "field/flower_petals.h"
+#include "field/scene_blitters.h"
+#include "field/sky_layers.h"
+#include "field/terrain_map.h"
+#include "field/weather.h"
 #include "screens/pending_player.h"
 #include "screens/campaign_links.h"
 #include "shell/frame_pacer.h"

@@ -2,7 +2,12 @@
 
 #include "screens/campaign_state.h"
 #include "screens/menu_input.h"
-#include "screens/pending_field.h"
+#include "field/chip_theme.h"
+#include "field/flower_petals.h"
+#include "field/scene_blitters.h"
+#include "field/sky_layers.h"
+#include "field/terrain_map.h"
+#include "field/weather.h"
 #include "screens/campaign_links.h"
 #include "shell/main_loop.h"
 #include "shell/text.h"

@@ -1,0 +1,90 @@
+// The heaviest field frame: the ending stage over the largest map (mapF), its 24-pixel backdrop
+// grid of 720 tiles, every chip on the screen and the small map, next to the 16 ms budget.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "field/field_background.h"
+#include "field/map_drawing.h"
+#include "field/terrain_map.h"
+#include "field/weather.h"
+#include "field/weather_composers.h"
+#include "harness/harness.h"
+#include "player/player_state.h"
+#include "screens/campaign_state.h"
+#include "shell/image_bank.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+// Sheets the data folder lacks get opaque stand-ins of their size, so every blit happens.
+void fillMissingSheets() {
+  for (const ImageSheet& sheet : imageSheets) {
+    if (*sheet.handle != nullptr) continue;
+    if (sheet.family != IMAGE_FAMILY_MAP && sheet.family != IMAGE_FAMILY_SCENE) continue;
+    bool back = std::strncmp(sheet.stem, "ImgBack", 7) == 0;
+    bool small = back && (sheet.stem[7] == 'C' || sheet.stem[7] == 'G');
+    if (std::strcmp(sheet.stem, "ImgMapRader") == 0) *sheet.handle = makeSolidSheet(22, 1, 200, 100, 0);
+    else if (back) *sheet.handle = makeSolidSheet(small ? 24 : 48, small ? 24 : 48, 20, 60, 90);
+    else *sheet.handle = makeSolidSheet(360, 48, 90, 140, 60);
+  }
+}
+
+void startHeaviestField() {
+  harnessStart();
+  loadSceneImages();
+  loadMapImages();
+  fillMissingSheets();
+  areaLetter = 'F';
+  missionNumber = 5;
+  missionType = 10;
+  weatherCode = WEATHER_ENDING;
+  loadMapFile();
+  mapOrigin = {-600.0f, -400.0f};
+  scrollDeltaDiv72 = {0.1f, 0.05f};
+  scrollDeltaDiv30 = {0.0f, 0.0f};
+}
+
+void BM_HeaviestFieldFrame(benchmark::State& state) {
+  startHeaviestField();
+  double totalMs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    drawFieldBackground();
+    composeEndingFrame();
+    drawSmallMap(162);
+    frameParity ^= 1;
+    benchmark::ClobberMemory();
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["frame_ms"] = totalMs / double(state.iterations());
+  state.counters["budget_ms"] = 16;
+  state.counters["map_cells"] = double(mapWidth * mapHeight);
+  harnessStop();
+}
+BENCHMARK(BM_HeaviestFieldFrame)->Unit(benchmark::kMillisecond);
+
+// The small map alone, as drawn, and as one blit per cell and layer would draw it.
+void BM_SmallMap(benchmark::State& state) {
+  startHeaviestField();
+  frameParity = 0;
+  for (auto _ : state) drawSmallMap(162);
+  harnessStop();
+}
+BENCHMARK(BM_SmallMap)->Unit(benchmark::kMillisecond);
+
+void BM_SmallMapOneBlitPerDot(benchmark::State& state) {
+  startHeaviestField();
+  for (auto _ : state)
+    for (int32_t r = 0; r < mapHeight; ++r)
+      for (int32_t c = 0; c < mapWidth; ++c) {
+        drawMapRaderDot(mapClassA[r][c], float(432 + c), float(168 + r));
+        drawMapRaderDot(mapClassB[r][c], float(432 + c), float(168 + r));
+        drawMapRaderDot(mapClassC[r][c], float(432 + c), float(168 + r));
+      }
+  harnessStop();
+}
+BENCHMARK(BM_SmallMapOneBlitPerDot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
