@@ -7,6 +7,7 @@
 
 #include "field/field_background.h"
 #include "field/map_drawing.h"
+#include "field/sky_layers.h"
 #include "field/terrain_map.h"
 #include "field/weather.h"
 #include "field/weather_composers.h"
@@ -110,6 +111,7 @@ TEST_F(FieldFrame, EveryMapShowsItsBackdropChipsAndSmallMapUnderAMovingOrigin) {
     launch(m);
     PointF origin = mapOrigin;
     PointF backdrop1 = backdropLayer1Offset, backdrop2 = backdropLayer2Offset;
+    PointF skyA = skyAPosition;  // the sky over the field moves every frame
     int32_t anim = backdropAnimFrame, animC = backdropCAnimFrame;
     frameParity = 0;
 
@@ -129,6 +131,7 @@ TEST_F(FieldFrame, EveryMapShowsItsBackdropChipsAndSmallMapUnderAMovingOrigin) {
     mapOrigin = origin;
     backdropLayer1Offset = backdrop1, backdropLayer2Offset = backdrop2;
     backdropAnimFrame = anim, backdropCAnimFrame = animC;
+    skyAPosition = skyA;
     fillScreen(mapRgb(255, 0, 255));
     runFieldFrame();
     std::vector<uint32_t> withMap = screenPixels();

@@ -37,29 +37,18 @@ struct MissionFrameTest : ::testing::Test {
   }
 };
 
-// The composer's layers that still report themselves, around the dispatcher.
+// What still reports itself inside a composer, around the dispatcher; the weather layers are
+// real and silent.
 std::vector<std::string> composerLayers(const char* composer) {
   const std::string c = composer ? composer : "";
-  if (c == "composeKosameFrame") return {"updateSeaOverlayQuarters", "updateRainRipples", "dispatchEnemies", "drawRainStreaks"};
-  if (c == "composeArashiFrame")
-    return {"updateStormParticles", "updateRainRipples", "dispatchEnemies", "drawRainStreaks", "updateAirParticles"};
-  if (c == "composeKumoriFrame") return {"updateSeaOverlay", "dispatchEnemies", "updateAirParticles"};
-  if (c == "composeOhyukiFrame") return {"dispatchEnemies", "updateSnowParticles"};
-  if (c == "composeKaiseiFrame") return {"dispatchEnemies", "updateSkyAGroup"};
-  if (c == "composeAppareFrame") return {"dispatchEnemies", "updateFlowerPetals"};
-  if (c == "composeHareFrame") return {"updateSeaOverlay", "dispatchEnemies", "updateSkyAGroup"};
-  if (c == "composeBossStormFrame") return {"updateRainRipples", "dispatchEnemies", "drawRainStreaks", "updateAirParticles"};
-  if (c == "composeKosameEventFrame")
-    return {"updateSeaOverlayQuarters", "updateRainRipples", "dispatchEnemies", "updateKosame", "drawRainStreaks"};
-  if (c == "composeRainFrame")
-    return {"updateRainRipples", "dispatchEnemies", "spawnHebiEveryMinute", "drawRainStreaks", "updateAirParticles"};
-  if (c == "composeEndingFrame")
-    return {"dispatchEnemies", "updateSkyB1Layer", "updateSkyB2Layer", "updateSkyB3Layer", "updateFlowerPetals", "updateSkyAGroup"};
-  return {};
+  if (c.empty()) return {};
+  if (c == "composeKosameEventFrame") return {"dispatchEnemies", "updateKosame"};
+  if (c == "composeRainFrame") return {"dispatchEnemies", "spawnHebiEveryMinute"};
+  return {"dispatchEnemies"};
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"updateGiantFlyby", "updateKame", "triggerLasubosu"};
+  std::vector<std::string> order = {"updateKame", "triggerLasubosu"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
   for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
                            "checkKosameEvent", "drawStatusPanels"})

@@ -222,7 +222,7 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
   EXPECT_EQ(screenPhase, 'A');
-  EXPECT_EQ(calls, std::vector<std::string>{"resetAirParticles"});
+  EXPECT_TRUE(calls.empty());  // resetAirParticles is a real, empty hook
   EXPECT_EQ(fieldCallNames({"loadMapFile", "convertMapChipTheme"}), std::vector<std::string>{"loadMapFile"});
 }
 
@@ -366,7 +366,7 @@ TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {
     calls.clear();
     clearFieldCalls();
     prepareNextMission();
-    EXPECT_EQ(calls, std::vector<std::string>{"resetAirParticles"}) << c.area << int(c.number);
+    EXPECT_TRUE(calls.empty()) << c.area << int(c.number);  // resetAirParticles is a real, empty hook
     std::vector<std::string> want = {"loadMapFile"};
     if (c.swaps) want.push_back("convertMapChipTheme");
     EXPECT_EQ(fieldCallNames({"loadMapFile", "convertMapChipTheme"}), want) << c.area << int(c.number);
