@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "field/air_particles.h"
-#include "field/dust_specks.h"
+#include "field/dust_and_flyby.h"
 #include "field/flower_petals.h"
 #include "field/rain.h"
 #include "field/sea_overlay.h"

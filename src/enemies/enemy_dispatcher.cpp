@@ -1,6 +1,6 @@
 #include "enemies/enemy_dispatcher.h"
 
-#include "field/dust_specks.h"
+#include "field/dust_and_flyby.h"
 #include "player/kaizyou_kichi.h"
 #include "player/player_step.h"
 #include "shell/placeholder_trace.h"

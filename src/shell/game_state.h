@@ -22,7 +22,7 @@
 #include "shell/effect_pool.h"
 #include "field/air_particles.h"
 #include "field/chip_theme.h"
-#include "field/dust_specks.h"
+#include "field/dust_and_flyby.h"
 #include "field/field_background.h"
 #include "field/flower_petals.h"
 #include "field/map_drawing.h"

@@ -1,4 +1,4 @@
-#include "field/dust_specks.h"
+#include "field/dust_and_flyby.h"
 
 #include <SDL.h>
 
