@@ -6,7 +6,6 @@
 // Neighbours: the resets and the in-mission frame (state) have landed; the map reader and the
 // mission music (field) are still in flight, and their checks switch on once they land.
 constexpr bool kStateLanded = true;
-constexpr bool kFieldLanded = false;
 
 class MainRoad : public ::testing::Test {
  protected:
@@ -65,10 +64,8 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   ASSERT_EQ(screenState, SCREEN_MISSION);
   EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
   EXPECT_EQ(weatherCode, FIRST_MISSION_WEATHER);
-  if (kFieldLanded) {
-    EXPECT_EQ(lastMusic(), 1);
-    EXPECT_GT(remainingPoints, 0);  // the first map's facilities
-  }
+  EXPECT_EQ(lastMusic(), 1);
+  EXPECT_GT(mapWidth, 0);  // the start map is loaded; its facilities add their quota once they are placed
 
   // The first mission, cleared by its quota.
   remainingPoints = 0;
@@ -124,7 +121,5 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   EXPECT_EQ(missionType, MISSION_TYPE_SENKAN);
   EXPECT_EQ(remainingPoints, pointsBefore + 1500);  // A4's map adds nothing, its bonus 1500
   EXPECT_EQ(equipmentSlots[SLOT_SCANNER].fitted, 1);
-  if (kFieldLanded) {
-    EXPECT_EQ(lastMusic(), 19);
-  }
+  EXPECT_EQ(lastMusic(), 19);
 }

@@ -1,5 +1,10 @@
 #include "player_flight.h"
 
+#include "field/field_background.h"
+#include "field/map_drawing.h"
+#include "field/terrain_map.h"
+#include "screens/campaign_state.h"
+
 #include <cmath>
 
 namespace {
@@ -111,27 +116,25 @@ TEST_F(CraftSprites, BoostStreaksAreBornAtRandomThenStreamAgainstTheFlight) {
 }
 
 TEST_F(CraftSprites, CraftFlyingOverTheStartMapWithExhaustAndBoostStreaks) {
+  harnessLoadImages();
   loadCraftSheets();
-  // The terrain reader is not on this branch: a plain sea-blue backdrop stands for the start map.
-  const uint32_t backdrop = mapRgb(20, 60, 110);
+  areaLetter = 'A';
+  missionNumber = FIRST_MISSION_NUMBER;
+  loadMapFile();
   keyboardInput.button2 = 1;
   playerHeading = 30;
-  for (int frame = 0; frame < 45; ++frame) {
-    fillScreen(backdrop);
-    stepFrameCounters();
-    nowMs += 16;
-    moveSuzaku();
-    boostSuzaku();
-  }
-  while (framePhase3 != 0) {
-    fillScreen(backdrop);
+  uint32_t underCraft = 0;
+  for (int frame = 0; frame < 45 || framePhase3 != 0; ++frame) {
+    drawFieldBackground();
+    scrollAndDrawMap();
+    underCraft = pixelAt(300, 187);
     stepFrameCounters();
     nowMs += 16;
     boostSuzaku();
     moveSuzaku();
   }
   EXPECT_GT(playerSpeed, 60.0f);
-  EXPECT_NE(pixelAt(300, 187), backdrop);  // the craft at the centre
+  EXPECT_NE(pixelAt(300, 187), underCraft);  // the craft at the centre, over the map
   int puffs = 0;
   for (int i = 0; i < EXHAUST_PUFF_COUNT; ++i) puffs += exhaustPuffs.active[i];
   EXPECT_GE(puffs, 10);
