@@ -13,6 +13,7 @@
 #include "field/terrain_map.h"
 #include "field/weather.h"
 #include "harness/harness.h"
+#include "weather_fixture.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -22,23 +23,6 @@
 #include "shell/resets.h"
 
 namespace {
-
-// The layers as the program starts them.
-void resetLayersToProgramStart() {
-  for (DustSpeck& speck : dustSpecks) speck = {};
-  seaOverlayPosition = {2496.0f, -1536.0f};
-  seaQuarterPositions[SEA_TOP_LEFT] = {0.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_LEFT] = {0.0f, -768.0f};
-  seaQuarterPositions[SEA_TOP_RIGHT] = {-1248.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_RIGHT] = {-1248.0f, -768.0f};
-  for (RainRipple& ripple : rainRipplesA) ripple = {};
-  for (RainRipple& ripple : rainRipplesB) ripple = {};
-  lastRippleStartMsA = lastRippleStartMsB = 0;
-  skyAPosition = {0.0f, 375.0f};
-  skyB1Position = skyB2Position = skyB3Position = {0.0f, 0.0f};
-  for (PetalPool& pool : petalPools) pool = {};
-  airParticlePools = {};
-}
 
 enum Layer {
   SEA_WHOLE = 1 << 0,

@@ -12,6 +12,7 @@
 #include "field/sea_overlay.h"
 #include "field/sky_layers.h"
 #include "harness/harness.h"
+#include "weather_fixture.h"
 #include "player/player_state.h"
 #include "shell/frame_pacer.h"
 #include "shell/image_bank.h"
@@ -33,24 +34,6 @@ void zeroDeltas() {
   PointF* const deltas[] = {&scrollVelocity,   &scrollDeltaDiv72, &scrollDeltaDiv30, &scrollDeltaDiv12,
                             &scrollDelta2Div9, &scrollDeltaFull,  &scrollDeltaDiv15, &scrollDeltaDiv18};
   for (PointF* delta : deltas) *delta = {0.0f, 0.0f};
-}
-
-// The layers as the program starts them.
-void resetLayersToProgramStart() {
-  for (DustSpeck& speck : dustSpecks) speck = {};
-  giantFlyby = {};
-  seaOverlayPosition = {2496.0f, -1536.0f};
-  seaQuarterPositions[SEA_TOP_LEFT] = {0.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_LEFT] = {0.0f, -768.0f};
-  seaQuarterPositions[SEA_TOP_RIGHT] = {-1248.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_RIGHT] = {-1248.0f, -768.0f};
-  for (RainRipple& ripple : rainRipplesA) ripple = {};
-  for (RainRipple& ripple : rainRipplesB) ripple = {};
-  lastRippleStartMsA = lastRippleStartMsB = 0;
-  skyAPosition = {0.0f, 375.0f};
-  skyB1Position = skyB2Position = skyB3Position = {0.0f, 0.0f};
-  for (PetalPool& pool : petalPools) pool = {};
-  airParticlePools = {};
 }
 
 // Sheets of one colour each, put in place of the generated ones for a test and freed after it.
@@ -75,6 +58,7 @@ class WeatherLayers : public ::testing::Test {
     gameSrand(12345);
     zeroDeltas();
     resetLayersToProgramStart();
+    giantFlyby = {};
     frameParity = framePhase3 = framePhase4 = 0;
     nowMs = 1000;
     fillScreen(background);
@@ -336,6 +320,7 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
   }
   // The start arrangement after one drift: each quarter's top-left panel where it should be.
   resetLayersToProgramStart();
+  giantFlyby = {};
   scrollDeltaDiv30 = {0.5f, -0.25f};  // cancels the drift
   seaQuarterPositions[SEA_TOP_LEFT] = {0.0f, 0.0f};
   seaQuarterPositions[SEA_BOTTOM_LEFT] = {0.0f, -768.0f};
