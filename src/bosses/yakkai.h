@@ -38,3 +38,5 @@ extern int32_t shiroYakkaiTurnCounter;
 extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
+// A whole carrier standing still, its top left at (x, y); its name too when showName is 1.
+void drawYakkaiFigure(int showName, float x, float y);

@@ -34,3 +34,5 @@ enum { ZYAMA_SHIRO_DONE = 4 };
 extern ZyamaRecord zyamaShiro;
 
 void triggerZyamaShiro();
+// A whole carrier standing still at (x, y); its name too when showName is 1.
+void drawZyamaFigure(int showName, float x, float y);

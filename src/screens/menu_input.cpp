@@ -119,11 +119,15 @@ void drawMenuBackdrop() {
   else if (menuBackdropY[1] <= -700) menuBackdropY[1] = 375;
 }
 
-const char* menuBarText(const char* word, char* out) {
+const char* menuBarText(const char* word, char* out) { return paddedBarText(word, MENU_BAR_WIDTH, out); }
+
+const char* paddedBarText(const char* word, int width, char* out) {
+  if (width < 0) width = 0;
+  if (width > MENU_BAR_WIDTH) width = MENU_BAR_WIDTH;
   size_t length = std::strlen(word);
-  if (length > MENU_BAR_WIDTH) length = MENU_BAR_WIDTH;
+  if (length > size_t(width)) length = size_t(width);
   std::memcpy(out, word, length);
-  std::memset(out + length, '_', MENU_BAR_WIDTH - length);
-  out[MENU_BAR_WIDTH] = '\0';
+  std::memset(out + length, '_', size_t(width) - length);
+  out[width] = '\0';
   return out;
 }

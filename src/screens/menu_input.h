@@ -25,3 +25,5 @@ void drawMenuBackdrop();
 
 // A screen's word padded with underscores to the bar's width; returns out (at least 97 bytes).
 const char* menuBarText(const char* word, char* out);
+// The same to any width up to the bar's; out holds at least width + 1 bytes.
+const char* paddedBarText(const char* word, int width, char* out);
