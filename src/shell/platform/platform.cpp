@@ -127,7 +127,8 @@ static Uint32 modeFlags;
 SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) {
   SDL_Surface* surface;
   if (headless.active) {
-    if (headless.failVideoModes || (headless.failFullScreenModes && (flags & SDL_FULLSCREEN) != 0)) {
+    if (headless.failVideoModes || (headless.failFullScreenModes && (flags & SDL_FULLSCREEN) != 0) ||
+        (headless.videoWidthLimit > 0 && width > headless.videoWidthLimit)) {
       SDL_SetError("no such video mode: %dx%d, %d bits", width, height, bpp);
       return nullptr;
     }

@@ -55,6 +55,7 @@ struct HeadlessPlatform {
   bool quitCalled;
   bool failFullScreenModes;  // a full-screen mode request fails, as on a display without it
   bool failVideoModes;       // every mode request fails
+  int videoWidthLimit;       // a wider mode fails (0: no limit)
   int videoWidth, videoHeight, videoBpp;  // the mode in force, as requested
   Uint32 videoFlags;         // with SDL_FULLSCREEN as requested (the dummy surface never has it)
   bool cursorShown;
