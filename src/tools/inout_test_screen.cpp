@@ -57,8 +57,6 @@ const struct {
     {"CHOICE >> MISSION DEGUG", 12},
 };
 
-int held(int32_t joystickLevel, int32_t keyboardLevel) { return joystickLevel == 1 || keyboardLevel == 1; }
-
 // Where entry k of a list stands.
 void listEntryPosition(const SoundList& list, int k, float x, float y, float* entryX, float* entryY) {
   if (k < list.firstColumnRows) {
@@ -160,12 +158,8 @@ void drawBackToTitleRow(float x, float y) {
 
 void handleInoutTestMenu(int x, int bgmY, int voiceY, int otherY, int backY) {
   menuAction = MENU_ACTION_NONE;
-  int up = held(joystickInput.up, keyboardInput.up);
-  int down = held(joystickInput.down, keyboardInput.down);
-  int left = held(joystickInput.left, keyboardInput.left);
-  int right = held(joystickInput.right, keyboardInput.right);
-  int button1 = held(joystickInput.button1, keyboardInput.button1);
-  int button2 = held(joystickInput.button2, keyboardInput.button2);
+  InputFlags in = heldOnEitherDevice();
+  int up = in.up, down = in.down, left = in.left, right = in.right;
 
   if (nowMs - menuMoveTime > MENU_REPEAT_MS) {
     // The row and the column move independently, so a diagonal moves both at once.
@@ -183,20 +177,8 @@ void handleInoutTestMenu(int x, int bgmY, int voiceY, int otherY, int backY) {
       menuMoveTime = nowMs;
     }
   }
-  if (nowMs - menuButtonTime > MENU_REPEAT_MS) {
-    if (button1) {
-      playSwitch(1, 0, 1);
-      menuAction = MENU_ACTION_CONFIRM;
-      menuButtonTime = nowMs;
-    }
-    if (button2) {
-      playSwitch(2, 0, 1);
-      menuAction = MENU_ACTION_CANCEL;
-      menuButtonTime = nowMs;
-    }
-  }
+  readMenuButtons(in.button1, in.button2, MENU_REPEAT_MS);
   if (!up && !down && !left && !right) menuMoveTime = 0;
-  if (!button1 && !button2) menuButtonTime = 0;
 
   if (menuColumn < 0) menuColumn = 1;
   else if (menuColumn >= 2) menuColumn = 0;

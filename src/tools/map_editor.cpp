@@ -48,8 +48,6 @@ bool cursorInsideMap() {
          editorCursorColumn < mapColumnsInUse();
 }
 
-int held(int32_t joystickLevel, int32_t keyboardLevel) { return joystickLevel == 1 || keyboardLevel == 1; }
-
 // A palette row holds one or two runs of consecutive codes.
 struct PaletteRun {
   int32_t firstColumn, firstCode, count;
@@ -283,12 +281,9 @@ void updateEditorCursors() {
 
 void handleMapEditorInput() {
   editorAction = 0;
-  int up = held(joystickInput.up, keyboardInput.up);
-  int down = held(joystickInput.down, keyboardInput.down);
-  int left = held(joystickInput.left, keyboardInput.left);
-  int right = held(joystickInput.right, keyboardInput.right);
-  int buttons[4] = {held(joystickInput.button1, keyboardInput.button1), held(joystickInput.button2, keyboardInput.button2),
-                    held(joystickInput.button3, keyboardInput.button3), held(joystickInput.button4, keyboardInput.button4)};
+  InputFlags in = heldOnEitherDevice();
+  int up = in.up, down = in.down, left = in.left, right = in.right;
+  int buttons[4] = {in.button1, in.button2, in.button3, in.button4};
 
   if (nowMs - menuMoveTime > EDITOR_MOVE_REPEAT_MS) {
     // Only the first held direction counts.
