@@ -1,8 +1,10 @@
 // The OTORI decoys: their spawners and the ambient swarm, the kill reward that can raise the
 // craft's maximum, the collection on one frame in three, and their flicker.
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "enemies/enemy_dispatcher.h"
 #include "enemy_fixture.h"
 #include "field_test_sheets.h"
 
@@ -181,6 +183,33 @@ TEST_F(Otori, AnOtoriShotOverTheCraftPaysOnlyTheKill) {
   EXPECT_EQ(playerEnergy, 500.37f);
   EXPECT_EQ(dummyCount, 0);
   EXPECT_EQ(destroyedCount, 1);
+}
+
+// In a ruin survey the dispatcher's timed step keeps the swarm blinking in and out, both pools
+// far below their size.
+TEST_F(Otori, ARuinSurveysSwarmStaysWellBelowThePoolSizes) {
+  missionType = MISSION_TYPE_ISEKI_CHOUSA;
+  int most = 0;
+  int freed = 0;
+  for (int frame = 0; frame < 1000; ++frame) {
+    framePhase4 = frame % 4;
+    framePhase3 = frame % 3;
+    frameParity = frame % 2;
+    const int32_t before = dummyCount;
+    nowMs += 16;
+    dispatchEnemies();
+    int live[2] = {};
+    for (int i = 0; i < OTORI_POOL_SIZE; ++i) {
+      live[0] += otoriPoolA[i].state != ENEMY_FREE;
+      live[1] += otoriPoolB[i].state != ENEMY_FREE;
+    }
+    EXPECT_EQ(dummyCount, live[0] + live[1]);
+    if (dummyCount < before) ++freed;
+    most = std::max(most, std::max(live[0], live[1]));
+  }
+  EXPECT_GT(most, 20);
+  EXPECT_LT(most, 64);
+  EXPECT_GT(freed, 100);
 }
 
 }  // namespace
