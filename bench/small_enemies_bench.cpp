@@ -2,17 +2,9 @@
 // the same frame with empty pools, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
-#include "harness/harness.h"
-#include "screens/campaign_state.h"
-#include "shell/frame_pacer.h"
-#include "shell/image_bank.h"
-#include "shell/main_loop.h"
-#include "shell/mission_frame.h"
-#include "shell/resets.h"
+#include "mission_frame_bench.h"
 
 namespace {
 
@@ -44,32 +36,16 @@ void fillSmallPools() {
 }
 
 void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
-  harnessStart();
-  loadImageBank();
-  loadImageBankExtras();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 7;
-  prepareNextMission();
+  launchBenchMission('A', 7);
   setMissionParameters();
   remainingPoints = 100000;
   weatherCode = 8;  // KAISEI: its sky over the enemies
   nowMs = 1000;
-  double totalMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (state.range(0)) fillSmallPools();
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    stepFrameCounters();
-    runMissionFrame();
-    nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
-  state.counters["records"] = state.range(0) ? double(DANGO_POOL_SIZE + HOSHI_POOL_SIZE + 2 * OTORI_POOL_SIZE) : 0;
+  const bool full = state.range(0) != 0;
+  timeMissionFrames(state, [full] {
+    if (full) fillSmallPools();
+  });
+  state.counters["records"] = full ? double(DANGO_POOL_SIZE + HOSHI_POOL_SIZE + 2 * OTORI_POOL_SIZE) : 0;
   harnessStop();
 }
 BENCHMARK(BM_MissionFrameSmallPoolsFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
