@@ -41,7 +41,6 @@ struct MissionFrameTest : ::testing::Test {
 // test follows its calls); the weather layers are real and silent.
 std::vector<std::string> composerLayers(const char* composer) {
   const std::string c = composer ? composer : "";
-  if (c == "composeKosameEventFrame") return {"updateKosame"};
   if (c == "composeRainFrame") return {"spawnHebiEveryMinute"};
   return {};
 }
@@ -49,8 +48,7 @@ std::vector<std::string> composerLayers(const char* composer) {
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order = {"updateKame", "triggerLasubosu"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
-                           "checkKosameEvent", "drawStatusPanels"})
+  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame", "drawStatusPanels"})
     order.push_back(name);
   return order;
 }

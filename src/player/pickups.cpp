@@ -9,4 +9,10 @@ void spawnBuhin(float, float) {}
 void spawnHakase(float, float) {}
 void spawnBuhinB(float, float) {}
 void spawnUtyuuzin(float, float) {}
+int32_t rollSlotUnlock() {
+  tracePlaceholder("rollSlotUnlock");
+  return 1;
+}
+void rollKyoukaUpgrade(int32_t*) { tracePlaceholder("rollKyoukaUpgrade"); }
+void addEnergyBonus() { tracePlaceholder("addEnergyBonus"); }
 void drawPickupSprite(int32_t, uint16_t, float, float) { tracePlaceholder("drawPickupSprite"); }

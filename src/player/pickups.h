@@ -24,6 +24,12 @@ void spawnHakase(float x, float y);
 void spawnBuhinB(float x, float y);
 void spawnUtyuuzin(float x, float y);
 
+// 0 when a slot was unlocked, 1 when nothing happened.
+int32_t rollSlotUnlock();
+// A KYOUKA level + 1, or after five failed picks one FLASH BOMB; *pick gets the last level drawn.
+void rollKyoukaUpgrade(int32_t* pick);
+void addEnergyBonus();
+
 // A pickup's cell: the frame swings through five cells; row 0 BUHIN, 24 HAKASE, 48 BUHIN B,
 // 72 UTYUUZIN.
 void drawPickupSprite(int32_t frame, uint16_t row, float x, float y);
