@@ -1,5 +1,7 @@
 #include "shell/motion.h"
 
+#include <cmath>
+
 #include "player/player_state.h"
 #include "shell/game_state.h"
 #include "shell/platform/platform.h"
@@ -95,6 +97,23 @@ void moveAngle24Layer30(float angle, float* x, float* y, float speed) {
 
 void moveAngle24Layer15(float angle, float* x, float* y, float speed) {
   moveBySector(sector24Table, 24, 7.5f, 15.0f, 1.0f, scrollDeltaDiv15, angle, x, y, speed);
+}
+
+float bearingDegrees(float fromX, float fromY, float toX, float toY) {
+  double degrees = std::atan2(double(toY) - double(fromY), double(toX) - double(fromX)) * 180.0 * 0.3183192746;
+  float bearing = float(degrees);
+  if (bearing < 0.0f) bearing += 360.0f;
+  else if (bearing >= 360.0f) bearing -= 360.0f;
+  return bearing;
+}
+
+float turnHeadingHoming(float heading, float aim, float step) {
+  float d = aim - heading;
+  if ((d >= 0.0f && d < 180.0f) || d <= -180.0f) heading -= step;
+  else heading += step;
+  if (heading < 0.0f) heading += 360.0f;
+  else if (heading >= 360.0f) heading -= 360.0f;
+  return heading;
 }
 
 void pickRandomHeading(float* heading) {

@@ -15,6 +15,13 @@ void moveAngle16BackLayer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer15(float angle, float* x, float* y, float speed);
 
+// The bearing from (fromX, fromY) to (toX, toY) in degrees, 0 along +x, 90 down: atan2 times
+// 180 / 3.1415, with 360 added once when it is below 0.
+float bearingDegrees(float fromX, float fromY, float toX, float toY);
+// The homing turn: aim is the bearing from the target to the object; the heading steps toward
+// the opposite bearing the shorter way and is folded once into [0, 360).
+float turnHeadingHoming(float heading, float aim, float step);
+
 // One of the sixteen headings that sit on the 16-sector boundaries.
 void pickRandomHeading(float* heading);
 
