@@ -63,13 +63,13 @@ inline SDL_Surface* makeCellSheet(int columns, int rows, int cellW, int cellH) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       SDL_Rect cell = {Sint16(c * cellW), Sint16(r * cellH), Uint16(cellW), Uint16(cellH)};
-      SDL_FillRect(sheet, &cell, SDL_MapRGBA(sheet->format, uint8_t(10 + c * 9), uint8_t(60 + r * 40), 200, 255));
+      SDL_FillRect(sheet, &cell, SDL_MapRGBA(sheet->format, uint8_t(10 + c * 9), uint8_t(60 + r * 30), 200, 255));
     }
   return sheet;
 }
 // The colour a cell of makeCellSheet leaves on the screen.
 inline uint32_t cellColour(int column, int row = 0) {
-  return uint32_t(10 + column * 9) << 16 | uint32_t(60 + row * 40) << 8 | 200u;
+  return uint32_t(10 + column * 9) << 16 | uint32_t(60 + row * 30) << 8 | 200u;
 }
 
 // The first draw of rand() % 55 after this seed is r.
