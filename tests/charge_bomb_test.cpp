@@ -1,3 +1,4 @@
+#include "shell/resets.h"
 #include "weapons_fixture.h"
 
 namespace {
@@ -74,6 +75,20 @@ TEST_F(ChargeBomb, LovelyBombNeedsMoreEnergyCostsMoreAndDropsTwoBombsTwelveFrame
   EXPECT_EQ(bombs[0].age - bombs[1].age, 12);
   EXPECT_EQ(chunkCalls(seId(1), 0, 1), 2);
   EXPECT_EQ(twinBombPending, 0);
+}
+
+TEST_F(ChargeBomb, ASecondBombStillDueWhenTheMissionEndsIsNotDroppedInTheNext) {
+  equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1;
+  techHomingBomb = 0;
+  twinBombPending = 1;
+  twinBombDelay = 5;
+  twinHomingMode = 3;
+  resetMissionState();
+  flyFrames(20);
+  EXPECT_EQ(bombs[0].state, 0);
+  techHomingBomb = 1;
+  flyFrames(20);
+  EXPECT_EQ(homingBombs.state[0], HOMING_FREE);
 }
 
 TEST_F(ChargeBomb, TooLittleEnergyRefusesFourTimesAndTheReleaseCostsNothing) {

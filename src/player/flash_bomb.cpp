@@ -14,8 +14,30 @@ bool inBlastWindow(float x, float y) { return x >= -600 && x <= 1200 && y >= -37
 bool inSmallWindow(float x, float y) { return x >= -24 && x <= 624 && y >= -24 && y <= 399; }
 bool inLargeWindow(float x, float y) { return x >= -144 && x <= 744 && y >= -144 && y <= 519; }
 
-void explodeBig(float x, float y) { spawnExplosionBig(firstFreeEffectSlot(EFFECT_EXPLOSION_BIG), x, y); }
-void explodeSmall(float x, float y) { spawnExplosionSmall(firstFreeEffectSlot(EFFECT_EXPLOSION_SMALL), x, y); }
+// Nothing frees an effect slot during a blast, so the search for the next free one goes on from
+// where the last one was found instead of from the first slot each time.
+struct BlastCursor {
+  bool inBlast;
+  int big;
+  int small;
+};
+BlastCursor cursor = {false, 0, 0};
+
+int nextFreeSlot(int kind, int* from) {
+  if (!cursor.inBlast) return firstFreeEffectSlot(kind);
+  for (int slot = *from; slot < EFFECT_POOL_SIZE; ++slot) {
+    const EffectSlot& e = effectPool[slot];
+    if ((kind == EFFECT_EXPLOSION_BIG ? e.explosionBigActiveA : e.explosionSmallActiveA) == 0) {
+      *from = slot + 1;
+      return slot;
+    }
+  }
+  *from = EFFECT_POOL_SIZE;
+  return -1;
+}
+
+void explodeBig(float x, float y) { spawnExplosionBig(nextFreeSlot(EFFECT_EXPLOSION_BIG, &cursor.big), x, y); }
+void explodeSmall(float x, float y) { spawnExplosionSmall(nextFreeSlot(EFFECT_EXPLOSION_SMALL, &cursor.small), x, y); }
 
 int halved(int hp) { return int(float(hp / 2) - 0.5f); }
 int fourFifths(int hp) { return int(double(hp) * 0.8 - 0.5); }
@@ -223,6 +245,7 @@ void blastSubPart(int kind, int* partAlive, int position, float* x, float* y, in
 }
 
 void runFlashBombBlast() {
+  cursor = {true, 0, 0};
   blastPool(dangoPool, FLASH_KIND_KIRAI);
   blastPool(hoshiPool, FLASH_KIND_KIRAI);
   for (int i = 0; i < OTORI_POOL_SIZE; ++i) {
@@ -256,4 +279,5 @@ void runFlashBombBlast() {
   for (EnemyShotRecord& b : enemyBulletPool) b.state = 0;
   blastPool(enemyMissilePool, FLASH_KIND_PROJECTILE);
   blastLasubosu();
+  cursor.inBlast = false;
 }
