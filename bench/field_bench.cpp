@@ -11,6 +11,7 @@
 #include "field/weather.h"
 #include "field/weather_composers.h"
 #include "harness/harness.h"
+#include "mission_launch.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/image_bank.h"
@@ -96,13 +97,7 @@ void BM_HeaviestWeatherFrame(benchmark::State& state) {
   harnessStart();
   loadImageBank();
   loadImageBankExtras();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
-  missionType = 0;
-  prepareNextMission();
-  remainingPoints = 1000;
-  weatherCode = int32_t(state.range(0));
+  launchNewRunMission('A', 1, int32_t(state.range(0)));
   nowMs = 1000;
   scrollDeltaDiv30 = {0.1f, 0.05f};
   double totalMs = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "harness/harness.h"
+#include "mission_launch.h"
 #include "player/flash_bomb.h"
 #include "shell/game_state.h"
 #include "shell/image_bank.h"
@@ -19,13 +20,7 @@ void launchA1() {
   harnessStart();
   loadImageBank();
   loadImageBankExtras();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
-  missionType = 0;
-  prepareNextMission();
-  remainingPoints = 100000;
-  weatherCode = 13;
+  launchNewRunMission('A', 1, WEATHER_APPARE);
   nowMs = 100000;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "harness/harness.h"
+#include "mission_launch.h"
 #include "player/flash_bomb.h"
 #include "screens/menu_input.h"
 #include "screens/setup_screen.h"
@@ -16,6 +17,10 @@
 
 namespace {
 
+// Where the base's pad must lie, seen from the craft, when a bomb is let go so that the bomb
+// bursts on it: both drift with the ground, the base creeps up an eighth of a pixel a frame.
+constexpr float kPadAheadOfDrop = -20;
+
 class WeaponsPilot : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,13 +28,7 @@ class WeaponsPilot : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(2024);
-    resetNewGame();
-    areaLetter = 'A';
-    missionNumber = 1;
-    missionType = 0;
-    prepareNextMission();
-    remainingPoints = 100000;  // a mission still running
-    weatherCode = WEATHER_APPARE;
+    launchNewRunMission('A', 1, WEATHER_APPARE);
     enterScreen(SCREEN_MISSION);
     releaseAllKeys();
     headlessClearSoundLog();
@@ -54,6 +53,21 @@ class WeaponsPilot : public ::testing::Test {
     hold(SDLK_RIGHT, dx > 4);
     hold(SDLK_UP, dy < -4);
     hold(SDLK_DOWN, dy > 4);
+  }
+  // Holds fire while flying the base under the craft; lets go once the charge is ready with the
+  // base where the burst will find it. False if that never came about.
+  static bool chargeAndDropOverTheBase() {
+    hold(SDLK_a, true);
+    for (int f = 0; f < 1500; ++f) {
+      const float dx = kaizyouKichiOffset.x;
+      const float dy = kaizyouKichiOffset.y - kPadAheadOfDrop;
+      steerToward(dx, dy);
+      const bool release = bombState == BOMB_READY && std::fabs(dx) < 8 && std::fabs(dy) < 10;
+      if (release) hold(SDLK_a, false);
+      runPasses(1);
+      if (release) return true;
+    }
+    return false;
   }
   static int chunks(int id, int channel) {
     int n = 0;
@@ -92,24 +106,8 @@ class WeaponsPilot : public ::testing::Test {
   }
 };
 
-// Where the base's pad must lie, seen from the craft, when a bomb is let go so that the bomb
-// bursts on it: both drift with the ground, the base creeps up an eighth of a pixel a frame.
-constexpr float kPadAheadOfDrop = -20;
-
 TEST_F(WeaponsPilot, AChargedBombDroppedOverTheSeaBaseBurstsOnItsPad) {
-  hold(SDLK_a, true);
-  bool released = false;
-  for (int f = 0; f < 1500 && !released; ++f) {
-    const float dx = kaizyouKichiOffset.x;
-    const float dy = kaizyouKichiOffset.y - kPadAheadOfDrop;
-    steerToward(dx, dy);
-    if (bombState == BOMB_READY && std::fabs(dx) < 8 && std::fabs(dy) < 10) {
-      hold(SDLK_a, false);
-      released = true;
-    }
-    runPasses(1);
-  }
-  ASSERT_TRUE(released);
+  ASSERT_TRUE(chargeAndDropOverTheBase());
   const int bomb = firstBusyBomb();
   ASSERT_GE(bomb, 0);
   EXPECT_EQ(chunks(seId(1), 1), 1);  // dropped
@@ -136,19 +134,7 @@ TEST_F(WeaponsPilot, ABombBurstingOverBareGroundMissesWithASpark) {
 
 TEST_F(WeaponsPilot, TheHomingBombFallsOntoTheBaseWithoutALock) {
   techHomingBomb = 1;
-  hold(SDLK_a, true);
-  bool released = false;
-  for (int f = 0; f < 1500 && !released; ++f) {
-    const float dx = kaizyouKichiOffset.x;
-    const float dy = kaizyouKichiOffset.y - kPadAheadOfDrop;
-    steerToward(dx, dy);
-    if (bombState == BOMB_READY && std::fabs(dx) < 8 && std::fabs(dy) < 10) {
-      hold(SDLK_a, false);
-      released = true;
-    }
-    runPasses(1);
-  }
-  ASSERT_TRUE(released);
+  ASSERT_TRUE(chargeAndDropOverTheBase());
   EXPECT_EQ(homingBombs.state[0], HOMING_FALLING);
   const float damage = shieldLostWhileBombFlies([] { return homingBombs.state[0] != HOMING_FREE; });
   EXPECT_EQ(chunks(seId(15), 4), 1);
@@ -215,7 +201,9 @@ TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence)
     endDeadMissiles();
     for (int s = 0; s < 2; ++s) {
       if (hanagataMissiles[s].lastLaunchTime == lastLaunch[s]) continue;
-      if (lastLaunch[s] != 0) EXPECT_GE(hanagataMissiles[s].lastLaunchTime - lastLaunch[s], 750u) << "slot " << s;
+      if (lastLaunch[s] != 0) {
+        EXPECT_GE(hanagataMissiles[s].lastLaunchTime - lastLaunch[s], 750u) << "slot " << s;
+      }
       lastLaunch[s] = hanagataMissiles[s].lastLaunchTime;
       ++launches;
     }
