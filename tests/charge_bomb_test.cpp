@@ -194,8 +194,8 @@ TEST_F(ChargeBomb, OneBurstHurtsOnlyTheFirstTargetThatTestsIt) {
 }
 
 TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
-  replaceSheet(imgBombA, makeCellSheet(14, 1, 24, 24));
-  replaceSheet(imgBombB, makeCellSheet(14, 1, 24, 24));
+  replaceSheet(imgBombA, makeCellSheet(1, 14, 1, 24));
+  replaceSheet(imgBombB, makeCellSheet(1, 14, 1, 24));
   const struct {
     int age;
     int cell;
@@ -203,9 +203,9 @@ TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
                {47, 11}, {48, 12}, {49, 12}, {50, 13}, {52, 12}, {53, 12}, {54, 13}, {90, 13}};
   for (const auto& c : cases) {
     drawBombSprite(c.age, 100, 100);
-    EXPECT_EQ(rgbAt(112, 112), cellColour(c.cell)) << "age " << c.age;
+    EXPECT_EQ(rgbAt(112, 112), cellColour(1, c.cell, 0)) << "age " << c.age;
     drawLovelyBombSprite(c.age, 200, 100);
-    EXPECT_EQ(rgbAt(212, 112), cellColour(c.cell)) << "age " << c.age;
+    EXPECT_EQ(rgbAt(212, 112), cellColour(1, c.cell, 0)) << "age " << c.age;
   }
   replaceSheet(imgBombA, nullptr);
   replaceSheet(imgBombB, nullptr);

@@ -135,11 +135,15 @@ TEST_F(FlashBomb, EachPoolIsKilledOrWoundedWithItsCounterAndExplosion) {
     EXPECT_EQ(*c.state, c.effect == WOUND ? 2u : 0u);
     EXPECT_EQ(*c.hp, c.hpAfter);
     EXPECT_EQ(destroyedCount, c.effect == KILL ? 1 : 0);
-    if (c.counter) EXPECT_EQ(*c.counter, 4);
+    if (c.counter) {
+      EXPECT_EQ(*c.counter, 4);
+    }
     EXPECT_EQ(kiraiCount + fighterCount + dummyCount + shipCount + tankCount, c.counter ? 4 : 0);
     EXPECT_EQ(anyBigExplosion(), c.burst == BIG);
     EXPECT_EQ(anySmallExplosion(), c.burst == SMALL);
-    if (c.burst == BIG) EXPECT_TRUE(bigExplosionAt(200, 150));
+    if (c.burst == BIG) {
+      EXPECT_TRUE(bigExplosionAt(200, 150));
+    }
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(Interceptors, InterceptorTurnsOntoItsMissileAndZeroesItsHitPoints) {
   flyingMissile(5, 300, 60);
   updateHanagataMissiles();
   ASSERT_EQ(target(0), 5);
-  replaceSheet(imgShotH, makeCellSheet(2, 1, 12, 12));
+  replaceSheet(imgShotH, makeCellSheet(1, 2, 1, 12));
   int frames = 0;
   for (; frames < 60 && hanagataMissiles[0].state == 1; ++frames) {
     frameParity = frames % 2;
@@ -128,7 +128,7 @@ TEST_F(Interceptors, InterceptorLeavingTheAreaEnds) {
 }
 
 TEST_F(Interceptors, TrailsAgeOverTwentyFiveFramesDriftAndFadeEvenWhenTheSlotIsOff) {
-  replaceSheet(imgShotHk, makeCellSheet(9, 1, 12, 12));
+  replaceSheet(imgShotHk, makeCellSheet(1, 9, 1, 12));
   equipmentSlots[SLOT_HANAGATA_MISSILE].fitted = 0;
   flyingMissile(0, 100, 100);
   launchHanagataMissile(0, 0);
@@ -141,8 +141,10 @@ TEST_F(Interceptors, TrailsAgeOverTwentyFiveFramesDriftAndFadeEvenWhenTheSlotIsO
   for (int f = 0; f <= 24; ++f) {
     fillScreen(0);
     updateHanagataMissiles();
-    for (const auto& c : cells)
-      if (c.frame == f) EXPECT_EQ(rgbAt(50 + f + 6, 50 - f + 6), cellColour(c.cell)) << f;
+    for (const auto& c : cells) {
+      if (c.frame != f) continue;
+      EXPECT_EQ(rgbAt(50 + f + 6, 50 - f + 6), cellColour(1, c.cell, 0)) << f;
+    }
   }
   EXPECT_EQ(hanagataTrails[0].state, 0);
   EXPECT_FLOAT_EQ(hanagataTrails[0].x, 75);

@@ -265,7 +265,7 @@ TEST_F(HomingBomb, HitTestUsesTheBombsMiddleTwelvePixels) {
 }
 
 TEST_F(HomingBomb, MarkerRowsAnimateAndTheLockedMarkerCallsFire) {
-  replaceSheet(imgBombS, makeCellSheet(8, 2, 24, 24));
+  replaceSheet(imgBombS, makeCellSheet(1, 8, 2, 24));
   frameParity = 1;
   lockMarkerCounter = 20;
   drawLockMarkerSprite(1, 100, 100);
@@ -273,16 +273,16 @@ TEST_F(HomingBomb, MarkerRowsAnimateAndTheLockedMarkerCallsFire) {
   EXPECT_EQ(lockMarkerCounter, 21);
   frameParity = 0;
   drawLockMarkerSprite(1, 100, 100);
-  EXPECT_EQ(rgbAt(112, 112), cellColour(5, 1));
+  EXPECT_EQ(rgbAt(112, 112), cellColour(1, 5, 1));
   lockMarkerCounter = 31;
   drawLockMarkerSprite(1, 100, 100);
   EXPECT_EQ(lockMarkerCounter, 0);
   lockMarkerCounter = 20;  // left by the searching row: the locked row starts afresh
   drawLockMarkerSprite(0, 200, 100);
-  EXPECT_EQ(rgbAt(212, 112), cellColour(0, 0));
+  EXPECT_EQ(rgbAt(212, 112), cellColour(1, 0, 0));
   lockMarkerCounter = 15;
   drawLockMarkerSprite(0, 200, 100);
-  EXPECT_EQ(rgbAt(212, 112), cellColour(7, 0));
+  EXPECT_EQ(rgbAt(212, 112), cellColour(1, 7, 0));
   EXPECT_EQ(lockMarkerCounter, 0);
   homingLock.locked = 1;
   homingLock.marker = {300, 50};

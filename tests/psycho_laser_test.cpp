@@ -191,7 +191,7 @@ TEST_F(PsychoLaser, ScannerLabelsTheBeamsOneToSix) {
 }
 
 TEST_F(PsychoLaser, SegmentsPickTheirCellByAngleSectorAndThickness) {
-  replaceSheet(imgShotL_A, makeCellSheet(24, 7, 7, 7));
+  replaceSheet(imgShotL_A, makeCellSheet(1, 24, 7, 7));
   const struct {
     int segment;
     float angle;
@@ -201,7 +201,7 @@ TEST_F(PsychoLaser, SegmentsPickTheirCellByAngleSectorAndThickness) {
                {7, 90, 6, 3},       {11, 180, 12, 3},   {12, 270, 18, 4},  {13, 359, 0, 5},   {14, 200, 13, 6}};
   for (const auto& c : cases) {
     drawPsychoLaserSegment(0, c.segment, 100, 100, c.angle);
-    EXPECT_EQ(rgbAt(103, 103), cellColour(c.column, c.row)) << c.segment << " " << c.angle;
+    EXPECT_EQ(rgbAt(103, 103), cellColour(1, c.column, c.row)) << c.segment << " " << c.angle;
   }
   replaceSheet(imgShotL_A, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "player/flash_bomb.h"
 #include "player/hanagata_missile.h"
 #include "player/psycho_laser.h"
+#include "field_test_sheets.h"
 #include "player_flight.h"
 #include "shell/game_state.h"
 #include "shell/platform/platform.h"
@@ -55,21 +56,6 @@ inline void clearTargetsAndWeapons() {
   flashBombStock = 3;
   zyosyuLevel = hanagataMissileLevel = psychoLaserLevel = 0;
   hitSoundStampMs = 0;
-}
-
-// A sheet of cells in a row (and rows below), each cell one colour of its own.
-inline SDL_Surface* makeCellSheet(int columns, int rows, int cellW, int cellH) {
-  SDL_Surface* sheet = makeSolidSheet(columns * cellW, rows * cellH, 0, 0, 0);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
-      SDL_Rect cell = {Sint16(c * cellW), Sint16(r * cellH), Uint16(cellW), Uint16(cellH)};
-      SDL_FillRect(sheet, &cell, SDL_MapRGBA(sheet->format, uint8_t(10 + c * 9), uint8_t(60 + r * 30), 200, 255));
-    }
-  return sheet;
-}
-// The colour a cell of makeCellSheet leaves on the screen.
-inline uint32_t cellColour(int column, int row = 0) {
-  return uint32_t(10 + column * 9) << 16 | uint32_t(60 + row * 30) << 8 | 200u;
 }
 
 // The first draw of rand() % 55 after this seed is r.
