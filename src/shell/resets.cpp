@@ -131,6 +131,7 @@ void chooseEngine() {
     energyRates.flight = 1.024f;
     playerSpeed = 36;
   }
+  setCruiseForEquipment();
 }
 
 void keepIfOwned(UnmoRecord& ufo) {
@@ -217,6 +218,7 @@ void resetNewGame() {
   energyRates.flight = 1.024f;
   energyRates.equipment = 0;
   playerSpeed = 36;
+  setCruiseForEquipment();  // with nothing fitted: 36, whatever the last run flew
   unmoPower = 0;
   playerDead = 0;
   flashBombStock = 3;
