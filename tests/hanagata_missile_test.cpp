@@ -66,8 +66,8 @@ TEST_F(Interceptors, LaunchStartsBesideTheCraftHeadedAtTheMissileAndRearmsAfter7
   launchHanagataMissile(0, 0);
   EXPECT_FLOAT_EQ(hanagataMissiles[0].x, 294);
   EXPECT_FLOAT_EQ(hanagataMissiles[0].y, 181);
-  EXPECT_FLOAT_EQ(hanagataMissiles[0].heading, bearingDegrees(294, 181, 400, 300));
-  EXPECT_FLOAT_EQ(hanagataMissiles[0].aim, bearingDegrees(400, 300, 294, 181));
+  EXPECT_FLOAT_EQ(hanagataMissiles[0].heading, bearingDegrees(400, 300, 294, 181));
+  EXPECT_FLOAT_EQ(hanagataMissiles[0].aim, bearingDegrees(294, 181, 400, 300));
   EXPECT_EQ(hanagataMissiles[0].lastLaunchTime, nowMs);
   EXPECT_FLOAT_EQ(usedEnergyTotal, 0.586f);
   EXPECT_EQ(headless.soundLogCount, 0);

@@ -156,9 +156,9 @@ TEST_F(HomingBomb, TwinGuidedBombsStartTowardOppositeSides) {
   homingLock = {0, LOCK_TARGET_SAKANA, 1, {400, 60}, {}};
   bombState = BOMB_RELEASE_HOMING;
   launchHomingBomb();
-  const float bearing = bearingDegrees(288, 175, 400, 60);
+  const float bearing = bearingDegrees(400, 60, 288, 175);
   EXPECT_FLOAT_EQ(homingBombs.heading[0], bearing + 90 - 360);
-  EXPECT_FLOAT_EQ(homingBombs.aim[0], bearingDegrees(400, 60, 288, 175));
+  EXPECT_FLOAT_EQ(homingBombs.aim[0], bearingDegrees(288, 175, 400, 60));
   EXPECT_EQ(twinHomingMode, 3);
   for (int i = 0; i < 11; ++i) launchHomingBomb();
   EXPECT_EQ(homingBombs.state[1], HOMING_FREE);
@@ -196,7 +196,7 @@ TEST_F(HomingBomb, TheHonkyochiLockReadsItsOwnRecordAndAnUnreadableLockFallsUngu
   bombState = BOMB_RELEASE_HOMING;
   launchHomingBomb();
   EXPECT_EQ(homingBombs.state[0], HOMING_GUIDED);
-  EXPECT_FLOAT_EQ(homingBombs.aim[0], bearingDegrees(330, 90, 288, 175));
+  EXPECT_FLOAT_EQ(homingBombs.aim[0], bearingDegrees(288, 175, 330, 90));
   homingLock = {16, LOCK_TARGET_SHIREITOU, 1, {0, 0}, {}};  // past the sixteen records
   bombState = BOMB_RELEASE_HOMING;
   launchHomingBomb();

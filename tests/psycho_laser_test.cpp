@@ -108,10 +108,10 @@ TEST_F(PsychoLaser, BeamsLeaveBackwardsFromEitherSideOfTheCraft) {
     EXPECT_FLOAT_EQ(even.x[p], 294);
     EXPECT_FLOAT_EQ(odd.x[p], 306);
     EXPECT_FLOAT_EQ(even.y[p], 199);
-    EXPECT_FLOAT_EQ(even.heading[p], bearingDegrees(294, 199, 294, 50) + 135 - 360);
-    EXPECT_FLOAT_EQ(odd.heading[p], bearingDegrees(306, 199, 306, 50) - 135);
+    EXPECT_FLOAT_EQ(even.heading[p], bearingDegrees(294, 50, 294, 199) + 135 - 360);
+    EXPECT_FLOAT_EQ(odd.heading[p], bearingDegrees(306, 50, 306, 199) - 135);
   }
-  EXPECT_FLOAT_EQ(even.aim, bearingDegrees(294, 50, 294, 199));
+  EXPECT_FLOAT_EQ(even.aim, bearingDegrees(294, 199, 294, 50));
   EXPECT_EQ(chunkCalls(seId(2), 0, 3), 2);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - 2 * 1.331f);
   EXPECT_EQ(even.launchTime, nowMs);

@@ -14,6 +14,14 @@ HanagataMissile hanagataMissiles[HANAGATA_MISSILE_SLOT_COUNT] = {};
 uint32_t hanagataTrailTime[HANAGATA_MISSILE_SLOT_COUNT] = {};
 HanagataTrail hanagataTrails[HANAGATA_TRAIL_COUNT] = {};
 
+// One step of the homing turn, folded back into [0, 360).
+static float turnAndFold(float heading, float aim, float step) {
+  turnAgainstBearing(&heading, aim, step);
+  if (heading < 0.0f) heading += 360.0f;
+  else if (heading >= 360.0f) heading -= 360.0f;
+  return heading;
+}
+
 namespace {
 
 enum { MISSILE_FLYING = 2 };
@@ -75,8 +83,8 @@ void flyInterceptor(int s) {
   // A missile out of its flying state holds the interceptor where it is, unseen.
   if (missile.state != MISSILE_FLYING) return;
   if (frameParity == 0) {
-    m.aim = bearingDegrees(missile.x, missile.y, m.x, m.y);
-    m.heading = turnHeadingHoming(m.heading, m.aim, 14.0625f);
+    m.aim = bearingDegrees(m.x, m.y, missile.x, missile.y);
+    m.heading = turnAndFold(m.heading, m.aim, 14.0625f);
   }
   moveAngle16Layer15(m.heading, &m.x, &m.y, 7.3f);
   if (outOfArea(m)) {
@@ -123,8 +131,8 @@ void launchHanagataMissile(int targetIndex, int slot) {
   m.x = 294;
   m.y = 181;
   m.targetIndex = targetIndex;
-  m.heading = bearingDegrees(m.x, m.y, missile.x, missile.y);
-  m.aim = bearingDegrees(missile.x, missile.y, m.x, m.y);
+  m.heading = bearingDegrees(missile.x, missile.y, m.x, m.y);
+  m.aim = bearingDegrees(m.x, m.y, missile.x, missile.y);
   m.lastLaunchTime = nowMs;
   playerEnergy -= 0.586f;
   usedEnergyTotal += 0.586f;

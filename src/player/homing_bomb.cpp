@@ -26,6 +26,14 @@ int32_t lockMarkerCounter = 0;
 // A release that found every bomb busy: it gets one more frame, then it is called off.
 static int32_t homingReleaseBlocked = 0;
 
+// One step of the homing turn, folded back into [0, 360).
+static float turnAndFold(float heading, float aim, float step) {
+  turnAgainstBearing(&heading, aim, step);
+  if (heading < 0.0f) heading += 360.0f;
+  else if (heading >= 360.0f) heading -= 360.0f;
+  return heading;
+}
+
 namespace {
 
 const float kLaunchX = SUZAKU_SPRITE_X;
@@ -117,7 +125,7 @@ void drawHomingBomb(int i) {
 
 void steer(int i) {
   aimHomingBomb(i, &homingBombs.aim[i], homingBombs.y[i], homingBombs.x[i]);
-  homingBombs.heading[i] = turnHeadingHoming(homingBombs.heading[i], homingBombs.aim[i], homingBombs.turnRate[i]);
+  homingBombs.heading[i] = turnAndFold(homingBombs.heading[i], homingBombs.aim[i], homingBombs.turnRate[i]);
 }
 
 // The guided bomb slows as it closes in and turns ever harder.
@@ -240,14 +248,14 @@ void aimHomingBomb(int bomb, float* aim, float y, float x) {
   PointF target;
   if (!inBombs(bomb) || !lockTargetPosition(homingBombs.targetKind[bomb], homingBombs.targetIndex[bomb], &target))
     return;
-  *aim = bearingDegrees(target.x, target.y, x, y);
+  *aim = bearingDegrees(x, y, target.x, target.y);
 }
 
 void setHomingBombStartHeading(int bomb, float* heading) {
   PointF target;
   if (!inBombs(bomb) || !lockTargetPosition(homingBombs.targetKind[bomb], homingBombs.targetIndex[bomb], &target))
     return;
-  float h = bearingDegrees(kLaunchX, kLaunchY, target.x, target.y);
+  float h = bearingDegrees(target.x, target.y, kLaunchX, kLaunchY);
   // Each guided start curves out on the other side from the last.
   if (homingSideFlag == 1) {
     h -= 90.0f;

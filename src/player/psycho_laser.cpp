@@ -11,6 +11,14 @@
 
 PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT] = {};
 
+// One step of the homing turn, folded back into [0, 360).
+static float turnAndFold(float heading, float aim, float step) {
+  turnAgainstBearing(&heading, aim, step);
+  if (heading < 0.0f) heading += 360.0f;
+  else if (heading >= 360.0f) heading -= 360.0f;
+  return heading;
+}
+
 namespace {
 
 struct TargetView {
@@ -129,8 +137,8 @@ void flyBeam(int beam, float x, float y, int* hp) {
   PsychoBeam& b = psychoBeams[beam];
   if (nowMs - b.lastShiftTime >= 5) shiftTrail(b);
   if (frameParity == 0) {
-    b.aim = bearingDegrees(x, y, b.x[0], b.y[0]);
-    b.heading[0] = turnHeadingHoming(b.heading[0], b.aim, 19.0f);
+    b.aim = bearingDegrees(b.x[0], b.y[0], x, y);
+    b.heading[0] = turnAndFold(b.heading[0], b.aim, 19.0f);
   }
   moveAngle24Layer15(b.heading[0], &b.x[0], &b.y[0], 8.6f);
   for (int p = 1; p < PSYCHO_TRAIL_POINTS; ++p) {
@@ -183,7 +191,7 @@ int launchPsychoLaser(int targetIndex, int beam, int targetKind, float x, float 
   b.targetIndex = targetIndex;
   b.targetKind = targetKind;
   // The beams leave backwards, to either side.
-  float h = bearingDegrees(headX, 199, x, y);
+  float h = bearingDegrees(x, y, headX, 199);
   if (even) {
     h += 135;
     if (h > 360) h -= 360;
@@ -192,7 +200,7 @@ int launchPsychoLaser(int targetIndex, int beam, int targetKind, float x, float 
     if (h < 0) h += 360;
   }
   for (float& heading : b.heading) heading = h;
-  b.aim = bearingDegrees(x, y, headX, 199);
+  b.aim = bearingDegrees(headX, 199, x, y);
   b.launchTime = b.lastShiftTime = nowMs;
   playSe(2, 0, 3);
   playerEnergy -= 1.331f;

@@ -99,21 +99,19 @@ void moveAngle24Layer15(float angle, float* x, float* y, float speed) {
   moveBySector(sector24Table, 24, 7.5f, 15.0f, 1.0f, scrollDeltaDiv15, angle, x, y, speed);
 }
 
-float bearingDegrees(float fromX, float fromY, float toX, float toY) {
-  double degrees = std::atan2(double(toY) - double(fromY), double(toX) - double(fromX)) * 180.0 * 0.3183192746;
-  float bearing = float(degrees);
-  if (bearing < 0.0f) bearing += 360.0f;
-  else if (bearing >= 360.0f) bearing -= 360.0f;
-  return bearing;
+int heading16Sector(float angle) { return sectorOf(angle, 16, 11.25f, 22.5f); }
+
+float gameDegrees(float radians) { return radians * 180.0f * (1.0f / 3.1415f); }
+
+float bearingDegrees(float x, float y, float targetX, float targetY) {
+  const float degrees = gameDegrees(std::atan2(y - targetY, x - targetX));
+  return degrees < 0.0f ? degrees + 360.0f : degrees;
 }
 
-float turnHeadingHoming(float heading, float aim, float step) {
-  float d = aim - heading;
-  if ((d >= 0.0f && d < 180.0f) || d <= -180.0f) heading -= step;
-  else heading += step;
-  if (heading < 0.0f) heading += 360.0f;
-  else if (heading >= 360.0f) heading -= 360.0f;
-  return heading;
+void turnAgainstBearing(float* heading, float bearing, float step) {
+  const float d = bearing - *heading;
+  if ((d >= 0.0f && d < 180.0f) || (d > -360.0f && d <= -180.0f)) *heading -= step;
+  else if ((d >= 180.0f && d < 360.0f) || (d > -180.0f && d < 0.0f)) *heading += step;
 }
 
 void pickRandomHeading(float* heading) {

@@ -15,15 +15,19 @@ void moveAngle16BackLayer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer15(float angle, float* x, float* y, float speed);
 
-// The bearing from (fromX, fromY) to (toX, toY) in degrees, 0 along +x, 90 down: atan2 times
-// 180 / 3.1415, with 360 added once when it is below 0.
-float bearingDegrees(float fromX, float fromY, float toX, float toY);
-// The homing turn: aim is the bearing from the target to the object; the heading steps toward
-// the opposite bearing the shorter way and is folded once into [0, 360).
-float turnHeadingHoming(float heading, float aim, float step);
+// The 16-sector table's entry for an angle, as the 16-sector movers use it; -1 outside [0, 360].
+int heading16Sector(float angle);
 
 // One of the sixteen headings that sit on the 16-sector boundaries.
 void pickRandomHeading(float* heading);
+
+// Radians to degrees as the enemies reckon them: 180 / 3.1415 per radian.
+float gameDegrees(float radians);
+// The direction from a target point to (x, y) in game degrees, 0 to 360.
+float bearingDegrees(float x, float y, float targetX, float targetY);
+// One step of a heading that chases the opposite of a bearing, that is the target the bearing
+// was taken from: the heading turns by step the short way round. Leaves the heading unwrapped.
+void turnAgainstBearing(float* heading, float bearing, float step);
 
 void wrapWorldPosition(float* x, float* y);
 void wrapWorldPositionHalf(float* x, float* y);
