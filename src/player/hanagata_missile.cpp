@@ -14,14 +14,6 @@ HanagataMissile hanagataMissiles[HANAGATA_MISSILE_SLOT_COUNT] = {};
 uint32_t hanagataTrailTime[HANAGATA_MISSILE_SLOT_COUNT] = {};
 HanagataTrail hanagataTrails[HANAGATA_TRAIL_COUNT] = {};
 
-// One step of the homing turn, folded back into [0, 360).
-static float turnAndFold(float heading, float aim, float step) {
-  turnAgainstBearing(&heading, aim, step);
-  if (heading < 0.0f) heading += 360.0f;
-  else if (heading >= 360.0f) heading -= 360.0f;
-  return heading;
-}
-
 namespace {
 
 enum { MISSILE_FLYING = 2 };
@@ -84,7 +76,7 @@ void flyInterceptor(int s) {
   if (missile.state != MISSILE_FLYING) return;
   if (frameParity == 0) {
     m.aim = bearingDegrees(m.x, m.y, missile.x, missile.y);
-    m.heading = turnAndFold(m.heading, m.aim, 14.0625f);
+    turnAgainstBearingFolded(&m.heading, m.aim, 14.0625f);
   }
   moveAngle16Layer15(m.heading, &m.x, &m.y, 7.3f);
   if (outOfArea(m)) {

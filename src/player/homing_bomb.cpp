@@ -26,14 +26,6 @@ int32_t lockMarkerCounter = 0;
 // A release that found every bomb busy: it gets one more frame, then it is called off.
 static int32_t homingReleaseBlocked = 0;
 
-// One step of the homing turn, folded back into [0, 360).
-static float turnAndFold(float heading, float aim, float step) {
-  turnAgainstBearing(&heading, aim, step);
-  if (heading < 0.0f) heading += 360.0f;
-  else if (heading >= 360.0f) heading -= 360.0f;
-  return heading;
-}
-
 namespace {
 
 const float kLaunchX = SUZAKU_SPRITE_X;
@@ -125,7 +117,7 @@ void drawHomingBomb(int i) {
 
 void steer(int i) {
   aimHomingBomb(i, &homingBombs.aim[i], homingBombs.y[i], homingBombs.x[i]);
-  homingBombs.heading[i] = turnAndFold(homingBombs.heading[i], homingBombs.aim[i], homingBombs.turnRate[i]);
+  turnAgainstBearingFolded(&homingBombs.heading[i], homingBombs.aim[i], homingBombs.turnRate[i]);
 }
 
 // The guided bomb slows as it closes in and turns ever harder.

@@ -11,14 +11,6 @@
 
 PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT] = {};
 
-// One step of the homing turn, folded back into [0, 360).
-static float turnAndFold(float heading, float aim, float step) {
-  turnAgainstBearing(&heading, aim, step);
-  if (heading < 0.0f) heading += 360.0f;
-  else if (heading >= 360.0f) heading -= 360.0f;
-  return heading;
-}
-
 namespace {
 
 struct TargetView {
@@ -138,7 +130,7 @@ void flyBeam(int beam, float x, float y, int* hp) {
   if (nowMs - b.lastShiftTime >= 5) shiftTrail(b);
   if (frameParity == 0) {
     b.aim = bearingDegrees(b.x[0], b.y[0], x, y);
-    b.heading[0] = turnAndFold(b.heading[0], b.aim, 19.0f);
+    turnAgainstBearingFolded(&b.heading[0], b.aim, 19.0f);
   }
   moveAngle24Layer15(b.heading[0], &b.x[0], &b.y[0], 8.6f);
   for (int p = 1; p < PSYCHO_TRAIL_POINTS; ++p) {
