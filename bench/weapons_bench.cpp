@@ -1,13 +1,13 @@
 // The craft's weapons at their fullest: every bomb slot (plain or homing), all six HANAGATA
-// interceptors with a full trail, all six PSYCHO LASER beams with the hook every target record
-// calls, in a mission frame over A1; and the FLASH BOMB's blast over full pools.
+// interceptors with a full trail, all six PSYCHO LASER beams on their DANGO, in a mission frame
+// over A1; and the FLASH BOMB's blast over full pools.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
 
 #include "harness/harness.h"
-#include "mission_launch.h"
+#include "mission_frame_bench.h"
 #include "player/flash_bomb.h"
 #include "shell/game_state.h"
 #include "shell/image_bank.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-void launchA1() {
-  harnessStart();
-  loadImageBank();
-  loadImageBankExtras();
-  launchNewRunMission('A', 1, WEATHER_APPARE);
+void launchWeaponsMission() {
+  launchBenchMission('A', 1);
+  missionType = 0;
+  remainingPoints = 100000;
+  weatherCode = WEATHER_APPARE;
   nowMs = 100000;
 }
 
@@ -75,54 +75,17 @@ void busyEverySlot(bool homing) {
   }
 }
 
-// The PSYCHO LASER hook as each target pool calls it for every record, every frame.
-template <typename Record, int N>
-void hookPool(Record (&pool)[N], int kind) {
-  for (int i = 0; i < N; ++i) updatePsychoLaserForTarget(i, kind, int(pool[i].state), pool[i].x, pool[i].y, &pool[i].hp);
-}
-void psychoHooksOfEveryTarget() {
-  hookPool(dangoPool, PSYCHO_TARGET_DANGO);
-  hookPool(hoshiPool, PSYCHO_TARGET_HOSHI);
-  hookPool(zakoPool, PSYCHO_TARGET_ZAKO);
-  hookPool(hayabusaPool, PSYCHO_TARGET_HAYABUSA);
-  hookPool(manziPool, PSYCHO_TARGET_MANZI);
-  for (int i = 0; i < MUKADE_POOL_SIZE; ++i)
-    updatePsychoLaserForTarget(i, PSYCHO_TARGET_MUKADE, mukadePool[i].state, mukadePool[i].segX[0],
-                               mukadePool[i].segY[0], &mukadePool[i].hp);
-  for (int i = 0; i < ZYAMA_POOL_SIZE; ++i)
-    updatePsychoLaserForTarget(i, PSYCHO_TARGET_ZYAMA, zyamaPool[i].state, zyamaPool[i].x, zyamaPool[i].y,
-                               &zyamaPool[i].coreHp);
-  for (int i = 0; i < SU_POOL_SIZE; ++i)
-    updatePsychoLaserForTarget(i, PSYCHO_TARGET_SU, suPool[i].state, suPool[i].x, suPool[i].y, &suPool[i].partHp[0]);
-  for (int i = 0; i < YAKKAI_POOL_SIZE; ++i)
-    updatePsychoLaserForTarget(i, PSYCHO_TARGET_YAKKAI, yakkaiPool[i].state, yakkaiPool[i].x, yakkaiPool[i].y,
-                               &yakkaiPool[i].coreHp);
-}
-
+// The beams' DANGO call the hook in their own update, inside the frame.
 void BM_WeaponsFrameEverySlotBusy(benchmark::State& state) {
-  launchA1();
+  launchWeaponsMission();
   const bool homing = state.range(0) == 1;
-  double totalMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    busyEverySlot(homing);
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    stepFrameCounters();
-    runMissionFrame();
-    psychoHooksOfEveryTarget();
-    nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  timeMissionFrames(state, [homing] { busyEverySlot(homing); });
   harnessStop();
 }
 BENCHMARK(BM_WeaponsFrameEverySlotBusy)->ArgName("homing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
-  launchA1();
+  launchWeaponsMission();
   double totalMs = 0;
   for (auto _ : state) {
     state.PauseTiming();

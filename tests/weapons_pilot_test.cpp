@@ -77,6 +77,31 @@ class WeaponsPilot : public ::testing::Test {
     }
     return n;
   }
+  // Records entering, active or leaving that the blast reaches, and all records in use.
+  template <int N>
+  static int liveInBlast(const EnemyRecord (&pool)[N]) {
+    int n = 0;
+    for (const EnemyRecord& r : pool)
+      n += (r.state == ENEMY_ENTERING || r.state == ENEMY_ACTIVE) && r.x >= -600 && r.x <= 1200 && r.y >= -375 &&
+           r.y <= 750;
+    return n;
+  }
+  template <int N>
+  static int liveRecords(const EnemyRecord (&pool)[N]) {
+    int n = 0;
+    for (const EnemyRecord& r : pool) n += r.state != ENEMY_FREE;
+    return n;
+  }
+  static float distanceToCraft(const EnemyRecord& r) {
+    return std::hypot(r.x + 12 - SUZAKU_CENTRE_X, r.y + 12 - SUZAKU_CENTRE_Y);
+  }
+  template <int N>
+  static const EnemyRecord* nearestActive(const EnemyRecord (&pool)[N]) {
+    const EnemyRecord* best = nullptr;
+    for (const EnemyRecord& r : pool)
+      if (r.state == ENEMY_ACTIVE && (best == nullptr || distanceToCraft(r) < distanceToCraft(*best))) best = &r;
+    return best;
+  }
   static int firstBusyBomb() {
     for (int i = 0; i < BOMB_SLOT_COUNT; ++i)
       if (bombs[i].state != 0) return i;
@@ -142,43 +167,36 @@ TEST_F(WeaponsPilot, TheHomingBombFallsOntoTheBaseWithoutALock) {
   EXPECT_LE(damage, 53);
 }
 
-TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesAroundTheView) {
-  const struct {
-    EnemyRecord* record;
-    int32_t* counter;
-  } placed[] = {{&dangoPool[0], &kiraiCount}, {&hoshiPool[7], &kiraiCount}, {&otoriPoolA[20], &dummyCount},
-                {&zakoPool[100], &fighterCount}};
-  for (const auto& p : placed) {
-    p.record->state = ENEMY_ACTIVE;
-    p.record->x = 150;
-    p.record->y = 90;
-    p.record->hp = 4;
-    *p.counter += 1;
+TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesThatCameInOverTheView) {
+  missionType = MISSION_TYPE_KUUSEN;  // mines and decoys come in from the edges
+  int live = 0;
+  for (int f = 0; f < 3000 && live < 5; ++f) {
+    runPasses(1);
+    live = liveInBlast(dangoPool) + liveInBlast(hoshiPool) + liveInBlast(otoriPoolA) + liveInBlast(otoriPoolB);
   }
-  samePool[2].state = 2;
-  samePool[2].x = 400;
-  samePool[2].y = 300;
-  samePool[2].hp = 40;
-  enemyBulletPool[9].state = 2;
-  runPasses(60);  // a second into the mission
+  ASSERT_GE(live, 5);
+  const int32_t destroyedBefore = destroyedCount;
+  const int stockBefore = flashBombStock;
   playerEnergy = 300;
+  enemyBulletPool[9].state = 2;  // a bullet in flight, cleared without a count
   hold(SDLK_SPACE, true);
   runPasses(1);
   hold(SDLK_SPACE, false);
-  EXPECT_EQ(flashBombStock, 2);
-  for (const auto& p : placed) EXPECT_EQ(p.record->state, ENEMY_FREE);
-  EXPECT_EQ(kiraiCount + dummyCount + fighterCount, 0);
-  EXPECT_EQ(destroyedCount, 4);
-  EXPECT_EQ(samePool[2].hp, 19);
-  EXPECT_EQ(enemyBulletPool[9].state, 0u);
-  EXPECT_GT(playerEnergy, 300 + 250 + 70 - 1);  // a quarter of the maximum and 70, less a frame's drain
+  EXPECT_EQ(flashBombStock, stockBefore - 1);
   EXPECT_EQ(chunks(seId(8), 2), 1);
   EXPECT_EQ(chunks(seId(11), 5), 1);
+  EXPECT_EQ(liveInBlast(dangoPool) + liveInBlast(hoshiPool), 0);
+  EXPECT_EQ(liveInBlast(otoriPoolA) + liveInBlast(otoriPoolB), 0);
+  EXPECT_GE(destroyedCount - destroyedBefore, live);  // every one of them a kill, no reward
+  EXPECT_EQ(kiraiCount, liveRecords(dangoPool) + liveRecords(hoshiPool));  // the class counters follow
+  EXPECT_EQ(dummyCount, liveRecords(otoriPoolA) + liveRecords(otoriPoolB));
+  EXPECT_EQ(enemyBulletPool[9].state, 0u);
+  EXPECT_GT(playerEnergy, 300 + 250 + 70 - 1);  // a quarter of the maximum and 70, less a frame's drain
   // The next press of the key, after a frame with it up, spends the next charge.
   runPasses(1);
   hold(SDLK_SPACE, true);
   runPasses(1);
-  EXPECT_EQ(flashBombStock, 1);
+  EXPECT_EQ(flashBombStock, stockBefore - 2);
 }
 
 TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence) {
@@ -212,6 +230,42 @@ TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence)
   for (int t : salvo) EXPECT_TRUE(enemyMissilePool[t].hp <= 0 || enemyMissilePool[t].state == 0) << t;
   EXPECT_GE(launches, 6);
   EXPECT_LT(playerEnergy, energyBefore - 0.586f * float(launches) + 0.01f);
+}
+
+TEST_F(WeaponsPilot, ThePsychoLaserCurlsOntoTheMinesThatComeInAndKillsThem) {
+  fitOnSetupScreen(SLOT_PSYCHO_LASER);
+  ASSERT_EQ(equipmentSlots[SLOT_PSYCHO_LASER].fitted, 1);
+  missionType = MISSION_TYPE_KUUSEN;
+  struct Flight {
+    int32_t state, kind, target;
+    uint32_t launchTime;
+  } was[2] = {};
+  int kills = 0;
+  for (int f = 0; f < 4000 && kills < 3; ++f) {
+    // Toward the nearest mine, so that the mines come into view.
+    const EnemyRecord* nearest = nearestActive(dangoPool);
+    const EnemyRecord* star = nearestActive(hoshiPool);
+    if (nearest == nullptr || (star != nullptr && distanceToCraft(*star) < distanceToCraft(*nearest))) nearest = star;
+    if (nearest != nullptr) steerToward(nearest->x + 12 - SUZAKU_CENTRE_X, nearest->y + 12 - SUZAKU_CENTRE_Y);
+    const int32_t destroyedBefore = destroyedCount;
+    runPasses(1);
+    for (int b = 0; b < 2; ++b) {
+      const PsychoBeam& beam = psychoBeams[b];
+      if (beam.launchTime != was[b].launchTime && was[b].launchTime != 0) {
+        EXPECT_GE(beam.launchTime - was[b].launchTime, uint32_t(PSYCHO_REARM_MS)) << "beam " << b;
+      }
+      // A beam that ends in the frame its mine dies of it.
+      const EnemyRecord* target = was[b].kind == PSYCHO_TARGET_DANGO   ? &dangoPool[was[b].target]
+                                  : was[b].kind == PSYCHO_TARGET_HOSHI ? &hoshiPool[was[b].target]
+                                                                       : nullptr;
+      if (was[b].state == 1 && beam.state == 0 && target != nullptr && target->state == ENEMY_FREE &&
+          destroyedCount > destroyedBefore)
+        ++kills;
+      was[b] = {beam.state, beam.targetKind, beam.targetIndex, beam.launchTime};
+    }
+    EXPECT_NE(psychoBeams[2].state, 1);  // level 0: two beams only
+  }
+  EXPECT_GE(kills, 3);
 }
 
 }  // namespace
