@@ -11,47 +11,23 @@
 #include "shell/game_state.h"
 #include "shell/platform/platform.h"
 
+// Every byte of each record or pool, so that no field of an earlier test is left behind.
+template <typename... Records>
+void zeroAll(Records&... records) {
+  (std::memset(&records, 0, sizeof records), ...);
+}
+
 inline void clearTargetsAndWeapons() {
-  std::memset(dangoPool, 0, sizeof dangoPool);
-  std::memset(hoshiPool, 0, sizeof hoshiPool);
-  std::memset(otoriPoolA, 0, sizeof otoriPoolA);
-  std::memset(otoriPoolB, 0, sizeof otoriPoolB);
-  std::memset(zakoPool, 0, sizeof zakoPool);
-  std::memset(hayabusaPool, 0, sizeof hayabusaPool);
-  std::memset(manziPool, 0, sizeof manziPool);
-  std::memset(sakanaPool, 0, sizeof sakanaPool);
-  std::memset(mushiPool, 0, sizeof mushiPool);
-  std::memset(kuragePool, 0, sizeof kuragePool);
-  std::memset(hebiPool, 0, sizeof hebiPool);
-  std::memset(mukadePool, 0, sizeof mukadePool);
-  std::memset(&kuroHebi, 0, sizeof kuroHebi);
-  std::memset(ikaPool, 0, sizeof ikaPool);
-  std::memset(midoriIkaPool, 0, sizeof midoriIkaPool);
-  std::memset(samePool, 0, sizeof samePool);
-  std::memset(syachiPool, 0, sizeof syachiPool);
-  std::memset(kazikiPool, 0, sizeof kazikiPool);
-  std::memset(kuziraPool, 0, sizeof kuziraPool);
-  std::memset(yakkaiPool, 0, sizeof yakkaiPool);
-  std::memset(&shiroYakkai, 0, sizeof shiroYakkai);
-  std::memset(zyamaPool, 0, sizeof zyamaPool);
-  std::memset(&zyamaShiro, 0, sizeof zyamaShiro);
-  std::memset(suPool, 0, sizeof suPool);
-  std::memset(shiroSuPool, 0, sizeof shiroSuPool);
-  std::memset(shurikenPool, 0, sizeof shurikenPool);
-  std::memset(enemyBulletPool, 0, sizeof enemyBulletPool);
-  std::memset(enemyMissilePool, 0, sizeof enemyMissilePool);
-  std::memset(&lasubosu, 0, sizeof lasubosu);
-  std::memset(shireitouTable, 0, sizeof shireitouTable);
-  std::memset(kouzyouTable, 0, sizeof kouzyouTable);
-  honkyochi = {};
+  zeroAll(dangoPool, hoshiPool, otoriPoolA, otoriPoolB, zakoPool, hayabusaPool, manziPool, sakanaPool,
+          mushiPool, kuragePool, hebiPool, mukadePool, kuroHebi, ikaPool, midoriIkaPool, samePool,
+          syachiPool, kazikiPool, kuziraPool, yakkaiPool, shiroYakkai, zyamaPool, zyamaShiro, suPool,
+          shiroSuPool, shurikenPool, enemyBulletPool, enemyMissilePool, lasubosu, shireitouTable,
+          kouzyouTable, honkyochi);
   destroyedCount = fighterCount = kiraiCount = dummyCount = carrierCount = shipCount = tankCount = 0;
   homingLock = {-1, -1, 0, {0, 0}, {}};
   homingSideFlag = twinHomingMode = twinHomingDelay = lockMarkerCounter = 0;
   twinBombPending = twinBombDelay = 0;
-  std::memset(hanagataMissiles, 0, sizeof hanagataMissiles);
-  std::memset(hanagataTrails, 0, sizeof hanagataTrails);
-  std::memset(hanagataTrailTime, 0, sizeof hanagataTrailTime);
-  std::memset(psychoBeams, 0, sizeof psychoBeams);
+  zeroAll(hanagataMissiles, hanagataTrails, hanagataTrailTime, psychoBeams);
   flashButtonTime = 0;
   flashBombStock = 3;
   zyosyuLevel = hanagataMissileLevel = psychoLaserLevel = 0;
