@@ -68,6 +68,7 @@ extern int32_t lockMarkerCounter;
 
 void updateLockZone();
 void drawLockMarker();
+// Mode 0 the locked marker, any other the searching one.
 void drawLockMarkerSprite(int mode, float x, float y);
 // Called every frame by each lockable target with its own box, lock kind, index, the point
 // where the marker goes and its hit points.
