@@ -33,8 +33,8 @@ const Canvas& scrollPicture() {
 
 // The title picture is drawn first under every menu screen, so it is a quiet night scene: what is
 // bright in it (the moon, its path on the water, the craft) lies where the title, the campaign map,
-// the setup rows and the result lines put no text, and the name is only a small faint line in the
-// band between the screens' title bar and their first rows.
+// the setup rows and the result lines put no text, and the name is only a small faint signature
+// beside the footer.
 const int kHorizonY = 262;
 const float kMoonX = 548, kMoonY = 226, kMoonR = 19;
 
@@ -131,13 +131,14 @@ void drawTitleCraft(Canvas& p) {
   softDisc(p, cx, cy + 34, 7, {255, 190, 110, 150});
 }
 
-// The name, small and faint, centred in the free band under the screens' title bar.
+// The name, small and faint, low on the right: beside the footer's version line and under every
+// screen's last line of text.
 void drawFaintName(Canvas& p) {
   const char* name = "VELMORANTH";
-  float h = 9, w = strokeTextWidth(name, h), x = (600 - w) / 2, y = 23;
-  strokeText(p, name, x, y, h, 1.6f, {150, 112, 60, 120});
-  drawLine(p, x - 64, y + h / 2, x - 12, y + h / 2, 1, {150, 112, 60, 70});
-  drawLine(p, x + w + 12, y + h / 2, x + w + 64, y + h / 2, 1, {150, 112, 60, 70});
+  float h = 8, w = strokeTextWidth(name, h), x = 420 - w / 2, y = 362;
+  strokeText(p, name, x, y, h, 1.5f, {150, 112, 60, 120});
+  drawLine(p, x - 44, y + h / 2, x - 10, y + h / 2, 1, {150, 112, 60, 70});
+  drawLine(p, x + w + 10, y + h / 2, x + w + 44, y + h / 2, 1, {150, 112, 60, 70});
 }
 
 const Canvas& titlePicture() {

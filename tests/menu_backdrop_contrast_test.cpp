@@ -209,6 +209,13 @@ TEST_F(MenuBackdropContrast, TitleScreen) {
     });
 }
 
+TEST_F(MenuBackdropContrast, MissionEditPage) {
+  expectLegible("mission_edit", [&] {
+    enterScreen(SCREEN_MISSION_EDIT);
+    runPasses(1);
+  });
+}
+
 TEST_F(MenuBackdropContrast, CampaignMapAtTheStartOfARun) {
   clearMission('A', FIRST_MISSION_NUMBER);
   screenPhase = 'A';
