@@ -12,6 +12,7 @@
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -159,29 +160,13 @@ class KuusenMission : public ::testing::Test {
     return best;
   }
 
-  // Turns the craft toward a point by the keys, the shorter way round; true once on course.
-  bool steerToward(float x, float y) {
-    // The craft's heading: 0 up, 90 left, 180 down, 270 right.
-    double bearing = std::atan2(-(x - SUZAKU_CENTRE_X), -(y - SUZAKU_CENTRE_Y)) * 180.0 / 3.14159265358979;
-    if (bearing < 0) bearing += 360;
-    double turn = bearing - playerHeading;
-    while (turn > 180) turn -= 360;
-    while (turn <= -180) turn += 360;
-    for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
-    if (std::fabs(turn) <= 7.5) return true;
-    const int h = (playerHeading % 360 + 360) % 360;
-    if (turn > 0) setKey(h < 90 ? SDLK_LEFT : h < 180 ? SDLK_DOWN : h < 270 ? SDLK_RIGHT : SDLK_UP, true);
-    else setKey(h == 0 || h > 270 ? SDLK_RIGHT : h <= 90 ? SDLK_UP : h <= 180 ? SDLK_LEFT : SDLK_DOWN, true);
-    return std::fabs(turn) <= 15;
-  }
-
   void flyFor(uint32_t ms, bool gunner, bool rammer) {
     const uint32_t until = nowMs + ms;
     bool firePressed = false;
     while (nowMs < until && !HasFatalFailure()) {
       const EnemyRecord* target = (gunner || rammer) ? nearestMine() : nullptr;
       bool onCourse = false;
-      if (target) onCourse = steerToward(target->x + 12, target->y + 12);
+      if (target) onCourse = aimCraftAt(target->x + 12, target->y + 12);
       // A fresh press fires; the pilot taps while on course and the mine is within range.
       const bool inRange =
           target && std::hypot(target->x + 12 - SUZAKU_CENTRE_X, target->y + 12 - SUZAKU_CENTRE_Y) < 320;
@@ -252,7 +237,7 @@ TEST_F(KuusenMission, ARammerIsHurtByEachMineItFliesInto) {
   const uint32_t until = nowMs + 70000;
   while (nowMs < until && hits.size() < 2 && !HasFatalFailure()) {
     const EnemyRecord* target = nearestMine();
-    if (target) steerToward(target->x + 12, target->y + 12);
+    if (target) aimCraftAt(target->x + 12, target->y + 12);
     const float energy = playerEnergy;
     const float damage = missionDamage;
     fly();
@@ -274,7 +259,7 @@ TEST_F(KuusenMission, ACollectorGathersDecoysForEnergy) {
   const uint32_t until = nowMs + 30000;
   while (nowMs < until && !HasFatalFailure()) {
     const EnemyRecord* target = nearest({&otoriA, &otoriB});
-    if (target) steerToward(target->x + 12, target->y + 12);
+    if (target) aimCraftAt(target->x + 12, target->y + 12);
     fly();
   }
   // Each collection floated its energy from the OTORI, which left its pool and its class.

@@ -1,0 +1,351 @@
+// The UFOs, the ruin's KODAIZIN, the KOSAME rain and the KODAIZIN allies flown through the real
+// main loop: a scripted pilot reads the records (the UFOs, the falling items, the mines, the
+// allies) to steer, fire and catch, and the game's own records tell what came of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "enemies/otori.h"
+#include "harness/harness.h"
+#include "mission_launch.h"
+#include "pilot_steering.h"
+#include "shell/game_state.h"
+#include "shell/image_bank.h"
+#include "shell/platform/platform.h"
+#include "shell/resets.h"
+
+namespace {
+
+class UfoMissions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStartUpGame();
+    gameSrand(1919);
+    std::memset(unmoWanderDir, 0, sizeof unmoWanderDir);
+    std::memset(unmoWanderTime, 0, sizeof unmoWanderTime);
+    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
+    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
+    releaseAllKeys();
+  }
+  void TearDown() override {
+    releaseAllKeys();
+    lasubosu = {};
+    harnessStop();
+  }
+  void launch(uint8_t area, uint8_t number) {
+    launchNewRunMission(area, number, 14);  // HARE
+    setMissionParameters();
+    enterScreen(SCREEN_MISSION);
+    headlessClearSoundLog();
+  }
+  // The direction keys that fly the craft toward a point on the screen; the world then brings
+  // the point under the craft.
+  static void steerToward(float x, float y) {
+    const float dx = x - SUZAKU_CENTRE_X, dy = y - SUZAKU_CENTRE_Y;
+    setKey(SDLK_LEFT, dx < -4);
+    setKey(SDLK_RIGHT, dx > 4);
+    setKey(SDLK_UP, dy < -4);
+    setKey(SDLK_DOWN, dy > 4);
+  }
+  // A UFO or the KODAIZIN follows the ground on one axis at a time and wanders off by itself:
+  // the pilot flies at it and boosts while it is far, so the ground carries it in.
+  static void chase(const UnmoRecord& r) {
+    steerToward(r.x + 12, r.y + 12);
+    const float distance = std::fmax(std::fabs(r.x + 12 - SUZAKU_CENTRE_X), std::fabs(r.y + 12 - SUZAKU_CENTRE_Y));
+    setKey(SDLK_z, distance > 60 && playerSpeed < 150);
+  }
+  // The nearest DANGO or HOSHI standing in the sky, or null.
+  static const EnemyRecord* nearestMine() {
+    const EnemyRecord* target = nullptr;
+    float best = 0;
+    for (const EnemyRecord* pool : {dangoPool, hoshiPool})
+      for (int i = 0; i < 128; ++i) {
+        const float d = std::fabs(pool[i].x - SUZAKU_SPRITE_X) + std::fabs(pool[i].y - SUZAKU_SPRITE_Y);
+        if (pool[i].state == ENEMY_ACTIVE && (target == nullptr || d < best)) target = &pool[i], best = d;
+      }
+    return target;
+  }
+  static void steerTowardNearestMine() {
+    if (const EnemyRecord* target = nearestMine()) steerToward(target->x + 12, target->y + 12);
+  }
+  static int chunks(int id, int channel) {
+    int n = 0;
+    for (int i = 0; i < headless.soundLogCount && i < HEADLESS_SOUND_LOG_SIZE; ++i) {
+      const SoundCall& c = headless.soundLog[i];
+      n += c.kind == SOUND_CALL_CHUNK && c.id == id && c.channel == channel;
+    }
+    return n;
+  }
+  static bool pass() {
+    runPasses(1);
+    return !::testing::Test::HasFatalFailure();
+  }
+};
+
+// A beaten boss hands its UFO over as the boss's own release does: the UFO's state 1 and the
+// boss's timer stamped where it fell.
+void releaseUnmoMi(float x, float y) {
+  kuroHebi.segX[0] = x;
+  kuroHebi.segY[0] = y;
+  kuroHebi.timerMs = nowMs;
+  unmoMi.state = UNMO_RELEASED;
+}
+
+TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwned) {
+  launch('A', 2);
+  releaseUnmoMi(140, 340);
+  ASSERT_TRUE(pass());
+  ASSERT_EQ(unmoMi.state, UNMO_WANDERING);
+  EXPECT_EQ(unmoMi.x, 140);
+  EXPECT_EQ(unmoMi.y, 340);
+  const float maxEnergy = playerMaxEnergy;
+  // Between two frames the UFO moves by one row of its table (the terrain's delta of the frame
+  // before on the marked axes), or not at all on a frame that draws a new direction.
+  const float rows[6][2] = {{-0.75f, 0.5f}, {-0.5f, -0.75f}, {0.5f, -1.0f}, {1.0f, -0.5f}, {1.5f, -0.75f}, {-0.75f, -0.5f}};
+  const bool layerX[6] = {false, false, false, true, true, false}, layerY[6] = {false, false, true, false, false, true};
+  int frames = 0, entries = 0;
+  bool wasInView = false;
+  while (unmoMi.state == UNMO_WANDERING && frames < 1800) {
+    chase(unmoMi);
+    const float x = unmoMi.x, y = unmoMi.y;
+    const PointF layer = scrollDeltaDiv30;
+    const uint32_t drawnAt = unmoWanderTime[0];
+    ASSERT_TRUE(pass());
+    ++frames;
+    const bool inView = unmoMi.x >= -24 && unmoMi.x <= 599 && unmoMi.y >= -24 && unmoMi.y <= 375;
+    entries += inView && !wasInView;
+    wasInView = inView;
+    if (unmoWanderTime[0] != drawnAt) {
+      EXPECT_EQ(unmoMi.x, x);
+      EXPECT_EQ(unmoMi.y, y);
+      continue;
+    }
+    const int d = unmoWanderDir[0];
+    EXPECT_FLOAT_EQ(unmoMi.x, x + (layerX[d] ? layer.x + rows[d][0] : rows[d][0])) << frames;
+    EXPECT_FLOAT_EQ(unmoMi.y, y + (layerY[d] ? layer.y + rows[d][1] : rows[d][1])) << frames;
+  }
+  // Touched: its message may take it on in the same frame.
+  ASSERT_TRUE(unmoMi.state == UNMO_TOUCHED || unmoMi.state == 4) << "not caught in " << frames << " frames";
+  EXPECT_LT(nowMs - kuroHebi.timerMs, 30000u);
+  EXPECT_EQ(playerMaxEnergy, maxEnergy + 111);
+  EXPECT_EQ(unmoPower, 1);
+  EXPECT_EQ(chunks(seId(12), 6), 1);
+  EXPECT_EQ(chunks(seId(13), 7), entries);  // its hum starts each time it comes into view
+  // The message, then the technology: QUICK TURN steers at 43 ms.
+  releaseAllKeys();
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(pass());
+  EXPECT_EQ(unmoMi.state, 4);
+  for (int i = 0; i < 500 && unmoMi.state == 4; ++i) ASSERT_TRUE(pass());
+  EXPECT_EQ(unmoMi.state, UNMO_OWNED);
+  EXPECT_EQ(turnInterval, 43);
+  // Owned, it outlasts the next launch; the next one missed does not.
+  unmoIwa.state = UNMO_WANDERING;
+  prepareNextMission();
+  EXPECT_EQ(unmoMi.state, UNMO_OWNED);
+  EXPECT_EQ(unmoIwa.state, UNMO_ABSENT);
+}
+
+TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) {
+  launch('A', 0);
+  ASSERT_EQ(missionType, MISSION_TYPE_ISEKI_CHOUSA);
+  ASSERT_EQ(kodaizinIsekiIndex, ruinKodaizin.extraB);
+  // The chosen ISEKI falls and frees it where it stood, as the ruin's own step does.
+  ruinKodaizin.name = "KODAIZIN";
+  ruinKodaizin.state = KODAIZIN_APPEARING;
+  ruinKodaizin.soundState = UNMO_SOUND_QUIET;
+  ruinKodaizin.touched = 0;
+  ruinKodaizin.anim = 0;
+  ruinKodaizin.x = 140;
+  ruinKodaizin.y = 320;
+  ruinKodaizin.appearTime = nowMs;
+  int appearing = 0;
+  while (ruinKodaizin.state == KODAIZIN_APPEARING) {
+    chase(ruinKodaizin);
+    ASSERT_TRUE(pass());
+    ++appearing;
+  }
+  EXPECT_EQ(appearing, 81);
+  int frames = 0;
+  while (ruinKodaizin.state == KODAIZIN_WAITING && frames < 1800) {
+    chase(ruinKodaizin);
+    ASSERT_TRUE(pass());
+    ++frames;
+
+  }
+  ASSERT_EQ(ruinKodaizin.state, KODAIZIN_TOUCHED) << "not caught in " << frames << " frames";
+  releaseAllKeys();
+  EXPECT_EQ(kodaizinAllyCount, 1);
+  EXPECT_EQ(kodaiTechCount, 1);
+  EXPECT_EQ(chunks(seId(16), 7), 1);
+  int32_t* const words[4] = {&techTebureShot, &techHomingBomb, &techCustomEngine, &techTedareShot};
+  int32_t* granted = nullptr;
+  for (int32_t* w : words)
+    if (*w != 0) granted = w;
+  ASSERT_NE(granted, nullptr);
+  // The ruin is cleared on the frame of the touch, its technology announced.
+  EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  EXPECT_EQ(missionStatus[missionStatusIndex('A', 0)], MISSION_CLEARED);
+  ASSERT_TRUE(pass());
+  ASSERT_TRUE(pass());
+  EXPECT_EQ(*granted, 2);
+  while (screenState == SCREEN_MISSION) ASSERT_TRUE(pass());
+  EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
+  EXPECT_EQ(*granted, 3);
+}
+
+TEST_F(UfoMissions, AnUntouchedKodaizinIsLostAndTheRuinEndsWithoutItsTechnology) {
+  launch('B', 0);
+  ruinKodaizin = {"KODAIZIN", 0, kodaizinIsekiIndex, 40, 40, KODAIZIN_APPEARING, UNMO_SOUND_QUIET, 0, 0, nowMs};
+  const uint32_t freed = nowMs;
+  // The pilot keeps away: it flies the other way.
+  while (ruinKodaizin.state != 0 && nowMs - freed < 31000) {
+    steerToward(600 - ruinKodaizin.x, 375 - ruinKodaizin.y);
+    ASSERT_TRUE(pass());
+  }
+  EXPECT_GE(nowMs - freed, 30000u);
+  EXPECT_LT(nowMs - freed, 30000u + 32);
+  EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  EXPECT_EQ(kodaizinAllyCount, 0);
+  EXPECT_EQ(techTebureShot + techHomingBomb + techCustomEngine + techTedareShot, 0);
+}
+
+// C-7 with three points of its quota left: the pilot shoots down the mines that come in, the
+// rain follows and the pilot catches what it can until KOSAME leaves for the campaign map.
+TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
+  launch('C', 7);
+  missionStatus[missionStatusIndex('C', 7)] = MISSION_OPEN;
+  remainingPoints = 3;  // one DANGO's worth
+  bool fire = false;
+  const uint32_t start = nowMs;
+  while (remainingPoints >= 1 && nowMs - start < 120000) {
+    const EnemyRecord* mine = nearestMine();
+    const bool onCourse = mine != nullptr && aimCraftAt(mine->x + 12, mine->y + 12);
+    // A fresh press fires: the pilot taps while on course and in range.
+    fire = onCourse && std::hypot(mine->x + 12 - SUZAKU_CENTRE_X, mine->y + 12 - SUZAKU_CENTRE_Y) < 320 && !fire;
+    setKey(SDLK_a, fire);
+    ASSERT_TRUE(pass());
+  }
+  releaseAllKeys();
+  ASSERT_LT(remainingPoints, 1) << "the mines were not shot down";
+  // The music fades first; the mission goes on meanwhile.
+  const uint32_t quotaMet = nowMs;
+  while (kosameEventState == KOSAME_NONE && nowMs - quotaMet < 20000) {
+    EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
+    ASSERT_TRUE(pass());
+  }
+  ASSERT_NE(kosameEventState, KOSAME_NONE);
+  EXPECT_GE(nowMs - quotaMet, 11500u);
+  EXPECT_EQ(weatherCode, WEATHER_KOSAME_EVENT);
+  EXPECT_EQ(missionPhase, MISSION_PHASE_KOSAME);
+  EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 8);
+  // The rain: the pilot flies under the lowest item still above the craft.
+  std::vector<uint32_t> drops;
+  int caught = 0;
+  int botamochiVoices = 0;
+  FallingItem* const pools[2] = {botamochiPool, houzyuPool};
+  while (screenState == SCREEN_MISSION && nowMs - quotaMet < 200000) {
+    const FallingItem* target = nullptr;
+    for (FallingItem* pool : pools)
+      for (int i = 0; i < FALLING_ITEM_COUNT; ++i) {
+        const FallingItem& item = pool[i];
+        if (item.state == FALLING_ITEM_FALLING && item.y < SUZAKU_CENTRE_Y && item.y > -24 &&
+            (target == nullptr || item.y > target->y))
+          target = &item;
+      }
+    if (target) steerToward(target->x + 12, target->y + 12);
+    else steerToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
+    int32_t before[2][FALLING_ITEM_COUNT];
+    for (int p = 0; p < 2; ++p)
+      for (int i = 0; i < FALLING_ITEM_COUNT; ++i) before[p][i] = pools[p][i].state;
+    const int32_t totalBefore = kosameDropTotal, countBefore = kosameDropCount;
+    const int voicesBefore = chunks(voiceId(4), 6);
+    ASSERT_TRUE(pass());
+    if (kosameDropTotal != totalBefore) drops.push_back(nowMs);
+    if (kosameEventState != KOSAME_RAINING) break;
+    int caughtNow = 0, botamochiNow = 0;
+    for (int p = 0; p < 2; ++p)
+      for (int i = 0; i < FALLING_ITEM_COUNT; ++i)
+        if (before[p][i] == FALLING_ITEM_FALLING && pools[p][i].state == FALLING_ITEM_FREE) {
+          ++caughtNow;
+          botamochiNow += p == 0;
+        }
+    EXPECT_EQ(kosameDropCount, countBefore + caughtNow);
+    EXPECT_EQ(chunks(voiceId(4), 6), voicesBefore + botamochiNow);
+    caught += caughtNow;
+    botamochiVoices += botamochiNow;
+  }
+  releaseAllKeys();
+  // 108 drops, each more than 750 ms after the one before.
+  ASSERT_EQ(drops.size(), size_t(KOSAME_DROPS));
+  for (size_t i = 1; i < drops.size(); ++i) EXPECT_GT(drops[i] - drops[i - 1], 750u) << i;
+  EXPECT_GT(caught, 0);
+  EXPECT_EQ(kosameDropCount, caught);
+  EXPECT_EQ(kosameEventState, KOSAME_FINISHED);
+  EXPECT_EQ(kosame.y, -144);
+  // Straight back to the map, the mission cleared and its neighbours open.
+  EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
+  EXPECT_EQ(missionStatus[missionStatusIndex('C', 7)], MISSION_CLEARED);
+  for (const auto& n : {std::pair<char, int>{'C', 4}, {'C', 8}, {'D', 1}})
+    EXPECT_EQ(missionStatus[missionStatusIndex(uint8_t(n.first), uint8_t(n.second))], MISSION_OPEN);
+}
+
+// The last fight: four KODAIZIN freed earlier in the run wait until the craft, come out of AREA X
+// with little energy, falls below half by ramming a mine; then they take their corners and
+// circle it, and the mines that touch them are spent on them.
+TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheMinesRams) {
+  launch('D', 5);
+  kodaizinAllyCount = 4;  // the run's four ruins
+  // The last-boss area as AREA X turns into it, with the last boss in its fight.
+  areaLetter = 'E';
+  missionPhase = MISSION_PHASE_LAST_BOSS;
+  missionType = 12;
+  remainingPoints = 15000;
+  loadMapFile();
+  lasubosu.state = LASUBOSU_FIGHT_STATE;
+  playerEnergy = 560;
+  // The pilot rams the mines that come in until the allies join.
+  while (kodaizinAllies[0].state == ALLY_WAITING && nowMs < 400000) {
+    steerTowardNearestMine();
+    ASSERT_TRUE(pass());
+  }
+  ASSERT_EQ(kodaizinAllies[0].state, ALLY_FLYING_OUT);
+  EXPECT_LT(playerEnergy, playerMaxEnergy * 0.5f);
+  EXPECT_EQ(chunks(voiceId(22), 6), 4);
+  // They fly out to the corners and start their round together.
+  releaseAllKeys();
+  while (kodaizinAllies[0].state == ALLY_FLYING_OUT && nowMs < 500000) ASSERT_TRUE(pass());
+  for (const KodaizinAlly& a : kodaizinAllies) {
+    EXPECT_EQ(a.state, ALLY_IN_FORMATION);
+    EXPECT_TRUE((a.x == 240 || a.x == 336) && (a.y == 127 || a.y == 233)) << a.x << "," << a.y;
+  }
+  // Mines that run into an ally hurt it and are gone from their class.
+  int allyHits = 0;
+  const uint32_t formed = nowMs;
+  while (nowMs - formed < 120000 && allyHits == 0) {
+    steerTowardNearestMine();
+    int32_t hp[4];
+    for (int i = 0; i < 4; ++i) hp[i] = kodaizinAllies[i].hp;
+    const int hitsBefore = chunks(seId(5), 3);
+    ASSERT_TRUE(pass());
+    int live = 0;
+    for (const EnemyRecord* pool : {dangoPool, hoshiPool})
+      for (int i = 0; i < 128; ++i) live += pool[i].state != ENEMY_FREE;
+    EXPECT_EQ(kiraiCount, live);
+    for (int i = 0; i < 4; ++i) {
+      if (kodaizinAllies[i].hp == hp[i]) continue;
+      EXPECT_LT(kodaizinAllies[i].hp, hp[i]);
+      EXPECT_GT(chunks(seId(5), 3), hitsBefore);
+      ++allyHits;
+    }
+    // Still circling: every ally on the square's edge.
+    for (const KodaizinAlly& a : kodaizinAllies) {
+      const bool onEdge = a.x == 240 || a.x == 336 || a.y == 127 || a.y == 233;
+      EXPECT_TRUE(a.state != ALLY_IN_FORMATION || onEdge) << a.x << "," << a.y;
+    }
+  }
+  EXPECT_GT(allyHits, 0);
+}
+
+}  // namespace
