@@ -3,7 +3,7 @@
 namespace {
 
 // SDL's rectangle intersection: an empty input gives w and h 0 and no position (false);
-// otherwise the overlap, whose width or height is 0 or less when there is none (true).
+// otherwise the overlap's position, and a width or height of 0 where there is none (true).
 bool intersect(const SDL_Rect& a, const SDL_Rect& b, int& x, int& y, int& w, int& h) {
   if (a.w == 0 || a.h == 0 || b.w == 0 || b.h == 0) {
     w = h = 0;
@@ -13,13 +13,13 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, int& x, int& y, int& w, int
   if (b.x > low) low = b.x;
   if (b.x + b.w < high) high = b.x + b.w;
   x = low;
-  w = high - low;
+  w = high > low ? high - low : 0;
   low = a.y;
   high = a.y + a.h;
   if (b.y > low) low = b.y;
   if (b.y + b.h < high) high = b.y + b.h;
   y = low;
-  h = high - low;
+  h = high > low ? high - low : 0;
   return true;
 }
 
