@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "bench_support.h"
 #include "field/field_background.h"
 #include "field/map_drawing.h"
 #include "field/terrain_map.h"
@@ -35,9 +36,9 @@ void fillMissingSheets() {
 }
 
 void startHeaviestField() {
+  sdlFloor();
   harnessStart();
-  loadSceneImages();
-  loadMapImages();
+  loadBenchSheetsOnce();
   fillMissingSheets();
   areaLetter = 'F';
   missionNumber = 5;
@@ -61,8 +62,7 @@ void BM_HeaviestFieldFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  reportFrame(state, totalMs / double(state.iterations()));
   state.counters["map_cells"] = double(mapWidth * mapHeight);
   harnessStop();
 }
@@ -93,9 +93,9 @@ BENCHMARK(BM_SmallMapOneBlitPerDot)->Unit(benchmark::kMillisecond);
 // The heaviest weather, OHYUKI with its 168 snow particles (the ending's sky and petals come
 // next), as a whole mission frame over mission A1 with the generated sheets, the world moving.
 void BM_HeaviestWeatherFrame(benchmark::State& state) {
+  sdlFloor();
   harnessStart();
-  loadImageBank();
-  loadImageBankExtras();
+  loadBenchSheetsOnce();
   resetNewGame();
   areaLetter = 'A';
   missionNumber = 1;
@@ -114,8 +114,7 @@ void BM_HeaviestWeatherFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  reportFrame(state, totalMs / double(state.iterations()));
   harnessStop();
 }
 BENCHMARK(BM_HeaviestWeatherFrame)->ArgName("weather")->Arg(7)->Arg(WEATHER_ENDING)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,7 @@ const ImageSheet imageSheets[IMAGE_SHEET_COUNT] = {VELMORANTH_IMAGE_SHEETS(VELMO
 void loadSheet(SDL_Surface** handle, const char* stem) {
   char path[96];
   std::snprintf(path, sizeof path, "data/%s.dat", stem);
+  forgetSheet(*handle);  // a sheet loaded again (the tests do) leaves the registry
   *handle = platformLoadImage(path);
   // A sheet never changes after its load: its visible runs are found once, here.
   registerSheet(*handle);

@@ -3,6 +3,10 @@
 #include <chrono>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "shell/main_loop.h"
 
 namespace {
@@ -89,17 +93,57 @@ bool blendsByPixelAlphaOnly(const SDL_Surface* sheet) {
 
 // SDL's blend of one source pixel with alpha a (0 < a < 255) over a target pixel of the same
 // channel layout: every byte becomes (s * a >> 8) + (d * (255 - a) >> 8), the alpha byte
-// taking a * 255 >> 8 as its source part.
+// taking a * 255 >> 8 as its source part. Two bytes at a time in 16-bit lanes; no lane carries
+// into the next, as each part stays below 256 and their sum below 255.
 inline uint32_t blendPixel(uint32_t s, uint32_t d, unsigned alphaShift) {
-  unsigned a = (s >> alphaShift) & 0xff;
-  unsigned rest = 255 - a;
-  uint32_t out = 0;
-  for (unsigned shift = 0; shift < 32; shift += 8) {
-    unsigned sv = (s >> shift) & 0xff, dv = (d >> shift) & 0xff;
-    unsigned sp = shift == alphaShift ? (a * 255) >> 8 : (sv * a) >> 8;
-    out |= uint32_t(sp + ((dv * rest) >> 8)) << shift;
+  const uint32_t a = (s >> alphaShift) & 0xff, rest = 255 - a;
+  uint32_t sp = ((((s & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu) | ((((s >> 8) & 0x00ff00ffu) * a) & 0xff00ff00u);
+  const uint32_t dp = ((((d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu) | ((((d >> 8) & 0x00ff00ffu) * rest) & 0xff00ff00u);
+  sp = (sp & ~(uint32_t(0xff) << alphaShift)) | ((a * 255) >> 8) << alphaShift;
+  return sp + dp;
+}
+
+// A run of pixels of any alpha over the target: alpha 0 leaves the target, 255 copies the
+// pixel, anything between blends. Four pixels at a time where SSE2 is there, the same sums.
+void blendSpan(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full16 = _mm_set1_epi16(255);
+  const __m128i full32 = _mm_set1_epi32(255);
+  // The alpha byte's 16-bit lane in each of the two pixels an unpacked half holds.
+  const int lane = int(alphaShift / 8);
+  const __m128i alphaLane = _mm_set_epi16(short(lane == 3 ? -1 : 0), short(lane == 2 ? -1 : 0), short(lane == 1 ? -1 : 0),
+                                          short(lane == 0 ? -1 : 0), short(lane == 3 ? -1 : 0), short(lane == 2 ? -1 : 0),
+                                          short(lane == 1 ? -1 : 0), short(lane == 0 ? -1 : 0));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i a32 = _mm_and_si128(_mm_srl_epi32(sv, _mm_cvtsi32_si128(int(alphaShift))), full32);
+    const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i opaque = _mm_cmpeq_epi32(a32, full32);
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    const __m128i aLow = _mm_unpacklo_epi32(a16, a16), aHigh = _mm_unpackhi_epi32(a16, a16);
+    const __m128i mLow = _mm_or_si128(_mm_andnot_si128(alphaLane, aLow), _mm_and_si128(alphaLane, full16));
+    const __m128i mHigh = _mm_or_si128(_mm_andnot_si128(alphaLane, aHigh), _mm_and_si128(alphaLane, full16));
+    const __m128i low = _mm_add_epi16(
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mLow), 8),
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full16, aLow)), 8));
+    const __m128i high = _mm_add_epi16(
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mHigh), 8),
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full16, aHigh)), 8));
+    __m128i out = _mm_packus_epi16(low, high);
+    out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, out));
+    out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
   }
-  return out;
+#endif
+  for (; i < n; ++i) {
+    uint32_t a = (s[i] >> alphaShift) & 0xff;
+    if (a == 255) d[i] = s[i];
+    else if (a != 0) d[i] = blendPixel(s[i], d[i], alphaShift);
+  }
 }
 
 void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int sx, int width, uint32_t* target,
@@ -117,11 +161,7 @@ void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int s
       std::memcpy(d, s, size_t(x1 - x0) * 4);
       continue;
     }
-    for (int x = x0; x < x1; ++x, ++s, ++d) {
-      uint32_t a = (*s >> alphaShift) & 0xff;
-      if (a == 255) *d = *s;
-      else if (a != 0) *d = blendPixel(*s, *d, alphaShift);
-    }
+    blendSpan(s, d, x1 - x0, alphaShift);
   }
 }
 
@@ -200,10 +240,8 @@ bool calibrate(SDL_Surface* sheet, SDL_Surface* target) {
         uint32_t under = uint32_t(x * 71 + y * 419 + 5) * 2246822519u;
         s[x] = (colour & ~(uint32_t(0xff) << alphaShift)) | uint32_t(x) << alphaShift;
         b[x] = m[x] = under;
-        uint32_t a = uint32_t(x);
-        if (a == 255) m[x] = s[x];
-        else if (a != 0) m[x] = blendPixel(s[x], under, alphaShift);
       }
+      blendSpan(s, m, W, alphaShift);
     }
     SDL_Rect at = {0, 0, 0, 0};
     agrees = SDL_UpperBlit(source, nullptr, blended, &at) == 0;
