@@ -7,20 +7,24 @@
 #include <cstdlib>
 
 #include "harness/harness.h"
+#include "field/weather.h"
+#include "screens/campaign_state.h"
+#include "shell/frame_pacer.h"
 #include "shell/image_bank.h"
+#include "shell/main_loop.h"
+#include "shell/mission_frame.h"
 #include "shell/platform/platform.h"
+#include "shell/resets.h"
+#include "shell/sheet_blit.h"
 
 namespace {
 
 bool sheetsLoaded = false;
+bool cleanupRegistered = false;
 
-// The run's end: the sheets go (each through the platform, which drops it from the sheet
-// registry first), then the peak resident memory is printed for comparison with the game's.
-void freeBenchSheets() {
-  for (const ImageSheet& sheet : imageSheets) {
-    platformFreeSurface(*sheet.handle);
-    *sheet.handle = nullptr;
-  }
+// The peak resident memory, for comparison with the game's, once the sheets are gone.
+void endOfRun() {
+  releaseBenchSheets();
   rusage usage = {};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("benchmark peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
@@ -74,12 +78,45 @@ void loadBenchSheetsOnce() {
   if (sheetsLoaded) return;
   sheetsLoaded = true;
   harnessLoadImages();
-  std::atexit(freeBenchSheets);
+  if (!cleanupRegistered) std::atexit(endOfRun);
+  cleanupRegistered = true;
+}
+
+void releaseBenchSheets() {
+  // A live sheet is in the registry; one the game's own shutdown freed has left it.
+  for (const ImageSheet& sheet : imageSheets) {
+    if (isSheetRegistered(*sheet.handle)) platformFreeSurface(*sheet.handle);
+    *sheet.handle = nullptr;
+  }
+  sheetsLoaded = false;
 }
 
 const SdlFloor& sdlFloor() {
   static const SdlFloor floor = measureFloor();
   return floor;
+}
+
+void startMissionA1(int weather) {
+  sdlFloor();
+  harnessStart();
+  loadBenchSheetsOnce();
+  resetNewGame();
+  areaLetter = 'A';
+  missionNumber = 1;
+  missionType = 0;
+  prepareNextMission();
+  remainingPoints = 1000;
+  weatherCode = weather;
+  nowMs = 1000;
+}
+
+double flyMissionFrameMs() {
+  auto start = std::chrono::steady_clock::now();
+  stepFrameCounters();
+  runMissionFrame();
+  nowMs += 16;
+  benchmark::ClobberMemory();
+  return millisecondsSince(start);
 }
 
 void reportFrame(benchmark::State& state, double frameMs) {

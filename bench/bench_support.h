@@ -6,6 +6,8 @@
 
 // Inside a harness session: every sheet of the data folder, read on the first call only.
 void loadBenchSheetsOnce();
+// Frees every loaded sheet and empties the handles; the next load reads them again.
+void releaseBenchSheets();
 
 // SDL's own cost on this machine, in the game's real mode (full screen at the desktop's depth):
 // one 24 x 24 blit with per-pixel alpha, one copy of the whole screen, one present. Measured on
@@ -16,6 +18,12 @@ struct SdlFloor {
   double presentMs;
 };
 const SdlFloor& sdlFloor();
+
+// A harness session with the sheets loaded and mission A1 of a new run launched in the given
+// weather, still running, as the frame benchmarks fly it. harnessStop() ends it.
+void startMissionA1(int weather);
+// One in-mission frame of 16 ms (the frame clocks, the mission frame); its time in ms.
+double flyMissionFrameMs();
 
 // frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
 void reportFrame(benchmark::State& state, double frameMs);

@@ -93,27 +93,10 @@ BENCHMARK(BM_SmallMapOneBlitPerDot)->Unit(benchmark::kMillisecond);
 // The heaviest weather, OHYUKI with its 168 snow particles (the ending's sky and petals come
 // next), as a whole mission frame over mission A1 with the generated sheets, the world moving.
 void BM_HeaviestWeatherFrame(benchmark::State& state) {
-  sdlFloor();
-  harnessStart();
-  loadBenchSheetsOnce();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
-  missionType = 0;
-  prepareNextMission();
-  remainingPoints = 1000;
-  weatherCode = int32_t(state.range(0));
-  nowMs = 1000;
+  startMissionA1(int(state.range(0)));
   scrollDeltaDiv30 = {0.1f, 0.05f};
   double totalMs = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    stepFrameCounters();
-    runMissionFrame();
-    nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
+  for (auto _ : state) totalMs += flyMissionFrameMs();
   reportFrame(state, totalMs / double(state.iterations()));
   harnessStop();
 }

@@ -1,18 +1,9 @@
 // A typical mission frame, and SDL's own floor beside which every frame benchmark is read.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench_support.h"
 #include "harness/harness.h"
-#include "player/player_state.h"
-#include "screens/campaign_state.h"
-#include "shell/frame_pacer.h"
 #include "shell/input.h"
-#include "shell/main_loop.h"
-#include "shell/mission_frame.h"
-#include "shell/resets.h"
-#include "field/weather.h"
 
 namespace {
 
@@ -28,28 +19,13 @@ BENCHMARK(BM_SdlFloor)->Iterations(1);
 // weather (the sea overlay on one frame in three and the sky over all), the craft flying and
 // turning through the real mission frame.
 void BM_TypicalMissionFrame(benchmark::State& state) {
-  sdlFloor();
-  harnessStart();
-  loadBenchSheetsOnce();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
-  missionType = 0;
-  prepareNextMission();
-  remainingPoints = 1000;
-  weatherCode = 14;
-  nowMs = 1000;
+  startMissionA1(14);
   int frame = 0;
   double totalMs = 0;
   for (auto _ : state) {
     setKey(SDLK_LEFT, frame % 240 < 40);
     readInput();
-    auto start = std::chrono::steady_clock::now();
-    stepFrameCounters();
-    runMissionFrame();
-    nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    totalMs += flyMissionFrameMs();
     ++frame;
   }
   releaseAllKeys();

@@ -412,6 +412,30 @@ bool rectClear(const SheetInfo& info, int x, int y, int w, int h) {
   return true;
 }
 
+// One axis of SDL's clipping of the source rectangle to the sheet.
+void clipToSheet(int from, int length, int sheetLength, int& start, int& size, int& at) {
+  start = from;
+  size = length;
+  if (start < 0) {
+    size += start;
+    at -= start;
+    start = 0;
+  }
+  if (sheetLength - start < size) size = sheetLength - start;
+}
+
+// One axis of SDL's clipping of the destination to the target's clip rectangle.
+void clipToTarget(int clipStart, int clipLength, int& at, int& size, int& start) {
+  const int before = clipStart - at;
+  if (before > 0) {
+    size -= before;
+    at += before;
+    start += before;
+  }
+  const int after = at + size - clipStart - clipLength;
+  if (after > 0) size -= after;
+}
+
 }  // namespace
 
 bool isSheetRectClear(const SDL_Surface* sheet, int x, int y, int width, int height) {
@@ -436,40 +460,12 @@ int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rec
   int dy = destination != nullptr ? destination->y : 0;
   int sx = 0, sy = 0, w = sheet->w, h = sheet->h;
   if (source != nullptr) {
-    sx = source->x;
-    w = source->w;
-    if (sx < 0) {
-      w += sx;
-      dx -= sx;
-      sx = 0;
-    }
-    if (sheet->w - sx < w) w = sheet->w - sx;
-    sy = source->y;
-    h = source->h;
-    if (sy < 0) {
-      h += sy;
-      dy -= sy;
-      sy = 0;
-    }
-    if (sheet->h - sy < h) h = sheet->h - sy;
+    clipToSheet(source->x, source->w, sheet->w, sx, w, dx);
+    clipToSheet(source->y, source->h, sheet->h, sy, h, dy);
   }
   const SDL_Rect& clip = target->clip_rect;
-  int over = clip.x - dx;
-  if (over > 0) {
-    w -= over;
-    dx += over;
-    sx += over;
-  }
-  over = dx + w - clip.x - clip.w;
-  if (over > 0) w -= over;
-  over = clip.y - dy;
-  if (over > 0) {
-    h -= over;
-    dy += over;
-    sy += over;
-  }
-  over = dy + h - clip.y - clip.h;
-  if (over > 0) h -= over;
+  clipToTarget(clip.x, clip.w, dx, w, sx);
+  clipToTarget(clip.y, clip.h, dy, h, sy);
 
   const bool drawn = w > 0 && h > 0;
   if (drawn && !rectClear(e->info, sx, sy, w, h)) {
