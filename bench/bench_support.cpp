@@ -7,14 +7,8 @@
 #include <cstdlib>
 
 #include "harness/harness.h"
-#include "field/weather.h"
-#include "screens/campaign_state.h"
-#include "shell/frame_pacer.h"
 #include "shell/image_bank.h"
-#include "shell/main_loop.h"
-#include "shell/mission_frame.h"
 #include "shell/platform/platform.h"
-#include "shell/resets.h"
 #include "shell/sheet_blit.h"
 
 namespace {
@@ -94,29 +88,6 @@ void releaseBenchSheets() {
 const SdlFloor& sdlFloor() {
   static const SdlFloor floor = measureFloor();
   return floor;
-}
-
-void startMissionA1(int weather) {
-  sdlFloor();
-  harnessStart();
-  loadBenchSheetsOnce();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
-  missionType = 0;
-  prepareNextMission();
-  remainingPoints = 1000;
-  weatherCode = weather;
-  nowMs = 1000;
-}
-
-double flyMissionFrameMs() {
-  auto start = std::chrono::steady_clock::now();
-  stepFrameCounters();
-  runMissionFrame();
-  nowMs += 16;
-  benchmark::ClobberMemory();
-  return millisecondsSince(start);
 }
 
 void reportFrame(benchmark::State& state, double frameMs) {

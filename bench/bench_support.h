@@ -19,11 +19,5 @@ struct SdlFloor {
 };
 const SdlFloor& sdlFloor();
 
-// A harness session with the sheets loaded and mission A1 of a new run launched in the given
-// weather, still running, as the frame benchmarks fly it. harnessStop() ends it.
-void startMissionA1(int weather);
-// One in-mission frame of 16 ms (the frame clocks, the mission frame); its time in ms.
-double flyMissionFrameMs();
-
 // frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
 void reportFrame(benchmark::State& state, double frameMs);

@@ -25,3 +25,10 @@ struct SuRecord {
 extern SuRecord suPool[SU_POOL_SIZE];
 extern SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE];
 extern uint32_t lastSuEdgeSpawnMs;
+
+void spawnSuFromEdge();
+void updateShiroSu();
+void updateSu();
+
+// A whole nest standing still at (x, y); its name too when showName is 1.
+void drawSuFigure(int showName, float x, float y);

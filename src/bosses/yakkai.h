@@ -38,3 +38,10 @@ extern int32_t shiroYakkaiTurnCounter;
 extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
+
+void spawnYakkaiFromEdge();
+void updateShiroYakkai();
+void updateYakkai();
+
+// A whole carrier standing still, its top left at (x, y); its name too when showName is 1.
+void drawYakkaiFigure(int showName, float x, float y);

@@ -34,3 +34,10 @@ enum { ZYAMA_SHIRO_DONE = 4 };
 extern ZyamaRecord zyamaShiro;
 
 void triggerZyamaShiro();
+
+void spawnZyamaFromEdge();
+void updateZyamaShiro();
+void updateZyama();
+
+// A whole carrier standing still at (x, y); its name too when showName is 1.
+void drawZyamaFigure(int showName, float x, float y);

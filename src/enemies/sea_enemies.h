@@ -30,3 +30,17 @@ extern uint32_t lastKuziraSpawnMs;
 
 // Ends every active sea enemy without reward.
 void clearSeaEnemies();
+
+// Timed spawners of the sea kinds, and one frame of all four pools.
+void spawnSame();
+void spawnSyachi();
+void spawnKaziki();
+void spawnKuzira();
+void updateSeaEnemies();
+
+// The sea kinds over their wake: direction 0..7, frame 0..160; the ship is drawn while
+// frameParity <= maxParity.
+void drawSameSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);
+void drawSyachiSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);
+void drawKazikiSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);
+void drawKuziraSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);

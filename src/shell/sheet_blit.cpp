@@ -266,84 +266,99 @@ void calibrateFor(SDL_Surface* sheet, SDL_Surface* target) {
 
 // ---- analysis ----
 
+enum { LONG_OPAQUE_RUN = 8 };
+
+// The alpha class of a pixel: 0 clear, 1 translucent, 2 opaque.
+inline int alphaClass(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
+
 bool analyse(SDL_Surface* sheet, SheetInfo& info) {
   const int w = sheet->w, h = sheet->h;
   if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return false;
-  const unsigned alphaShift = sheet->format->Ashift;
-  // Two passes: count the runs, then store them.
-  size_t runCount = 0;
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* p = pixelRow(sheet, y);
-    for (int x = 0; x < w;) {
-      if (((p[x] >> alphaShift) & 0xff) == 0) {
-        ++x;
-        continue;
-      }
-      bool opaque = ((p[x] >> alphaShift) & 0xff) == 255;
-      int x1 = x + 1;
-      while (x1 < w && ((p[x1] >> alphaShift) & 0xff) != 0 && ((((p[x1] >> alphaShift) & 0xff) == 255) == opaque)) ++x1;
-      ++runCount;
-      x = x1;
-    }
+  // The runs of one sheet are gathered here first, then copied to their exact size.
+  static SheetRun* gathered = nullptr;
+  static size_t gatheredCapacity = 0;
+  const size_t most = size_t(w / 2 + 1) * size_t(h);
+  if (most > gatheredCapacity) {
+    delete[] gathered;
+    gatheredCapacity = most;
+    gathered = new SheetRun[gatheredCapacity];
   }
   info.width = w;
   info.height = h;
   info.rowFirstRun = new uint32_t[size_t(h) + 1];
-  info.runs = new SheetRun[runCount > 0 ? runCount : 1];
   info.rowLeft = new int16_t[size_t(h)];
   info.rowRight = new int16_t[size_t(h)];
   info.opaque = true;
+  // The alpha byte of each pixel, read in place.
+  const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? sheet->format->Ashift / 8 : 3 - sheet->format->Ashift / 8;
   uint32_t k = 0;
   for (int y = 0; y < h; ++y) {
-    const uint32_t* p = pixelRow(sheet, y);
+    const uint8_t* alpha = reinterpret_cast<const uint8_t*>(pixelRow(sheet, y)) + alphaByte;
     info.rowFirstRun[y] = k;
     info.rowLeft[y] = int16_t(w);
     info.rowRight[y] = -1;
-    for (int x = 0; x < w;) {
-      unsigned a = (p[x] >> alphaShift) & 0xff;
-      if (a != 255) info.opaque = false;
-      if (a == 0) {
-        ++x;
-        continue;
-      }
-      bool opaque = a == 255;
+    int x = 0;
+    while (x < w) {
+      const int kind = alphaClass(alpha[4 * x]);
       int x1 = x + 1;
-      while (x1 < w && ((p[x1] >> alphaShift) & 0xff) != 0 && ((((p[x1] >> alphaShift) & 0xff) == 255) == opaque)) ++x1;
-      if (!opaque) info.opaque = false;
-      info.runs[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(opaque)};
-      if (info.rowLeft[y] == w) info.rowLeft[y] = int16_t(x);
-      info.rowRight[y] = int16_t(x1 - 1);
+      while (x1 < w && alphaClass(alpha[4 * x1]) == kind) ++x1;
+      if (kind != 2) info.opaque = false;
+      if (kind != 0) {
+        if (info.rowLeft[y] == w) info.rowLeft[y] = int16_t(x);
+        info.rowRight[y] = int16_t(x1 - 1);
+        // Short pieces next to each other are blended as one run; a long opaque piece is copied.
+        const bool longOpaque = kind == 2 && x1 - x >= LONG_OPAQUE_RUN;
+        SheetRun* last = k > info.rowFirstRun[y] ? &gathered[k - 1] : nullptr;
+        if (last != nullptr && last->start + last->length == x && !longOpaque &&
+            !(last->opaque && last->length >= LONG_OPAQUE_RUN)) {
+          last->length = uint16_t(x1 - last->start);
+          last->opaque = 0;
+        } else {
+          gathered[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(kind == 2)};
+        }
+      }
       x = x1;
     }
   }
   info.rowFirstRun[h] = k;
+  info.runs = new SheetRun[k > 0 ? k : 1];
+  std::memcpy(info.runs, gathered, size_t(k) * sizeof(SheetRun));
   return true;
 }
 
 double secondsOf(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The faster of SDL's blit and the runs for the whole sheet, onto a surface like the screen.
-bool runsAreFaster(SDL_Surface* sheet, const SheetInfo& info, SDL_Surface* screen) {
+// A surface like the screen to time sheets on, grown to the largest sheet timed so far.
+SDL_Surface* timingSurface(const SDL_Surface* sheet, const SDL_Surface* screen) {
+  static SDL_Surface* scratch = nullptr;
   const SDL_PixelFormat* tf = screen->format;
-  SDL_Surface* scratch =
-      SDL_CreateRGBSurface(SDL_SWSURFACE, sheet->w, sheet->h, tf->BitsPerPixel, tf->Rmask, tf->Gmask, tf->Bmask, tf->Amask);
-  if (scratch == nullptr) return false;
-  SDL_FillRect(scratch, nullptr, SDL_MapRGB(tf, 90, 100, 110));
-  double blitBest = 1e9, runsBest = 1e9;
-  for (int round = 0; round < 3; ++round) {
-    auto start = std::chrono::steady_clock::now();
-    SDL_Rect at = {0, 0, 0, 0};
-    SDL_UpperBlit(sheet, nullptr, scratch, &at);
-    auto middle = std::chrono::steady_clock::now();
-    drawRuns(info, sheet, 0, 0, sheet->w, sheet->h, scratch, 0, 0);
-    auto end = std::chrono::steady_clock::now();
-    if (round == 0) continue;  // the first round warms the caches
-    double b = secondsOf(middle - start), r = secondsOf(end - middle);
-    if (b < blitBest) blitBest = b;
-    if (r < runsBest) runsBest = r;
+  if (scratch != nullptr && scratch->w >= sheet->w && scratch->h >= sheet->h && scratch->format->BitsPerPixel == tf->BitsPerPixel &&
+      scratch->format->Rmask == tf->Rmask && scratch->format->Gmask == tf->Gmask && scratch->format->Bmask == tf->Bmask &&
+      scratch->format->Amask == tf->Amask)
+    return scratch;
+  int w = sheet->w, h = sheet->h;
+  if (scratch != nullptr) {
+    if (scratch->w > w) w = scratch->w;
+    if (scratch->h > h) h = scratch->h;
+    SDL_FreeSurface(scratch);
   }
-  SDL_FreeSurface(scratch);
-  return runsBest < blitBest;
+  scratch = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, tf->BitsPerPixel, tf->Rmask, tf->Gmask, tf->Bmask, tf->Amask);
+  if (scratch != nullptr) SDL_FillRect(scratch, nullptr, SDL_MapRGB(tf, 90, 100, 110));
+  return scratch;
+}
+
+// The faster of SDL's blit and the runs for the whole sheet, onto a surface like the screen
+// (the sheet's pixels are still in the caches from its analysis).
+bool runsAreFaster(SDL_Surface* sheet, const SheetInfo& info, SDL_Surface* screen) {
+  SDL_Surface* scratch = timingSurface(sheet, screen);
+  if (scratch == nullptr) return false;
+  auto start = std::chrono::steady_clock::now();
+  SDL_Rect at = {0, 0, 0, 0};
+  SDL_UpperBlit(sheet, nullptr, scratch, &at);
+  auto middle = std::chrono::steady_clock::now();
+  drawRuns(info, sheet, 0, 0, sheet->w, sheet->h, scratch, 0, 0);
+  auto end = std::chrono::steady_clock::now();
+  return secondsOf(end - middle) < secondsOf(middle - start);
 }
 
 }  // namespace

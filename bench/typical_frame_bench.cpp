@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "field/weather.h"
 #include "harness/harness.h"
+#include "mission_frame_bench.h"
 #include "shell/input.h"
 
 namespace {
@@ -19,17 +21,17 @@ BENCHMARK(BM_SdlFloor)->Iterations(1);
 // weather (the sea overlay on one frame in three and the sky over all), the craft flying and
 // turning through the real mission frame.
 void BM_TypicalMissionFrame(benchmark::State& state) {
-  startMissionA1(14);
+  launchBenchMission('A', 1);
+  missionType = 0;
+  remainingPoints = 1000;
+  weatherCode = 14;
+  nowMs = 1000;
   int frame = 0;
-  double totalMs = 0;
-  for (auto _ : state) {
-    setKey(SDLK_LEFT, frame % 240 < 40);
+  timeMissionFrames(state, [&frame] {
+    setKey(SDLK_LEFT, frame++ % 240 < 40);
     readInput();
-    totalMs += flyMissionFrameMs();
-    ++frame;
-  }
+  });
   releaseAllKeys();
-  reportFrame(state, totalMs / double(state.iterations()));
   harnessStop();
 }
 BENCHMARK(BM_TypicalMissionFrame)->Unit(benchmark::kMillisecond);
