@@ -21,7 +21,8 @@ void endOfRun() {
   releaseBenchSheets();
   rusage usage = {};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("benchmark peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+  // On the error stream, apart from the table of figures.
+  std::fprintf(stderr, "benchmark peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
@@ -90,12 +91,16 @@ const SdlFloor& sdlFloor() {
   return floor;
 }
 
-void reportFrame(benchmark::State& state, double frameMs) {
+void reportFloor(benchmark::State& state) {
   const SdlFloor& floor = sdlFloor();
-  state.counters["frame_ms"] = frameMs;
-  state.counters["budget_ms"] = 16;
   state.counters["floor_blit24_us"] = floor.alphaBlit24Us;
   state.counters["floor_copy_ms"] = floor.screenCopyMs;
   state.counters["floor_present_ms"] = floor.presentMs;
-  if (floor.screenCopyMs > 0) state.counters["in_copies"] = frameMs / floor.screenCopyMs;
+}
+
+void reportFrame(benchmark::State& state, double frameMs) {
+  state.counters["frame_ms"] = frameMs;
+  state.counters["budget_ms"] = 16;
+  reportFloor(state);
+  if (sdlFloor().screenCopyMs > 0) state.counters["in_copies"] = frameMs / sdlFloor().screenCopyMs;
 }

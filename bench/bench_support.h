@@ -19,5 +19,7 @@ struct SdlFloor {
 };
 const SdlFloor& sdlFloor();
 
+// The three floors as counters of a benchmark.
+void reportFloor(benchmark::State& state);
 // frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
 void reportFrame(benchmark::State& state, double frameMs);

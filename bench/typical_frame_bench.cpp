@@ -13,7 +13,7 @@ namespace {
 void BM_SdlFloor(benchmark::State& state) {
   const SdlFloor& floor = sdlFloor();
   for (auto _ : state) benchmark::DoNotOptimize(floor.presentMs);
-  reportFrame(state, 0);
+  reportFloor(state);
 }
 BENCHMARK(BM_SdlFloor)->Iterations(1);
 
