@@ -28,7 +28,8 @@ struct SheetInfo {
 };
 
 struct RegistryEntry {
-  SDL_Surface* sheet;  // NULL: never used, or a tombstone when removed is set
+  SDL_Surface* sheet;  // NULL: never used
+  // A tombstone keeps its pointer, so that a lookup probes on past it.
   bool removed;
   SheetInfo info;
 };
@@ -348,17 +349,21 @@ SDL_Surface* timingSurface(const SDL_Surface* sheet, const SDL_Surface* screen) 
 }
 
 // The faster of SDL's blit and the runs for the whole sheet, onto a surface like the screen
-// (the sheet's pixels are still in the caches from its analysis).
+// (the sheet's pixels are still in the caches from its analysis). Where SDL looks faster the
+// runs get a second try, so that one interruption does not decide a sheet for the whole run.
 bool runsAreFaster(SDL_Surface* sheet, const SheetInfo& info, SDL_Surface* screen) {
   SDL_Surface* scratch = timingSurface(sheet, screen);
   if (scratch == nullptr) return false;
   auto start = std::chrono::steady_clock::now();
   SDL_Rect at = {0, 0, 0, 0};
   SDL_UpperBlit(sheet, nullptr, scratch, &at);
-  auto middle = std::chrono::steady_clock::now();
-  drawRuns(info, sheet, 0, 0, sheet->w, sheet->h, scratch, 0, 0);
-  auto end = std::chrono::steady_clock::now();
-  return secondsOf(end - middle) < secondsOf(middle - start);
+  const double blitTime = secondsOf(std::chrono::steady_clock::now() - start);
+  for (int round = 0; round < 2; ++round) {
+    start = std::chrono::steady_clock::now();
+    drawRuns(info, sheet, 0, 0, sheet->w, sheet->h, scratch, 0, 0);
+    if (secondsOf(std::chrono::steady_clock::now() - start) < blitTime) return true;
+  }
+  return false;
 }
 
 }  // namespace
