@@ -1,0 +1,62 @@
+// The KOSAME rain's frame with both item pools falling over the screen, the three UFOs and the
+// KODAIZIN in view and the four allies circling the craft, beside the same frame with none of
+// them, next to the 16 ms budget.
+#include <benchmark/benchmark.h>
+
+#include "bosses/lasubosu.h"
+#include "field/weather.h"
+#include "mission_frame_bench.h"
+#include "player/kodaizin_allies.h"
+#include "player/kosame_rain.h"
+#include "player/ufos.h"
+
+namespace {
+
+// Spread over the screen above the craft, out of its reach, each at its own frame.
+void fillItems(FallingItem (&pool)[FALLING_ITEM_COUNT], int salt) {
+  for (int i = 0; i < FALLING_ITEM_COUNT; ++i)
+    pool[i] = {FALLING_ITEM_FALLING, i % 3, i % 17, float((i * 37 + salt * 53) % 560), float((i * 23 + salt) % 110)};
+}
+
+void placeVisitors() {
+  fillItems(botamochiPool, 1);
+  fillItems(houzyuPool, 2);
+  UnmoRecord* const ufos[4] = {&unmoMi, &unmoKika, &unmoIwa, &ruinKodaizin};
+  for (int i = 0; i < 4; ++i) {
+    UnmoRecord& r = *ufos[i];
+    r.state = 2;
+    r.soundState = 2;
+    r.x = float(60 + 120 * i);
+    r.y = 300;
+    r.appearTime = nowMs;
+  }
+  lasubosu.state = LASUBOSU_FIGHT_STATE;
+  kodaizinAllyCount = KODAIZIN_ALLY_COUNT;
+  const float corners[4][2] = {{240, 127}, {336, 233}, {336, 127}, {240, 233}};
+  for (int i = 0; i < KODAIZIN_ALLY_COUNT; ++i)
+    kodaizinAllies[i] = {corners[i][0], corners[i][1], ALLY_IN_FORMATION, 900, 1000, 0, i, 0, 0, 0};
+}
+
+void BM_KosameRainFrameFull(benchmark::State& state) {
+  launchBenchMission('C', 7);
+  remainingPoints = 0;
+  kosameEventState = KOSAME_RAINING;
+  kosame.x = 276;
+  kosame.y = 24;
+  kosameDropTotal = KOSAME_DROPS;  // KOSAME stays put: every frame is a full one
+  weatherCode = WEATHER_KOSAME_EVENT;
+  missionPhase = MISSION_PHASE_KOSAME;
+  nowMs = 1000;
+  const bool full = state.range(0) != 0;
+  timeMissionFrames(state, [full] {
+    kosame.x = 276;
+    kosame.y = 24;
+    if (full) placeVisitors();
+  });
+  state.counters["records"] = full ? double(2 * FALLING_ITEM_COUNT + 4 + KODAIZIN_ALLY_COUNT) : 0;
+  lasubosu = {};
+  harnessStop();
+}
+BENCHMARK(BM_KosameRainFrameFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
