@@ -3,3 +3,5 @@
 PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT] = {};
 
 void choosePsychoLaserTargets() {}
+
+void updatePsychoLaserForTarget(int, int, int, float, float, int*) {}

@@ -6,6 +6,26 @@
 
 enum { PSYCHO_TRAIL_POINTS = 15 };
 
+// The kinds a beam can hold, in the order a free beam searches them.
+enum {
+  PSYCHO_TARGET_DANGO = 1,
+  PSYCHO_TARGET_HOSHI = 2,
+  PSYCHO_TARGET_ZAKO = 3,
+  PSYCHO_TARGET_HAYABUSA = 4,
+  PSYCHO_TARGET_MANZI = 5,
+  PSYCHO_TARGET_MUKADE = 6,
+  PSYCHO_TARGET_ZYAMA = 7,
+  PSYCHO_TARGET_SU = 8,
+  PSYCHO_TARGET_IKA = 9,
+  PSYCHO_TARGET_MIDORI_IKA = 10,
+  PSYCHO_TARGET_YAKKAI = 11,
+  PSYCHO_TARGET_HEBI = 12,
+  PSYCHO_TARGET_SHIRO_SU = 13,
+  PSYCHO_TARGET_ZYAMA_SHIRO = 14,
+  PSYCHO_TARGET_SHIRO_YAKKAI = 15,
+  PSYCHO_TARGET_KURO_HEBI = 16,
+};
+
 struct PsychoBeam {
   float x[PSYCHO_TRAIL_POINTS];  // point 0 is the head
   float y[PSYCHO_TRAIL_POINTS];
@@ -21,3 +41,6 @@ struct PsychoBeam {
 extern PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT];
 
 void choosePsychoLaserTargets();
+// Every record of a target pool calls this each frame with its own index, state, position and
+// hit points: it flies, draws and lands the beams that hold that record.
+void updatePsychoLaserForTarget(int targetIndex, int targetKind, int targetState, float x, float y, int* hp);
