@@ -1,6 +1,10 @@
 #include "enemy_fight.h"
 
+#include <utility>
 #include <vector>
+
+#include "field_test_sheets.h"
+#include "shell/image_bank.h"
 
 namespace {
 
@@ -193,6 +197,44 @@ TEST_F(EnemyBullets, BulletDamageIsCutBySutekiShieldOnlyOffTheCruiseSpeed) {
     EXPECT_FLOAT_EQ(playerEnergy, 700 - taken);
     EXPECT_FLOAT_EQ(missionDamage, taken);
     EXPECT_EQ(effectPool[0].lastDamage, c.cut ? 12 : 29);
+  }
+}
+
+// Each routine's cell, read back from the column-coded sheet at the drawn position's corner.
+TEST_F(EnemyBullets, ProjectileSpritesPickTheirCellsAndKeepTheLastOneOutOfRange) {
+  SheetSwap sheets;
+  sheets.put(&imgBulletA, makeColumnCodedSheet(24, 12));
+  sheets.put(&imgBulletB, makeColumnCodedSheet(8, 5));
+  sheets.put(&imgBulletC, makeColumnCodedSheet(176, 11));
+  sheets.put(&imgBulletD, makeColumnCodedSheet(88, 11));
+  const uint32_t blank = mapRgb(1, 2, 3);
+  auto drawnColumn = [&](void (*draw)()) {
+    fillScreen(blank);
+    draw();
+    uint32_t c = pixelAt(40, 30);
+    return c == blank ? -1 : int(rgbAt(40, 30) >> 16);
+  };
+  static int arg = 0;
+  static float heading = 0;
+  const struct {
+    const char* what;
+    void (*draw)();
+    std::vector<std::pair<float, int>> cases;  // argument, source column (-1 nothing)
+  } routines[] = {
+      {"shuriken", [] { drawShurikenSprite(arg, 40.9f, 30.9f); }, {{0, 0}, {4, 0}, {5, 12}, {10, 12}}},
+      {"bullet", [] { drawEnemyBulletSprite(arg, 40.9f, 30.9f); }, {{0, 0}, {2, 0}, {3, 3}, {5, 3}}},
+      {"missile", [] { drawEnemyMissileSprite(40.9f, 30.9f, heading); },
+       {{0, 0}, {11.25f, 0}, {11.26f, 11}, {90, 44}, {348.75f, 165}, {348.76f, 0}, {200, 99}, {-1, 99},
+        {360.5f, 99}, {360, 0}}},
+      {"smoke", [] { drawMissileSmokeSprite(arg, 40.9f, 30.9f); },
+       {{3, 0}, {12, 0}, {13, 11}, {82, 77}, {83, 77}, {0, -1}, {2, -1}, {83, -1}, {-1, -1}, {40, 33}}},
+  };
+  for (const auto& r : routines) {
+    for (const auto& c : r.cases) {
+      arg = int(c.first);
+      heading = c.first;
+      EXPECT_EQ(drawnColumn(r.draw), c.second) << r.what << " at " << c.first;
+    }
   }
 }
 

@@ -36,9 +36,6 @@ class EnemyFight : public PlayerFlight {
     PlayerFlight::SetUp();
     emptyEnemySky();
   }
-  static int freeEffect(int kind) { return firstFreeEffectSlot(kind); }
-  // Whether any slot runs an effect of this kind.
-  static bool effectRunning(int kind) { return firstFreeEffectSlot(kind) != 0; }
   static int liveRecords(const EnemyShotRecord* pool, int count) {
     int n = 0;
     for (int i = 0; i < count; ++i) n += pool[i].state != 0;
