@@ -36,6 +36,11 @@ class EnemyFight : public PlayerFlight {
     PlayerFlight::SetUp();
     emptyEnemySky();
   }
+  void TearDown() override {
+    emptyEnemySky();
+    missionPhase = 0;
+    PlayerFlight::TearDown();
+  }
   static int liveRecords(const EnemyShotRecord* pool, int count) {
     int n = 0;
     for (int i = 0; i < count; ++i) n += pool[i].state != 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "bosses/kame.h"
-#include "enemies/enemy_common.h"
 #include "enemies/small_enemies.h"
 #include "player/energy.h"
 #include "player/kodaizin_allies.h"
@@ -13,6 +12,7 @@
 #include "player/ufos.h"
 #include "screens/campaign_state.h"
 #include "shell/effect_sprites.h"
+#include "shell/effect_pool.h"
 #include "shell/frame_pacer.h"
 #include "shell/hit_tests.h"
 #include "shell/main_loop.h"
@@ -64,11 +64,11 @@ void launch(EnemyShotRecord& m, uint32_t state, const char* name, float x, float
 // flies on.
 void missileShotTest(EnemyShotRecord& m, const SDL_Rect& box) {
   if (nowMs - m.lastHitMs < SHOT_GATE_MS) return;
-  if (firstMainShotOver(&box) >= 0) {
+  if (firstMainShotOver(box) >= 0) {
     m.hp = 0;
     m.lastHitMs = nowMs;
   }
-  if (firstRearShotOver(&box) >= 0) {
+  if (firstRearShotOver(box) >= 0) {
     m.hp = 0;
     m.lastHitMs = nowMs;
   }
@@ -81,7 +81,7 @@ void missileContact(EnemyShotRecord& m, SDL_Rect& box) {
     rollEquipmentLoss(0.024f, 73);
     rollPanelDamage(53);
     m.birthMs = nowMs;
-    playerHitEffect();
+    playerHitEffectAtCraft();
   } else if (hitKodaizinAlly(&box, 0, 0.017f, 97, &m.hp) == 1) {
     m.birthMs = nowMs;
   }
@@ -98,7 +98,7 @@ void slideMissile(EnemyShotRecord& m) {
   m.x += 0.5f * scrollDeltaDiv15.x + (m.turn != 0 ? m.speed * 0.25f : -(m.speed * 0.25f));
   m.y += 0.5f * scrollDeltaDiv15.y;
   wrapWorldPosition(&m.x, &m.y);
-  if (inLargeBox(m.x, m.y)) drawStartEneMS(m.animCounter, m.turn == 1 ? 11 : 0, m.x, m.y);
+  if (insideLargeBox(m.x, m.y)) drawStartEneMS(m.animCounter, m.turn == 1 ? 11 : 0, m.x, m.y);
   if (m.animCounter >= MISSILE_SLIDE_FRAMES) {
     m.animCounter = 0;
     m.state = 2;
@@ -161,13 +161,13 @@ int shurikenCap() {
 
 void shurikenShotTest(EnemyShotRecord& s, const SDL_Rect& box) {
   if (nowMs - s.lastHitMs < SHOT_GATE_MS) return;
-  const int shot = firstMainShotOver(&box);
+  const int shot = firstMainShotOver(box);
   if (shot >= 0) {
     damageByShotHeavy(&s.hp, shot);
     s.lastHitMs = nowMs;
     explosionMediumAt(s.x - 6.0f, s.y - 6.0f);
   }
-  const int rear = firstRearShotOver(&box);
+  const int rear = firstRearShotOver(box);
   if (rear >= 0) {
     damageByRearShot(&s.hp, rear);
     explosionMediumAt(s.x - 6.0f, s.y - 6.0f);
@@ -181,7 +181,7 @@ void shurikenContact(EnemyShotRecord& s, SDL_Rect& box) {
     damageSuzaku(0.017f, 23, &s.hp);
     rollEquipmentLoss(0.005f, 256);
     s.birthMs = nowMs;
-    playerHitEffect();
+    playerHitEffectAtCraft();
   } else if (hitKodaizinAlly(&box, 0, 0.017f, 23, &s.hp) == 1) {
     explosionBigAt(s.x, s.y);
     s.birthMs = nowMs;
@@ -218,8 +218,8 @@ void flyShuriken(EnemyShotRecord& s) {
 }  // namespace
 
 void spawnEnemyMissile(int kind, float x, float y) {
-  if (enemiesMayLaunch() && (kind == 0 || kind == 1)) {
-    const int slot = firstFreeRecord(enemyMissilePool, ENEMY_MISSILE_POOL_SIZE);
+  if (enemySpawnsAllowed() && (kind == 0 || kind == 1)) {
+    const int slot = firstFreeShotRecord(enemyMissilePool, ENEMY_MISSILE_POOL_SIZE);
     if (slot >= 0) {
       EnemyShotRecord& m = enemyMissilePool[slot];
       if (kind == 0) {
@@ -273,8 +273,8 @@ void updateMissileSmoke(int op, float x, float y) {
 }
 
 void spawnShuriken() {
-  if (areaLetter != 'D' || !enemiesMayLaunch() || nowMs - shurikenThrowStampMs < SHURIKEN_EVERY_MS) return;
-  const int slot = firstFreeRecord(shurikenPool, shurikenCap());
+  if (areaLetter != 'D' || !enemySpawnsAllowed() || nowMs - shurikenThrowStampMs < SHURIKEN_EVERY_MS) return;
+  const int slot = firstFreeShotRecord(shurikenPool, shurikenCap());
   if (slot < 0) return;
   throwShuriken(shurikenPool[slot]);
   shurikenThrowStampMs = nowMs;

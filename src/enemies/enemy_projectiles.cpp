@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "enemies/enemy_common.h"
 #include "enemies/enemy_missiles.h"
 #include "enemies/enemy_shots.h"
+#include "enemies/small_enemies.h"
 #include "player/energy.h"
 #include "player/kodaizin_allies.h"
 #include "player/player_state.h"
 #include "player/scanner_labels.h"
 #include "screens/campaign_state.h"
+#include "shell/effect_pool.h"
 #include "shell/frame_pacer.h"
 #include "shell/hit_tests.h"
 #include "shell/platform/platform.h"
@@ -105,7 +106,7 @@ void bulletContact(EnemyShotRecord& b) {
     damagePlayerByBullet(0.005f, 19);
     rollEquipmentLoss(0.003f, 256);
     b.birthMs = nowMs;
-    playerHitEffect();
+    playerHitEffectAtCraft();
     return;
   }
   int state = int(b.state);
@@ -143,12 +144,12 @@ void updateEnemyProjectiles() {
 }
 
 void spawnEnemyBullet(int pattern, float x, float y) {
-  if (!enemiesMayLaunch()) return;
+  if (!enemySpawnsAllowed()) return;
   if (pattern < 0 || pattern > 4) return;
   const BulletPattern& p = bulletPatterns[pattern];
   PatternRolls& rolls = patternRolls[pattern];
   for (int k = 0; k < p.count; ++k) {
-    const int slot = firstFreeRecord(enemyBulletPool, ENEMY_BULLET_POOL_SIZE);
+    const int slot = firstFreeShotRecord(enemyBulletPool, ENEMY_BULLET_POOL_SIZE);
     if (slot < 0) continue;
     if (k == 0) roll(p.roll, rolls);
     placeBullet(enemyBulletPool[slot], p.bullets[k], rolls, x, y);

@@ -16,6 +16,12 @@ const int SMOKE_BLANK = -1;
 
 }  // namespace
 
+int firstFreeShotRecord(const EnemyShotRecord* pool, int count) {
+  for (int i = 0; i < count; ++i)
+    if (pool[i].state == 0) return i;
+  return -1;
+}
+
 void drawShurikenSprite(int frame, float x, float y) {
   static SDL_Rect source, destination;
   blitCell(imgBulletA, source, destination, frame <= 4 ? 0 : 12, 0, 12, 12, x, y);
@@ -30,7 +36,7 @@ void drawEnemyBulletSprite(int frame, float x, float y) {
 void drawEnemyMissileSprite(float x, float y, float headingDeg) {
   static SDL_Rect source, destination;
   static int sourceX = 0;
-  const int sector = angleSector16(headingDeg);
+  const int sector = heading16Sector(headingDeg);
   if (sector >= 0) sourceX = 11 * sector;
   blitCell(imgBulletC, source, destination, sourceX, 0, 11, 11, x, y);
 }

@@ -36,6 +36,9 @@ extern EnemyShotRecord enemyMissilePool[ENEMY_MISSILE_POOL_SIZE];
 extern EnemyShotRecord shurikenPool[SHURIKEN_POOL_SIZE];
 extern SmokePuff missileSmokePool[MISSILE_SMOKE_POOL_SIZE];
 
+// The first free record among the first `count` of a pool, or -1.
+int firstFreeShotRecord(const EnemyShotRecord* pool, int count);
+
 // One cell each at (x, y). A frame, age or heading outside its range keeps the cell the
 // routine drew last.
 void drawShurikenSprite(int frame, float x, float y);

@@ -1,6 +1,5 @@
 #include "enemies/fighters.h"
 
-#include "enemies/enemy_common.h"
 #include "enemies/enemy_images.h"
 #include "enemies/enemy_missiles.h"
 #include "enemies/enemy_projectiles.h"
@@ -8,10 +7,15 @@
 #include "player/energy.h"
 #include "player/kaizyou_kichi.h"
 #include "player/kodaizin_allies.h"
+#include "player/player_state.h"
 #include "player/psycho_laser.h"
 #include "player/scanner_labels.h"
+#include "player/shots.h"
+#include "screens/campaign_state.h"
 #include "shell/effect_sprites.h"
+#include "shell/effect_pool.h"
 #include "shell/frame_pacer.h"
+#include "shell/hit_tests.h"
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
@@ -26,11 +30,8 @@ namespace {
 
 enum {
   FIGHTER_LIFE_MS = 240000,
-  ENTERING_FRAMES = 120,
   REHEADING_FRAMES = 360,
   MISSILE_FRAMES = 360,
-  SHOT_GATE_MS = 20,
-  CONTACT_GATE_MS = 500,
   ZAKO_EDGE_MS = 11000,
   HAYABUSA_EDGE_MS = 17000,
   MANZI_EDGE_MS = 10000,
@@ -65,15 +66,6 @@ const FighterKind hayabusaKind = {PSYCHO_TARGET_HAYABUSA, 2.41f, 5, 0.024f, 64, 
 const FighterKind manziKind = {PSYCHO_TARGET_MANZI, 3.15f, 8, 0.027f, 128, 9, 0.027f, 64};
 
 // ---- spawning ----
-
-void placeAtEdge(float* x, float* y) {
-  switch (gameRand() & 3) {
-    case 0: *x = float(gameRand() % 600), *y = -96.0f; break;
-    case 1: *x = float(gameRand() % 600), *y = 471.0f; break;
-    case 2: *x = -72.0f, *y = float(gameRand() % 375); break;
-    default: *x = 672.0f, *y = float(gameRand() % 375); break;
-  }
-}
 
 float startHeading() { return (gameRand() & 1) == 0 ? 180.0f : 0.0f; }
 
@@ -118,24 +110,21 @@ void placeManzi(EnemyRecord& r, uint32_t state, const char* name, float x, float
 using Placer = void (*)(EnemyRecord&, uint32_t, const char*, float, float);
 
 void spawnInto(EnemyRecord* pool, int count, Placer place, uint32_t state, const char* name, float x, float y) {
-  if (!enemiesMayLaunch()) return;
-  const int slot = firstFreeRecord(pool, count);
-  if (slot < 0) return;
-  fighterCount += 1;
-  place(pool[slot], state, name, x, y);
+  if (!enemySpawnsAllowed()) return;
+  EnemyRecord* r = claimEnemy(pool, count, &fighterCount);
+  if (r != nullptr) place(*r, state, name, x, y);
 }
 
 // The stamp moves only when a fighter came: a full pool tries again next time.
 void spawnFromEdge(uint32_t* stamp, uint32_t intervalMs, EnemyRecord* pool, int count, Placer place,
                    const char* name) {
-  if (!enemiesMayLaunch() || nowMs - *stamp < intervalMs) return;
-  const int slot = firstFreeRecord(pool, count);
-  if (slot < 0) return;
+  if (!timedSpawnDue(*stamp, intervalMs)) return;
+  EnemyRecord* r = claimEnemy(pool, count, &fighterCount);
+  if (r == nullptr) return;
   float x = 0;
   float y = 0;
   placeAtEdge(&x, &y);
-  fighterCount += 1;
-  place(pool[slot], ENEMY_ACTIVE, name, x, y);
+  place(*r, ENEMY_ACTIVE, name, x, y);
   *stamp = nowMs;
 }
 
@@ -149,8 +138,8 @@ void enterFighter(EnemyRecord& r, int side, int row) {
     r.y += 0.5f * scrollDeltaDiv15.y;
   }
   wrapWorldPosition(&r.x, &r.y);
-  if (row >= 0 && inLargeBox(r.x, r.y)) drawStartEneB(r.animCounter, uint16_t(row), r.x, r.y);
-  if (r.animCounter >= ENTERING_FRAMES) {
+  if (row >= 0 && insideLargeBox(r.x, r.y)) drawStartEneB(r.animCounter, uint16_t(row), r.x, r.y);
+  if (r.animCounter >= ENEMY_APPEAR_LAST_FRAME) {
     r.animCounter = 0;
     r.state = ENEMY_ACTIVE;
   } else {
@@ -165,17 +154,9 @@ void enterByHeading(EnemyRecord& r, int rowHeading180, int rowHeading0) {
   else enterFighter(r, 0, -1);
 }
 
-void leaveFighter(EnemyRecord& r) {
-  r.state = ENEMY_FREE;
-  fighterCount -= 1;
-  if (inLargeBox(r.x, r.y)) explosionMediumAt(r.x, r.y);
-}
-
 void ageFighter(EnemyRecord& r) {
   if (nowMs - r.birthMs >= FIGHTER_LIFE_MS) r.state = ENEMY_LEAVING;
 }
-
-SDL_Rect fighterBox(const EnemyRecord& r) { return {toCoordinate16(r.x), toCoordinate16(r.y), 24, 24}; }
 
 // The first half of a kill: freed, paid and blown up. countKill is the second.
 void payKill(EnemyRecord& r, const FighterKind& kind) {
@@ -194,11 +175,11 @@ void countKill(const FighterKind& kind) {
 // A raider's ram on the sea base, also off screen, once per 500 ms on phase-four frames. False
 // when the base's counter-attack freed the fighter: it ends its frame there.
 bool ramSeaBase(EnemyRecord& r, const SDL_Rect& box, float shieldPerSpeed, int chance) {
-  if (nowMs - r.lastContactMs < CONTACT_GATE_MS || !(kaizyouKichiShield > 0.0f) || framePhase4 != 0 ||
+  if (nowMs - r.lastContactMs < ENEMY_CONTACT_GATE_MS || !(kaizyouKichiShield > 0.0f) || framePhase4 != 0 ||
       !overlapsKaizyouKichi(&box))
     return true;
   markKaizyouKichiUnderAttack();
-  if (inLargeBox(r.x, r.y)) {
+  if (insideLargeBox(r.x, r.y)) {
     playSe(15, 0, 1);
     explosionSmallAt((r.x + basePointX()) * 0.5f, (r.y + basePointY()) * 0.5f);
   }
@@ -233,7 +214,7 @@ void launchMissileOnCounter(EnemyRecord& r) {
 // Every overlapping shot hits, behind the 20 ms gate; a hit that leaves it alive bursts midway
 // between the fighter and the shot. Rear hits do not stamp the gate.
 void takeEveryShot(EnemyRecord& r, const SDL_Rect& box, void (*mainHook)(int*, int)) {
-  if (nowMs - r.lastHitMs < SHOT_GATE_MS) return;
+  if (nowMs - r.lastHitMs < ENEMY_SHOT_GATE_MS) return;
   for (int s = 0; s < SHOT_SLOT_COUNT; ++s) {
     if (shots[s].active != 1 || !overlapsMainShot(&box, s)) continue;
     mainHook(&r.hp, s);
@@ -250,13 +231,13 @@ void takeEveryShot(EnemyRecord& r, const SDL_Rect& box, void (*mainHook)(int*, i
 
 // HAYABUSA and MANZI lose a hit point to the craft and fly on until the last one.
 void rammedByCraftOrAlly(EnemyRecord& r, SDL_Rect& box, const FighterKind& kind) {
-  if (nowMs - r.lastContactMs < CONTACT_GATE_MS) return;
+  if (nowMs - r.lastContactMs < ENEMY_CONTACT_GATE_MS) return;
   if (overlapsPlayer(&box)) {
     damageSuzaku(0.003f, 73, &r.hp);
     if (kind.panelOneIn != 0) rollPanelDamage(kind.panelOneIn);
     rollEquipmentLoss(kind.lossFraction, kind.lossOneIn);
     r.lastContactMs = nowMs;
-    playerHitEffect();
+    playerHitEffectAtCraft();
     if (r.hp > 0) {
       explosionMediumAt(r.x, r.y);
     } else {
@@ -315,13 +296,13 @@ void fireZako(EnemyRecord& z) {
 
 // The first main and the first rear shot each shoot it down; its gate stamp is never set.
 void zakoShotTest(EnemyRecord& z, const SDL_Rect& box) {
-  if (nowMs - z.lastHitMs < SHOT_GATE_MS) return;
-  const int shot = firstMainShotOver(&box);
+  if (nowMs - z.lastHitMs < ENEMY_SHOT_GATE_MS) return;
+  const int shot = firstMainShotOver(box);
   if (shot >= 0) {
     damageByShotHeavy(&z.hp, shot);
     z.state = ZAKO_SHOT_DOWN;
   }
-  const int rear = firstRearShotOver(&box);
+  const int rear = firstRearShotOver(box);
   if (rear >= 0) {
     damageByRearShot(&z.hp, rear);
     z.state = ZAKO_SHOT_DOWN;
@@ -329,12 +310,12 @@ void zakoShotTest(EnemyRecord& z, const SDL_Rect& box) {
 }
 
 void zakoContact(EnemyRecord& z, SDL_Rect& box) {
-  if (nowMs - z.lastContactMs < CONTACT_GATE_MS) return;
+  if (nowMs - z.lastContactMs < ENEMY_CONTACT_GATE_MS) return;
   if (overlapsPlayer(&box)) {
     damageSuzaku(0.003f, 73, &z.hp);
     rollEquipmentLoss(zakoKind.lossFraction, zakoKind.lossOneIn);
     z.lastContactMs = nowMs;
-    playerHitEffect();
+    playerHitEffectAtCraft();
     z.state = ENEMY_FREE;
     fighterCount -= 1;
     explosionBigAt(z.x, z.y);
@@ -353,9 +334,9 @@ void flyZako(EnemyRecord& z) {
   ageFighter(z);
   steerZako(z);
   wrapWorldPosition(&z.x, &z.y);
-  SDL_Rect box = fighterBox(z);
+  SDL_Rect box = enemyBox(z);
   if (!ramSeaBase(z, box, 5.0f, 15)) return;
-  if (!inLargeBox(z.x, z.y)) return;
+  if (!insideLargeBox(z.x, z.y)) return;
   drawZakoSprite(z.x, z.y, z.heading);
   drawScannerLabel(z.name, z.x, z.y, z.hp);
   fireZako(z);
@@ -404,8 +385,8 @@ void flyHayabusa(EnemyRecord& h) {
   ageFighter(h);
   steerHayabusa(h);
   wrapWorldPosition(&h.x, &h.y);
-  SDL_Rect box = fighterBox(h);
-  if (!inLargeBox(h.x, h.y)) return;
+  SDL_Rect box = enemyBox(h);
+  if (!insideLargeBox(h.x, h.y)) return;
   drawHayabusaSprite(h.x, h.y, h.heading);
   drawScannerLabel(h.name, h.x, h.y, h.hp);
   fireHayabusa(h);
@@ -468,9 +449,9 @@ void flyManzi(EnemyRecord& m) {
   ageFighter(m);
   steerManzi(m);
   wrapWorldPosition(&m.x, &m.y);
-  SDL_Rect box = fighterBox(m);
+  SDL_Rect box = enemyBox(m);
   if (!ramSeaBase(m, box, 2.0f, 20)) return;
-  if (!inLargeBox(m.x, m.y)) return;
+  if (!insideLargeBox(m.x, m.y)) return;
   drawManziSprite(m.animCounter, m.x, m.y);
   drawScannerLabel(m.name, m.x, m.y, m.hp);
   m.animCounter = m.animCounter >= 7 ? 0 : m.animCounter + 1;
@@ -515,7 +496,7 @@ void updateZako() {
     if (z.state == ENEMY_ENTERING) {
       enterByHeading(z, 0, 24);
     } else if (z.state == ENEMY_LEAVING) {
-      leaveFighter(z);
+      freeLeavingEnemy(z, &fighterCount);
     } else if (z.state == ZAKO_SHOT_DOWN) {
       payKill(z, zakoKind);
       countKill(zakoKind);
@@ -530,7 +511,7 @@ void updateHayabusa() {
     EnemyRecord& h = hayabusaPool[i];
     updatePsychoLaserForTarget(i, hayabusaKind.psychoKind, int(h.state), h.x, h.y, &h.hp);
     if (h.state == ENEMY_ENTERING) enterByHeading(h, 48, 72);
-    else if (h.state == ENEMY_LEAVING) leaveFighter(h);
+    else if (h.state == ENEMY_LEAVING) freeLeavingEnemy(h, &fighterCount);
     else if (h.state == ENEMY_ACTIVE) flyHayabusa(h);
   }
 }
@@ -540,7 +521,7 @@ void updateManzi() {
     EnemyRecord& m = manziPool[i];
     updatePsychoLaserForTarget(i, manziKind.psychoKind, int(m.state), m.x, m.y, &m.hp);
     if (m.state == ENEMY_ENTERING) enterFighter(m, m.mode == 1 ? 1 : -1, 96);
-    else if (m.state == ENEMY_LEAVING) leaveFighter(m);
+    else if (m.state == ENEMY_LEAVING) freeLeavingEnemy(m, &fighterCount);
     else if (m.state == ENEMY_ACTIVE) flyManzi(m);
   }
 }

@@ -6,8 +6,9 @@
 
 enum { PSYCHO_TRAIL_POINTS = 15 };
 
-// The kinds a beam can hold, in the order a free beam searches them.
+// What a beam hunts: the kind and the record's index in its pool (0 for the single bosses).
 enum {
+  PSYCHO_TARGET_NONE = 0,
   PSYCHO_TARGET_DANGO = 1,
   PSYCHO_TARGET_HOSHI = 2,
   PSYCHO_TARGET_ZAKO = 3,
@@ -41,6 +42,5 @@ struct PsychoBeam {
 extern PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT];
 
 void choosePsychoLaserTargets();
-// Every record of a target pool calls this each frame with its own index, state, position and
-// hit points: it flies, draws and lands the beams that hold that record.
+// Every target record calls this each frame, free or not, with its own state word and hit points.
 void updatePsychoLaserForTarget(int targetIndex, int targetKind, int targetState, float x, float y, int* hp);

@@ -99,7 +99,7 @@ void moveAngle24Layer15(float angle, float* x, float* y, float speed) {
   moveBySector(sector24Table, 24, 7.5f, 15.0f, 1.0f, scrollDeltaDiv15, angle, x, y, speed);
 }
 
-int angleSector16(float angle) { return sectorOf(angle, 16, 11.25f, 22.5f); }
+int heading16Sector(float angle) { return sectorOf(angle, 16, 11.25f, 22.5f); }
 
 float gameDegrees(float radians) { return radians * 180.0f * (1.0f / 3.1415f); }
 

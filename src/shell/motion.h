@@ -15,12 +15,12 @@ void moveAngle16BackLayer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer15(float angle, float* x, float* y, float speed);
 
+// The 16-sector table's entry for an angle, as the 16-sector movers use it; -1 outside [0, 360].
+int heading16Sector(float angle);
+
 // One of the sixteen headings that sit on the 16-sector boundaries.
 void pickRandomHeading(float* heading);
 
-// The 16-sector index of an angle, the sector a 16-sector stepper moves along; -1 outside
-// [0, 360].
-int angleSector16(float angle);
 // Radians to degrees as the enemies reckon them: 180 / 3.1415 per radian.
 float gameDegrees(float radians);
 // The direction from a target point to (x, y) in game degrees, 0 to 360.
