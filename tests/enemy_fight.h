@@ -1,5 +1,5 @@
 // A launched craft in an empty sky, for the tests of the fighters and the enemy projectiles:
-// every fighter and projectile pool free, the counters at 0, a 50 x 30 world.
+// every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world.
 #pragma once
 #include "player_flight.h"
 
@@ -21,6 +21,8 @@ inline void emptyEnemySky() {
   std::memset(zakoPool, 0, sizeof zakoPool);
   std::memset(hayabusaPool, 0, sizeof hayabusaPool);
   std::memset(manziPool, 0, sizeof manziPool);
+  std::memset(shots, 0, sizeof shots);
+  std::memset(rearShots, 0, sizeof rearShots);
   shurikenThrowStampMs = zakoEdgeStampMs = hayabusaEdgeStampMs = manziEdgeStampMs = 0;
   destroyedCount = fighterCount = kiraiCount = remainingPoints = 0;
   mapWidth = 50;
