@@ -109,7 +109,9 @@ SpriteRects midoriIkaBodyRects, midoriIkaArm1Rects, midoriIkaArm2Rects, midoriIk
 
 }  // namespace
 
-void drawDangoSprite(int frame, float x, float y) { blitSheetCell(imgEnemyA0, dangoRects, dangoCell(frame), 24, 24, x, y); }
+void drawDangoSprite(int frame, float x, float y) {
+  blitSheetCell(imgEnemyA0, dangoRects, dangoCell(frame), 24, 24, x, y);
+}
 
 void drawHoshiSprite(int frame, float x, float y) {
   blitSheetCell(imgEnemyA1, hoshiRects, twoFramesACell(frame, 39), 24, 24, x, y);
@@ -133,7 +135,9 @@ void drawHayabusaSprite(float x, float y, float heading) {
   blitSheetCell(imgEnemyB1, hayabusaRects, headingCell(heading), 24, 24, x, y);
 }
 
-void drawManziSprite(int frame, float x, float y) { blitSheetCell(imgEnemyB2, manziRects, manziCell(frame), 24, 24, x, y); }
+void drawManziSprite(int frame, float x, float y) {
+  blitSheetCell(imgEnemyB2, manziRects, manziCell(frame), 24, 24, x, y);
+}
 
 void drawSakanaSprite(int frame, float x, float y, float heading) {
   blitLayered(imgEnemyCx, imgEnemyC0, sakanaRects, sakanaWakeCell(frame), headingCell(heading), x, y);

@@ -92,11 +92,6 @@ void destroyAllEnemies() {
   wipeSmall(shurikenPool, 0);
   wipeSmall(enemyBulletPool, 1);
   wipeSmall(enemyMissilePool, 0);
-  fighterCount = 0;
-  kiraiCount = 0;
-  dummyCount = 0;
-  carrierCount = 0;
-  shipCount = 0;
-  tankCount = 0;
+  clearClassCounters();
   playSe(9, 0, 1);
 }

@@ -3,7 +3,6 @@
 #include "enemies/enemy_images.h"
 #include "enemies/small_enemies.h"
 #include "player/player_state.h"
-#include "player/scanner_labels.h"
 #include "player/shots.h"
 #include "screens/campaign_state.h"
 #include "shell/effect_pool.h"
@@ -11,7 +10,6 @@
 #include "shell/frame_pacer.h"
 #include "shell/hit_tests.h"
 #include "shell/main_loop.h"
-#include "shell/motion.h"
 #include "shell/platform/platform.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
@@ -96,15 +94,7 @@ void collect(EnemyRecord& r) {
 }
 
 void stepActiveOtori(const OtoriKind& k, EnemyRecord& r) {
-  if (nowMs - r.birthMs >= ENEMY_LIFE_MS) r.state = ENEMY_LEAVING;
-  moveDir32Layer15(uint32_t(r.mode), &r.x, &r.y, r.speed);
-  wrapWorldPosition(&r.x, &r.y);
-  if (!insideLargeBox(r.x, r.y)) return;
-
-  k.drawSprite(r.animCounter, r.x, r.y);
-  drawScannerLabel(r.name, r.x, r.y, r.hp);
-  r.animCounter = r.animCounter > 21 ? 0 : r.animCounter + 1;
-
+  if (!driftActiveEnemy(r, k.drawSprite, 21)) return;
   const SDL_Rect box = enemyBox(r);
   int shot = firstMainShotOver(box);
   if (shot >= 0) damageByShot(&r.hp, shot);

@@ -37,6 +37,15 @@ int32_t carrierCount = 0;
 int32_t shipCount = 0;
 int32_t tankCount = 0;
 
+void clearClassCounters() {
+  fighterCount = 0;
+  kiraiCount = 0;
+  dummyCount = 0;
+  carrierCount = 0;
+  shipCount = 0;
+  tankCount = 0;
+}
+
 uint32_t lastDangoEdgeSpawnMs = 0;
 uint32_t lastHoshiEdgeSpawnMs = 0;
 
@@ -101,6 +110,17 @@ void stepEnteringEnemy(EnemyRecord& record, void (*drawAppear)(int, uint16_t, fl
   } else {
     record.animCounter += 1;
   }
+}
+
+bool driftActiveEnemy(EnemyRecord& record, void (*drawSprite)(int, float, float), int32_t animWrapsAbove) {
+  if (nowMs - record.birthMs >= ENEMY_LIFE_MS) record.state = ENEMY_LEAVING;
+  moveDir32Layer15(uint32_t(record.mode), &record.x, &record.y, record.speed);
+  wrapWorldPosition(&record.x, &record.y);
+  if (!insideLargeBox(record.x, record.y)) return false;
+  drawSprite(record.animCounter, record.x, record.y);
+  drawScannerLabel(record.name, record.x, record.y, record.hp);
+  record.animCounter = record.animCounter > animWrapsAbove ? 0 : record.animCounter + 1;
+  return true;
 }
 
 void freeLeavingEnemy(EnemyRecord& record, int32_t* classCounter) {
@@ -184,15 +204,7 @@ void takeFirstShots(EnemyRecord& r, const SDL_Rect& box) {
 }
 
 void stepActiveMine(const MineKind& k, EnemyRecord& r) {
-  if (nowMs - r.birthMs >= ENEMY_LIFE_MS) r.state = ENEMY_LEAVING;
-  moveDir32Layer15(uint32_t(r.mode), &r.x, &r.y, r.speed);
-  wrapWorldPosition(&r.x, &r.y);
-  if (!insideLargeBox(r.x, r.y)) return;
-
-  k.drawSprite(r.animCounter, r.x, r.y);
-  drawScannerLabel(r.name, r.x, r.y, r.hp);
-  r.animCounter = r.animCounter > k.animWrapsAbove ? 0 : r.animCounter + 1;
-
+  if (!driftActiveEnemy(r, k.drawSprite, k.animWrapsAbove)) return;
   const SDL_Rect box = enemyBox(r);
   if (k.takesEveryShot) takeEveryShot(r, box);
   else takeFirstShots(r, box);

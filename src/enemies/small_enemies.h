@@ -69,6 +69,8 @@ extern int32_t dummyCount;
 extern int32_t carrierCount;
 extern int32_t shipCount;
 extern int32_t tankCount;
+// The six class counters back to 0.
+void clearClassCounters();
 
 // The edge spawners' stamps: 0 at program start and never reset, moved only by a spawn.
 extern uint32_t lastDangoEdgeSpawnMs;
@@ -91,6 +93,10 @@ SDL_Rect enemyBox(const EnemyRecord& record);
 // visible (the screen box or the large box), state 2 after ENEMY_APPEAR_LAST_FRAME + 1 frames.
 void stepEnteringEnemy(EnemyRecord& record, void (*drawAppear)(int, uint16_t, float, float), uint16_t row,
                        bool inScreenBox);
+// State 2's drift with the flying layer and the world wrap, the life clock run out to state 3;
+// when the record is visible its sprite and label are drawn and its frame counter, wrapping
+// to 0 above animWrapsAbove, advances. False when it is off screen: its frame ends there.
+bool driftActiveEnemy(EnemyRecord& record, void (*drawSprite)(int, float, float), int32_t animWrapsAbove);
 // State 3: freed and counted off, with a medium explosion when visible.
 void freeLeavingEnemy(EnemyRecord& record, int32_t* classCounter);
 // The first active main shot, or with OSHIRI SHOT fitted the first active rear shot, over the box; -1.
