@@ -211,24 +211,6 @@ void launchMissileOnCounter(EnemyRecord& r) {
   }
 }
 
-// Every overlapping shot hits, behind the 20 ms gate; a hit that leaves it alive bursts midway
-// between the fighter and the shot. Rear hits do not stamp the gate.
-void takeEveryShot(EnemyRecord& r, const SDL_Rect& box, void (*mainHook)(int*, int)) {
-  if (nowMs - r.lastHitMs < ENEMY_SHOT_GATE_MS) return;
-  for (int s = 0; s < SHOT_SLOT_COUNT; ++s) {
-    if (shots[s].active != 1 || !overlapsMainShot(&box, s)) continue;
-    mainHook(&r.hp, s);
-    r.lastHitMs = nowMs;
-    if (r.hp > 0) explosionMediumAt((r.x + shots[s].x) * 0.5f, (r.y + shots[s].y) * 0.5f);
-  }
-  if (equipmentSlots[SLOT_OSHIRI_SHOT].fitted != 1) return;
-  for (int s = 0; s < REAR_SHOT_SLOT_COUNT; ++s) {
-    if (rearShots[s].active != 1 || !overlapsOshiriShot(&box, s)) continue;
-    damageByRearShot(&r.hp, s);
-    if (r.hp > 0) explosionMediumAt((r.x + rearShots[s].x) * 0.5f, (r.y + rearShots[s].y) * 0.5f);
-  }
-}
-
 // HAYABUSA and MANZI lose a hit point to the craft and fly on until the last one.
 void rammedByCraftOrAlly(EnemyRecord& r, SDL_Rect& box, const FighterKind& kind) {
   if (nowMs - r.lastContactMs < ENEMY_CONTACT_GATE_MS) return;
