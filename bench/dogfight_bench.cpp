@@ -3,12 +3,7 @@
 // frame with those pools empty, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
-#include "enemies/enemy_missiles.h"
-#include "enemies/enemy_shots.h"
-#include "enemies/small_enemies.h"
-#include "field/weather.h"
+#include "enemy_pools.h"
 #include "mission_frame_bench.h"
 
 namespace {
@@ -68,24 +63,10 @@ void fillDogfight() {
     missileSmokePool[i] = {float((i * 43) % 590), float((i * 7) % 160), 1, uint32_t(3 + i % 80)};
 }
 
-void emptyDogfight() {
-  std::memset(zakoPool, 0, sizeof zakoPool);
-  std::memset(hayabusaPool, 0, sizeof hayabusaPool);
-  std::memset(manziPool, 0, sizeof manziPool);
-  std::memset(enemyBulletPool, 0, sizeof enemyBulletPool);
-  std::memset(enemyMissilePool, 0, sizeof enemyMissilePool);
-  std::memset(shurikenPool, 0, sizeof shurikenPool);
-  std::memset(missileSmokePool, 0, sizeof missileSmokePool);
-}
-
 void BM_DogfightFrame(benchmark::State& state) {
-  launchBenchMission('C', 10);
-  setMissionParameters();
-  remainingPoints = 100000;
-  weatherCode = 8;  // KAISEI: its sky over the enemies
-  nowMs = 1000;
+  launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] { full ? fillDogfight() : emptyDogfight(); });
+  timeMissionFrames(state, [full] { full ? fillDogfight() : emptyFighterAndProjectilePools(); });
   state.counters["records"] = full ? double(ZAKO_POOL_SIZE + HAYABUSA_POOL_SIZE + MANZI_POOL_SIZE +
                                             ENEMY_BULLET_POOL_SIZE + ENEMY_MISSILE_POOL_SIZE + SHURIKEN_POOL_SIZE +
                                             MISSILE_SMOKE_POOL_SIZE)

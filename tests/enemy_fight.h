@@ -1,6 +1,7 @@
 // A launched craft in an empty sky, for the tests of the fighters and the enemy projectiles:
 // every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world.
 #pragma once
+#include "enemy_pools.h"
 #include "player_flight.h"
 
 #include "bosses/kame.h"
@@ -13,14 +14,8 @@
 #include "shell/platform/platform.h"
 
 inline void emptyEnemySky() {
-  std::memset(enemyBulletPool, 0, sizeof enemyBulletPool);
-  std::memset(enemyMissilePool, 0, sizeof enemyMissilePool);
-  std::memset(shurikenPool, 0, sizeof shurikenPool);
-  std::memset(missileSmokePool, 0, sizeof missileSmokePool);
+  emptyFighterAndProjectilePools();
   std::memset(missileSmokeStamps, 0, sizeof missileSmokeStamps);
-  std::memset(zakoPool, 0, sizeof zakoPool);
-  std::memset(hayabusaPool, 0, sizeof hayabusaPool);
-  std::memset(manziPool, 0, sizeof manziPool);
   std::memset(shots, 0, sizeof shots);
   std::memset(rearShots, 0, sizeof rearShots);
   shurikenThrowStampMs = zakoEdgeStampMs = hayabusaEdgeStampMs = manziEdgeStampMs = 0;

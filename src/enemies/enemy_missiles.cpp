@@ -33,8 +33,6 @@ enum {
   SMOKE_EVERY_MS = 30,
   SMOKE_LAST_AGE = 83,
   SHURIKEN_EVERY_MS = 50,
-  SHOT_GATE_MS = 20,
-  CONTACT_GATE_MS = 500,
 };
 
 const float missileSpeeds[5] = {3.8f, 3.95f, 4.1f, 4.25f, 4.4f};
@@ -63,7 +61,7 @@ void launch(EnemyShotRecord& m, uint32_t state, const char* name, float x, float
 // The first main shot that overlaps, then the first rear shot: each destroys the missile and
 // flies on.
 void missileShotTest(EnemyShotRecord& m, const SDL_Rect& box) {
-  if (nowMs - m.lastHitMs < SHOT_GATE_MS) return;
+  if (nowMs - m.lastHitMs < ENEMY_SHOT_GATE_MS) return;
   if (firstMainShotOver(box) >= 0) {
     m.hp = 0;
     m.lastHitMs = nowMs;
@@ -160,7 +158,7 @@ int shurikenCap() {
 }
 
 void shurikenShotTest(EnemyShotRecord& s, const SDL_Rect& box) {
-  if (nowMs - s.lastHitMs < SHOT_GATE_MS) return;
+  if (nowMs - s.lastHitMs < ENEMY_SHOT_GATE_MS) return;
   const int shot = firstMainShotOver(box);
   if (shot >= 0) {
     damageByShotHeavy(&s.hp, shot);
@@ -176,7 +174,7 @@ void shurikenShotTest(EnemyShotRecord& s, const SDL_Rect& box) {
 
 // A shuriken that touches the craft loses one hit point and flies on.
 void shurikenContact(EnemyShotRecord& s, SDL_Rect& box) {
-  if (s.hp <= 0 || nowMs - s.birthMs < CONTACT_GATE_MS) return;
+  if (s.hp <= 0 || nowMs - s.birthMs < ENEMY_CONTACT_GATE_MS) return;
   if (overlapsPlayer(&box)) {
     damageSuzaku(0.017f, 23, &s.hp);
     rollEquipmentLoss(0.005f, 256);

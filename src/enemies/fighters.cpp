@@ -172,8 +172,8 @@ void countKill(const FighterKind& kind) {
   remainingPoints -= kind.killPoints;
 }
 
-// A raider's ram on the sea base, also off screen, once per 500 ms on phase-four frames. False
-// when the base's counter-attack freed the fighter: it ends its frame there.
+// A ram on the sea base, in either mode and also off screen, once per 500 ms on phase-four
+// frames. False when the base's counter-attack freed the fighter: it ends its frame there.
 bool ramSeaBase(EnemyRecord& r, const SDL_Rect& box, float shieldPerSpeed, int chance) {
   if (nowMs - r.lastContactMs < ENEMY_CONTACT_GATE_MS || !(kaizyouKichiShield > 0.0f) || framePhase4 != 0 ||
       !overlapsKaizyouKichi(&box))
