@@ -162,3 +162,9 @@ void resetMapOrigin() {
   mapOrigin.x = 900.0f;
   mapOrigin.y = 562.5f;
 }
+
+void turnAgainstBearingFolded(float* heading, float bearing, float step) {
+  turnAgainstBearing(heading, bearing, step);
+  if (*heading < 0.0f) *heading += 360.0f;
+  else if (*heading >= 360.0f) *heading -= 360.0f;
+}

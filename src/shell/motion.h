@@ -33,3 +33,7 @@ void wrapWorldPosition(float* x, float* y);
 void wrapWorldPositionHalf(float* x, float* y);
 void wrapMapOrigin(float* ox, float* oy);
 void resetMapOrigin();
+
+// turnAgainstBearing, then the heading folded once back into [0, 360): the homing turn of the
+// craft's guided weapons.
+void turnAgainstBearingFolded(float* heading, float bearing, float step);
