@@ -87,9 +87,7 @@ void missileContact(EnemyShotRecord& m, SDL_Rect& box) {
 
 void steerMissile(EnemyShotRecord& m) {
   m.vx = bearingDegrees(m.x, m.y, CRAFT_X, CRAFT_Y);
-  turnAgainstBearing(&m.angle, m.vx, missileSteerStep);
-  if (m.angle < 0.0f) m.angle += 360.0f;
-  else if (m.angle >= 360.0f) m.angle -= 360.0f;
+  turnAgainstBearingFolded(&m.angle, m.vx, missileSteerStep);
 }
 
 void slideMissile(EnemyShotRecord& m) {

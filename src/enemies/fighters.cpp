@@ -233,11 +233,6 @@ void rammedByCraftOrAlly(EnemyRecord& r, SDL_Rect& box, const FighterKind& kind)
   }
 }
 
-void normaliseHeading(float* heading) {
-  if (*heading < 0.0f) *heading += 360.0f;
-  else if (*heading >= 360.0f) *heading -= 360.0f;
-}
-
 // ---- ZAKO ----
 
 void steerZako(EnemyRecord& z) {
@@ -261,8 +256,7 @@ void steerZako(EnemyRecord& z) {
     if (kaizyouKichiShield <= 0.0f) z.mode = 1;
     moveAngle16Layer30(z.heading, &z.x, &z.y, z.speed);
   }
-  turnAgainstBearing(&z.heading, z.aimHeading, zakoTurnStep);
-  normaliseHeading(&z.heading);
+  turnAgainstBearingFolded(&z.heading, z.aimHeading, zakoTurnStep);
 }
 
 void fireZako(EnemyRecord& z) {
