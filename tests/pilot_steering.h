@@ -23,3 +23,12 @@ inline bool aimCraftAt(float x, float y) {
   else setKey(h == 0 || h > 270 ? SDLK_RIGHT : h <= 90 ? SDLK_UP : h <= 180 ? SDLK_LEFT : SDLK_DOWN, true);
   return std::fabs(turn) <= 15;
 }
+
+// Holds the direction keys that fly the craft toward a point on the screen, eight ways.
+inline void flyCraftToward(float x, float y) {
+  const float dx = x - SUZAKU_CENTRE_X, dy = y - SUZAKU_CENTRE_Y;
+  setKey(SDLK_LEFT, dx < -4);
+  setKey(SDLK_RIGHT, dx > 4);
+  setKey(SDLK_UP, dy < -4);
+  setKey(SDLK_DOWN, dy > 4);
+}

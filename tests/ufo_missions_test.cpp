@@ -40,19 +40,10 @@ class UfoMissions : public ::testing::Test {
     enterScreen(SCREEN_MISSION);
     headlessClearSoundLog();
   }
-  // The direction keys that fly the craft toward a point on the screen; the world then brings
-  // the point under the craft.
-  static void steerToward(float x, float y) {
-    const float dx = x - SUZAKU_CENTRE_X, dy = y - SUZAKU_CENTRE_Y;
-    setKey(SDLK_LEFT, dx < -4);
-    setKey(SDLK_RIGHT, dx > 4);
-    setKey(SDLK_UP, dy < -4);
-    setKey(SDLK_DOWN, dy > 4);
-  }
   // A UFO or the KODAIZIN follows the ground on one axis at a time and wanders off by itself:
   // the pilot flies at it and boosts while it is far, so the ground carries it in.
   static void chase(const UnmoRecord& r) {
-    steerToward(r.x + 12, r.y + 12);
+    flyCraftToward(r.x + 12, r.y + 12);
     const float distance = std::fmax(std::fabs(r.x + 12 - SUZAKU_CENTRE_X), std::fabs(r.y + 12 - SUZAKU_CENTRE_Y));
     setKey(SDLK_z, distance > 60 && playerSpeed < 150);
   }
@@ -68,7 +59,7 @@ class UfoMissions : public ::testing::Test {
     return target;
   }
   static void steerTowardNearestMine() {
-    if (const EnemyRecord* target = nearestMine()) steerToward(target->x + 12, target->y + 12);
+    if (const EnemyRecord* target = nearestMine()) flyCraftToward(target->x + 12, target->y + 12);
   }
   static int chunks(int id, int channel) {
     int n = 0;
@@ -201,7 +192,7 @@ TEST_F(UfoMissions, AnUntouchedKodaizinIsLostAndTheRuinEndsWithoutItsTechnology)
   const uint32_t freed = nowMs;
   // The pilot keeps away: it flies the other way.
   while (ruinKodaizin.state != 0 && nowMs - freed < 31000) {
-    steerToward(600 - ruinKodaizin.x, 375 - ruinKodaizin.y);
+    flyCraftToward(600 - ruinKodaizin.x, 375 - ruinKodaizin.y);
     ASSERT_TRUE(pass());
   }
   EXPECT_GE(nowMs - freed, 30000u);
@@ -254,8 +245,8 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
             (target == nullptr || item.y > target->y))
           target = &item;
       }
-    if (target) steerToward(target->x + 12, target->y + 12);
-    else steerToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
+    if (target) flyCraftToward(target->x + 12, target->y + 12);
+    else flyCraftToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
     int32_t before[2][FALLING_ITEM_COUNT];
     for (int p = 0; p < 2; ++p)
       for (int i = 0; i < FALLING_ITEM_COUNT; ++i) before[p][i] = pools[p][i].state;
