@@ -118,11 +118,6 @@ void startHum(UnmoRecord& r) {
   r.soundState = UNMO_SOUND_HUMMING;
 }
 
-// Channel 7 is shared: only the record whose own hum is playing stops it.
-void silenceHum(UnmoRecord& r) {
-  if (r.soundState == UNMO_SOUND_HUMMING) platformHaltChannel(UNMO_HUM_CHANNEL);
-  r.soundState = UNMO_SOUND_QUIET;
-}
 
 void drawCountdown(const UnmoRecord& r, uint32_t since) {
   drawTextA6(screenSurface, r.x + 24.0f, r.y + 6.0f, "ENERGY");
@@ -140,7 +135,7 @@ bool touchesCraft(const UnmoRecord& r) {
 void markTouched(UnmoRecord& r) {
   r.anim = 0;
   r.touched = 1;
-  silenceHum(r);
+  silenceUnmoHum(r);
 }
 
 void updateUfo(const UfoKind& k) {
@@ -159,7 +154,7 @@ void updateUfo(const UfoKind& k) {
     case UNMO_WANDERING:
       wander(k.wanderIndex, k.wander, r);
       if (!inView(r)) {
-        silenceHum(r);
+        silenceUnmoHum(r);
         break;
       }
       startHum(r);
@@ -270,6 +265,11 @@ int unmoColumn(int32_t frame) {
 
 }  // namespace
 
+void silenceUnmoHum(UnmoRecord& record) {
+  if (record.soundState == UNMO_SOUND_HUMMING) platformHaltChannel(UNMO_HUM_CHANNEL);
+  record.soundState = UNMO_SOUND_QUIET;
+}
+
 void updateUnmoMi() { updateUfo(unmoMiKind); }
 void updateUnmoKika() { updateUfo(unmoKikaKind); }
 void updateUnmoIwa() { updateUfo(unmoIwaKind); }
@@ -283,7 +283,7 @@ void updateRuinKodaizin() {
       drawStartExB4(r.anim, r.x, r.y);
       drawScannerName(r.name, r.x, r.y);
     } else {
-      silenceHum(r);
+      silenceUnmoHum(r);
     }
     if (r.anim >= KODAIZIN_APPEARING_LAST_FRAME) {
       r.anim = 0;
@@ -295,14 +295,14 @@ void updateRuinKodaizin() {
     // Untouched in time, it is lost, and the ruin mission ends without its technology.
     if (nowMs - r.appearTime >= UNMO_LIFE_MS) {
       explosionBigAt(r.x, r.y);
-      silenceHum(r);
+      silenceUnmoHum(r);
       remainingPoints = 0;
       r.state = 0;
       return;
     }
     wander(KODAIZIN_WANDER_INDEX, kodaizinWaitingWander, r);
     if (!inView(r)) {
-      silenceHum(r);
+      silenceUnmoHum(r);
       return;
     }
     startHum(r);

@@ -70,6 +70,9 @@ void updateUnmoIwa();
 void updateRuinKodaizin();
 // One KODAI technology not yet owned, at random; nothing when all four are owned.
 void grantKodaiTechnology();
+// Channel 7 carries every UFO's hum: a record's hum is stopped only while it is the one
+// humming (its sound word back to quiet), so it never cuts another UFO's hum or the sea base.
+void silenceUnmoHum(UnmoRecord& record);
 
 // A 24 x 24 cell of the record's sheet: frames 0..32, two frames a cell after the first three.
 void drawUnmoMiSprite(int32_t frame, float x, float y);
