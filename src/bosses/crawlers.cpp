@@ -10,3 +10,4 @@ CrawlerRecord kuroHebi = {};
 
 void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
 void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
+void spawnHebi(int32_t) { tracePlaceholder("spawnHebi"); }

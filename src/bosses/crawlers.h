@@ -36,3 +36,4 @@ extern CrawlerRecord kuroHebi;
 
 void triggerKuroHebi();
 void spawnHebiEveryMinute();
+void spawnHebi(int32_t force);

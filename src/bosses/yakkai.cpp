@@ -9,3 +9,4 @@ int32_t shiroYakkaiTurnCounter = 0;
 int32_t shiroYakkaiTurnOffset = 0;
 
 void triggerShiroYakkai() { tracePlaceholder("triggerShiroYakkai"); }
+void spawnYakkai(float, float) { tracePlaceholder("spawnYakkai"); }

@@ -38,3 +38,4 @@ extern int32_t shiroYakkaiTurnCounter;
 extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
+void spawnYakkai(float x, float y);

@@ -7,3 +7,4 @@ uint32_t zyamaEdgeSpawnMs = 0;
 ZyamaRecord zyamaShiro = {};
 
 void triggerZyamaShiro() { tracePlaceholder("triggerZyamaShiro"); }
+void spawnZyama(float, float) { tracePlaceholder("spawnZyama"); }

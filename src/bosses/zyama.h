@@ -34,3 +34,4 @@ enum { ZYAMA_SHIRO_DONE = 4 };
 extern ZyamaRecord zyamaShiro;
 
 void triggerZyamaShiro();
+void spawnZyama(float x, float y);

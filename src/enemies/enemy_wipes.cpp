@@ -4,3 +4,4 @@
 
 void destroyAllEnemies() { tracePlaceholder("destroyAllEnemies"); }
 void destroyAllOtori() { tracePlaceholder("destroyAllOtori"); }
+void explodeIfVisibleSmall(int32_t, uint32_t*, float*, float*) { tracePlaceholder("explodeIfVisibleSmall"); }

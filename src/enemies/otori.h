@@ -2,3 +2,5 @@
 #pragma once
 
 void spawnAmbientOtori();
+void spawnOtoriA(float x, float y);
+void spawnOtoriB(float x, float y);

@@ -1,5 +1,7 @@
 #include "enemies/small_enemies.h"
 
+#include "shell/placeholder_trace.h"
+
 EnemyRecord dangoPool[DANGO_POOL_SIZE] = {};
 EnemyRecord hoshiPool[HOSHI_POOL_SIZE] = {};
 EnemyRecord otoriPoolA[OTORI_POOL_SIZE] = {};
@@ -19,4 +21,8 @@ int32_t carrierCount = 0;
 int32_t shipCount = 0;
 int32_t tankCount = 0;
 
-void destroyAllMushi() {}
+void spawnDango(float, float) { tracePlaceholder("spawnDango"); }
+void spawnHoshi(float, float) { tracePlaceholder("spawnHoshi"); }
+void spawnZako(float, float) { tracePlaceholder("spawnZako"); }
+void spawnHayabusa(float, float, uint32_t) { tracePlaceholder("spawnHayabusa"); }
+void spawnManzi(float, float) { tracePlaceholder("spawnManzi"); }

@@ -58,3 +58,9 @@ extern int32_t tankCount;
 
 // Ends every MUSHI at once; tankCount 0.
 void destroyAllMushi();
+
+void spawnDango(float x, float y);
+void spawnHoshi(float x, float y);
+void spawnZako(float x, float y);
+void spawnHayabusa(float x, float y, uint32_t state);
+void spawnManzi(float x, float y);
