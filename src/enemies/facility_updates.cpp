@@ -212,6 +212,22 @@ void freeKodaizin(const FacilityRecord& record) {
 const float fallOffsets[10][2] = {{-8, -8}, {8, 8}, {-8, 8}, {8, -8}, {0, 0},
                                   {-8, -8}, {8, 8}, {-8, 8}, {8, -8}, {0, 0}};
 
+// SOUKO and ISEKI: no production and no rebuild; a ruin of theirs is final.
+void updateStores(int32_t kind, bool hittable, void (*fallen)(int index, FacilityRecord& record)) {
+  const FacilityKind& info = facilityKinds[kind - 1];
+  for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) {
+    FacilityRecord& record = info.table[i];
+    if (record.state == FACILITY_INTACT) {
+      followFacilityCell(record);
+      runIntact(kind, i, record, hittable);
+    } else if (record.state == FACILITY_DESTROYED) {
+      turnIntoRuin(info, record);
+      if (fallen != nullptr) fallen(i, record);
+      record.state = FACILITY_RUIN;
+    }
+  }
+}
+
 }  // namespace
 
 void runFacilityDestruction(int32_t kind, uint32_t* state, uint32_t* stage, uint32_t* stageStartMs, float x, float y) {
@@ -246,36 +262,15 @@ void updateKouzyou() { updateProducers(FACILITY_KIND_KOUZYOU); }
 void updateKuukou() { updateProducers(FACILITY_KIND_KUUKOU); }
 void updateMinato() { updateProducers(FACILITY_KIND_MINATO); }
 
-// A SOUKO ruin is final: no MUSHI, no overlay, no rebuild.
-void updateSouko() {
-  const FacilityKind& info = facilityKinds[FACILITY_KIND_SOUKO - 1];
-  for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) {
-    FacilityRecord& record = soukoTable[i];
-    if (record.state == FACILITY_INTACT) {
-      followFacilityCell(record);
-      runIntact(FACILITY_KIND_SOUKO, i, record, true);
-    } else if (record.state == FACILITY_DESTROYED) {
-      turnIntoRuin(info, record);
-      record.state = FACILITY_RUIN;
-    }
-  }
-}
+// The SOUKO's item roll is the last step of its fall, not of the swap.
+void updateSouko() { updateStores(FACILITY_KIND_SOUKO, true, nullptr); }
 
 // An ISEKI can be hit only in a ruin survey; its fall frees the KODAIZIN or a SHIRO SU.
 void updateIseki() {
-  const FacilityKind& info = facilityKinds[FACILITY_KIND_ISEKI - 1];
-  for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) {
-    FacilityRecord& record = isekiTable[i];
-    if (record.state == FACILITY_INTACT) {
-      followFacilityCell(record);
-      runIntact(FACILITY_KIND_ISEKI, i, record, missionType == MISSION_TYPE_ISEKI_CHOUSA);
-    } else if (record.state == FACILITY_DESTROYED) {
-      turnIntoRuin(info, record);
-      if (i == kodaizinIsekiIndex) freeKodaizin(record);
-      else spawnShiroSu(record.x, record.y);
-      record.state = FACILITY_RUIN;
-    }
-  }
+  updateStores(FACILITY_KIND_ISEKI, missionType == MISSION_TYPE_ISEKI_CHOUSA, [](int index, FacilityRecord& record) {
+    if (index == kodaizinIsekiIndex) freeKodaizin(record);
+    else spawnShiroSu(record.x, record.y);
+  });
 }
 
 void updateFacilities() {

@@ -205,6 +205,29 @@ void updateOneKurage(int index, EnemyRecord& r) {
   killIfSpent(r, {163.18, 24, spawnBuhinB, &kiraiCount, 11});
 }
 
+// Every record in index order: the leaving ones go, the live ones run.
+void runPool(EnemyRecord* pool, int size, uint32_t alive, int32_t& classCounter, void (*run)(int, EnemyRecord&)) {
+  for (int i = 0; i < size; ++i) {
+    if (pool[i].state == ENEMY_LEAVING) leave(pool[i], classCounter);
+    else if (pool[i].state == alive) run(i, pool[i]);
+  }
+}
+
+// Everything of a new SAKANA after its speed: the heading, then the missile counter, are drawn.
+void startSakana(EnemyRecord& r, const char* name, float x, float y) {
+  r.state = SAKANA_ALIVE;
+  r.name = name;
+  r.animCounter = 0;
+  r.hp = 35;
+  r.x = x;
+  r.y = y;
+  r.heading = (gameRand() & 1) == 1 ? 180.0f : 0.0f;
+  r.aimHeading = bearingFromSeaBase(x, y);
+  r.actionTimer = nowMs;
+  r.missileCounter = uint32_t(gameRand() % 80);
+  r.lastHitMs = r.lastContactMs = r.birthMs = nowMs;
+}
+
 void trace(int table, int index, float heading) {
   std::printf("ENEMY TYPE=%d\n", table);
   std::printf("ENEMY NUM =%d\n", index);
@@ -219,18 +242,8 @@ void spawnSakana(float x, float y) {
   EnemyRecord* r = firstFree(sakanaPool, SAKANA_POOL_SIZE);
   if (r == nullptr) return;
   shipCount += 1;
-  r->state = SAKANA_ALIVE;
-  r->name = "SAKANA";
-  r->animCounter = 0;
-  r->hp = 35;
   r->speed = randomSpeed();
-  r->x = x;
-  r->y = y;
-  r->heading = (gameRand() & 1) == 1 ? 180.0f : 0.0f;
-  r->aimHeading = bearingFromSeaBase(x, y);
-  r->actionTimer = nowMs;
-  r->missileCounter = uint32_t(gameRand() % 80);
-  r->lastHitMs = r->lastContactMs = r->birthMs = nowMs;
+  startSakana(*r, "SAKANA", x, y);
 }
 
 void spawnSakanaFromEdge() {
@@ -243,24 +256,13 @@ void spawnSakanaFromEdge() {
   if (r == nullptr) return;
   shipCount += 1;
   r->speed = randomSpeed();
-  const int side = gameRand() & 7;
-  const int32_t r1 = gameRand();
-  const int32_t r2 = gameRand();
-  const float alongX = float(r1 % w);
-  const float alongY = float(r2 % h);
+  // Beyond the field on one of eight sides: a base and a direction away from it per axis.
   static const float sideX[8][2] = {{1200, 1}, {1200, 1}, {-600, -1}, {-600, -1}, {0, 1}, {-600, -1}, {0, 1}, {-600, -1}};
   static const float sideY[8][2] = {{0, 1}, {-375, -1}, {0, 1}, {-375, -1}, {750, 1}, {750, 1}, {-375, -1}, {-375, -1}};
-  r->x = sideX[side][0] + sideX[side][1] * alongX;
-  r->y = sideY[side][0] + sideY[side][1] * alongY;
-  r->heading = gameRand() % 2 == 0 ? 0.0f : 180.0f;
-  r->missileCounter = uint32_t(gameRand() % 80);
-  r->state = SAKANA_ALIVE;
-  r->name = "SAKANA xx";
-  r->animCounter = 0;
-  r->hp = 35;
-  r->aimHeading = bearingFromSeaBase(r->x, r->y);
-  r->actionTimer = nowMs;
-  r->lastHitMs = r->lastContactMs = r->birthMs = nowMs;
+  const int side = gameRand() & 7;
+  const float alongX = float(gameRand() % w);
+  const float alongY = float(gameRand() % h);
+  startSakana(*r, "SAKANA xx", sideX[side][0] + sideX[side][1] * alongX, sideY[side][0] + sideY[side][1] * alongY);
   sakanaEdgeSpawnMs = nowMs;
 }
 
@@ -298,29 +300,9 @@ void spawnKurage(float x, float y) {
   r->birthMs = r->actionTimer = nowMs;
 }
 
-void updateSakana() {
-  for (int i = 0; i < SAKANA_POOL_SIZE; ++i) {
-    EnemyRecord& r = sakanaPool[i];
-    if (r.state == ENEMY_LEAVING) leave(r, shipCount);
-    else if (r.state == SAKANA_ALIVE) updateOneSakana(i, r);
-  }
-}
-
-void updateMushi() {
-  for (int i = 0; i < MUSHI_POOL_SIZE; ++i) {
-    EnemyRecord& r = mushiPool[i];
-    if (r.state == ENEMY_LEAVING) leave(r, tankCount);
-    else if (r.state == MUSHI_ALIVE) updateOneMushi(i, r);
-  }
-}
-
-void updateKurage() {
-  for (int i = 0; i < KURAGE_POOL_SIZE; ++i) {
-    EnemyRecord& r = kuragePool[i];
-    if (r.state == ENEMY_LEAVING) leave(r, kiraiCount);
-    else if (r.state == KURAGE_ALIVE) updateOneKurage(i, r);
-  }
-}
+void updateSakana() { runPool(sakanaPool, SAKANA_POOL_SIZE, SAKANA_ALIVE, shipCount, updateOneSakana); }
+void updateMushi() { runPool(mushiPool, MUSHI_POOL_SIZE, MUSHI_ALIVE, tankCount, updateOneMushi); }
+void updateKurage() { runPool(kuragePool, KURAGE_POOL_SIZE, KURAGE_ALIVE, kiraiCount, updateOneKurage); }
 
 void updateSakanaMushiKurage() {
   updateKurage();
