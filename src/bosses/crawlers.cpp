@@ -11,3 +11,5 @@ CrawlerRecord kuroHebi = {};
 void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
 void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
 void spawnHebi(int32_t) { tracePlaceholder("spawnHebi"); }
+
+void updateCrawlers() { tracePlaceholder("updateCrawlers"); }

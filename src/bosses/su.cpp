@@ -8,3 +8,6 @@ uint32_t lastSuEdgeSpawnMs = 0;
 
 void spawnSu(float, float) { tracePlaceholder("spawnSu"); }
 void spawnShiroSu(float, float) { tracePlaceholder("spawnShiroSu"); }
+void spawnSuFromEdge() { tracePlaceholder("spawnSuFromEdge"); }
+void updateShiroSu() { tracePlaceholder("updateShiroSu"); }
+void updateSu() { tracePlaceholder("updateSu"); }

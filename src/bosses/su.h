@@ -28,3 +28,6 @@ extern uint32_t lastSuEdgeSpawnMs;
 
 void spawnSu(float x, float y);
 void spawnShiroSu(float x, float y);
+void spawnSuFromEdge();
+void updateShiroSu();
+void updateSu();

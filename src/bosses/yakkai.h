@@ -39,3 +39,7 @@ extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
 void spawnYakkai(float x, float y);
+
+void spawnYakkaiFromEdge();
+void updateShiroYakkai();
+void updateYakkai();

@@ -8,3 +8,7 @@ ZyamaRecord zyamaShiro = {};
 
 void triggerZyamaShiro() { tracePlaceholder("triggerZyamaShiro"); }
 void spawnZyama(float, float) { tracePlaceholder("spawnZyama"); }
+
+void spawnZyamaFromEdge() { tracePlaceholder("spawnZyamaFromEdge"); }
+void updateZyamaShiro() { tracePlaceholder("updateZyamaShiro"); }
+void updateZyama() { tracePlaceholder("updateZyama"); }

@@ -35,3 +35,7 @@ extern ZyamaRecord zyamaShiro;
 
 void triggerZyamaShiro();
 void spawnZyama(float x, float y);
+
+void spawnZyamaFromEdge();
+void updateZyamaShiro();
+void updateZyama();

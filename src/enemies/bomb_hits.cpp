@@ -10,11 +10,6 @@
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
-void explosionSmallAt(float x, float y) { spawnExplosionSmall(firstFreeEffectSlot(EFFECT_EXPLOSION_SMALL), x, y); }
-void explosionMediumAt(float x, float y) { spawnExplosionMedium(firstFreeEffectSlot(EFFECT_EXPLOSION_MEDIUM), x, y); }
-void hitSmallAt(float x, float y) { spawnHitSmall(firstFreeEffectSlot(EFFECT_HIT_SMALL), x, y); }
-void sparkAt(float x, float y) { spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), x, y); }
-
 SDL_Rect surfaceBox(float x, float y, int inset, int size) {
   SDL_Rect box;
   box.x = toCoordinate16(x + float(inset));

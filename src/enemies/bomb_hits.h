@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "shell/effect_pool.h"
+
 enum BombHitRule {
   BOMB_HIT_DAMAGE,           // the damage hooks; a small explosion at the target
   BOMB_HIT_DAMAGE_SMALL_HIT, // the same, but a plain bomb leaves a small hit
@@ -15,12 +17,6 @@ enum BombHitRule {
 // Every bomb that hits this frame, each with the ROUND HIT sound, the throttled hit voice,
 // its damage and a spark where the bomb is.
 void takeBombHits(SDL_Rect* box, int lockKind, int index, float x, float y, int32_t* hp, BombHitRule rule);
-
-// Effects started in the first slot free for their kind; nothing when none is.
-void explosionSmallAt(float x, float y);
-void explosionMediumAt(float x, float y);
-void hitSmallAt(float x, float y);
-void sparkAt(float x, float y);
 
 // The hit box (x + inset, y + inset, size, size) in 16-bit integers.
 SDL_Rect surfaceBox(float x, float y, int inset, int size);

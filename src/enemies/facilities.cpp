@@ -134,8 +134,6 @@ void placeGohreath(int32_t tileX, int32_t tileY) {
   record->hp = 65;
 }
 
-bool facilityVisible(float x, float y) { return x > -72.0f && x < 672.0f && y > -72.0f && y < 447.0f; }
-
 void followFacilityCell(FacilityRecord& record) {
   record.x = float(record.tileX * MAP_CHIP_SIZE) + mapOrigin.x;
   record.y = float(record.tileY * MAP_CHIP_SIZE) + mapOrigin.y;

@@ -107,8 +107,7 @@ void updateIseki();
 // One step at most per call of the 2750 ms fall of an intact record whose hp is spent.
 void runFacilityDestruction(int32_t kind, uint32_t* state, uint32_t* stage, uint32_t* stageStartMs, float x, float y);
 
-// Shared by the facility kinds: the strict visibility box, the record kept on its map cell, and
-// the record's cell in a layer (null for a cell outside the arrays, left by a larger map).
-bool facilityVisible(float x, float y);
+// Shared by the facility kinds: the record kept on its map cell, and the record's cell in a
+// layer (null for a cell outside the arrays).
 void followFacilityCell(FacilityRecord& record);
 int32_t* facilityCell(int32_t (*layer)[MAP_MAX_COLS], const FacilityRecord& record);

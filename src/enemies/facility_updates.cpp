@@ -6,6 +6,7 @@
 #include "bosses/zyama.h"
 #include "enemies/bomb_hits.h"
 #include "enemies/facilities.h"
+#include "enemies/fighters.h"
 #include "enemies/gohreath.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
@@ -163,7 +164,7 @@ void runRuin(const FacilityKind& info, int index, FacilityRecord& record) {
     rebuild(info, record);
     return;
   }
-  if (record.hp <= 0 || !facilityVisible(record.x, record.y)) return;
+  if (record.hp <= 0 || !insideLargeBox(record.x, record.y)) return;
   takeBombHits(&box, info.lockKind, index, record.x, record.y, &record.hp, BOMB_HIT_WIPE_RUIN);
   if (record.hp > 0) drawMapKouzi(record.hp - 1, record.x, record.y);
 }
@@ -171,7 +172,7 @@ void runRuin(const FacilityKind& info, int index, FacilityRecord& record) {
 // Position, label and the bombs, while intact; then the fall once the hit points are spent.
 void runIntact(int32_t kind, int index, FacilityRecord& record, bool hittable) {
   const FacilityKind& info = facilityKinds[kind - 1];
-  if (facilityVisible(record.x, record.y)) {
+  if (insideLargeBox(record.x, record.y)) {
     drawScannerLabel(record.name, record.x, record.y, record.hp);
     if (hittable) {
       SDL_Rect box = facilityBox(record);

@@ -76,7 +76,7 @@ void updateGohreath() {
     FacilityRecord& record = gohreathTable[i];
     if (record.state != FACILITY_INTACT) continue;
     followFacilityCell(record);
-    if (facilityVisible(record.x, record.y)) {
+    if (insideLargeBox(record.x, record.y)) {
       // It sleeps, unlabelled, until a hit has wounded it.
       if (record.hp < GOHREATH_FULL_HP) {
         swapGohreathChip(record, GOHREATH_CHIP_SLEEPING, GOHREATH_CHIP_AWAKE);
@@ -100,7 +100,7 @@ void updateHonkyochi() {
     case HONKYOCHI_STANDING:
       honkyochi.x = mapOrigin.x + 2976.0f;
       honkyochi.y = mapOrigin.y + 1896.0f;
-      if (!facilityVisible(honkyochi.x, honkyochi.y)) break;
+      if (!insideLargeBox(honkyochi.x, honkyochi.y)) break;
       drawScannerLabel(honkyochi.name, honkyochi.x, honkyochi.y, 0);
       testHonkyochiHits();
       break;

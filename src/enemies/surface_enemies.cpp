@@ -8,6 +8,7 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/enemy_wipes.h"
 #include "enemies/facilities.h"
+#include "enemies/fighters.h"
 #include "enemies/small_enemies.h"
 #include "field/terrain_map.h"
 #include "player/homing_bomb.h"
@@ -30,14 +31,6 @@ namespace {
 const float speedTable[5] = {0.2f, 0.2125f, 0.225f, 0.2375f, 0.25f};
 const float SAKANA_TURN_STEP = 0.42186f;
 const float MUSHI_TURN_STEP = 0.527325f;
-
-bool spawningAllowed() { return missionPhase == MISSION_PHASE_PLAYING || missionPhase == MISSION_PHASE_LAST_BOSS; }
-
-EnemyRecord* firstFree(EnemyRecord* pool, int size) {
-  for (int i = 0; i < size; ++i)
-    if (pool[i].state == ENEMY_FREE) return &pool[i];
-  return nullptr;
-}
 
 float randomSpeed() { return speedTable[gameRand() % 5]; }
 
@@ -132,7 +125,7 @@ void updateOneSakana(int index, EnemyRecord& r) {
   SDL_Rect box = surfaceBox(r.x, r.y, 6, 12);
   if (nowMs - r.lastContactMs >= 3000 && kaizyouKichiShield > 0.0f && framePhase4 == 0 && overlapsKaizyouKichi(&box)) {
     markKaizyouKichiUnderAttack();
-    if (r.x > -72.0f && r.x < 672.0f && r.y > -72.0f && r.y < 447.0f) {
+    if (insideLargeBox(r.x, r.y)) {
       explodeAtSeaBase(r);
       playSe(15, 0, 1);
     }
@@ -238,23 +231,20 @@ void trace(int table, int index, float heading) {
 }  // namespace
 
 void spawnSakana(float x, float y) {
-  if (!spawningAllowed()) return;
-  EnemyRecord* r = firstFree(sakanaPool, SAKANA_POOL_SIZE);
+  if (!enemySpawnsAllowed()) return;
+  EnemyRecord* r = claimEnemy(sakanaPool, SAKANA_POOL_SIZE, &shipCount);
   if (r == nullptr) return;
-  shipCount += 1;
   r->speed = randomSpeed();
   startSakana(*r, "SAKANA", x, y);
 }
 
 void spawnSakanaFromEdge() {
-  if (!spawningAllowed()) return;
-  if (nowMs - sakanaEdgeSpawnMs < SAKANA_EDGE_INTERVAL_MS) return;
+  if (!timedSpawnDue(sakanaEdgeSpawnMs, SAKANA_EDGE_INTERVAL_MS)) return;
   const int32_t w = mapWidth * MAP_CHIP_SIZE / 2;
   const int32_t h = mapHeight * MAP_CHIP_SIZE / 2;
   if (w <= 0 || h <= 0) return;  // no field to come in from
-  EnemyRecord* r = firstFree(sakanaPool, SAKANA_POOL_SIZE);
+  EnemyRecord* r = claimEnemy(sakanaPool, SAKANA_POOL_SIZE, &shipCount);
   if (r == nullptr) return;
-  shipCount += 1;
   r->speed = randomSpeed();
   // Beyond the field on one of eight sides: a base and a direction away from it per axis.
   static const float sideX[8][2] = {{1200, 1}, {1200, 1}, {-600, -1}, {-600, -1}, {0, 1}, {-600, -1}, {0, 1}, {-600, -1}};
@@ -267,10 +257,9 @@ void spawnSakanaFromEdge() {
 }
 
 void spawnMushi(float x, float y) {
-  if (!spawningAllowed()) return;
-  EnemyRecord* r = firstFree(mushiPool, MUSHI_POOL_SIZE);
+  if (!enemySpawnsAllowed()) return;
+  EnemyRecord* r = claimEnemy(mushiPool, MUSHI_POOL_SIZE, &tankCount);
   if (r == nullptr) return;
-  tankCount += 1;
   r->state = MUSHI_ALIVE;
   r->name = "MUSHI";
   r->hp = 35;
@@ -285,10 +274,9 @@ void spawnMushi(float x, float y) {
 }
 
 void spawnKurage(float x, float y) {
-  if (!spawningAllowed()) return;
-  EnemyRecord* r = firstFree(kuragePool, KURAGE_POOL_SIZE);
+  if (!enemySpawnsAllowed()) return;
+  EnemyRecord* r = claimEnemy(kuragePool, KURAGE_POOL_SIZE, &kiraiCount);
   if (r == nullptr) return;
-  kiraiCount += 1;
   r->state = KURAGE_ALIVE;
   r->name = "KURAGE";
   r->animCounter = 0;

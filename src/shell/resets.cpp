@@ -65,12 +65,7 @@ void resetCounters() {
   destroyedCount = 0;
   remainingPoints = 0;
   missionPhaseChanged = 0;
-  fighterCount = 0;
-  kiraiCount = 0;
-  dummyCount = 0;
-  carrierCount = 0;
-  shipCount = 0;
-  tankCount = 0;
+  clearClassCounters();
   shireitouCount = 0;
   kouzyouCount = 0;
   kuukouCount = 0;
@@ -128,6 +123,7 @@ void chooseEngine() {
     energyRates.flight = 1.024f;
     playerSpeed = 36;
   }
+  setCruiseForEquipment();
 }
 
 void keepIfOwned(UnmoRecord& ufo) {
@@ -214,6 +210,7 @@ void resetNewGame() {
   energyRates.flight = 1.024f;
   energyRates.equipment = 0;
   playerSpeed = 36;
+  setCruiseForEquipment();  // with nothing fitted: 36, whatever the last run flew
   unmoPower = 0;
   playerDead = 0;
   flashBombStock = 3;
