@@ -13,3 +13,6 @@ void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
 void spawnHebi(int32_t) { tracePlaceholder("spawnHebi"); }
 
 void updateCrawlers() { tracePlaceholder("updateCrawlers"); }
+
+void drawHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawHebiSegment"); }
+void drawMukadeSegment(uint16_t, float, float, float) { tracePlaceholder("drawMukadeSegment"); }

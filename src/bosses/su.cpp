@@ -11,3 +11,5 @@ void spawnShiroSu(float, float) { tracePlaceholder("spawnShiroSu"); }
 void spawnSuFromEdge() { tracePlaceholder("spawnSuFromEdge"); }
 void updateShiroSu() { tracePlaceholder("updateShiroSu"); }
 void updateSu() { tracePlaceholder("updateSu"); }
+
+void drawSuFigure(int, float, float) { tracePlaceholder("drawSuFigure"); }

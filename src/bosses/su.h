@@ -31,3 +31,6 @@ void spawnShiroSu(float x, float y);
 void spawnSuFromEdge();
 void updateShiroSu();
 void updateSu();
+
+// A whole nest standing still at (x, y); its name too when showName is 1.
+void drawSuFigure(int showName, float x, float y);

@@ -14,3 +14,5 @@ void spawnYakkai(float, float) { tracePlaceholder("spawnYakkai"); }
 void spawnYakkaiFromEdge() { tracePlaceholder("spawnYakkaiFromEdge"); }
 void updateShiroYakkai() { tracePlaceholder("updateShiroYakkai"); }
 void updateYakkai() { tracePlaceholder("updateYakkai"); }
+
+void drawYakkaiFigure(int, float, float) { tracePlaceholder("drawYakkaiFigure"); }

@@ -12,3 +12,5 @@ void spawnZyama(float, float) { tracePlaceholder("spawnZyama"); }
 void spawnZyamaFromEdge() { tracePlaceholder("spawnZyamaFromEdge"); }
 void updateZyamaShiro() { tracePlaceholder("updateZyamaShiro"); }
 void updateZyama() { tracePlaceholder("updateZyama"); }
+
+void drawZyamaFigure(int, float, float) { tracePlaceholder("drawZyamaFigure"); }

@@ -39,3 +39,6 @@ void spawnZyama(float x, float y);
 void spawnZyamaFromEdge();
 void updateZyamaShiro();
 void updateZyama();
+
+// A whole carrier standing still at (x, y); its name too when showName is 1.
+void drawZyamaFigure(int showName, float x, float y);
