@@ -1,6 +1,5 @@
 #include "enemies/surface_enemies.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "enemies/bomb_hits.h"
@@ -36,10 +35,8 @@ float randomSpeed() { return speedTable[gameRand() % 5]; }
 
 // Degrees from P to Q in [0, 360).
 float bearing(float px, float py, float qx, float qy) {
-  float degrees = std::atan2(qy - py, qx - px) * 180.0f / 3.1415f;
-  if (degrees < 0.0f) degrees += 360.0f;
-  else if (degrees >= 360.0f) degrees -= 360.0f;
-  return degrees;
+  const float degrees = bearingDegrees(qx, qy, px, py);
+  return degrees >= 360.0f ? degrees - 360.0f : degrees;
 }
 
 PointF seaBasePoint() { return {kaizyouKichiOffset.x + 288.0f, kaizyouKichiOffset.y + 213.0f}; }
@@ -51,12 +48,7 @@ float bearingFromSeaBase(float x, float y) {
 
 // The aim is the bearing from the target to the enemy, so the course turns toward its opposite.
 void turnTowardAim(EnemyRecord& r, float step) {
-  if (frameParity != 0) return;
-  float d = r.aimHeading - r.heading;
-  if ((d >= 0.0f && d < 180.0f) || d <= -180.0f) r.heading -= step;
-  else r.heading += step;
-  if (r.heading < 0.0f) r.heading += 360.0f;
-  else if (r.heading >= 360.0f) r.heading -= 360.0f;
+  if (frameParity == 0) turnAgainstBearingFolded(&r.heading, r.aimHeading, step);
 }
 
 void moveForward(EnemyRecord& r) {
