@@ -4,7 +4,7 @@
 
 #include "enemies/bomb_hits.h"
 #include "enemies/enemy_images.h"
-#include "enemies/enemy_shots.h"
+#include "enemies/enemy_missiles.h"
 #include "enemies/enemy_wipes.h"
 #include "enemies/facilities.h"
 #include "enemies/fighters.h"
