@@ -1,28 +1,19 @@
 // The ground war's heaviest frame: every facility table full on the screen, half of the
 // producing kinds standing and half in ruins with their works, and the SAKANA, MUSHI and KURAGE
-// pools full around the sea base, as a whole mission frame next to the 16 ms budget.
+// pools full around the sea base, as a whole mission frame beside the same frame empty and the
+// 16 ms budget.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 
 #include "enemies/facilities.h"
 #include "enemies/small_enemies.h"
 #include "enemies/surface_enemies.h"
 #include "field/terrain_map.h"
-#include "field/weather.h"
-#include "harness/harness.h"
+#include "mission_frame_bench.h"
 #include "player/charge_bomb.h"
-#include "player/kaizyou_kichi.h"
-#include "player/player_state.h"
-#include "screens/campaign_state.h"
-#include "shell/frame_pacer.h"
-#include "shell/image_bank.h"
-#include "shell/main_loop.h"
-#include "shell/mission_frame.h"
-#include "shell/resets.h"
 
 namespace {
 
@@ -66,35 +57,22 @@ void fillGroundWar() {
 
 void BM_GroundWarFrame(benchmark::State& state) {
   QuietStdout quiet;
-  harnessStart();
-  loadImageBank();
-  loadImageBankExtras();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
-  missionType = MISSION_TYPE_BAKUGEKI;
-  prepareNextMission();
+  launchBenchMission('A', 1);
+  setMissionParameters();
   weatherCode = 13;
   nowMs = 1000;
+  const bool full = state.range(0) != 0;
   resetMissionState();
-  fillGroundWar();
+  if (full) fillGroundWar();
   remainingPoints = 1 << 30;
-  scrollDeltaDiv30 = {0.05f, 0.02f};
-  double totalMs = 0;
-  for (auto _ : state) {
+  timeMissionFrames(state, [full] {
     // Bombs bursting over the first facilities, as a bombing run leaves them.
-    for (int b = 0; b < BOMB_SLOT_COUNT; ++b) bombs[b] = {float(20 + b * 72), 20, 2, 0};
-    auto start = std::chrono::steady_clock::now();
-    stepFrameCounters();
-    runMissionFrame();
-    nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+    if (full)
+      for (int b = 0; b < BOMB_SLOT_COUNT; ++b) bombs[b] = {float(20 + b * 72), 20, 2, 0};
+  });
+  state.counters["records"] = full ? double(7 * FACILITY_TABLE_SIZE + SAKANA_POOL_SIZE + MUSHI_POOL_SIZE + KURAGE_POOL_SIZE) : 0;
   harnessStop();
 }
-BENCHMARK(BM_GroundWarFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroundWarFrame)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
