@@ -10,6 +10,7 @@
 #include "enemies/otori.h"
 #include "harness/harness.h"
 #include "mission_launch.h"
+#include "player/charge_bomb.h"
 #include "pilot_steering.h"
 #include "shell/game_state.h"
 #include "shell/image_bank.h"
@@ -39,6 +40,33 @@ class UfoMissions : public ::testing::Test {
     setMissionParameters();
     enterScreen(SCREEN_MISSION);
     headlessClearSoundLog();
+  }
+  // The pilot bombs the ISEKI that holds the KODAIZIN: flies over it charging, drops, and
+  // again until it falls and frees the KODAIZIN. Returns the bombs dropped.
+  static int bombTheChosenIseki() {
+    const FacilityRecord& ruin = isekiTable[kodaizinIsekiIndex];
+    bool charging = false;
+    int bombs = 0;
+    while (ruinKodaizin.state == 0 && nowMs < 600000 && pass()) {
+      const float dx = acrossTheField(ruin.x - SUZAKU_SPRITE_X, float(mapWidth * 24 + 1200));
+      const float dy = acrossTheField(ruin.y - SUZAKU_SPRITE_Y, float(mapHeight * 24 + 750));
+      flyCraftToward(SUZAKU_CENTRE_X + dx, SUZAKU_CENTRE_Y + dy);
+      setKey(SDLK_z, std::hypot(dx, dy) > 400);
+      const bool over = std::fabs(dx) < 8 && std::fabs(dy) < 8;
+      const bool drop = charging && bombState == BOMB_READY && over;
+      setKey(SDLK_a, !drop);
+      charging = !drop;
+      bombs += drop;
+    }
+    releaseAllKeys();
+    return bombs;
+  }
+  // The shortest way across the wrapping field from the craft to a record.
+  static float acrossTheField(float d, float period) {
+    d = std::fmod(d, period);
+    if (d > period / 2) d -= period;
+    if (d <= -period / 2) d += period;
+    return d;
   }
   // A UFO or the KODAIZIN follows the ground on one axis at a time and wanders off by itself:
   // the pilot flies at it and boosts while it is far, so the ground carries it in.
@@ -138,20 +166,31 @@ TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwne
   EXPECT_EQ(unmoIwa.state, UNMO_ABSENT);
 }
 
+// A ruin mission as the setup screen launches it: the quota is what its sixteen ISEKI put in.
+void launchRuinMission(uint8_t area) {
+  resetNewGame();
+  areaLetter = area;
+  missionNumber = 0;
+  prepareNextMission();
+  setMissionParameters();
+  startMissionMusicAndWeather();
+  enterScreen(SCREEN_MISSION);
+}
+
 TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) {
-  launch('A', 0);
+  launchRuinMission('A');
   ASSERT_EQ(missionType, MISSION_TYPE_ISEKI_CHOUSA);
+  ASSERT_GE(remainingPoints, 15000);
   ASSERT_EQ(kodaizinIsekiIndex, ruinKodaizin.extraB);
-  // The chosen ISEKI falls and frees it where it stood, as the ruin's own step does.
-  ruinKodaizin.name = "KODAIZIN";
-  ruinKodaizin.state = KODAIZIN_APPEARING;
-  ruinKodaizin.soundState = UNMO_SOUND_QUIET;
-  ruinKodaizin.touched = 0;
-  ruinKodaizin.anim = 0;
-  ruinKodaizin.x = 140;
-  ruinKodaizin.y = 320;
-  ruinKodaizin.appearTime = nowMs;
-  int appearing = 0;
+  const FacilityRecord& ruin = isekiTable[kodaizinIsekiIndex];
+  ASSERT_EQ(ruin.state, FACILITY_INTACT);
+  const int bombs = bombTheChosenIseki();
+  ASSERT_EQ(ruinKodaizin.state, KODAIZIN_APPEARING) << "the ISEKI did not fall";
+  EXPECT_EQ(ruin.state, FACILITY_RUIN);
+  EXPECT_GT(bombs, 0);
+  EXPECT_EQ(ruinKodaizin.x, ruin.x);
+  EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);  // the other ISEKI still hold the quota up
+  int appearing = 1;  // the frame of its release was its first
   while (ruinKodaizin.state == KODAIZIN_APPEARING) {
     chase(ruinKodaizin);
     ASSERT_TRUE(pass());
@@ -163,7 +202,6 @@ TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) 
     chase(ruinKodaizin);
     ASSERT_TRUE(pass());
     ++frames;
-
   }
   ASSERT_EQ(ruinKodaizin.state, KODAIZIN_TOUCHED) << "not caught in " << frames << " frames";
   releaseAllKeys();
@@ -187,14 +225,17 @@ TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) 
 }
 
 TEST_F(UfoMissions, AnUntouchedKodaizinIsLostAndTheRuinEndsWithoutItsTechnology) {
-  launch('B', 0);
-  ruinKodaizin = {"KODAIZIN", 0, kodaizinIsekiIndex, 40, 40, KODAIZIN_APPEARING, UNMO_SOUND_QUIET, 0, 0, nowMs};
-  const uint32_t freed = nowMs;
-  // The pilot keeps away: it flies the other way.
+  launchRuinMission('B');
+  bombTheChosenIseki();
+  ASSERT_EQ(ruinKodaizin.state, KODAIZIN_APPEARING);
+  const uint32_t freed = ruinKodaizin.appearTime;
+  // The pilot keeps away: it flies the other way as fast as it can.
+  setKey(SDLK_z, true);
   while (ruinKodaizin.state != 0 && nowMs - freed < 31000) {
     flyCraftToward(600 - ruinKodaizin.x, 375 - ruinKodaizin.y);
     ASSERT_TRUE(pass());
   }
+  releaseAllKeys();
   EXPECT_GE(nowMs - freed, 30000u);
   EXPECT_LT(nowMs - freed, 30000u + 32);
   EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
