@@ -31,3 +31,5 @@ extern EnemyShotRecord enemyBulletPool[ENEMY_BULLET_POOL_SIZE];
 extern EnemyShotRecord enemyMissilePool[ENEMY_MISSILE_POOL_SIZE];
 extern EnemyShotRecord shurikenPool[SHURIKEN_POOL_SIZE];
 extern SmokePuff missileSmokePool[MISSILE_SMOKE_POOL_SIZE];
+
+void spawnEnemyMissile(int32_t kind, float x, float y);
