@@ -6,6 +6,7 @@
 #include "shell/coordinates.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/sheet_blit.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void blitCell(SDL_Surface* sheet, SeaSpriteRects& rects, float x, float y) {
   rects.destination.x = toCoordinate16(x);
   rects.destination.y = toCoordinate16(y);
   if (sheet == nullptr || screenSurface == nullptr) return;
-  SDL_UpperBlit(sheet, &rects.source, screenSurface, &rects.destination);
+  blitSheet(sheet, &rects.source, screenSurface, &rects.destination);
 }
 
 // Seventy frames rising through the rows, the rest falling back.
