@@ -16,6 +16,7 @@
 #include "field/terrain_map.h"
 #include "field/weather.h"
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "player/charge_bomb.h"
 #include "player/player_state.h"
 #include "player/shots.h"
@@ -46,22 +47,6 @@ const ShipKind* const shipKinds[] = {&same, &syachi, &kaziki, &kuzira};
 
 const float unitSteps[8][2] = {{1, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1}, {-0.707f, 0.707f},
                                {-1, -0.088f}, {-0.707f, -0.707f}, {-0.088f, -1}, {0.707f, -0.707f}};
-
-// The craft's heading: 0 up, 90 left, 180 down, 270 right; turns toward a screen point by the
-// keys, the shorter way round. True once on course.
-bool steerToward(float x, float y) {
-  double bearing = std::atan2(-(x - SUZAKU_CENTRE_X), -(y - SUZAKU_CENTRE_Y)) * 180.0 / 3.14159265358979;
-  if (bearing < 0) bearing += 360;
-  double turn = bearing - playerHeading;
-  while (turn > 180) turn -= 360;
-  while (turn <= -180) turn += 360;
-  for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
-  if (std::fabs(turn) <= 7.5) return true;
-  const int h = (playerHeading % 360 + 360) % 360;
-  if (turn > 0) setKey(h < 90 ? SDLK_LEFT : h < 180 ? SDLK_DOWN : h < 270 ? SDLK_RIGHT : SDLK_UP, true);
-  else setKey(h == 0 || h > 270 ? SDLK_RIGHT : h <= 90 ? SDLK_UP : h <= 180 ? SDLK_LEFT : SDLK_DOWN, true);
-  return std::fabs(turn) <= 15;
-}
 
 class SeaWarPilot : public ::testing::Test {
  protected:
@@ -232,7 +217,7 @@ TEST_F(SeaWarPilot, ABomberSinksAShipIntoItsBurnAndIsPaid) {
       const float frames = 95;
       const float px = target->x + half + unitSteps[target->direction][0] * target->speed * frames;
       const float py = target->y + half + unitSteps[target->direction][1] * target->speed * frames;
-      steerToward(px, py);
+      steerCraftToward(px, py);
       const bool over = std::fabs(px - SUZAKU_CENTRE_X) < 5 && std::fabs(py - SUZAKU_CENTRE_Y) < 5;
       const bool letGo = holding && bombState == BOMB_READY && over;
       holding = !letGo;
@@ -311,7 +296,7 @@ TEST_F(SeaWarPilot, AGunnersKillsCallUpASquidAtTheKillStepAndItsArmsAreShotOff) 
           if (d < best) best = d, tx = r.x + 12, ty = r.y + 12, haveTarget = true;
         }
     }
-    bool onCourse = haveTarget && steerToward(tx, ty);
+    bool onCourse = haveTarget && steerCraftToward(tx, ty);
     const bool inRange = haveTarget && std::hypot(tx - SUZAKU_CENTRE_X, ty - SUZAKU_CENTRE_Y) < 320;
     firePressed = onCourse && inRange && !firePressed;
     setKey(SDLK_a, firePressed);
