@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "enemies/enemy_shots.h"
 #include "enemies/otori.h"
 #include "enemies/sea_enemies.h"
 #include "enemies/small_enemies.h"
@@ -81,6 +82,22 @@ class SeaWarPilot : public ::testing::Test {
     frameMs = nowMs;  // the clock the frame runs on
     runPasses(1);
     ASSERT_EQ(screenState, SCREEN_MISSION);
+  }
+  // A missile in flight or a fighter nearer than the given distance, the nearest first.
+  static bool nearestThreat(float within, float* x, float* y) {
+    float best = within;
+    auto consider = [&](float cx, float cy) {
+      const float d = std::hypot(cx - SUZAKU_CENTRE_X, cy - SUZAKU_CENTRE_Y);
+      if (d < best) best = d, *x = cx, *y = cy;
+    };
+    for (const EnemyShotRecord& m : enemyMissilePool)
+      if (m.state == 2) consider(m.x + 5.5f, m.y + 5.5f);
+    for (const EnemyRecord* pool : {zakoPool, hayabusaPool, manziPool}) {
+      const int size = pool == zakoPool ? ZAKO_POOL_SIZE : pool == hayabusaPool ? HAYABUSA_POOL_SIZE : MANZI_POOL_SIZE;
+      for (int i = 0; i < size; ++i)
+        if (pool[i].state == ENEMY_ACTIVE) consider(pool[i].x + 12, pool[i].y + 12);
+    }
+    return best < within;
   }
   static bool smokeNear(const SeaEnemyRecord& r, int cell) {
     for (const EffectSlot& e : effectPool) {
@@ -270,17 +287,20 @@ TEST_F(SeaWarPilot, AGunnersKillsCallUpASquidAtTheKillStepAndItsArmsAreShotOff) 
   bool firePressed = false;
   const uint32_t until = nowMs + 400000;
   while (nowMs < until && !HasFatalFailure() && armsLost < 2) {
-    // The nearest thing to shoot: a squid's arm once one is here, the mines and decoys before.
+    // What to shoot: a squid's arm once one is here; before that a missile or fighter close by
+    // first, then the mines and decoys.
     float tx = 0, ty = 0;
     bool haveTarget = false;
     if (squid != nullptr && squid->state == ENEMY_ACTIVE) {
       tx = squid->x + 42;  // arm 1's middle, the first part a shot from below-right meets
       ty = squid->y + 42;
       haveTarget = true;
-    } else {
+    } else if (nearestThreat(200, &tx, &ty)) {
+      haveTarget = true;
+    } else if (!haveTarget) {
       float best = 1e9f;
-      for (EnemyRecord* pool : {dangoPool, hoshiPool}) {
-        const int size = pool == dangoPool ? DANGO_POOL_SIZE : HOSHI_POOL_SIZE;
+      for (const EnemyRecord* pool : {dangoPool, hoshiPool, otoriPoolA, otoriPoolB}) {
+        const int size = pool == dangoPool ? DANGO_POOL_SIZE : pool == hoshiPool ? HOSHI_POOL_SIZE : OTORI_POOL_SIZE;
         for (int i = 0; i < size; ++i) {
           const EnemyRecord& r = pool[i];
           if (r.state != ENEMY_ACTIVE) continue;
@@ -288,13 +308,6 @@ TEST_F(SeaWarPilot, AGunnersKillsCallUpASquidAtTheKillStepAndItsArmsAreShotOff) 
           if (d < best) best = d, tx = r.x + 12, ty = r.y + 12, haveTarget = true;
         }
       }
-      for (EnemyRecord* pool : {otoriPoolA, otoriPoolB})
-        for (int i = 0; i < OTORI_POOL_SIZE; ++i) {
-          const EnemyRecord& r = pool[i];
-          if (r.state != ENEMY_ACTIVE) continue;
-          const float d = std::hypot(r.x + 12 - SUZAKU_CENTRE_X, r.y + 12 - SUZAKU_CENTRE_Y);
-          if (d < best) best = d, tx = r.x + 12, ty = r.y + 12, haveTarget = true;
-        }
     }
     bool onCourse = haveTarget && steerCraftToward(tx, ty);
     const bool inRange = haveTarget && std::hypot(tx - SUZAKU_CENTRE_X, ty - SUZAKU_CENTRE_Y) < 320;
