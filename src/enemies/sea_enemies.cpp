@@ -5,7 +5,7 @@
 #include "bosses/su.h"
 #include "bosses/yakkai.h"
 #include "bosses/zyama.h"
-#include "enemies/enemy_shots.h"
+#include "enemies/enemy_missiles.h"
 #include "enemies/fighters.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"

@@ -4,7 +4,7 @@
 
 #include "bosses/crawlers.h"
 #include "enemies/enemy_images.h"
-#include "enemies/enemy_shots.h"
+#include "enemies/enemy_missiles.h"
 #include "enemies/enemy_projectiles.h"
 #include "enemies/fighters.h"
 #include "enemies/small_enemies.h"
