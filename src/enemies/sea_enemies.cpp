@@ -9,7 +9,7 @@
 #include "enemies/fighters.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
-#include "enemies/sakana_mushi_kurage.h"
+#include "enemies/surface_enemies.h"
 #include "field/terrain_map.h"
 #include "player/charge_bomb.h"
 #include "player/homing_bomb.h"
