@@ -83,22 +83,6 @@ class SeaWarPilot : public ::testing::Test {
     runPasses(1);
     ASSERT_EQ(screenState, SCREEN_MISSION);
   }
-  // A missile in flight or a fighter nearer than the given distance, the nearest first.
-  static bool nearestThreat(float within, float* x, float* y) {
-    float best = within;
-    auto consider = [&](float cx, float cy) {
-      const float d = std::hypot(cx - SUZAKU_CENTRE_X, cy - SUZAKU_CENTRE_Y);
-      if (d < best) best = d, *x = cx, *y = cy;
-    };
-    for (const EnemyShotRecord& m : enemyMissilePool)
-      if (m.state == 2) consider(m.x + 5.5f, m.y + 5.5f);
-    for (const EnemyRecord* pool : {zakoPool, hayabusaPool, manziPool}) {
-      const int size = pool == zakoPool ? ZAKO_POOL_SIZE : pool == hayabusaPool ? HAYABUSA_POOL_SIZE : MANZI_POOL_SIZE;
-      for (int i = 0; i < size; ++i)
-        if (pool[i].state == ENEMY_ACTIVE) consider(pool[i].x + 12, pool[i].y + 12);
-    }
-    return best < within;
-  }
   static bool smokeNear(const SeaEnemyRecord& r, int cell) {
     for (const EffectSlot& e : effectPool) {
       const bool running = e.hitSmallActive == 1 || e.explosionSmallActiveA == 1;
@@ -295,7 +279,7 @@ TEST_F(SeaWarPilot, AGunnersKillsCallUpASquidAtTheKillStepAndItsArmsAreShotOff) 
       tx = squid->x + 42;  // arm 1's middle, the first part a shot from below-right meets
       ty = squid->y + 42;
       haveTarget = true;
-    } else if (nearestThreat(200, &tx, &ty)) {
+    } else if (nearestThreatToCraft(200, &tx, &ty)) {
       haveTarget = true;
     } else if (!haveTarget) {
       float best = 1e9f;
