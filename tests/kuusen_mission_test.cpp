@@ -167,20 +167,8 @@ class KuusenMission : public ::testing::Test {
     return best;
   }
 
-  // The fighters hunt the craft with bullets and missiles: a missile in flight or a fighter
-  // nearer than the given distance, the nearest first; false when there is none.
-  static bool nearestThreat(float within, float* x, float* y) {
-    float bestDistance = within;
-    auto consider = [&](float cx, float cy) {
-      const float d = std::hypot(cx - SUZAKU_CENTRE_X, cy - SUZAKU_CENTRE_Y);
-      if (d < bestDistance) bestDistance = d, *x = cx, *y = cy;
-    };
-    for (const EnemyShotRecord& m : enemyMissilePool)
-      if (m.state == 2) consider(m.x + 5.5f, m.y + 5.5f);
-    for (const EnemyRecord& z : zakoPool)
-      if (z.state == ENEMY_ACTIVE) consider(z.x + 12, z.y + 12);
-    return bestDistance < within;
-  }
+  // Turns the craft toward a point by the keys, the shorter way round; true once on course.
+  static bool steerToward(float x, float y) { return steerCraftToward(x, y); }
 
   void flyFor(uint32_t ms, bool gunner, bool rammer) {
     const uint32_t until = nowMs + ms;
@@ -189,11 +177,11 @@ class KuusenMission : public ::testing::Test {
       const EnemyRecord* mine = (gunner || rammer) ? nearestMine() : nullptr;
       // The gunner deals with what hunts it first.
       float x = 0, y = 0;
-      const bool threat = gunner && nearestThreat(200, &x, &y);
+      const bool threat = gunner && nearestThreatToCraft(200, &x, &y);
       const bool target = threat || mine;
       if (!threat && mine) x = mine->x + 12, y = mine->y + 12;
       bool onCourse = false;
-      if (target) onCourse = aimCraftAt(x, y);
+      if (target) onCourse = steerToward(x, y);
       // A fresh press fires; the pilot taps while on course and the target is within range.
       const bool inRange = target && std::hypot(x - SUZAKU_CENTRE_X, y - SUZAKU_CENTRE_Y) < 320;
       firePressed = gunner && onCourse && inRange && !firePressed;
@@ -263,7 +251,7 @@ TEST_F(KuusenMission, ARammerIsHurtByEachMineItFliesInto) {
   const uint32_t until = nowMs + 70000;
   while (nowMs < until && hits.size() < 2 && !HasFatalFailure()) {
     const EnemyRecord* target = nearestMine();
-    if (target) aimCraftAt(target->x + 12, target->y + 12);
+    if (target) steerToward(target->x + 12, target->y + 12);
     const float energy = playerEnergy;
     const float damage = missionDamage;
     const int rams = count(dango, RAMMED) + count(hoshi, RAMMED);
@@ -287,7 +275,7 @@ TEST_F(KuusenMission, ACollectorGathersDecoysForEnergy) {
   const uint32_t until = nowMs + 30000;
   while (nowMs < until && !HasFatalFailure()) {
     const EnemyRecord* target = nearest({&otoriA, &otoriB});
-    if (target) aimCraftAt(target->x + 12, target->y + 12);
+    if (target) steerToward(target->x + 12, target->y + 12);
     fly();
   }
   // Each collection floated its energy from the OTORI, which left its pool and its class.

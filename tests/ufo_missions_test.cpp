@@ -253,7 +253,7 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
   const uint32_t start = nowMs;
   while (remainingPoints >= 1 && nowMs - start < 120000) {
     const EnemyRecord* mine = nearestMine();
-    const bool onCourse = mine != nullptr && aimCraftAt(mine->x + 12, mine->y + 12);
+    const bool onCourse = mine != nullptr && steerCraftToward(mine->x + 12, mine->y + 12);
     // A fresh press fires: the pilot taps while on course and in range.
     fire = onCourse && std::hypot(mine->x + 12 - SUZAKU_CENTRE_X, mine->y + 12 - SUZAKU_CENTRE_Y) < 320 && !fire;
     setKey(SDLK_a, fire);
