@@ -2,3 +2,9 @@
 #pragma once
 
 void updateEnemyProjectiles();
+
+// Pattern 0 one bullet, 1 three in a line, 2 a pair, 3 a fan of three, 4 a spray of eight;
+// only while the mission is being played.
+void spawnEnemyBullet(int pattern, float x, float y);
+// Kind 0 "MIS A", kind 1 "MIS B"; the launch sound plays on every call.
+void spawnEnemyMissile(int kind, float x, float y);

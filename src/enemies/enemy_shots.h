@@ -31,3 +31,7 @@ extern EnemyShotRecord enemyBulletPool[ENEMY_BULLET_POOL_SIZE];
 extern EnemyShotRecord enemyMissilePool[ENEMY_MISSILE_POOL_SIZE];
 extern EnemyShotRecord shurikenPool[SHURIKEN_POOL_SIZE];
 extern SmokePuff missileSmokePool[MISSILE_SMOKE_POOL_SIZE];
+
+void drawShurikenSprite(int frame, float x, float y);
+void drawEnemyBulletSprite(int frame, float x, float y);
+void drawEnemyMissileSprite(float x, float y, float headingDeg);

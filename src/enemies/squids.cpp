@@ -8,3 +8,6 @@ int32_t ikaThresholdIndex = 1;
 
 void spawnIkaByKillCount() { tracePlaceholder("spawnIkaByKillCount"); }
 void updateSquids() { tracePlaceholder("updateSquids"); }
+
+void drawIkaFigure(int, float, float) { tracePlaceholder("drawIkaFigure"); }
+void drawMidoriIkaFigure(int, float, float) { tracePlaceholder("drawMidoriIkaFigure"); }

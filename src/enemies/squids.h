@@ -29,3 +29,7 @@ extern int32_t ikaThresholdIndex;
 // A squid for every kill step reached, and one frame of both pools.
 void spawnIkaByKillCount();
 void updateSquids();
+
+// A whole squid standing still at (x, y); its name too when showName is 1.
+void drawIkaFigure(int showName, float x, float y);
+void drawMidoriIkaFigure(int showName, float x, float y);
