@@ -47,7 +47,7 @@ class Lasubosu : public EnemyTest {
   }
   static int records(const EnemyRecord* pool, int size, const char* name) {
     int n = 0;
-    for (int i = 0; i < size; ++i) n += pool[i].state != 0 && std::strcmp(pool[i].name, name) == 0;
+    for (int i = 0; i < size; ++i) n += pool[i].state != 0 && pool[i].name != nullptr && std::strcmp(pool[i].name, name) == 0;
     return n;
   }
   // The formation's drift of one frame along direction 0, measured on a scratch position.
