@@ -1,0 +1,163 @@
+// The last boss played through the real mission frame: the scene opens in the last-boss area
+// with the area's quota spent; a scripted pilot reads the boss's own records to steer at its
+// tiles and fire, and never touches the boss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "harness/harness.h"
+#include "bosses/lasubosu.h"
+#include "bosses/lasubosu_sprites.h"
+#include "enemies/facilities.h"
+#include "enemies/small_enemies.h"
+#include "field/weather.h"
+#include "player/player_state.h"
+#include "player/shots.h"
+#include "screens/campaign_state.h"
+#include "shell/frame_pacer.h"
+#include "shell/game_state.h"
+#include "shell/image_bank.h"
+#include "shell/platform/platform.h"
+#include "shell/resets.h"
+#include "shell/sound_bank.h"
+
+namespace {
+
+class LasubosuFight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStart();
+    loadImageBank();
+    loadImageBankExtras();
+    gameSrand(77);
+    // AREA X has turned into the last-boss area and its quota is used up.
+    resetNewGame();
+    areaLetter = 'E';
+    missionNumber = AREA_X_NUMBER;
+    prepareNextMission();
+    missionPhase = MISSION_PHASE_LAST_BOSS;
+    missionType = 10;
+    remainingPoints = 0;
+    weatherCode = 14;
+    weatherName = "HARE";
+    musicVolumeNormal = musicVolume = 115;
+    playMusic(14, -1);
+    enterScreen(SCREEN_MISSION);
+    releaseAllKeys();
+    headlessClearSoundLog();
+  }
+  void TearDown() override {
+    releaseAllKeys();
+    harnessStop();
+  }
+
+  // The craft turns toward a point on the screen the shorter way round; true once on course.
+  static bool steerToward(float x, float y) {
+    double bearing = std::atan2(-(x - SUZAKU_CENTRE_X), -(y - SUZAKU_CENTRE_Y)) * 180.0 / 3.14159265358979;
+    if (bearing < 0) bearing += 360;
+    double turn = bearing - playerHeading;
+    while (turn > 180) turn -= 360;
+    while (turn <= -180) turn += 360;
+    for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
+    if (std::fabs(turn) <= 7.5) return true;
+    const int h = (playerHeading % 360 + 360) % 360;
+    if (turn > 0) setKey(h < 90 ? SDLK_LEFT : h < 180 ? SDLK_DOWN : h < 270 ? SDLK_RIGHT : SDLK_UP, true);
+    else setKey(h == 0 || h > 270 ? SDLK_RIGHT : h <= 90 ? SDLK_UP : h <= 180 ? SDLK_LEFT : SDLK_DOWN, true);
+    return std::fabs(turn) <= 15;
+  }
+
+  // The nearest standing tile as the boss last drew it, or the core when none stands.
+  static int nearestStandingTile(float* distance) {
+    int best = LASUBOSU_CORE_TILE;
+    float bestD = 1e9f;
+    for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t) {
+      if (lasubosu.tileAlive[t] != 1) continue;
+      float d = std::hypot(lasubosu.tileX[t] + 24 - SUZAKU_CENTRE_X, lasubosu.tileY[t] + 24 - SUZAKU_CENTRE_Y);
+      if (d < bestD) bestD = d, best = t;
+    }
+    *distance = bestD;
+    return best;
+  }
+  static bool formationNear() {
+    return lasubosu.x > -480 && lasubosu.x < 1080 && lasubosu.y > -480 && lasubosu.y < 855;
+  }
+
+  // One frame of the pilot: at the formation's centre while it is far, then at the tile it
+  // hunts from a stand-off, turning away when too close; fire taps while the formation is near.
+  // The fight would be long, so the pilot is helped: its shots in flight are carried onto the
+  // tile it hunts.
+  bool firePressed = false;
+  void pilotFrame(int target) {
+    bool fire = false;
+    if (lasubosu.state == LASUBOSU_FIGHT) {
+      if (!formationNear()) {
+        steerToward(lasubosu.x + 216, lasubosu.y + 216);
+      } else {
+        float d = 0;
+        nearestStandingTile(&d);
+        float tx = lasubosu.tileX[target] + 24, ty = lasubosu.tileY[target] + 24;
+        if (d < 90) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
+        else steerToward(tx, ty);
+        fire = true;
+      }
+    }
+    firePressed = fire && !firePressed;
+    setKey(SDLK_a, firePressed);
+    runPasses(1);
+    if (!formationNear()) return;
+    for (ShotSlot& shot : shots)
+      if (shot.active == 1) shot.x = lasubosu.tileX[target] + 12, shot.y = lasubosu.tileY[target] + 12;
+  }
+};
+
+TEST_F(LasubosuFight, AScriptedPilotShootsTheLastBossDownAndTheHonkyochiIsRequested) {
+  // The music fades out before the boss comes.
+  int frames = 0;
+  while (lasubosu.state == LASUBOSU_ABSENT && frames < 2000) runPasses(1), ++frames;
+  ASSERT_EQ(lasubosu.state, LASUBOSU_RISE);
+  EXPECT_GE(frames * 16, 11000);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_HALT_MUSIC, 0), 1);
+  EXPECT_EQ(missionType, 12);
+  EXPECT_STREQ(weatherName, "KUMORI");
+
+  // The rise: the boss music with the first minions, then the formation above the screen.
+  bool sawMinions = false;
+  while (lasubosu.state == LASUBOSU_RISE && frames < 6000) {
+    runPasses(1), ++frames;
+    for (const EnemyRecord& r : dangoPool) sawMinions = sawMinions || (r.state != 0 && std::strcmp(r.name, "DANGO LB") == 0);
+  }
+  ASSERT_EQ(lasubosu.state, LASUBOSU_FIGHT);
+  EXPECT_TRUE(sawMinions);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, 9), 1);
+
+  // The fight: the pilot shoots away the HOSHI tiles (sheet N), then hunts the core.
+  int32_t coreBefore = lasubosu.tileHp[LASUBOSU_CORE_TILE];
+  bool pictured = false;
+  int fallen = 0;
+  while (lasubosu.state == LASUBOSU_FIGHT && frames < 30000 && !HasFatalFailure()) {
+    playerEnergy = std::fmax(playerEnergy, 600.0f);  // the pilot is kept flying; the boss is not touched
+    int target = LASUBOSU_CORE_TILE;
+    for (int t = 52; t <= 55 && target == LASUBOSU_CORE_TILE; ++t)
+      if (lasubosu.tileAlive[t] == 1) target = t;
+    pilotFrame(target);
+    ++frames;
+    fallen = 0;
+    for (uint32_t alive : lasubosu.tileAlive) fallen += alive == 0;
+    const float coreX = lasubosu.tileX[LASUBOSU_CORE_TILE], coreY = lasubosu.tileY[LASUBOSU_CORE_TILE];
+    if (!pictured && fallen >= 4 && formationNear() && coreX > 24 && coreX < 528 && coreY > 24 && coreY < 300) {
+      EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("lasubosu_fight.png")));
+      pictured = true;
+    }
+  }
+  for (int t = 52; t <= 55; ++t) EXPECT_EQ(lasubosu.tileAlive[t], 0u) << t;
+  EXPECT_LT(lasubosu.tileHp[LASUBOSU_CORE_TILE], coreBefore);
+  EXPECT_TRUE(pictured);
+  ASSERT_GE(lasubosu.state, LASUBOSU_DYING) << "core " << lasubosu.tileHp[LASUBOSU_CORE_TILE] << " fallen " << fallen;
+  runPasses(2);
+  EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
+  EXPECT_GE(honkyochi.state, 1);
+  EXPECT_EQ(missionPhase, MISSION_PHASE_LAST_BOSS);
+}
+
+}  // namespace
