@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "bosses/lasubosu.h"
 #include "bosses/lasubosu_sprites.h"
 #include "enemies/facilities.h"
@@ -52,21 +53,6 @@ class LasubosuFight : public ::testing::Test {
     harnessStop();
   }
 
-  // The craft turns toward a point on the screen the shorter way round; true once on course.
-  static bool steerToward(float x, float y) {
-    double bearing = std::atan2(-(x - SUZAKU_CENTRE_X), -(y - SUZAKU_CENTRE_Y)) * 180.0 / 3.14159265358979;
-    if (bearing < 0) bearing += 360;
-    double turn = bearing - playerHeading;
-    while (turn > 180) turn -= 360;
-    while (turn <= -180) turn += 360;
-    for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
-    if (std::fabs(turn) <= 7.5) return true;
-    const int h = (playerHeading % 360 + 360) % 360;
-    if (turn > 0) setKey(h < 90 ? SDLK_LEFT : h < 180 ? SDLK_DOWN : h < 270 ? SDLK_RIGHT : SDLK_UP, true);
-    else setKey(h == 0 || h > 270 ? SDLK_RIGHT : h <= 90 ? SDLK_UP : h <= 180 ? SDLK_LEFT : SDLK_DOWN, true);
-    return std::fabs(turn) <= 15;
-  }
-
   // The nearest standing tile as the boss last drew it, or the core when none stands.
   static int nearestStandingTile(float* distance) {
     int best = LASUBOSU_CORE_TILE;
@@ -92,13 +78,13 @@ class LasubosuFight : public ::testing::Test {
     bool fire = false;
     if (lasubosu.state == LASUBOSU_FIGHT) {
       if (!formationNear()) {
-        steerToward(lasubosu.x + 216, lasubosu.y + 216);
+        steerCraftToward(lasubosu.x + 216, lasubosu.y + 216);
       } else {
         float d = 0;
         nearestStandingTile(&d);
         float tx = lasubosu.tileX[target] + 24, ty = lasubosu.tileY[target] + 24;
-        if (d < 90) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
-        else steerToward(tx, ty);
+        if (d < 90) steerCraftToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
+        else steerCraftToward(tx, ty);
         fire = true;
       }
     }
