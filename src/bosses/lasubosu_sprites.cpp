@@ -5,7 +5,7 @@
 #include "shell/coordinates.h"
 #include "shell/image_bank.h"
 
-// Part 0 of each sheet; the other three parts are part 0 turned about the square's centre by
+// The first part of each sheet; the other three are the first turned about the square's centre by
 // 90, 180 and 270 degrees clockwise on the screen.
 struct PartOffset {
   int16_t x;
