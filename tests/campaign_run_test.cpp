@@ -14,6 +14,7 @@
 #include "harness/harness.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
+#include "screens/menu_input.h"
 #include "shell/frame_pacer.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -21,9 +22,13 @@
 
 namespace {
 
+enum { RUN_MISSIONS = 2 };
+
 struct RunRecord {
   uint64_t titleHash;
   uint64_t missionHash;
+  uint64_t missionEndHash[RUN_MISSIONS];  // the last frame of each mission played out
+  int missionsEnded;
   uint32_t seedAtLaunch;
   uint32_t seedAtEnd;
   int32_t remainingPoints;
@@ -48,8 +53,45 @@ void noteScreen(RunRecord& r) {
   if (n + 1 < sizeof r.screens && (n == 0 || r.screens[n - 1] != char(screenState))) r.screens[n] = char(screenState);
 }
 
-// The script: START on the title, then in the mission a pilot who sweeps the craft round in a
-// slow circle and taps fire on every eighth frame.
+// A key held for one pass and let go for one, so that the menus take every press afresh.
+void tap(int key, RunRecord& r) {
+  setKey(key, true);
+  runPasses(1), noteScreen(r);
+  setKey(key, false);
+  runPasses(1), noteScreen(r);
+}
+
+// The pilot of the script: sweeps the craft round in a slow circle and taps fire on every
+// eighth frame, until the mission ends or the budget is spent.
+void flyMission(RunRecord& r, int budget) {
+  for (int frame = 0; frame < budget && screenState == SCREEN_MISSION; ++frame) {
+    setKey(SDLK_LEFT, frame % 240 < 60);
+    setKey(SDLK_a, frame % 8 == 0);
+    uint64_t before = screenHash();
+    runPasses(1), noteScreen(r);
+    if (screenState != SCREEN_MISSION && r.missionsEnded < RUN_MISSIONS) r.missionEndHash[r.missionsEnded++] = before;
+  }
+  releaseAllKeys();
+}
+
+// On the campaign map: the cursor walked to the mission's node by the keys, then confirmed;
+// on its setup screen the cursor comes to the launch row by itself and is confirmed.
+void chooseAndLaunch(uint8_t area, uint8_t number, RunRecord& r) {
+  for (int guard = 0; guard < 400 && !(screenState == SCREEN_MISSION_MAP && screenPhase == 'D'); ++guard)
+    runPasses(1), noteScreen(r);
+  const MissionEntry* entry = findMission(area, number);
+  if (entry == nullptr) return;
+  while (mapCursorColumn < entry->column) tap(SDLK_RIGHT, r);
+  while (mapCursorRow < entry->row) tap(SDLK_DOWN, r);
+  tap(SDLK_a, r);
+  for (int guard = 0; guard < 400 && !(screenState == SCREEN_SETUP && screenPhase == 'F'); ++guard)
+    runPasses(1), noteScreen(r);
+  for (int guard = 0; guard < 100 && screenState == SCREEN_SETUP && menuCursor != SETUP_LAUNCH_ROW; ++guard)
+    runPasses(1), noteScreen(r);
+  for (int guard = 0; guard < 20 && screenState == SCREEN_SETUP; ++guard) tap(SDLK_a, r);
+}
+
+// The script: START on the title, the first mission, then A1 from the campaign map.
 RunRecord playRun(std::time_t calendar) {
   RunRecord r = {};
   harnessStartUpGame();
@@ -61,12 +103,11 @@ RunRecord playRun(std::time_t calendar) {
   setKey(SDLK_a, false);
   for (int guard = 0; guard < 400 && screenState != SCREEN_MISSION; ++guard) runPasses(1), noteScreen(r);
   r.seedAtLaunch = gameRandSeed();
-  for (int frame = 0; frame < 1500 && screenState == SCREEN_MISSION; ++frame) {
-    setKey(SDLK_LEFT, frame % 240 < 60);
-    setKey(SDLK_a, frame % 8 == 0);
-    runPasses(1), noteScreen(r);
+  flyMission(r, 1500);
+  if (screenState == SCREEN_MISSION_MAP) {
+    chooseAndLaunch('A', 1, r);
+    flyMission(r, 1500);
   }
-  releaseAllKeys();
   r.missionHash = screenHash();
   r.seedAtEnd = gameRandSeed();
   r.remainingPoints = remainingPoints;
@@ -117,6 +158,8 @@ TEST(CampaignRun, TheSameCalendarSecondAndScriptPlayTheSameRun) {
   EXPECT_EQ(first.destroyed, second.destroyed);
   EXPECT_EQ(first.energy, second.energy);
   EXPECT_STREQ(first.screens, second.screens);
+  EXPECT_EQ(first.missionsEnded, second.missionsEnded);
+  for (int i = 0; i < first.missionsEnded; ++i) EXPECT_EQ(first.missionEndHash[i], second.missionEndHash[i]) << i;
 
   // The calendar second seeds the run: another second, another run.
   EXPECT_NE(first.seedAtLaunch, other.seedAtLaunch);
