@@ -1,7 +1,8 @@
-// A run played headless from the program's start: the whole start-up, the title's START, the
-// first setup screen's own launch and the first mission under a scripted pilot, on the virtual
-// clock. Each run is played in a child process, so that it starts from the program's own first
-// state; the same calendar second and the same script must give the same screens.
+// A run played headless from the program's start on the virtual clock: the whole start-up, the
+// title's START, the first setup screen's own launch, the first mission and then A1, chosen on
+// the campaign map and launched from its setup screen, under a scripted pilot. Each run is
+// played in a child process, so that it starts from the program's own first state; the same
+// calendar second and the same script must give the same screens.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
