@@ -3,6 +3,7 @@
 #include "tools_fixture.h"
 #include "bosses/lasubosu.h"
 #include "screens/cast_roll.h"
+#include "shell/image_bank.h"
 
 class CastRoll : public ToolsTest {
  protected:
@@ -63,4 +64,37 @@ TEST_F(CastRoll, CountersStepOncePerCallAndWrapAtTheirBounds) {
   for (int i = 0; i < CAST_ANIM_FRAME_COUNT; ++i) EXPECT_EQ(castAnimFrames[i], i == 6 ? 0 : 2) << i;
   EXPECT_EQ(unmoMi.anim, 2);
   EXPECT_EQ(lasubosu.animCounter, boss + 2);  // the boss figure steps its own animation
+}
+
+// The HOSHI and OTORI counters run one past their sheets' frames; on that step the roll shows
+// the cell it showed before, then starts again from the first.
+TEST_F(CastRoll, OnePastTheHoshiAndOtoriFramesTheCellBeforeStays) {
+  // One row of 24-pixel cells, each marked at its corner with its own colour.
+  auto markedRow = [](int cells) {
+    SDL_Surface* sheet = makeSolidSheet(24 * cells, 24, 40, 40, 40);
+    for (int i = 0; i < cells; ++i) {
+      SDL_Rect corner = {Sint16(24 * i), 0, 1, 1};
+      SDL_FillRect(sheet, &corner, SDL_MapRGBA(sheet->format, uint8_t(10 * i + 5), 200, 100, 255));
+    }
+    return sheet;
+  };
+  replaceSheet(imgEnemyA1, markedRow(20));
+  replaceSheet(imgEnemyA2, markedRow(11));
+  frameParity = 0;  // the OTORI are drawn on even frames
+  struct Case { int32_t* counter; int32_t last; float rowY; };
+  const Case cases[] = {{&castAnimFrames[1], 39, 30}, {&castAnimFrames[2], 21, 60}};
+  for (const Case& c : cases) {
+    *c.counter = c.last;
+    const float Y = 100 - c.rowY;
+    fillScreen(0);
+    drawCastRoll(564, Y);
+    const uint32_t lastCell = rgbAt(564, 100);
+    EXPECT_NE(lastCell, 0u);
+    fillScreen(0);
+    drawCastRoll(564, Y);  // one past the last frame
+    EXPECT_EQ(rgbAt(564, 100), lastCell);
+    fillScreen(0);
+    drawCastRoll(564, Y);  // back to the first
+    EXPECT_NE(rgbAt(564, 100), lastCell);
+  }
 }
