@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/lasubosu.h"
+#include "enemies/enemy_missiles.h"
 #include "enemies/enemy_projectiles.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/small_enemies.h"
