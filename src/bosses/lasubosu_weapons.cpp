@@ -1,7 +1,5 @@
 #include "bosses/lasubosu_weapons.h"
 
-#include <cmath>
-
 #include "bosses/lasubosu.h"
 #include "enemies/enemy_missiles.h"
 #include "enemies/enemy_projectiles.h"
@@ -133,7 +131,6 @@ static void fillBatch(Record* pool, int size, int32_t& batchCount, Fill fill) {
   for (int i = 0; i < size; ++i) {
     if (pool[i].state != 0) continue;
     fill(pool[i]);
-    kiraiCount += 1;
     if (batchCount < LASUBOSU_BATCH_LAST) {
       batchCount += 1;
     } else {
@@ -144,6 +141,7 @@ static void fillBatch(Record* pool, int size, int32_t& batchCount, Fill fill) {
 }
 
 static void fillMine(EnemyRecord& r, const char* name, int32_t hp, const float* speeds) {
+  kiraiCount += 1;
   r.state = ENEMY_ENTERING;
   r.name = name;
   r.hp = hp;
@@ -171,38 +169,9 @@ void spawnHoshiFromLasubosu() {
   fillBatch(hoshiPool, HOSHI_POOL_SIZE, hoshiLbBatchCount, [](EnemyRecord& r) { fillMine(r, "HOSHI LB", 1, speeds); });
 }
 
-// Aimed at the corner of the craft's hit box, turned by one of eighteen offsets.
-static float syurikenOffset(int k) { return k <= 8 ? 1.0f - 0.125f * float(k) : -0.125f * float(k - 9); }
-
 void spawnSyurikenFromLasubosu() {
-  fillBatch(shurikenPool, SHURIKEN_POOL_SIZE, syurikenLbBatchCount, [](EnemyShotRecord& r) {
-    r.state = 1;
-    r.name = "SYURIKEN LB";
-    r.animCounter = 0;
-    r.hp = 8;
-    r.speed = float(3 + gameRand() % 5);
-    switch (gameRand() & 3) {
-      case 0:
-        r.x = -12;
-        r.y = float(gameRand() % 375);
-        break;
-      case 1:
-        r.x = 612;
-        r.y = float(gameRand() % 375);
-        break;
-      case 2:
-        r.x = float(gameRand() % 600);
-        r.y = -12;
-        break;
-      default:
-        r.x = float(gameRand() % 600);
-        r.y = 387;
-        break;
-    }
-    r.angle = std::atan2(183.0f - r.y, 296.0f - r.x) + syurikenOffset(gameRand() % 18);
-    r.vx = std::cos(r.angle) * r.speed;
-    r.vy = std::sin(r.angle) * r.speed;
-  });
+  fillBatch(shurikenPool, SHURIKEN_POOL_SIZE, syurikenLbBatchCount,
+            [](EnemyShotRecord& r) { throwShuriken(r, "SYURIKEN LB"); });
 }
 
 static EnemyRecord* claimFighter(EnemyRecord* pool, int size, const char* name, int32_t hp, int x, int y,
