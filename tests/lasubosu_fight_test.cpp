@@ -1,6 +1,7 @@
 // The last boss played through the real mission frame: the scene opens in the last-boss area
 // with the area's quota spent; a scripted pilot reads the boss's own records to steer at its
-// tiles and fire, and never touches the boss.
+// tiles and fire, then bombs the HONKYOCHI, and the ending leads to the result screen. Neither
+// the boss nor the HONKYOCHI is ever touched.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,9 +14,11 @@
 #include "enemies/facilities.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
+#include "player/charge_bomb.h"
 #include "player/player_state.h"
 #include "player/shots.h"
 #include "screens/campaign_state.h"
+#include "screens/result_screen.h"
 #include "shell/frame_pacer.h"
 #include "shell/game_state.h"
 #include "shell/image_bank.h"
@@ -97,10 +100,12 @@ class LasubosuFight : public ::testing::Test {
   }
 };
 
-TEST_F(LasubosuFight, AScriptedPilotShootsTheLastBossDownAndTheHonkyochiIsRequested) {
+TEST_F(LasubosuFight, AScriptedPilotShootsTheLastBossDownBombsTheHonkyochiAndSeesTheEnding) {
   // The music fades out before the boss comes.
   int frames = 0;
-  while (lasubosu.state == LASUBOSU_ABSENT && frames < 2000) runPasses(1), ++frames;
+  // The pilot is kept flying all through; the boss is never touched.
+  auto keepFlying = [] { playerEnergy = std::fmax(playerEnergy, 600.0f); };
+  while (lasubosu.state == LASUBOSU_ABSENT && frames < 2000) keepFlying(), runPasses(1), ++frames;
   ASSERT_EQ(lasubosu.state, LASUBOSU_RISE);
   EXPECT_GE(frames * 16, 11000);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_HALT_MUSIC, 0), 1);
@@ -110,9 +115,11 @@ TEST_F(LasubosuFight, AScriptedPilotShootsTheLastBossDownAndTheHonkyochiIsReques
   // The rise: the boss music with the first minions, then the formation above the screen.
   bool sawMinions = false;
   while (lasubosu.state == LASUBOSU_RISE && frames < 6000) {
+    keepFlying();
     runPasses(1), ++frames;
     for (const EnemyRecord& r : dangoPool) sawMinions = sawMinions || (r.state != 0 && std::strcmp(r.name, "DANGO LB") == 0);
   }
+  ASSERT_EQ(screenState, SCREEN_MISSION);
   ASSERT_EQ(lasubosu.state, LASUBOSU_FIGHT);
   EXPECT_TRUE(sawMinions);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, 9), 1);
@@ -122,7 +129,7 @@ TEST_F(LasubosuFight, AScriptedPilotShootsTheLastBossDownAndTheHonkyochiIsReques
   bool pictured = false;
   int fallen = 0;
   while (lasubosu.state == LASUBOSU_FIGHT && frames < 30000 && !HasFatalFailure()) {
-    playerEnergy = std::fmax(playerEnergy, 600.0f);  // the pilot is kept flying; the boss is not touched
+    keepFlying();
     int target = LASUBOSU_CORE_TILE;
     for (int t = 52; t <= 55 && target == LASUBOSU_CORE_TILE; ++t)
       if (lasubosu.tileAlive[t] == 1) target = t;
@@ -144,6 +151,36 @@ TEST_F(LasubosuFight, AScriptedPilotShootsTheLastBossDownAndTheHonkyochiIsReques
   EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
   EXPECT_GE(honkyochi.state, 1);
   EXPECT_EQ(missionPhase, MISSION_PHASE_LAST_BOSS);
+
+  // The HONKYOCHI: the pilot flies it under the craft and lets a charged bomb go over it.
+  for (int key : {SDLK_a, SDLK_z, SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
+  runPasses(2);
+  setKey(SDLK_a, true);
+  for (int f = 0; f < 20000 && honkyochi.state < 20 && screenState == SCREEN_MISSION; ++f) {
+    keepFlying();
+    const float dx = honkyochi.x - SUZAKU_SPRITE_X, dy = honkyochi.y - SUZAKU_SPRITE_Y;
+    setKey(SDLK_LEFT, dx < -3);
+    setKey(SDLK_RIGHT, dx > 3);
+    setKey(SDLK_UP, dy < -3);
+    setKey(SDLK_DOWN, dy > 3);
+    const bool release = bombState == BOMB_READY && std::fabs(dx) < 5 && std::fabs(dy) < 5;
+    if (release) setKey(SDLK_a, false);
+    runPasses(1);
+    if (release) runPasses(1), setKey(SDLK_a, true);
+  }
+  releaseAllKeys();
+  ASSERT_GE(honkyochi.state, 20) << "at " << honkyochi.x - SUZAKU_SPRITE_X << "," << honkyochi.y - SUZAKU_SPRITE_Y
+                                 << " bomb " << int(bombState) << " screen " << screenState;
+
+  // The ending: the ending stage, its text, then the result screen with the run's rank.
+  for (int f = 0; f < 4000 && screenState == SCREEN_MISSION; ++f) keepFlying(), runPasses(1);
+  EXPECT_EQ(areaLetter, 'F');
+  ASSERT_EQ(screenState, SCREEN_RESULT);
+  const uint32_t resultFrom = nowMs;
+  while (nowMs - resultFrom < 14000) runPasses(1);
+  EXPECT_EQ(resultPhase, 'C');
+  EXPECT_GT(runTotals.destroyed, 0);
+  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("result_after_the_last_boss.png")));
 }
 
 }  // namespace
