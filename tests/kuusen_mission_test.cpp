@@ -168,24 +168,7 @@ class KuusenMission : public ::testing::Test {
   }
 
   // Turns the craft toward a point by the keys, the shorter way round; true once on course.
-  bool steerToward(float x, float y) {
-    return steerCraftToward(x, y);
-  }
-
-  // The fighters hunt the craft with bullets and missiles: a missile in flight or a fighter
-  // nearer than the given distance, the nearest first; false when there is none.
-  static bool nearestThreat(float within, float* x, float* y) {
-    float bestDistance = within;
-    auto consider = [&](float cx, float cy) {
-      const float d = std::hypot(cx - SUZAKU_CENTRE_X, cy - SUZAKU_CENTRE_Y);
-      if (d < bestDistance) bestDistance = d, *x = cx, *y = cy;
-    };
-    for (const EnemyShotRecord& m : enemyMissilePool)
-      if (m.state == 2) consider(m.x + 5.5f, m.y + 5.5f);
-    for (const EnemyRecord& z : zakoPool)
-      if (z.state == ENEMY_ACTIVE) consider(z.x + 12, z.y + 12);
-    return bestDistance < within;
-  }
+  static bool steerToward(float x, float y) { return steerCraftToward(x, y); }
 
   void flyFor(uint32_t ms, bool gunner, bool rammer) {
     const uint32_t until = nowMs + ms;
@@ -194,7 +177,7 @@ class KuusenMission : public ::testing::Test {
       const EnemyRecord* mine = (gunner || rammer) ? nearestMine() : nullptr;
       // The gunner deals with what hunts it first.
       float x = 0, y = 0;
-      const bool threat = gunner && nearestThreat(200, &x, &y);
+      const bool threat = gunner && nearestThreatToCraft(200, &x, &y);
       const bool target = threat || mine;
       if (!threat && mine) x = mine->x + 12, y = mine->y + 12;
       bool onCourse = false;

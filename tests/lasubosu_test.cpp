@@ -3,7 +3,7 @@
 #include <set>
 
 #include "enemy_fixture.h"
-#include "lasubosu_call_trace.h"
+#include "sea_release_trace.h"
 #include "bosses/lasubosu.h"
 #include "bosses/lasubosu_sprites.h"
 #include "bosses/lasubosu_weapons.h"
@@ -24,11 +24,10 @@ class Lasubosu : public EnemyTest {
     std::memset(shurikenPool, 0, sizeof shurikenPool);
     areaLetter = 'E';
     missionPhase = MISSION_PHASE_LAST_BOSS;
-    projectileCalls.clear();
-    projectileTracing = true;
+    startReleaseTrace();
   }
   void TearDown() override {
-    projectileTracing = false;
+    stopReleaseTrace();
     EnemyTest::TearDown();
   }
   void bossFrame(int n = 1) { enemyFrames(updateLasubosu, n); }
@@ -44,6 +43,21 @@ class Lasubosu : public EnemyTest {
     lasubosu.y = y;
     lasubosu.direction = 0;
     scrollDeltaDiv15 = {0, 0};
+  }
+  // The bullets ('B', by pattern) and missiles ('M', by kind) asked for since the trace was cleared.
+  struct ProjectileCall {
+    char what;
+    int pattern;
+    float x;
+    float y;
+  };
+  static std::vector<ProjectileCall> projectileCalls() {
+    std::vector<ProjectileCall> calls;
+    for (const ReleaseCall& c : releaseCalls()) {
+      if (c.name == "spawnEnemyBullet") calls.push_back({'B', c.kind, c.x, c.y});
+      else if (c.name == "spawnEnemyMissile") calls.push_back({'M', c.kind, c.x, c.y});
+    }
+    return calls;
   }
   static int records(const EnemyRecord* pool, int size, const char* name) {
     int n = 0;
@@ -331,7 +345,7 @@ TEST_F(Lasubosu, TheCoresFallEndsTheBossInOneFrameAndRequestsTheHonkyochi) {
 TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
   riseToFight();
   holdFormationAt(84, -40);
-  projectileCalls.clear();
+  clearReleaseCalls();
   std::memset(dangoPool, 0, sizeof dangoPool);
   std::memset(hoshiPool, 0, sizeof hoshiPool);
   struct Seen { const char* what; int limit; int first; int count; };
@@ -342,13 +356,14 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
     if (s.first < 0 && n > 0) s.first = frame, s.count = n;
   };
   for (int frame = 1; frame <= 1531; ++frame) {
-    size_t callsBefore = projectileCalls.size();
+    clearReleaseCalls();
+    const size_t callsBefore = 0;
     // The weapons fire from the places the tiles were last drawn at.
     const float tile16X = lasubosu.tileX[16], coreY = lasubosu.tileY[60];
     bossFrame();
+    const std::vector<ProjectileCall> calls = projectileCalls();
     int bullets = 0, missiles = 0;
-    for (size_t i = callsBefore; i < projectileCalls.size(); ++i)
-      (projectileCalls[i].what == 'B' ? bullets : missiles) += 1;
+    for (const ProjectileCall& c : calls) (c.what == 'B' ? bullets : missiles) += 1;
     note(seen[0], frame, records(otoriPoolA, OTORI_POOL_SIZE, "OTORI BA"));
     note(seen[1], frame, bullets);
     note(seen[2], frame, missiles);
@@ -363,12 +378,12 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
     if (frame == 91) {
       // E, G, I one bullet each tile, F and H pairs, then the core's two patterns.
       ASSERT_EQ(bullets, 22);
-      EXPECT_EQ(projectileCalls[callsBefore].pattern, 0);
-      EXPECT_FLOAT_EQ(projectileCalls[callsBefore].x, tile16X + 12);
-      EXPECT_EQ(projectileCalls[callsBefore + 4].pattern, 2);
-      EXPECT_EQ(projectileCalls[callsBefore + 20].pattern, 1);
-      EXPECT_EQ(projectileCalls[callsBefore + 21].pattern, 2);
-      EXPECT_FLOAT_EQ(projectileCalls[callsBefore + 21].y, coreY + 12);
+      EXPECT_EQ(calls[callsBefore].pattern, 0);
+      EXPECT_FLOAT_EQ(calls[callsBefore].x, tile16X + 12);
+      EXPECT_EQ(calls[callsBefore + 4].pattern, 2);
+      EXPECT_EQ(calls[callsBefore + 20].pattern, 1);
+      EXPECT_EQ(calls[callsBefore + 21].pattern, 2);
+      EXPECT_FLOAT_EQ(calls[callsBefore + 21].y, coreY + 12);
     }
   }
   const int expectedCounts[] = {1, 22, 12, 8, 4, 4, 36, 36, 32};
@@ -387,10 +402,10 @@ TEST_F(Lasubosu, AGroupShotAwayFallsSilentButTheCoreKeepsFiring) {
   lasubosu.tileAlive[LASUBOSU_CORE_TILE] = 0;
   std::memset(dangoPool, 0, sizeof dangoPool);
   std::memset(hoshiPool, 0, sizeof hoshiPool);
-  projectileCalls.clear();
+  clearReleaseCalls();
   bossFrame(1531);
   int bullets = 0, missiles = 0;
-  for (const ProjectileCall& c : projectileCalls) (c.what == 'B' ? bullets : missiles) += 1;
+  for (const ProjectileCall& c : projectileCalls()) (c.what == 'B' ? bullets : missiles) += 1;
   EXPECT_EQ(missiles, 0);
   EXPECT_EQ(bullets, 2 * (1531 / 91));  // patterns 1 and 2 from the core, every 91 frames
   EXPECT_EQ(records(zakoPool, ZAKO_POOL_SIZE, "ZAKO LB") + records(dangoPool, DANGO_POOL_SIZE, "DANGO LB") +

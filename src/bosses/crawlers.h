@@ -45,3 +45,6 @@ void updateCrawlers();
 void drawHebiSegment(uint16_t row, float x, float y, float angleDeg);
 void drawMukadeSegment(uint16_t row, float x, float y, float angleDeg);
 void drawKuroHebiSegment(uint16_t row, float x, float y, float angleDeg);
+
+// A MUKADE released where a squid burst; whatever the mission phase.
+void spawnMukade(float x, float y);
