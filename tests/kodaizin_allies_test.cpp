@@ -35,7 +35,7 @@ class KodaizinAllies : public PlayerFlight {
     kodaizinAllySpriteFrame = kodaizinAllyShieldFrame = 0;
     ruinKodaizin = {};
     lasubosu = {};
-    lasubosu.state = LASUBOSU_FIGHT_STATE;  // the last boss in its fight
+    lasubosu.state = LASUBOSU_FIGHT;  // the last boss in its fight
     kodaizinAllyCount = 4;
     playerMaxEnergy = 1000;
     playerEnergy = 400;

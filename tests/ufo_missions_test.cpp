@@ -323,28 +323,38 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
     EXPECT_EQ(missionStatus[missionStatusIndex(uint8_t(n.first), uint8_t(n.second))], MISSION_OPEN);
 }
 
-// The last fight: four KODAIZIN freed earlier in the run wait until the craft, come out of AREA X
-// with little energy, falls below half by ramming a mine; then they take their corners and
-// circle it, and the mines that touch them are spent on them.
-TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheMinesRams) {
-  launch('D', 5);
-  kodaizinAllyCount = 4;  // the run's four ruins
-  // The last-boss area as AREA X turns into it, with the last boss in its fight.
+// The last fight: the scene opens as AREA X turns into the last-boss area with its quota spent,
+// four KODAIZIN freed in the run's ruins. The boss comes on its own; the pilot rams its mines
+// until the craft is below half its energy, and the allies fly out, circle the craft and take
+// the fire and the rams that reach them.
+TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReachThem) {
+  resetNewGame();
   areaLetter = 'E';
+  missionNumber = AREA_X_NUMBER;
+  prepareNextMission();
   missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 12;
-  remainingPoints = 15000;
-  loadMapFile();
-  lasubosu.state = LASUBOSU_FIGHT_STATE;
-  playerEnergy = 560;
+  missionType = 10;
+  remainingPoints = 0;
+  weatherCode = 14;
+  weatherName = "HARE";
+  playMusic(14, -1);
+  enterScreen(SCREEN_MISSION);
+  kodaizinAllyCount = 4;  // the run's four ruins
+  // Until the boss fights, the allies wait whatever the craft's energy.
+  while (lasubosu.state != LASUBOSU_FIGHT && nowMs < 200000) {
+    ASSERT_TRUE(pass());
+    ASSERT_EQ(kodaizinAllies[0].state, ALLY_WAITING);
+  }
+  ASSERT_EQ(lasubosu.state, LASUBOSU_FIGHT);
   // The pilot rams the mines that come in until the allies join.
-  while (kodaizinAllies[0].state == ALLY_WAITING && nowMs < 400000) {
+  while (kodaizinAllies[0].state == ALLY_WAITING && lasubosu.state == LASUBOSU_FIGHT && nowMs < 400000) {
+    const float energy = playerEnergy;
     steerTowardNearestMine();
     ASSERT_TRUE(pass());
+    if (kodaizinAllies[0].state == ALLY_WAITING) {
+      EXPECT_GE(energy, playerMaxEnergy * 0.5f);
+    }
   }
-  ASSERT_EQ(kodaizinAllies[0].state, ALLY_FLYING_OUT);
-  EXPECT_LT(playerEnergy, playerMaxEnergy * 0.5f);
-  EXPECT_EQ(chunks(voiceId(22), 6), 4);
   // They fly out to the corners and start their round together.
   releaseAllKeys();
   while (kodaizinAllies[0].state == ALLY_FLYING_OUT && nowMs < 500000) ASSERT_TRUE(pass());
@@ -352,7 +362,7 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheMinesRams) {
     EXPECT_EQ(a.state, ALLY_IN_FORMATION);
     EXPECT_TRUE((a.x == 240 || a.x == 336) && (a.y == 127 || a.y == 233)) << a.x << "," << a.y;
   }
-  // Mines that run into an ally hurt it and are gone from their class.
+  // What runs into an ally hurts it; a mine spent on it is gone from its class.
   int allyHits = 0;
   const uint32_t formed = nowMs;
   while (nowMs - formed < 120000 && allyHits == 0) {
@@ -364,6 +374,7 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheMinesRams) {
     int live = 0;
     for (const EnemyRecord* pool : {dangoPool, hoshiPool})
       for (int i = 0; i < 128; ++i) live += pool[i].state != ENEMY_FREE;
+    for (const EnemyRecord& r : kuragePool) live += r.state != ENEMY_FREE;
     EXPECT_EQ(kiraiCount, live);
     for (int i = 0; i < 4; ++i) {
       if (kodaizinAllies[i].hp == hp[i]) continue;

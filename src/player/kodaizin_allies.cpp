@@ -135,7 +135,7 @@ void inFormation(KodaizinAlly& a, const AllyPost& post) {
 }  // namespace
 
 void updateKodaizinAllies() {
-  if (lasubosu.state < LASUBOSU_FIGHT_STATE) return;
+  if (lasubosu.state < LASUBOSU_FIGHT) return;
   kodaizinAllySpriteFrame = kodaizinAllySpriteFrame < SPRITE_LAST_FRAME ? kodaizinAllySpriteFrame + 1 : 0;
   kodaizinAllyShieldFrame = kodaizinAllyShieldFrame < SHIELD_LAST_FRAME ? kodaizinAllyShieldFrame + 1 : 0;
   const int count = allyCount();
@@ -180,7 +180,7 @@ void smokeKodaizinAlly(uint32_t* smokeTime, uint32_t* burstTime, float x, float 
 }
 
 int32_t hitKodaizinAlly(SDL_Rect* box, int mode, float fraction, int add, int* counter) {
-  if (lasubosu.state != LASUBOSU_FIGHT_STATE) return 0;
+  if (lasubosu.state != LASUBOSU_FIGHT) return 0;
   for (int i = 0; i < allyCount(); ++i) {
     KodaizinAlly& a = kodaizinAllies[i];
     if (a.state != ALLY_IN_FORMATION) continue;

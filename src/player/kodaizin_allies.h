@@ -9,8 +9,6 @@
 enum { KODAIZIN_ALLY_COUNT = 4 };
 
 enum { ALLY_WAITING = 0, ALLY_FLYING_OUT = 1, ALLY_IN_FORMATION = 10, ALLY_DESTROYED = 50 };
-// The last boss's state in which the allies fly and can be hit.
-enum { LASUBOSU_FIGHT_STATE = 10 };
 
 struct KodaizinAlly {
   float x;
