@@ -1,3 +1,6 @@
 #include "enemies/enemy_projectiles.h"
 
+#include "shell/placeholder_trace.h"
+
 void updateEnemyProjectiles() {}
+void spawnEnemyBullet(int, float, float) { tracePlaceholder("spawnEnemyBullet"); }
