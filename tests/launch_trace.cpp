@@ -1,0 +1,17 @@
+#include "launch_trace.h"
+
+std::vector<Launch>& launches() {
+  static std::vector<Launch> recorded;
+  return recorded;
+}
+
+extern "C" void __real__Z16spawnEnemyBulletiff(int, float, float);
+extern "C" void __wrap__Z16spawnEnemyBulletiff(int pattern, float x, float y) {
+  launches().push_back(Launch{false, pattern, x, y});
+  __real__Z16spawnEnemyBulletiff(pattern, x, y);
+}
+extern "C" void __real__Z17spawnEnemyMissileiff(int, float, float);
+extern "C" void __wrap__Z17spawnEnemyMissileiff(int kind, float x, float y) {
+  launches().push_back(Launch{true, kind, x, y});
+  __real__Z17spawnEnemyMissileiff(kind, x, y);
+}
