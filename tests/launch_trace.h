@@ -1,5 +1,6 @@
-// Records the enemy bullet and missile launches that the nests and crawlers make, by wrapping
-// the launchers at link time (LAUNCH_TRACED_CALLS in CMakeLists.txt); the real launchers run.
+// Records the enemy bullet and missile launches and the rescue pickups that the nests and
+// crawlers make, by wrapping those routines at link time (LAUNCH_TRACED_CALLS in
+// CMakeLists.txt); the real routines run.
 #pragma once
 #include <vector>
 
@@ -11,3 +12,12 @@ struct Launch {
 };
 
 std::vector<Launch>& launches();
+
+// A HAKASE or UTYUUZIN dropped at (x, y).
+struct RescueDrop {
+  bool utyuuzin;
+  float x;
+  float y;
+};
+
+std::vector<RescueDrop>& rescueDrops();
