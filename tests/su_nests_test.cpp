@@ -40,12 +40,17 @@ class SuNests : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
+    freshMission();
+    gameSrand(77);
+  }
+  // The mission restarted with no MUKADE, DANGO, pop-ups, launches or counted kills left over.
+  void freshMission() {
+    restartMission();
     std::memset(mukadePool, 0, sizeof mukadePool);
     std::memset(dangoPool, 0, sizeof dangoPool);
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
     launches().clear();
     carrierCount = fighterCount = kiraiCount = destroyedCount = 0;
-    gameSrand(77);
   }
 
   // A nest spawned at (x, y) and held there (speed 0), active unless it is to appear.
@@ -183,8 +188,7 @@ TEST_F(SuNests, AShotOverTheBodyBetweenLivePartsHitsNothingAndNoOtherShotIsTried
 TEST_F(SuNests, ALostShellLeavesOnePerFrameAndASHIROSUShellCrawlsOffAsAMukade) {
   for (const Kind* k : {&suKind, &shiroKind}) {
     SCOPED_TRACE(k->name);
-    restartMission();
-    std::memset(mukadePool, 0, sizeof mukadePool);
+    freshMission();
     SuRecord& s = standingNest(*k, 200, 60);
     s.partHp[3] = s.partHp[6] = 0;  // two shells brought down together, as by a blast
     headlessClearSoundLog();
@@ -223,10 +227,7 @@ TEST_F(SuNests, ADestroyedNestPaysItsKillAndReleasesWhatItsKindReleases) {
   } cases[] = {{&suKind, 4.11f, 24, 8, 0}, {&shiroKind, 20.56f, 12, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind->name);
-    restartMission();
-    std::memset(mukadePool, 0, sizeof mukadePool);
-    std::memset(dangoPool, 0, sizeof dangoPool);
-    carrierCount = destroyedCount = 0;
+    freshMission();
     SuRecord& s = standingNest(*c.kind, 200, 60);
     s.partHp[0] = 0;  // the core worn down by the PSYCHO LASER, every shell still on
     headlessClearSoundLog();
@@ -258,10 +259,7 @@ TEST_F(SuNests, ANestLeftAloneHatchesAtTheEndOfItsLifeWithoutAReward) {
   } cases[] = {{&suKind, 240000}, {&shiroKind, 15000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind->name);
-    restartMission();
-    std::memset(mukadePool, 0, sizeof mukadePool);
-    std::memset(dangoPool, 0, sizeof dangoPool);
-    carrierCount = destroyedCount = 0;
+    freshMission();
     SuRecord& s = standingNest(*c.kind, 200, 60);
     const uint32_t birth = s.birthMs;
     nowMs = birth + c.lifeMs - 17;  // the next frame is still within its life
