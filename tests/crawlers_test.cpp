@@ -19,11 +19,15 @@ class Crawlers : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    launches().clear();
+    clearLaunches();
     fighterCount = destroyedCount = 0;
     areaLetter = 'B';
     kuroHebi = {};
     gameSrand(31);
+  }
+  void TearDown() override {
+    stopReleaseTrace();
+    EnemyTest::TearDown();
   }
 
   // A fighting crawler of the pool's first record with its head at (x, y), heading along angle.
@@ -371,10 +375,9 @@ TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
   std::vector<int> bullets, missiles;
   for (int f = 1; f <= 722; ++f) {
     frameParity = f % 2 == 1 ? 0 : 1;
-    const size_t before = launches().size();
+    clearLaunches();
     enemyFrames(updateMukade);
-    for (size_t l = before; l < launches().size(); ++l) {
-      const Launch& launch = launches()[l];
+    for (const Launch& launch : launches()) {
       EXPECT_EQ(launch.x, m.segX[0] + 3);
       if (launch.missile) missiles.push_back(f);
       else if (launch.pattern == 2) bullets.push_back(f);

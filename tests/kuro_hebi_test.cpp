@@ -22,12 +22,15 @@ class KuroHebi : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    rescueDrops().clear();
-    launches().clear();
+    clearLaunches();
     kuroHebi = {};
     unmoMi = {};
     fighterCount = destroyedCount = 0;
     gameSrand(5);
+  }
+  void TearDown() override {
+    stopReleaseTrace();
+    EnemyTest::TearDown();
   }
   void in(uint8_t area, uint8_t mission) {
     areaLetter = area;
@@ -158,7 +161,7 @@ TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
     kuroHebi = {};
     in(area, area == 'C' ? 0 : 9);
     startAndWarn();
-    launches().clear();
+    clearLaunches();
     for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 60;
     kuroHebi.speed = 0;
     kuroHebi.missileCounter = 240;
@@ -237,7 +240,7 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
   int drops[4] = {};
   for (int n = 0; n < 30; ++n) {
     restartMission();
-    rescueDrops().clear();
+    clearLaunches();
     kuroHebi = {};
     unmoMi = {};
     in('C', 0);
@@ -253,9 +256,10 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
     EXPECT_EQ(hakase, kuroHebi.phaseCounter <= 2 ? 1 : kuroHebi.phaseCounter <= 4 ? 2 : 3);
     if (hakase >= 1 && hakase <= 3) ++drops[hakase];
     // At the head, then at segments 1 and 2.
+    const std::vector<RescueDrop> drops = rescueDrops();
     for (int d = 0; d < hakase; ++d) {
-      EXPECT_EQ(rescueDrops()[size_t(d)].x, kuroHebi.segX[d]);
-      EXPECT_EQ(rescueDrops()[size_t(d)].y, kuroHebi.segY[d]);
+      EXPECT_EQ(drops[size_t(d)].x, kuroHebi.segX[d]);
+      EXPECT_EQ(drops[size_t(d)].y, kuroHebi.segY[d]);
     }
     EXPECT_EQ(unmoMi.state, 0);
     EXPECT_EQ(missionType, 5);

@@ -1,8 +1,9 @@
-// Records the enemy bullet and missile launches and the rescue pickups that the nests and
-// crawlers make, by wrapping those routines at link time (LAUNCH_TRACED_CALLS in
-// CMakeLists.txt); the real routines run.
+// The enemy fire and the rescue pickups that the nests and crawlers leave, read from the
+// release trace (tests/sea_release_trace.h).
 #pragma once
 #include <vector>
+
+#include "sea_release_trace.h"
 
 struct Launch {
   bool missile;  // else a bullet volley
@@ -11,8 +12,6 @@ struct Launch {
   float y;
 };
 
-std::vector<Launch>& launches();
-
 // A HAKASE or UTYUUZIN dropped at (x, y).
 struct RescueDrop {
   bool utyuuzin;
@@ -20,4 +19,20 @@ struct RescueDrop {
   float y;
 };
 
-std::vector<RescueDrop>& rescueDrops();
+// Starts recording afresh.
+inline void clearLaunches() { startReleaseTrace(); }
+
+inline std::vector<Launch> launches() {
+  std::vector<Launch> found;
+  for (const ReleaseCall& c : releaseCalls())
+    if (c.name == "spawnEnemyBullet" || c.name == "spawnEnemyMissile")
+      found.push_back(Launch{c.name == "spawnEnemyMissile", c.kind, c.x, c.y});
+  return found;
+}
+
+inline std::vector<RescueDrop> rescueDrops() {
+  std::vector<RescueDrop> found;
+  for (const ReleaseCall& c : releaseCalls())
+    if (c.name == "spawnHakase" || c.name == "spawnUtyuuzin") found.push_back(RescueDrop{c.name == "spawnUtyuuzin", c.x, c.y});
+  return found;
+}

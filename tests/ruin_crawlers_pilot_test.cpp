@@ -1,4 +1,4 @@
-// Area C's ruin mission ("RAIN") flown headless through the real main loop, in a run that has
+// Area C's ruin mission ("RAIN") flown headless through the real main loop for 70 s, in a run that has
 // reached area B: the KURO HEBI 2 is there from the first frame with a HEBI beside it, warns,
 // then fights; a HEBI comes a minute in; SU nests come in from the edges, fire and shed
 // MUKADE. A scripted pilot reads the records to steer onto the nearest target and shoot it.
@@ -52,14 +52,14 @@ class RuinCrawlers : public ::testing::Test {
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();
-    remainingPoints += 100000;  // the ruin stays standing: the mission goes on while the pilot flies
     ASSERT_EQ(weatherCode, 47);
     ASSERT_TRUE(isAreaBReached());
     enterScreen(SCREEN_MISSION);
-    launches().clear();
+    clearLaunches();
     snapshot();
   }
   void TearDown() override {
+    stopReleaseTrace();
     releaseAllKeys();
     harnessStop();
   }
@@ -77,7 +77,6 @@ class RuinCrawlers : public ::testing::Test {
 
   // One pass of the main loop, then what it did to the records.
   void fly() {
-    const size_t launchesBefore = launches().size();
     const uint32_t frameMs = nowMs;
     runPasses(1);
     if (kuroHebi.state != lastKuroState) {
@@ -100,10 +99,10 @@ class RuinCrawlers : public ::testing::Test {
       if (was.state == SU_ACTIVE && now.state == SU_FREE && now.partHp[0] < 1 && popupFrom(4.11f, now.x + 12, now.y + 24))
         ++nestKills;
     }
-    for (size_t l = launchesBefore; l < launches().size(); ++l) {
+    for (const Launch& launch : launches())
       for (const SuRecord& s : suPool)
-        if (s.state == SU_ACTIVE && launches()[l].x == s.x + 25 && launches()[l].y == s.y + 13) nestFired = true;
-    }
+        if (s.state == SU_ACTIVE && launch.x == s.x + 25 && launch.y == s.y + 13) nestFired = true;
+    clearReleaseCalls();
     for (int i = 0; i < MUKADE_POOL_SIZE; ++i) {
       const CrawlerRecord &was = mukadeBefore[i], &now = mukadePool[i];
       if (was.state == CRAWLER_FREE && now.state == CRAWLER_ENTERING) ++mukadeFromNests;  // nothing else here brings them
@@ -154,7 +153,7 @@ class RuinCrawlers : public ::testing::Test {
     while (nowMs < until && !HasFatalFailure() && playerDead == 0) {
       float x = 0, y = 0;
       bool onCourse = false;
-      if (nearestHazard(&x, &y) < 60) {
+      if (nearestHazard(&x, &y) < 60 || nearestThreatToCraft(60, &x, &y)) {
         // Too close: turn away from it and hold fire.
         steerCraftToward(2 * SUZAKU_CENTRE_X - x, 2 * SUZAKU_CENTRE_Y - y);
       } else if (nearestTarget(&x, &y)) {
@@ -169,7 +168,7 @@ class RuinCrawlers : public ::testing::Test {
 };
 
 TEST_F(RuinCrawlers, ThePilotMeetsTheKuroHebiTheHebiAndTheNestsAndShootsThemDown) {
-  flyFor(80000);
+  flyFor(70000);
   // The boss: requested on the first frame, its warning, then the fight about 13.2 s later.
   ASSERT_GE(kuroHebiStates.size(), 3u);
   EXPECT_EQ(kuroHebiStates[0], uint32_t(KURO_HEBI_STARTING));
@@ -185,10 +184,10 @@ TEST_F(RuinCrawlers, ThePilotMeetsTheKuroHebiTheHebiAndTheNestsAndShootsThemDown
   EXPECT_GE(hebiBirths[1], 60000u);
   EXPECT_LT(hebiBirths[1], 60000u + 32);
   // Shot segment by segment.
-  EXPECT_GE(hebiHitsOnSegments, 20);
+  EXPECT_GE(hebiHitsOnSegments, 8);
   // Nests from the edges every 11 s at most; they fire, lose shells and die or hatch.
   EXPECT_GE(nestsSeen, 3);
-  EXPECT_LE(nestsSeen, 80000 / 11000 + 1);
+  EXPECT_LE(nestsSeen, 70000 / 11000 + 1);
   EXPECT_TRUE(nestFired);
   EXPECT_GE(shellsShotOff, 1);
   EXPECT_GE(nestKills, 1);

@@ -43,13 +43,17 @@ class SuNests : public EnemyTest {
     freshMission();
     gameSrand(77);
   }
+  void TearDown() override {
+    stopReleaseTrace();
+    EnemyTest::TearDown();
+  }
   // The mission restarted with no MUKADE, DANGO, pop-ups, launches or counted kills left over.
   void freshMission() {
     restartMission();
     std::memset(mukadePool, 0, sizeof mukadePool);
     std::memset(dangoPool, 0, sizeof dangoPool);
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    launches().clear();
+    clearLaunches();
     carrierCount = fighterCount = kiraiCount = destroyedCount = 0;
   }
 
@@ -312,14 +316,13 @@ TEST_F(SuNests, ANestFiresEvery121stOr61stFrameAndAMissileEvery241stInsideTheVie
     SCOPED_TRACE(c.kind->name);
     restartMission();
     SuRecord& s = standingNest(*c.kind, 100, 250);
-    launches().clear();
+    clearLaunches();
     std::vector<int> bulletFrames, missileFrames;
     int fans = 0;
     for (int f = 1; f <= 482; ++f) {
-      const size_t before = launches().size();
+      clearLaunches();
       enemyFrames(c.kind->update);
-      for (size_t l = before; l < launches().size(); ++l) {
-        const Launch& launch = launches()[l];
+      for (const Launch& launch : launches()) {
         EXPECT_EQ(launch.x, s.x + 25);
         EXPECT_EQ(launch.y, s.y + 13);
         if (launch.missile) {
