@@ -10,6 +10,7 @@ int32_t shiroYakkaiTurnOffset = 0;
 
 void triggerShiroYakkai() { tracePlaceholder("triggerShiroYakkai"); }
 
+void spawnYakkai(float, float) { tracePlaceholder("spawnYakkai"); }
 void spawnYakkaiFromEdge() { tracePlaceholder("spawnYakkaiFromEdge"); }
 void updateShiroYakkai() { tracePlaceholder("updateShiroYakkai"); }
 void updateYakkai() { tracePlaceholder("updateYakkai"); }

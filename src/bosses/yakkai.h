@@ -39,6 +39,9 @@ extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
 
+// An arriving carrier with its body's top left at (x, y); nothing outside the playing phases
+// or with the pool full.
+void spawnYakkai(float x, float y);
 void spawnYakkaiFromEdge();
 void updateShiroYakkai();
 void updateYakkai();
