@@ -23,3 +23,7 @@ void spawnBuhin(float x, float y);
 void spawnHakase(float x, float y);
 void spawnBuhinB(float x, float y);
 void spawnUtyuuzin(float x, float y);
+
+// A pickup's cell: the frame swings through five cells; row 0 BUHIN, 24 HAKASE, 48 BUHIN B,
+// 72 UTYUUZIN.
+void drawPickupSprite(int32_t frame, uint16_t row, float x, float y);
