@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "field/weather.h"
 #include "harness/harness.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -23,6 +24,15 @@ inline void launchBenchMission(uint8_t area, uint8_t number) {
   areaLetter = area;
   missionNumber = number;
   prepareNextMission();
+}
+
+// The same, its quota set so that it goes on, in a weather whose composer runs the enemies.
+inline void launchBenchMissionInWeather(uint8_t area, uint8_t number, int32_t weather) {
+  launchBenchMission(area, number);
+  setMissionParameters();
+  remainingPoints = 100000;
+  weatherCode = weather;
+  nowMs = 1000;
 }
 
 // One mission frame per iteration, the world's clock moving on; prepare runs untimed before each.

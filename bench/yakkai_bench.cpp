@@ -4,7 +4,6 @@
 
 #include "bosses/yakkai.h"
 #include "enemies/small_enemies.h"
-#include "field/weather.h"
 #include "mission_frame_bench.h"
 
 namespace {
@@ -27,11 +26,7 @@ void fillCarrierPool() {
 }
 
 void BM_MissionFrameCarrierPoolFull(benchmark::State& state) {
-  launchBenchMission('C', 10);
-  setMissionParameters();
-  remainingPoints = 100000;
-  weatherCode = 8;  // KAISEI: its sky over the enemies
-  nowMs = 1000;
+  launchBenchMissionInWeather('C', 10, 8);  // KAISEI: its sky over the enemies
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     for (YakkaiRecord& r : yakkaiPool) r.state = 0;

@@ -150,35 +150,28 @@ void sparkBetween(const YakkaiRecord& r, int piece, float fromX, float fromY) {
   else explosionMediumAt(x, y);
 }
 
-// Behind the 20 ms gate, which only main-shot hits renew: each shot over the body hurts the
-// first standing piece under it.
+// Each shot of a kind over the body hurts the first standing piece under it.
+void takeShotsOf(YakkaiRecord& r, const CarrierKind& kind, const ShotSlot* pool, int count,
+                 int32_t (*overlaps)(const SDL_Rect*, int), void (*hook)(int*, int), bool renewsGate) {
+  const SDL_Rect body = bodyBox(r);
+  for (int s = 0; s < count; ++s) {
+    if (pool[s].active != 1 || !overlaps(&body, s)) continue;
+    const int piece = firstStandingPiece(r, kind.shotOrder, CARRIER_GROUP_COUNT,
+                                         [s, overlaps](const SDL_Rect& box) { return overlaps(&box, s) == 1; });
+    if (piece < 0) continue;
+    int* hp = hpOf(r, piece);
+    hook(hp, s);
+    if (renewsGate) r.timerMs = nowMs;
+    if (*hp > 0) sparkBetween(r, piece, pool[s].x, pool[s].y);
+  }
+}
+
+// Behind the 20 ms gate, which only main-shot hits renew.
 void takeShots(YakkaiRecord& r, const CarrierKind& kind) {
   if (nowMs - r.timerMs < 20) return;
-  const SDL_Rect body = bodyBox(r);
-  for (int s = 0; s < SHOT_SLOT_COUNT; ++s) {
-    if (shots[s].active != 1 || !overlapsMainShot(&body, s)) continue;
-    const int piece =
-        firstStandingPiece(r, kind.shotOrder, CARRIER_GROUP_COUNT, [s](const SDL_Rect& box) {
-          return overlapsMainShot(&box, s) == 1;
-        });
-    if (piece < 0) continue;
-    int* hp = hpOf(r, piece);
-    kind.shotHook(hp, s);
-    r.timerMs = nowMs;
-    if (*hp > 0) sparkBetween(r, piece, shots[s].x, shots[s].y);
-  }
+  takeShotsOf(r, kind, shots, SHOT_SLOT_COUNT, overlapsMainShot, kind.shotHook, true);
   if (equipmentSlots[SLOT_OSHIRI_SHOT].fitted != 1) return;
-  for (int s = 0; s < REAR_SHOT_SLOT_COUNT; ++s) {
-    if (rearShots[s].active != 1 || !overlapsOshiriShot(&body, s)) continue;
-    const int piece =
-        firstStandingPiece(r, kind.shotOrder, CARRIER_GROUP_COUNT, [s](const SDL_Rect& box) {
-          return overlapsOshiriShot(&box, s) == 1;
-        });
-    if (piece < 0) continue;
-    int* hp = hpOf(r, piece);
-    damageByRearShotAlt(hp, s);
-    if (*hp > 0) sparkBetween(r, piece, rearShots[s].x, rearShots[s].y);
-  }
+  takeShotsOf(r, kind, rearShots, REAR_SHOT_SLOT_COUNT, overlapsOshiriShot, damageByRearShotAlt, false);
 }
 
 // At most one contact every 500 ms, from the first standing piece under the craft; the body
