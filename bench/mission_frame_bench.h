@@ -27,12 +27,13 @@ inline void launchBenchMission(uint8_t area, uint8_t number) {
   prepareNextMission();
 }
 
-// The same, its quota set so that it goes on, in a weather whose composer runs the enemies.
-inline void launchBenchMissionInWeather(uint8_t area, uint8_t number, int32_t weather) {
+// The mission with its type and quota from the table (the quota raised far out of reach),
+// under the KAISEI sky whose layers lie over the enemies, its clock at 1000 ms.
+inline void launchBenchFight(uint8_t area, uint8_t number) {
   launchBenchMission(area, number);
   setMissionParameters();
   remainingPoints = 100000;
-  weatherCode = weather;
+  weatherCode = 8;
   nowMs = 1000;
 }
 

@@ -35,7 +35,7 @@ void fillSmallPools() {
 }
 
 void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
-  launchBenchMissionInWeather('A', 7, 8);  // KAISEI: its sky over the enemies
+  launchBenchFight('A', 7);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     if (full) fillSmallPools();

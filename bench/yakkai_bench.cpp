@@ -26,7 +26,7 @@ void fillCarrierPool() {
 }
 
 void BM_MissionFrameCarrierPoolFull(benchmark::State& state) {
-  launchBenchMissionInWeather('C', 10, 8);  // KAISEI: its sky over the enemies
+  launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     for (YakkaiRecord& r : yakkaiPool) r.state = 0;

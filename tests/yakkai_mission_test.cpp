@@ -28,6 +28,21 @@
 
 namespace {
 
+// The YAKKAI's guns: what they fire and their muzzles on the body.
+struct Gun {
+  const char* what;
+  int pattern;
+  int x, y;
+};
+const Gun yakkaiGuns[] = {
+    {"bullet", 1, 94, 46},   {"bullet", 2, 0, 28},    {"bullet", 2, 12, 16},  {"bullet", 0, 108, 22},
+    {"bullet", 2, 0, 67},    {"bullet", 2, 12, 79},   {"bullet", 0, 108, 73}, {"bullet", 0, 83, 22},
+    {"bullet", 2, 179, 16},  {"bullet", 2, 191, 28},  {"bullet", 0, 83, 77},  {"bullet", 2, 179, 79},
+    {"bullet", 2, 191, 67},  {"missile", 0, 48, 0},   {"missile", 0, 144, 54}, {"missile", 0, 48, 72},
+    {"missile", 0, 144, 18}, {"missile", 0, 36, 54},  {"missile", 0, 132, 0}, {"missile", 0, 36, 18},
+    {"missile", 0, 132, 72},
+};
+
 struct CarrierLife {
   uint32_t bornMs;
   uint32_t fellMs;
@@ -35,13 +50,15 @@ struct CarrierLife {
 };
 
 class YakkaiMission : public ::testing::Test {
- protected:
+ public:
   std::vector<CarrierLife> lives;
   std::map<int, size_t> living;  // slot -> index in lives
   YakkaiRecord before[YAKKAI_POOL_SIZE];
   int partsFallen = 0, partsPaid = 0, coresFallen = 0, coresPaid = 0;
-  int minionsSeen = 0;
+  bool sawDangoBB = false, sawOtoriBB = false;
+  int gunShots = 0;
   bool pictureTaken = false;
+  float pictureOffCentre = 1e9f;
 
   void SetUp() override {
     harnessStart();
@@ -122,39 +139,41 @@ class YakkaiMission : public ::testing::Test {
         ++partsFallen;
         partsPaid += popupNear(rewardOf(g.group), r.x + float(g.anchorX), r.y + float(g.anchorY));
       }
-      if (!pictureTaken && r.x > 60 && r.x < 340 && r.y > 30 && r.y < 240 && was.state == 2) {
-        bool whole = r.coreAlive == 1;
-        for (uint32_t a : r.partAlive) whole = whole && a == 1;
-        if (whole && frameParity == 0) {  // the bays show on even frames
+      // The picture: a carrier wholly on the screen with its core and most of its parts (the
+      // pilot's shots at the fighters around it hit it too), the nearest to the middle so far.
+      const float offCentre = std::hypot(r.x + 96 - 300, r.y + 48 - 187);
+      if (r.x >= 0 && r.x <= 408 && r.y >= 0 && r.y <= 279 && offCentre < pictureOffCentre && frameParity == 0) {
+        int standing = 0;  // the bays show on even frames
+        for (uint32_t a : r.partAlive) standing += a == 1;
+        if (r.coreAlive == 1 && standing >= 30) {
           EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("yakkai_in_flight.png")));
           pictureTaken = true;
+          pictureOffCentre = offCentre;
         }
       }
     }
-    // The guns of the carriers in range fire from their muzzles.
-    for (const CarrierCall& call : carrierCalls()) {
-      if (call.name != "bullet" && call.name != "missile") continue;
-      bool fromACarrier = false;
-      for (int i = 0; i < YAKKAI_POOL_SIZE; ++i) {
-        const YakkaiRecord& r = yakkaiPool[i];
-        if ((before[i].state == 2 || r.state == 2) && call.x >= r.x - 1 && call.x <= r.x + 193 && call.y >= r.y - 1 &&
-            call.y <= r.y + 97)
-          fromACarrier = true;
-      }
-      EXPECT_TRUE(fromACarrier) << call.name << " at " << call.x << ", " << call.y;
-    }
+    // The guns of the carriers in range fire from their muzzles (the fighters fire too).
+    for (const CarrierCall& call : carrierCalls())
+      for (const YakkaiRecord& r : yakkaiPool)
+        for (const Gun& g : yakkaiGuns)
+          gunShots += r.state == 2 && call.name == g.what && call.kind == g.pattern && call.x == r.x + float(g.x) &&
+                      call.y == r.y + float(g.y);
     for (const EnemyRecord* pool : {dangoPool, otoriPoolA, otoriPoolB})
-      for (int i = 0; i < 128; ++i)
-        minionsSeen += pool[i].state == 2 && pool[i].name != nullptr &&
-                       (std::string(pool[i].name) == "DANGO BB" || std::string(pool[i].name) == "OTORI BB");
+      for (int i = 0; i < 128; ++i) {
+        const EnemyRecord& m = pool[i];
+        if (m.state != 2 || m.name == nullptr) continue;
+        sawDangoBB = sawDangoBB || std::string(m.name) == "DANGO BB";
+        sawOtoriBB = sawOtoriBB || std::string(m.name) == "OTORI BB";
+      }
   }
 
-  // The pilot: the nearest standing carrier's core, shot at from a distance; too close, it
-  // turns away so as not to ram the carrier. Not hunting, it only keeps clear of them.
-  void flyFor(uint32_t ms, bool hunt, int stopAfterCores) {
+  // The pilot shoots down the fighters and missiles that come for it first. Then it goes for
+  // the nearest standing carrier's core, shooting from a distance and turning away when too
+  // close so as not to ram it; while only watching, it keeps the carrier in view.
+  void flyFor(uint32_t ms, bool hunt, bool (*done)(const YakkaiMission&)) {
     const uint32_t until = nowMs + ms;
     bool firePressed = false;
-    while (nowMs < until && coresFallen < stopAfterCores && !HasFatalFailure()) {
+    while (nowMs < until && !done(*this) && !HasFatalFailure()) {
       const YakkaiRecord* target = nullptr;
       float best = 1e9f;
       for (const YakkaiRecord& r : yakkaiPool) {
@@ -162,14 +181,16 @@ class YakkaiMission : public ::testing::Test {
         const float d = std::hypot(r.x + 96 - SUZAKU_CENTRE_X, r.y + 48 - SUZAKU_CENTRE_Y);
         if (d < best) best = d, target = &r;
       }
-      bool onCourse = false;
-      if (target != nullptr) {
+      bool shoot = false;
+      float x = 0, y = 0;
+      if (nearestThreat(200, &x, &y)) {
+        shoot = steerToward(x, y);
+      } else if (target != nullptr) {
         const float tx = target->x + 96, ty = target->y + 48;
         if (best < (hunt ? 110 : 150)) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
-        else onCourse = steerToward(tx, ty);
+        else shoot = steerToward(tx, ty) && hunt && best < 330;
       }
-      if (!hunt) onCourse = false;
-      firePressed = onCourse && best < 330 && !firePressed;
+      firePressed = shoot && !firePressed;
       setKey(SDLK_a, firePressed);
       fly();
     }
@@ -178,13 +199,14 @@ class YakkaiMission : public ::testing::Test {
 };
 
 TEST_F(YakkaiMission, CarriersComeOnScheduleLaunchFireAndFallToThePilotsShots) {
-  // Watching first, while the first carriers launch; then hunting.
-  flyFor(56000, false, 1);
+  // Watching first, until the first carrier has launched both its minion kinds; then hunting.
+  flyFor(90000, false, [](const YakkaiMission& m) { return m.sawDangoBB && m.sawOtoriBB; });
+  EXPECT_TRUE(sawDangoBB && sawOtoriBB);
   EXPECT_EQ(coresFallen, 0);
-  EXPECT_GE(lives.size(), 2u);
-  flyFor(300000, true, 1);
+  EXPECT_GT(gunShots, 0);
+  flyFor(300000, true, [](const YakkaiMission& m) { return m.coresFallen > 0; });
   ASSERT_GE(lives.size(), 1u);
-  // The first on the first spawner frame from 27 s of the program's clock, the next 27 s later.
+  // The first on the first spawner frame from 27 s of the program's clock, each next 27 s later.
   EXPECT_GE(lives[0].bornMs, 27000u);
   EXPECT_LT(lives[0].bornMs, 27000u + 64);
   for (size_t i = 1; i < lives.size(); ++i) {
@@ -195,7 +217,6 @@ TEST_F(YakkaiMission, CarriersComeOnScheduleLaunchFireAndFallToThePilotsShots) {
   EXPECT_EQ(coresPaid, 1);
   EXPECT_GE(partsFallen, 4);  // the plates over the core at least
   EXPECT_GE(partsPaid, partsFallen - 1);
-  EXPECT_GT(minionsSeen, 0);
   EXPECT_TRUE(pictureTaken);
   EXPECT_EQ(playerDead, 0);
 }

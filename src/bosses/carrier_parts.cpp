@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "bosses/yakkai_sprites.h"
+#include "enemies/enemy_missiles.h"
 #include "enemies/enemy_projectiles.h"
 #include "player/energy.h"
 #include "player/player_state.h"
