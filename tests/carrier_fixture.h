@@ -49,6 +49,14 @@ inline void keepOnly(YakkaiRecord& r, std::initializer_list<int> pieces) {
   for (int p : pieces) aliveOf(r, p) = 1;
 }
 
+// An energy pop-up of that amount within a few pixels of (x, y), as the mission frame leaves it
+// (it rises in the player step after the carrier paid it).
+inline bool popupNear(float amount, float x, float y) {
+  for (const EnergyPopup& p : energyPopupPool)
+    if (p.active == 1 && p.amount == amount && std::fabs(p.x - x) < 4 && std::fabs(p.y - y) < 4) return true;
+  return false;
+}
+
 class CarrierTest : public EnemyTest {
  protected:
   void SetUp() override {

@@ -63,11 +63,6 @@ class ShiroYakkaiMission : public ::testing::Test {
     harnessStop();
   }
 
-  static bool popupNear(float amount, float x, float y) {
-    for (const EnergyPopup& p : energyPopupPool)
-      if (p.active == 1 && p.amount == amount && std::fabs(p.x - x) < 4 && std::fabs(p.y - y) < 4) return true;
-    return false;
-  }
   static float rewardOf(char group) {
     switch (group) {
       case 'A': return 13.79f;

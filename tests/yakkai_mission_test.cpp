@@ -85,11 +85,6 @@ class YakkaiMission : public ::testing::Test {
     harnessStop();
   }
 
-  static bool popupNear(float amount, float x, float y) {
-    for (const EnergyPopup& p : energyPopupPool)
-      if (p.active == 1 && p.amount == amount && std::fabs(p.x - x) < 4 && std::fabs(p.y - y) < 4) return true;
-    return false;
-  }
   static bool bigExplosionNear(float x, float y) {
     for (const EffectSlot& e : effectPool)
       if (e.explosionBigActiveA == 1 && std::fabs(e.explosionBigPos.x - x) < 4 && std::fabs(e.explosionBigPos.y - y) < 4)
