@@ -58,7 +58,7 @@ class YakkaiMission : public ::testing::Test {
   bool sawDangoBB = false, sawOtoriBB = false;
   int gunShots = 0;
   bool pictureTaken = false;
-  float pictureOffCentre = 1e9f;
+  float pictureScore = -1e9f;
 
   void SetUp() override {
     harnessStart();
@@ -71,6 +71,8 @@ class YakkaiMission : public ::testing::Test {
     clearMission('B', 8);  // the way into area C
     areaLetter = 'C';
     missionNumber = 10;  // KUUSEN
+    // Against the carriers' missiles the pilot flies with the HANAGATA MISSILE.
+    fitOnSetupScreen(SLOT_HANAGATA_MISSILE);
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();
@@ -101,8 +103,10 @@ class YakkaiMission : public ::testing::Test {
     const PointF drift = scrollDeltaDiv15;  // the carriers move by the last frame's delta
     const int32_t points = remainingPoints;
     const uint32_t frameMs = nowMs;
+    const int32_t flashBombs = flashBombStock;
     clearCarrierCalls();
     runPasses(1);
+    const bool blast = flashBombStock != flashBombs;  // parts taken off by the blast pay nothing
     ASSERT_EQ(screenState, SCREEN_MISSION);
     for (int i = 0; i < YAKKAI_POOL_SIZE; ++i) {
       const YakkaiRecord& was = before[i];
@@ -130,21 +134,20 @@ class YakkaiMission : public ::testing::Test {
         EXPECT_NEAR(step, r.speed, r.speed * 0.06f);
       }
       for (const PieceGeometry& g : carrierGeometry) {
-        if (g.index == CORE || was.partAlive[g.index] != 1 || r.partAlive[g.index] != 0) continue;
+        if (blast || g.index == CORE || was.partAlive[g.index] != 1 || r.partAlive[g.index] != 0) continue;
         ++partsFallen;
         partsPaid += popupNear(rewardOf(g.group), r.x + float(g.anchorX), r.y + float(g.anchorY));
       }
-      // The picture: a carrier wholly on the screen with its core and most of its parts (the
-      // pilot's shots at the fighters around it hit it too), the nearest to the middle so far.
-      const float offCentre = std::hypot(r.x + 96 - 300, r.y + 48 - 187);
-      if (r.x >= 0 && r.x <= 408 && r.y >= 0 && r.y <= 279 && offCentre < pictureOffCentre && frameParity == 0) {
-        int standing = 0;  // the bays show on even frames
-        for (uint32_t a : r.partAlive) standing += a == 1;
-        if (r.coreAlive == 1 && standing >= 30) {
-          EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("yakkai_in_flight.png")));
-          pictureTaken = true;
-          pictureOffCentre = offCentre;
-        }
+      // The picture: a carrier wholly on the screen with its core, the most parts standing and
+      // the nearest to the middle so far (the pilot's shots at the fighters around it hit it too).
+      int standing = 0;
+      for (uint32_t a : r.partAlive) standing += a == 1;
+      const float score = float(standing) * 100.0f - std::hypot(r.x + 96 - 300, r.y + 48 - 187);
+      if (r.x >= 0 && r.x <= 408 && r.y >= 0 && r.y <= 279 && r.coreAlive == 1 && score > pictureScore &&
+          frameParity == 0) {  // the bays show on even frames
+        EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("yakkai_in_flight.png")));
+        pictureTaken = true;
+        pictureScore = score;
       }
     }
     // The guns of the carriers in range fire from their muzzles (the fighters fire too).
@@ -162,12 +165,11 @@ class YakkaiMission : public ::testing::Test {
       }
   }
 
-  // The pilot shoots down the fighters and missiles that come for it first. Then it goes for
-  // the nearest standing carrier's core, shooting from a distance and turning away when too
-  // close so as not to ram it; while only watching, it keeps the carrier in view.
+  // The pilot goes for the nearest standing carrier's core; while only watching, it keeps the
+  // carrier in view without firing at it.
   void flyFor(uint32_t ms, bool hunt, bool (*done)(const YakkaiMission&)) {
     const uint32_t until = nowMs + ms;
-    bool firePressed = false;
+    AirPilot pilot;
     while (nowMs < until && !done(*this) && !HasFatalFailure()) {
       const YakkaiRecord* target = nullptr;
       float best = 1e9f;
@@ -176,17 +178,7 @@ class YakkaiMission : public ::testing::Test {
         const float d = std::hypot(r.x + 96 - SUZAKU_CENTRE_X, r.y + 48 - SUZAKU_CENTRE_Y);
         if (d < best) best = d, target = &r;
       }
-      bool shoot = false;
-      float x = 0, y = 0;
-      if (nearestThreat(200, &x, &y)) {
-        shoot = steerToward(x, y);
-      } else if (target != nullptr) {
-        const float tx = target->x + 96, ty = target->y + 48;
-        if (best < (hunt ? 110 : 150)) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
-        else shoot = steerToward(tx, ty) && hunt && best < 330;
-      }
-      firePressed = shoot && !firePressed;
-      setKey(SDLK_a, firePressed);
+      pilot.steer(target != nullptr, target ? target->x + 96 : 0, target ? target->y + 48 : 0, 110, hunt);
       fly();
     }
     releaseAllKeys();
