@@ -12,8 +12,8 @@
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
-#include "air_pilot.h"
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -167,6 +167,9 @@ class KuusenMission : public ::testing::Test {
     return best;
   }
 
+  // Turns the craft toward a point by the keys, the shorter way round; true once on course.
+  static bool steerToward(float x, float y) { return steerCraftToward(x, y); }
+
   void flyFor(uint32_t ms, bool gunner, bool rammer) {
     const uint32_t until = nowMs + ms;
     bool firePressed = false;
@@ -174,7 +177,7 @@ class KuusenMission : public ::testing::Test {
       const EnemyRecord* mine = (gunner || rammer) ? nearestMine() : nullptr;
       // The gunner deals with what hunts it first.
       float x = 0, y = 0;
-      const bool threat = gunner && nearestThreat(200, &x, &y);
+      const bool threat = gunner && nearestThreatToCraft(200, &x, &y);
       const bool target = threat || mine;
       if (!threat && mine) x = mine->x + 12, y = mine->y + 12;
       bool onCourse = false;

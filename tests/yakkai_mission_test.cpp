@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bosses/yakkai.h"
-#include "carrier_call_trace.h"
+#include "sea_release_trace.h"
 #include "carrier_fixture.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
@@ -35,12 +35,12 @@ struct Gun {
   int x, y;
 };
 const Gun yakkaiGuns[] = {
-    {"bullet", 1, 94, 46},   {"bullet", 2, 0, 28},    {"bullet", 2, 12, 16},  {"bullet", 0, 108, 22},
-    {"bullet", 2, 0, 67},    {"bullet", 2, 12, 79},   {"bullet", 0, 108, 73}, {"bullet", 0, 83, 22},
-    {"bullet", 2, 179, 16},  {"bullet", 2, 191, 28},  {"bullet", 0, 83, 77},  {"bullet", 2, 179, 79},
-    {"bullet", 2, 191, 67},  {"missile", 0, 48, 0},   {"missile", 0, 144, 54}, {"missile", 0, 48, 72},
-    {"missile", 0, 144, 18}, {"missile", 0, 36, 54},  {"missile", 0, 132, 0}, {"missile", 0, 36, 18},
-    {"missile", 0, 132, 72},
+    {"spawnEnemyBullet", 1, 94, 46},   {"spawnEnemyBullet", 2, 0, 28},    {"spawnEnemyBullet", 2, 12, 16},  {"spawnEnemyBullet", 0, 108, 22},
+    {"spawnEnemyBullet", 2, 0, 67},    {"spawnEnemyBullet", 2, 12, 79},   {"spawnEnemyBullet", 0, 108, 73}, {"spawnEnemyBullet", 0, 83, 22},
+    {"spawnEnemyBullet", 2, 179, 16},  {"spawnEnemyBullet", 2, 191, 28},  {"spawnEnemyBullet", 0, 83, 77},  {"spawnEnemyBullet", 2, 179, 79},
+    {"spawnEnemyBullet", 2, 191, 67},  {"spawnEnemyMissile", 0, 48, 0},   {"spawnEnemyMissile", 0, 144, 54}, {"spawnEnemyMissile", 0, 48, 72},
+    {"spawnEnemyMissile", 0, 144, 18}, {"spawnEnemyMissile", 0, 36, 54},  {"spawnEnemyMissile", 0, 132, 0}, {"spawnEnemyMissile", 0, 36, 18},
+    {"spawnEnemyMissile", 0, 132, 72},
 };
 
 struct CarrierLife {
@@ -79,10 +79,10 @@ class YakkaiMission : public ::testing::Test {
     ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
     ASSERT_EQ(isAreaCReached(), 1);
     enterScreen(SCREEN_MISSION);
-    startCarrierCallTrace();
+    startReleaseTrace();
   }
   void TearDown() override {
-    stopCarrierCallTrace();
+    stopReleaseTrace();
     releaseAllKeys();
     harnessStop();
   }
@@ -104,7 +104,7 @@ class YakkaiMission : public ::testing::Test {
     const int32_t points = remainingPoints;
     const uint32_t frameMs = nowMs;
     const int32_t flashBombs = flashBombStock;
-    clearCarrierCalls();
+    clearReleaseCalls();
     runPasses(1);
     const bool blast = flashBombStock != flashBombs;  // parts taken off by the blast pay nothing
     ASSERT_EQ(screenState, SCREEN_MISSION);
@@ -151,7 +151,7 @@ class YakkaiMission : public ::testing::Test {
       }
     }
     // The guns of the carriers in range fire from their muzzles (the fighters fire too).
-    for (const CarrierCall& call : carrierCalls())
+    for (const ReleaseCall& call : releaseCalls())
       for (const YakkaiRecord& r : yakkaiPool)
         for (const Gun& g : yakkaiGuns)
           gunShots += r.state == 2 && call.name == g.what && call.kind == g.pattern && call.x == r.x + float(g.x) &&
