@@ -164,7 +164,6 @@ class ShiroYakkaiMission : public ::testing::Test {
 };
 
 TEST_F(ShiroYakkaiMission, TheLastAirfieldBringsTheBossWhichFallsToThePilotAndLeavesItsUfo) {
-  if (kuukouCount == 0) GTEST_SKIP() << "B-11's map places its KUUKOU once the facilities are built";
   ASSERT_EQ(kuukouCount, 3);
   bombTheAirfields(600000);
   ASSERT_EQ(kuukouCount, 0);
