@@ -3,6 +3,8 @@
 // HEBI ambush and what a fallen ISEKI frees.
 #include <map>
 
+#include "bosses/crawlers.h"
+#include "bosses/su.h"
 #include "bosses/yakkai.h"
 #include "facility_fixture.h"
 #include "field/scene_blitters.h"
@@ -14,6 +16,20 @@ namespace {
 
 std::map<std::string, int> placeholderCalls;
 void countPlaceholder(const char* name) { placeholderCalls[name] += 1; }
+// The carriers, nests and HEBI standing in their pools.
+template <typename Record>
+int standing(const Record* pool, int size) {
+  int n = 0;
+  for (int i = 0; i < size; ++i) n += pool[i].state != 0;
+  return n;
+}
+int carriersStanding() { return standing(yakkaiPool, YAKKAI_POOL_SIZE); }
+int nestsStanding() { return standing(suPool, SU_POOL_SIZE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE); }
+int hebiStanding() {
+  int n = 0;
+  for (const CrawlerRecord& h : hebiPool) n += h.state != 0;
+  return n;
+}
 
 }  // namespace
 
@@ -189,11 +205,6 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   placeMinato(0, 6, 3);
   FacilityRecord& kuukou = kuukouTable[0];
   FacilityRecord& minato = minatoTable[0];
-  auto carriers = [] {
-    int n = 0;
-    for (const YakkaiRecord& y : yakkaiPool) n += y.state != 0;
-    return n;
-  };
   auto fireTimer = [](FacilityRecord& r, int k) {
     for (int other = 0; other < FACILITY_TIMER_COUNT; ++other) r.lastSpawnMs[other] = nowMs + 16;
     r.lastSpawnMs[k] = nowMs + 16 - r.spawnIntervalMs[k];
@@ -205,16 +216,16 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   facilityFrame();
   EXPECT_EQ(kuukou.lastSpawnMs[3], nowMs);
   EXPECT_EQ(minato.lastSpawnMs[3], nowMs);
-  EXPECT_EQ(carriers(), 0);
-  EXPECT_EQ(placeholderCalls["spawnSu"] + placeholderCalls["spawnShiroSu"], 0);
+  EXPECT_EQ(carriersStanding(), 0);
+  EXPECT_EQ(nestsStanding(), 0);
 
   missionStatus[12 + 7] = MISSION_CLEARED;
   missionStatus[9] = MISSION_CLEARED;
   fireTimer(kuukou, 3);
   fireTimer(minato, 3);
   facilityFrame();
-  EXPECT_EQ(carriers(), 1);
-  EXPECT_EQ(placeholderCalls["spawnSu"] + placeholderCalls["spawnShiroSu"], 1);
+  EXPECT_EQ(carriersStanding(), 1);
+  EXPECT_EQ(nestsStanding(), 1);
 
   fireTimer(kuukou, 2);
   facilityFrame();
@@ -353,7 +364,7 @@ TEST_F(FacilityUpdates, AFallenIsekiFreesTheKodaizinOnlyAtItsIndex) {
   EXPECT_STREQ(ruinKodaizin.name, "KODAIZIN");
   EXPECT_FLOAT_EQ(ruinKodaizin.x, 48);
   EXPECT_FLOAT_EQ(ruinKodaizin.y, 0);
-  EXPECT_EQ(placeholderCalls["spawnShiroSu"], 2);
+  EXPECT_EQ(standing(shiroSuPool, SHIRO_SU_POOL_SIZE), 2);
   EXPECT_EQ(remainingPoints, 0);
   EXPECT_EQ(destroyedCount, 3);
 }
@@ -373,7 +384,7 @@ TEST_F(FacilityUpdates, TheRuinSwapRollsAHebiAmbushInTheLaterAreasOnly) {
       gameSrand(seed);
       placeholderCalls.clear();
       facilityFrame();
-      ambushes += placeholderCalls["spawnHebi"];
+      ambushes += hebiStanding();
       expected += kuukouTable[0].scratch <= c.upTo ? 1 : 0;
       EXPECT_LT(kuukouTable[0].scratch, 40);
     }
