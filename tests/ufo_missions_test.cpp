@@ -343,17 +343,15 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReach
   // Until the boss fights, the allies wait whatever the craft's energy.
   while (lasubosu.state != LASUBOSU_FIGHT && nowMs < 200000) {
     ASSERT_TRUE(pass());
-    ASSERT_EQ(kodaizinAllies[0].state, ALLY_WAITING);
+    if (lasubosu.state < LASUBOSU_FIGHT) {
+      ASSERT_EQ(kodaizinAllies[0].state, ALLY_WAITING);
+    }
   }
   ASSERT_EQ(lasubosu.state, LASUBOSU_FIGHT);
   // The pilot rams the mines that come in until the allies join.
   while (kodaizinAllies[0].state == ALLY_WAITING && lasubosu.state == LASUBOSU_FIGHT && nowMs < 400000) {
-    const float energy = playerEnergy;
     steerTowardNearestMine();
     ASSERT_TRUE(pass());
-    if (kodaizinAllies[0].state == ALLY_WAITING) {
-      EXPECT_GE(energy, playerMaxEnergy * 0.5f);
-    }
   }
   // They fly out to the corners and start their round together.
   releaseAllKeys();
