@@ -406,8 +406,11 @@ TEST_F(Pickups, TheSlotUnlockRollOpensOnlyASlotNotYetOwned) {
     headlessClearSoundLog();
     EXPECT_EQ(rollSlotUnlock(), c.result);
     EXPECT_EQ(Rewardables::now().owned, c.ownedAfter);
-    if (c.result == 0) EXPECT_EQ(lastChunk()->id, voiceId(5));
-    else EXPECT_EQ(lastChunk(), nullptr);
+    if (c.result == 0) {
+      EXPECT_EQ(lastChunk()->id, voiceId(5));
+    } else {
+      EXPECT_EQ(lastChunk(), nullptr);
+    }
   }
 }
 

@@ -1,0 +1,215 @@
+// The HUD in a launched mission, through the real main loop: a scripted pilot flies to what
+// kills leave behind and collects it, and pictures of the whole HUD, healthy and with its
+// panels knocked out, are kept as artefacts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "campaign_fixture.h"
+#include "player/energy.h"
+#include "player/kaizyou_kichi.h"
+#include "player/pickups.h"
+#include "player/status_panels.h"
+#include "player/target_pointers.h"
+#include "shell/resets.h"
+
+namespace {
+
+class HudMission : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStartUpGame();
+    resetCampaignGlobals();
+    headlessClearSoundLog();
+    runForMs(300);
+  }
+  void TearDown() override {
+    releaseAllKeys();
+    harnessStop();
+  }
+
+  void tap(int key) {
+    setKey(key, true);
+    runPasses(1);
+    setKey(key, false);
+    runPasses(1);
+    runForMs(250);
+  }
+
+  // A run under way: START on the title, then mission A4 chosen on the campaign map with
+  // ZYOSYU, SCANNER and RADAR owned and the parts to fit them, fitted and launched on the
+  // setup screen.
+  void launchWithScannerRadarAndZyosyu() {
+    tap(SDLK_a);
+    ASSERT_EQ(screenState, SCREEN_FIRST_SETUP);
+    releaseAllKeys();
+    for (int s : {SLOT_ZYOSYU, SLOT_SCANNER, SLOT_RADAR}) equipmentSlots[s].owned = 1;
+    itemPoints = 4;
+    zyosyuLevel = 1;
+    areaLetter = 'A';
+    missionNumber = 4;
+    screenPhase = 'D';  // the campaign map's choice of a node
+    screenState = SCREEN_SETUP;
+    runForMs(2200);
+    ASSERT_EQ(menuCursor, SLOT_ZYOSYU);
+    tap(SDLK_a);
+    tap(SDLK_DOWN);
+    ASSERT_EQ(menuCursor, SLOT_SCANNER);
+    tap(SDLK_a);
+    tap(SDLK_DOWN);
+    ASSERT_EQ(menuCursor, SLOT_RADAR);
+    tap(SDLK_a);
+    tap(SDLK_DOWN);
+    tap(SDLK_a);
+    ASSERT_EQ(screenState, SCREEN_MISSION);
+    for (int s : {SLOT_ZYOSYU, SLOT_SCANNER, SLOT_RADAR}) ASSERT_EQ(equipmentSlots[s].fitted, 1);
+    runForMs(500);
+  }
+
+  // The pilot flies toward a point on the screen with the cursor keys, eight ways.
+  static void steerToward(float x, float y) {
+    const float dx = x - SUZAKU_CENTRE_X, dy = y - SUZAKU_CENTRE_Y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float c = length > 0 ? dx / length : 0, s = length > 0 ? dy / length : 0;
+    setKey(SDLK_RIGHT, c > 0.38f);
+    setKey(SDLK_LEFT, c < -0.38f);
+    setKey(SDLK_DOWN, s > 0.38f);
+    setKey(SDLK_UP, s < -0.38f);
+  }
+  static bool inField(const PickupRecord& p) {
+    return p.kind == PICKUP_BUHIN || p.kind == PICKUP_HAKASE || p.kind == PICKUP_BUHIN_B || p.kind == PICKUP_UTYUUZIN;
+  }
+  // The nearest pickup still lying or walking in the field, or -1.
+  static int nearestInField() {
+    int best = -1;
+    float bestDistance = 0;
+    for (int i = 0; i < PICKUP_COUNT; ++i) {
+      const PickupRecord& p = pickups[i];
+      if (!inField(p)) continue;
+      const float dx = p.x + 12 - SUZAKU_CENTRE_X, dy = p.y + 12 - SUZAKU_CENTRE_Y;
+      const float d = dx * dx + dy * dy;
+      if (best < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+  }
+  // Passes until the screen holds an even frame, when labels, pointers and rings show.
+  static void runToEvenFrame() {
+    runPasses(1);
+    if (frameParity != 0) runPasses(1);
+  }
+};
+
+const char* const buhinLines[] = {"ENERGY KAIFUKU", "ENEGRY MAX UP", "SLOT KAKUCHOU", "KAKUCHOU ITEM"};
+const char* const buhinBLines[] = {"KICHI ENERGY HOKYUU",     "SHIELD MAX UP",              "ENERGY KAIFUKU SPEED UP",
+                                   "SHIELD KAIFUKU SPEED UP", "ATTACK TO FIGHTER POWER UP", "ATTACK TO SHIP POWER UP"};
+
+// The voice that comes with a reward line; -1 for the HAKASE's empty-handed thanks.
+int voiceOfLine(const char* line) {
+  const struct {
+    const char* line;
+    int voice;
+  } voices[] = {
+      {"ENERGY KAIFUKU", 4},           {"ENEGRY MAX UP", 4},           {"SLOT KAKUCHOU", 5},
+      {"KAKUCHOU ITEM", 3},            {"KICHI ENERGY HOKYUU", 31},    {"SHIELD MAX UP", 18},
+      {"ENERGY KAIFUKU SPEED UP", 19}, {"SHIELD KAIFUKU SPEED UP", 20}, {"ATTACK TO FIGHTER POWER UP", 29},
+      {"ATTACK TO SHIP POWER UP", 29}, {"FLASH BOMB GETTO", 15},
+  };
+  for (const auto& v : voices)
+    if (std::strcmp(line, v.line) == 0) return v.voice;
+  return std::strncmp(line, "KYOUKA >> ", 10) == 0 ? 16 : -1;
+}
+
+int chunkCallsOn(int id, int channel) {
+  int n = 0;
+  const int kept = headless.soundLogCount < HEADLESS_SOUND_LOG_SIZE ? headless.soundLogCount : HEADLESS_SOUND_LOG_SIZE;
+  for (int i = 0; i < kept; ++i)
+    if (headless.soundLog[i].kind == SOUND_CALL_CHUNK && headless.soundLog[i].id == id && headless.soundLog[i].channel == channel) ++n;
+  return n;
+}
+
+template <int N>
+bool lineIn(const char* line, const char* const (&lines)[N]) {
+  for (const char* l : lines)
+    if (line != nullptr && std::strcmp(line, l) == 0) return true;
+  return false;
+}
+
+TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMessage) {
+  launchWithScannerRadarAndZyosyu();
+  // What a facility, a carrier, a sea kind and a squid leave when they go down, around the view.
+  spawnBuhin(SUZAKU_SPRITE_X - 160, SUZAKU_SPRITE_Y - 90);
+  spawnHakase(SUZAKU_SPRITE_X + 120, SUZAKU_SPRITE_Y + 40);
+  spawnBuhinB(SUZAKU_SPRITE_X + 40, SUZAKU_SPRITE_Y + 130);
+  spawnUtyuuzin(SUZAKU_SPRITE_X - 90, SUZAKU_SPRITE_Y + 60);
+  int32_t kinds[4];
+  for (int i = 0; i < 4; ++i) kinds[i] = pickups[i].kind;
+  ASSERT_EQ(kinds[0], PICKUP_BUHIN);
+  ASSERT_EQ(kinds[3], PICKUP_UTYUUZIN);
+
+  // Fly to each in turn until all are aboard and rewarded, watching the records frame by frame.
+  int collectedOn[4] = {-1, -1, -1, -1};
+  int givenOn[4] = {-1, -1, -1, -1};
+  const char* lines[4] = {};
+  headlessClearSoundLog();
+  for (int pass = 0; pass < 6000 && std::find(givenOn, givenOn + 4, -1) != givenOn + 4; ++pass) {
+    const int target = nearestInField();
+    if (target >= 0) steerToward(pickups[target].x + 12, pickups[target].y + 12);
+    else releaseAllKeys();
+    runPasses(1);
+    ASSERT_EQ(screenState, SCREEN_MISSION);
+    for (int i = 0; i < 4; ++i) {
+      if (collectedOn[i] < 0 && pickups[i].kind == kinds[i] + 1) collectedOn[i] = pass;
+      if (givenOn[i] < 0 && pickups[i].rewardPhase == 1) givenOn[i] = pass, lines[i] = pickups[i].rewardLine;
+    }
+  }
+  releaseAllKeys();
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_GE(collectedOn[i], 0) << "pickup " << i << " still in the field";
+    ASSERT_GE(givenOn[i], 0) << "pickup " << i << " never rewarded";
+    EXPECT_EQ(givenOn[i] - collectedOn[i], PICKUP_MESSAGE_DELAY_FRAMES) << i;
+  }
+  EXPECT_NE(countSoundCalls(SOUND_CALL_CHUNK, seId(12)), 0);
+  EXPECT_TRUE(lineIn(lines[0], buhinLines)) << lines[0];
+  EXPECT_TRUE(lineIn(lines[1], hakaseRewardLines)) << lines[1];
+  EXPECT_TRUE(lineIn(lines[2], buhinBLines)) << lines[2];
+  EXPECT_TRUE(lineIn(lines[3], buhinLines) || lineIn(lines[3], buhinBLines) || lineIn(lines[3], hakaseRewardLines))
+      << lines[3];
+  // Each reward's voice was heard on the pickup channel.
+  for (const char* line : lines) {
+    const int voice = voiceOfLine(line);
+    if (voice >= 0) {
+      EXPECT_NE(chunkCallsOn(voiceId(voice), 6), 0) << line;
+    }
+  }
+
+  // The messages last 4300 ms, then the records are free again.
+  runForMs(PICKUP_MESSAGE_MS);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(pickups[i].kind, PICKUP_FREE) << i;
+  EXPECT_EQ(screenState, SCREEN_MISSION);
+}
+
+TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
+  launchWithScannerRadarAndZyosyu();
+  spawnBuhin(SUZAKU_SPRITE_X - 120, SUZAKU_SPRITE_Y - 60);
+  spawnHakase(SUZAKU_SPRITE_X + 90, SUZAKU_SPRITE_Y + 30);
+  spawnUtyuuzin(SUZAKU_SPRITE_X + 20, SUZAKU_SPRITE_Y - 100);
+  setKey(SDLK_LEFT, true);
+  runForMs(1200);
+  setKey(SDLK_LEFT, false);
+  runToEvenFrame();
+  EXPECT_EQ(panelDamage, 0);
+  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_healthy.png")));
+
+  // Two panel hits, as enemy fire deals them, and the sea base under attack.
+  rollPanelDamage(1);
+  rollPanelDamage(1);
+  markKaizyouKichiUnderAttack();
+  EXPECT_EQ(panelDamage, 2);
+  runToEvenFrame();
+  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_damaged.png")));
+}
+
+}  // namespace
