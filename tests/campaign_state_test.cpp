@@ -109,6 +109,10 @@ TEST_F(CampaignState, OnlyARuinLaunchDrawsTheRuinIndex) {
   gameSrand(1234);
   int expected = gameRand() % 16;
   EXPECT_EQ(kodaizinIsekiIndex, expected);
+  // The index is the KODAIZIN record's extraB word: both names read one value.
+  EXPECT_EQ(ruinKodaizin.extraB, expected);
+  ruinKodaizin.extraB = 15 - expected;
+  EXPECT_EQ(kodaizinIsekiIndex, 15 - expected);
 
   gameSrand(99);
   uint32_t seed = gameRandSeed();

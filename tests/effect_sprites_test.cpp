@@ -166,12 +166,27 @@ TEST_F(EffectSprites, CentredSpritesClipAtTheScreenEdge) {
   EXPECT_EQ(cellAt(16, 38, 107), 2);
   EXPECT_EQ(pixelAt(17, 38), background);
   EXPECT_EQ(pixelAt(599, 38), background);  // nothing wraps
-  // Fractions are cut toward zero after the offset.
-  fillScreen(background);
-  drawHitG(0, 200.9f, 100.9f);
-  EXPECT_EQ(cellAt(188, 88, 107), 0);
-  EXPECT_EQ(pixelAt(187, 88), background);
-  EXPECT_EQ(pixelAt(188, 87), background);
+}
+
+TEST_F(EffectSprites, PositionsAreCutTowardZeroBeforeTheOffset) {
+  // The 24-pixel hit cell is drawn from trunc(p) - 12 on both axes.
+  const struct {
+    float at;
+    int first;
+  } cases[] = {{200.9f, 188}, {5.5f, -7}, {0.5f, -12}, {-0.5f, -12}, {-3.7f, -15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    fillScreen(background);
+    drawHitG(0, c.at, c.at);
+    const int last = c.first + 23;
+    EXPECT_EQ(cellAt(last, last, 107), 0);
+    EXPECT_EQ(pixelAt(last + 1, last), background);
+    EXPECT_EQ(pixelAt(last, last + 1), background);
+    if (c.first > 0) {
+      EXPECT_EQ(cellAt(c.first, c.first, 107), 0);
+      EXPECT_EQ(pixelAt(c.first - 1, c.first), background);
+    }
+  }
 }
 
 TEST_F(EffectSprites, EmptySheetDrawsNothing) {
@@ -184,14 +199,20 @@ TEST_F(EffectSprites, FlybyMosaicLaysEightSheetsInTwoRows) {
   SDL_Surface** const parts[8] = {&imgExA1A1, &imgExA1A2, &imgExA1A3, &imgExA1A4,
                                   &imgExA1B1, &imgExA1B2, &imgExA1B3, &imgExA1B4};
   for (int i = 0; i < 8; ++i) replaceSheet(*parts[i], makeSolidSheet(150, 150, uint8_t(20 * i + 5), 7, 9));
-  drawExA1(-200.5f, 10);
+  // From a fractional corner the panels still meet edge to edge: each keeps its first and
+  // last column and row.
+  drawExA1(-200.5f, 10.5f);
   for (int i = 0; i < 8; ++i) {
-    int left = int(-200.5f + 150.0f * float(i % 4)), top = 10 + 150 * (i / 4);
+    int left = -200 + 150 * (i % 4), top = 10 + 150 * (i / 4);
     SCOPED_TRACE(i);
     if (left + 149 < 0) continue;
     int x = left < 0 ? 0 : left;
-    EXPECT_EQ(rgbAt(x, top), rgb(uint8_t(20 * i + 5), 7, 9));
-    EXPECT_EQ(rgbAt(left + 148, top + 149), rgb(uint8_t(20 * i + 5), 7, 9));
+    const uint32_t colour = rgb(uint8_t(20 * i + 5), 7, 9);
+    EXPECT_EQ(rgbAt(x, top), colour);
+    EXPECT_EQ(rgbAt(left + 149, top), colour);
+    if (top + 149 < 375) {
+      EXPECT_EQ(rgbAt(left + 149, top + 149), colour);
+    }
   }
   for (SDL_Surface** part : parts) replaceSheet(*part, nullptr);
 }

@@ -63,19 +63,22 @@ TEST_F(MainLoop, AnUnknownScreenStateDrawsOnlyTheFooterOverTheOldScreen) {
   EXPECT_NE(pixelAt(12, 354), marker);  // the footer's rule
 }
 
-TEST_F(MainLoop, FrameClocksWrapAtTheirRangesOnEveryPass) {
+TEST_F(MainLoop, FrameClocksRunThroughTheirWholeRangeIncludingTheTopValue) {
   screenState = 'Q';
-  int maxima[6] = {0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 1000; ++i) {
+  const struct {
+    const char* name;
+    const int32_t* clock;
+    int32_t top;
+  } clocks[] = {
+      {"frameParity", &frameParity, 1},          {"framePhase4", &framePhase4, 3},
+      {"framePhase3", &framePhase3, 2},          {"animCounter315", &animCounter315, 315},
+      {"animCounter320", &animCounter320, 320},  {"animCounter270", &animCounter270, 270},
+  };
+  // From the program's start every clock shows 0, 1, ..., top, 0, 1, ...: top + 1 values.
+  for (int pass = 1; pass <= 700; ++pass) {
     stepFrameCounters();
-    int32_t values[6] = {frameParity, framePhase4, framePhase3, animCounter315, animCounter320, animCounter270};
-    for (int k = 0; k < 6; ++k) {
-      EXPECT_GE(values[k], 0);
-      if (values[k] > maxima[k]) maxima[k] = values[k];
-    }
+    for (const auto& c : clocks) ASSERT_EQ(*c.clock, pass % (c.top + 1)) << c.name << " after " << pass << " passes";
   }
-  int expected[6] = {1, 3, 2, 314, 319, 269};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(maxima[k], expected[k]) << "clock " << k;
 }
 
 TEST_F(MainLoop, FrameClocksAdvanceAlsoOnSkippedFrames) {

@@ -190,6 +190,16 @@ TEST(MapFile, ALineLongerThan1023CharactersEndsTheReadingAtItsSecondPiece) {
   EXPECT_EQ(mapLayerA[1][0], -1);    // not read
 }
 
+TEST(MapFile, ACrLfLineThatFillsTheReadersLimitIsOneRow) {
+  // Rows of 1022 characters before their CR LF: the CR is the reader's 1023rd character.
+  fillAll(-1);
+  readFixture("map_crlf_full_line.dat");
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(mapLayerA[r][0], r + 1) << r;
+  EXPECT_EQ(mapLayerA[0][249], 1);
+  EXPECT_EQ(mapLayerA[1][249], 2);
+  EXPECT_EQ(mapLayerA[2][1], -1);  // the short last row keeps the rest
+}
+
 TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
   fillAll(0);
   clearFieldCalls();

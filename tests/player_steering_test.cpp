@@ -1,4 +1,5 @@
 #include "player_flight.h"
+#include "shell/resets.h"
 
 namespace {
 
@@ -187,6 +188,36 @@ TEST_F(Steering, TsubameLaunchSpeedSettlesAtItsCruise) {
   techCustomEngine = 1;
   equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = 0;
   EXPECT_EQ(equipmentCruiseSpeed(), 48.0f);
+}
+
+TEST_F(Steering, ALaunchFliesAtTheCruiseOfItsOwnEquipmentFromItsFirstFrame) {
+  const struct {
+    const char* name;
+    uint8_t lastTsubame, nextTsubame;
+    int32_t customEngine;
+    float firstSpeed, speed, rate;
+  } cases[] = {
+      {"TSUBAME, then none", 1, 0, 0, 36, 36, 1.024f},
+      {"TSUBAME, then CUSTOM ENGINE", 1, 0, 1, 48, 48, 1.536f},
+      {"none, then TSUBAME", 0, 1, 0, 54.3f - 1.01625f, 54, 2.458f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    launchCraftForTest();
+    equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.lastTsubame;
+    flyFrames(30);  // the last mission settles at its cruise
+    equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.nextTsubame;
+    techCustomEngine = c.customEngine;
+    prepareNextMission();
+    framePhase3 = 0;  // the first frame steps it to 1, where the cruise is not refreshed
+    flyFrame();
+    EXPECT_FLOAT_EQ(playerSpeed, c.firstSpeed);
+    for (int frame = 2; frame <= 24; ++frame) {
+      flyFrame();
+      ASSERT_EQ(playerSpeed, c.speed) << "frame " << frame;
+      ASSERT_EQ(energyRates.flight, c.rate) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(Steering, SutekiShieldShowsWhileTheSpeedDiffersFromCruise) {

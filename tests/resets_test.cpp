@@ -56,7 +56,8 @@ std::vector<Region> resetRegions() {
       REGION(hanagataMissileLevel), REGION(lovelyBombLevel), REGION(oshiriShotLevel), REGION(psychoLaserLevel),
       REGION(itemPoints), REGION(screenPhase), REGION(missionType), REGION(unmoMi), REGION(unmoKika),
       REGION(unmoIwa), REGION(kosame), REGION(shiroYakkai), REGION(kame), REGION(zyamaShiro), REGION(kuroHebi),
-      REGION(lasubosu), REGION(honkyochi), REGION(areaLetter), REGION(missionNumber),
+      REGION(lasubosu), REGION(honkyochi), REGION(areaLetter), REGION(missionNumber), REGION(cruiseSpeed),
+      REGION(cruiseFlightRate),
   };
 }
 
@@ -166,7 +167,7 @@ Settled settled() {
                   energyRates.spare[0], energyRates.spare[1], energyRates.spare[2], energyRates.spare[3],
                   kaizyouKichiEnergyStore, kaizyouKichiShieldMax, kaizyouKichiShield, kaizyouKichiEnergyRegen,
                   kaizyouKichiShieldRegen, runTotals.damage, playerMaxEnergy, playerEnergy, usedEnergyTotal,
-                  playerSpeed})
+                  playerSpeed, cruiseSpeed, cruiseFlightRate})
     s.add(v);
   return s;
 }
@@ -308,14 +309,17 @@ TEST_F(ResetTest, LaunchChoosesTheEngine) {
   const struct {
     uint8_t tsubameFitted;
     int32_t customEngine;
-    float flight, speed;
-  } cases[] = {{1, 0, 3.006f, 54.3f}, {1, 1, 3.006f, 54.3f}, {0, 1, 1.536f, 48}, {0, 3, 1.536f, 48}, {0, 0, 1.024f, 36}};
+    float flight, speed, cruise, cruiseRate;
+  } cases[] = {{1, 0, 3.006f, 54.3f, 54, 2.458f}, {1, 1, 3.006f, 54.3f, 54, 2.458f}, {0, 1, 1.536f, 48, 48, 1.536f},
+               {0, 3, 1.536f, 48, 48, 1.536f},    {0, 0, 1.024f, 36, 36, 1.024f}};
   for (const auto& c : cases) {
     equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.tsubameFitted;
     techCustomEngine = c.customEngine;
     prepareNextMission();
     EXPECT_EQ(energyRates.flight, c.flight);
     EXPECT_EQ(playerSpeed, c.speed);
+    EXPECT_EQ(cruiseSpeed, c.cruise);
+    EXPECT_EQ(cruiseFlightRate, c.cruiseRate);
   }
 }
 

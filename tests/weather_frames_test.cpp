@@ -131,7 +131,8 @@ TEST_F(WeatherFrames, EachWeatherRunsTheLayersOfItsComposer) {
     const int32_t* petals = petalPools[0].state;
     EXPECT_EQ(std::find(petals, petals + PETALS_PER_POOL, 1) != petals + PETALS_PER_POOL, (layers & PETALS) != 0);
     // Every composer runs the dispatcher, and with it the specks; a code outside the table none.
-    EXPECT_EQ(dustSpecks[0].state == 1, c.layers != 0);
+    // (A single speck may be between two lives on the last frame.)
+    EXPECT_EQ(anyLive(dustSpecks), c.layers != 0);
     EXPECT_EQ(giantFlyby.state, 1);  // every mission frame, before the composer
     if (c.artefact != nullptr) {
       EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath(c.artefact)));

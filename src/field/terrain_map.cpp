@@ -143,7 +143,14 @@ void readMapStream(std::FILE* file) {
       line[end - 2] = '\n';
       line[end - 1] = '\0';
     } else if (end >= 1 && line[end - 1] == '\r') {
-      line[end - 1] = '\0';
+      // The text and its CR filled the buffer: the LF still waiting ends this same line, it
+      // is no empty line of its own.
+      int next = std::fgetc(file);
+      if (next == '\n') line[end - 1] = '\n';
+      else {
+        if (next != EOF) std::ungetc(next, file);
+        line[end - 1] = '\0';
+      }
     }
     const char* cursor = line;
     size_t length;

@@ -8,7 +8,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 
-ExhaustPuffs exhaustPuffs = {};
+ExhaustPuff exhaustPuffs = {};
 uint32_t lastExhaustTime = 0;
 
 BoostStreakGroup boostStreakGroups[BOOST_STREAK_GROUP_COUNT] = {

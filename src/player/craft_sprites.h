@@ -7,7 +7,8 @@
 
 enum { EXHAUST_PUFF_COUNT = 17 };
 
-struct ExhaustPuffs {
+// The 17 puffs, stored as parallel arrays.
+struct ExhaustPuff {
   float x[EXHAUST_PUFF_COUNT];
   float y[EXHAUST_PUFF_COUNT];
   int32_t active[EXHAUST_PUFF_COUNT];
@@ -15,7 +16,7 @@ struct ExhaustPuffs {
   int32_t age[EXHAUST_PUFF_COUNT];     // frames
 };
 
-extern ExhaustPuffs exhaustPuffs;
+extern ExhaustPuff exhaustPuffs;
 extern uint32_t lastExhaustTime;
 
 enum { BOOST_STREAK_GROUP_COUNT = 6, BOOST_STREAK_MAX_SQUARES = 11 };

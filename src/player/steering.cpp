@@ -29,6 +29,19 @@ float equipmentCruiseSpeed() {
   return 36.0f;
 }
 
+void setCruiseForEquipment() {
+  if (equipmentSlots[SLOT_TSUBAME_ENGINE].fitted == 1) {
+    cruiseSpeed = 54.0f;
+    cruiseFlightRate = 2.458f;
+  } else if (techCustomEngine >= 1) {
+    cruiseSpeed = 48.0f;
+    cruiseFlightRate = 1.536f;
+  } else {
+    cruiseSpeed = 36.0f;
+    cruiseFlightRate = 1.024f;
+  }
+}
+
 static bool boostHeld() { return joystickInput.button2 == 1 || keyboardInput.button2 == 1; }
 
 void boostSuzaku() {
@@ -51,18 +64,7 @@ void boostSuzaku() {
     platformHaltChannel(1);
     boostSoundOn = 0;
   }
-  if (framePhase3 == 0) {
-    if (equipmentSlots[SLOT_TSUBAME_ENGINE].fitted == 1) {
-      cruiseSpeed = 54.0f;
-      cruiseFlightRate = 2.458f;
-    } else if (techCustomEngine >= 1) {
-      cruiseSpeed = 48.0f;
-      cruiseFlightRate = 1.536f;
-    } else {
-      cruiseSpeed = 36.0f;
-      cruiseFlightRate = 1.024f;
-    }
-  }
+  if (framePhase3 == 0) setCruiseForEquipment();
   if (playerSpeed > cruiseSpeed) {
     playerSpeed -= 1.01625f;
     energyRates.flight -= 0.04625f;

@@ -14,6 +14,9 @@ extern const float headingScrollY[24];
 
 // The cruise speed of the fitted engine: 54 TSUBAME ENGINE, 48 CUSTOM ENGINE, else 36.
 float equipmentCruiseSpeed();
+// The cruise speed and flight rate of the equipment now fitted (54 and 2.458, 48 and 1.536,
+// else 36 and 1.024). A launch sets them, so no first frame falls back to an older engine's.
+void setCruiseForEquipment();
 
 // The last part of updateFireAndBoost: boost while button 2 is held, else back to cruise.
 void boostSuzaku();

@@ -4,6 +4,7 @@ UnmoRecord unmoMi = {};
 UnmoRecord unmoKika = {};
 UnmoRecord unmoIwa = {};
 UnmoRecord ruinKodaizin = {};
+int32_t& kodaizinIsekiIndex = ruinKodaizin.extraB;
 
 int32_t unmoEventState = 0;
 uint32_t unmoEventTime = 0;

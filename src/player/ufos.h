@@ -5,8 +5,8 @@
 
 struct UnmoRecord {
   const char* name;
-  int32_t extraA;
-  int32_t extraB;
+  int32_t extraA;  // the KOSAME record's drop total
+  int32_t extraB;  // the KODAIZIN's ruin index; the KOSAME record's drop count
   float x;
   float y;
   int32_t state;
@@ -20,6 +20,9 @@ extern UnmoRecord unmoMi;        // QUICK TURN
 extern UnmoRecord unmoKika;      // SUTEKI SHIELD
 extern UnmoRecord unmoIwa;       // KANTSUU BULLET
 extern UnmoRecord ruinKodaizin;
+// The ISEKI record (0..15) whose destruction frees the KODAIZIN: the extraB word of
+// ruinKodaizin under its own name, so the ruin and the KODAIZIN read one value.
+extern int32_t& kodaizinIsekiIndex;
 
 extern int32_t unmoEventState;
 extern uint32_t unmoEventTime;

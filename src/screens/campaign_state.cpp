@@ -13,7 +13,6 @@ int32_t missionStatus[MISSION_STATUS_COUNT] = {};
 uint8_t missionPhase = MISSION_PHASE_PLAYING;
 int32_t missionType = MISSION_TYPE_BAKUGEKI;
 int32_t remainingPoints = 0;
-int32_t kodaizinIsekiIndex = 0;
 int32_t screenPhase = 'A';
 MissionClock missionClock = {};
 RunTotals runTotals = {};

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "player/ufos.h"  // kodaizinIsekiIndex, kept in the ruin's KODAIZIN record
+
 enum { MISSION_HIDDEN = 0, MISSION_OPEN = 1, MISSION_CLEARED = 2 };
 enum { MISSION_STATUS_COUNT = 42, FIRST_MISSION_NUMBER = 255 };
 
@@ -67,7 +69,6 @@ extern int32_t missionStatus[MISSION_STATUS_COUNT];  // area * 12 + number
 extern uint8_t missionPhase;
 extern int32_t missionType;
 extern int32_t remainingPoints;  // "NOKORI POINT"
-extern int32_t kodaizinIsekiIndex;
 extern int32_t screenPhase;      // "A".."F"
 extern MissionClock missionClock;
 extern RunTotals runTotals;

@@ -8,16 +8,23 @@
 
 namespace {
 
-void blitCell(SDL_Surface* sheet, int column, int sourceY, int width, int height, float x, float y) {
+// The position is truncated first and the cell's offset added to the whole pixel, so a
+// fractional position never shifts one piece of a sprite against another.
+Sint16 offsetCoordinate(float position, int offset) {
+  return Sint16(uint16_t(toCoordinate16(position) + offset));
+}
+
+void blitCell(SDL_Surface* sheet, int column, int sourceY, int width, int height, float x, float y, int offsetX = 0,
+              int offsetY = 0) {
   if (sheet == nullptr || screenSurface == nullptr) return;
   SDL_Rect source = {Sint16(column), Sint16(sourceY), Uint16(width), Uint16(height)};
-  SDL_Rect destination = {toCoordinate16(x), toCoordinate16(y), 0, 0};
+  SDL_Rect destination = {offsetCoordinate(x, offsetX), offsetCoordinate(y, offsetY), 0, 0};
   SDL_UpperBlit(sheet, &source, screenSurface, &destination);
 }
 
-void blitWhole(SDL_Surface* sheet, float x, float y) {
+void blitWhole(SDL_Surface* sheet, float x, float y, int offsetX, int offsetY) {
   if (sheet == nullptr || screenSurface == nullptr) return;
-  SDL_Rect destination = {toCoordinate16(x), toCoordinate16(y), 0, 0};
+  SDL_Rect destination = {offsetCoordinate(x, offsetX), offsetCoordinate(y, offsetY), 0, 0};
   SDL_UpperBlit(sheet, nullptr, screenSurface, &destination);
 }
 
@@ -119,19 +126,19 @@ void drawStartEneBoss(int frame, float x, float y) {
 
 void drawStartExB4(int frame, float x, float y) { blitCell(imgStartExB4, 24 * startExB4Step(frame), 0, 24, 24, x, y); }
 
-void drawHitA(int frame, float x, float y) { blitCell(imgHitA, hitAColumn(frame), 0, 48, 48, x - 12, y - 12); }
-void drawHitB(int frame, float x, float y) { blitCell(imgHitB, hitBColumn(frame), 0, 48, 48, x - 12, y - 12); }
-void drawHitC(int frame, float x, float y) { blitCell(imgHitC, hitCColumn(frame), 0, 48, 48, x - 12, y - 12); }
+void drawHitA(int frame, float x, float y) { blitCell(imgHitA, hitAColumn(frame), 0, 48, 48, x, y, -12, -12); }
+void drawHitB(int frame, float x, float y) { blitCell(imgHitB, hitBColumn(frame), 0, 48, 48, x, y, -12, -12); }
+void drawHitC(int frame, float x, float y) { blitCell(imgHitC, hitCColumn(frame), 0, 48, 48, x, y, -12, -12); }
 void drawHitD(int frame, float x, float y) { blitCell(imgHitD, hitDColumn(frame), 0, 48, 48, x, y); }
 
 void drawHitE(int mode, int frame, float x, float y) {
   if (mode != 0 && mode != 1) return;
-  blitCell(imgHitE, hitEColumn(mode, frame), 0, 48, 48, x - 12, y - 12);
+  blitCell(imgHitE, hitEColumn(mode, frame), 0, 48, 48, x, y, -12, -12);
 }
 
-void drawHitF(int frame, float x, float y) { blitCell(imgHitF, hitCColumn(frame), 0, 48, 48, x - 12, y - 12); }
-void drawHitG(int frame, float x, float y) { blitCell(imgHitG, hitGColumn(frame), 0, 24, 24, x - 12, y - 12); }
-void drawHitH(int frame, float x, float y) { blitCell(imgHitH, hitGColumn(frame), 0, 24, 24, x - 12, y - 12); }
+void drawHitF(int frame, float x, float y) { blitCell(imgHitF, hitCColumn(frame), 0, 48, 48, x, y, -12, -12); }
+void drawHitG(int frame, float x, float y) { blitCell(imgHitG, hitGColumn(frame), 0, 24, 24, x, y, -12, -12); }
+void drawHitH(int frame, float x, float y) { blitCell(imgHitH, hitGColumn(frame), 0, 24, 24, x, y, -12, -12); }
 
 void drawHitK(int frame, float x, float y) {
   if (frameParity != 1) return;
@@ -141,6 +148,6 @@ void drawHitK(int frame, float x, float y) {
 void drawExA1(float x, float y) {
   SDL_Surface* const top[4] = {imgExA1A1, imgExA1A2, imgExA1A3, imgExA1A4};
   SDL_Surface* const bottom[4] = {imgExA1B1, imgExA1B2, imgExA1B3, imgExA1B4};
-  for (int i = 0; i < 4; ++i) blitWhole(top[i], x + float(150 * i), y);
-  for (int i = 0; i < 4; ++i) blitWhole(bottom[i], x + float(150 * i), y + 150);
+  for (int i = 0; i < 4; ++i) blitWhole(top[i], x, y, 150 * i, 0);
+  for (int i = 0; i < 4; ++i) blitWhole(bottom[i], x, y, 150 * i, 150);
 }

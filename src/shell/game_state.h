@@ -41,6 +41,7 @@
 #include "player/psycho_laser.h"
 #include "player/shots.h"
 #include "player/status_panels.h"
+#include "player/steering.h"
 #include "player/target_pointers.h"
 #include "player/ufos.h"
 #include "shell/smoke_and_popups.h"

@@ -77,9 +77,10 @@ void stepFrameCounters() {
   frameParity = frameParity == 0 ? 1 : 0;
   framePhase4 = framePhase4 >= 3 ? 0 : framePhase4 + 1;
   framePhase3 = framePhase3 >= 2 ? 0 : framePhase3 + 1;
-  animCounter315 = animCounter315 + 1 >= 315 ? 0 : animCounter315 + 1;
-  animCounter320 = animCounter320 + 1 >= 320 ? 0 : animCounter320 + 1;
-  animCounter270 = animCounter270 + 1 >= 270 ? 0 : animCounter270 + 1;
+  // The long counters show their top value for one frame before they fall back to 0.
+  animCounter315 = animCounter315 >= 315 ? 0 : animCounter315 + 1;
+  animCounter320 = animCounter320 >= 320 ? 0 : animCounter320 + 1;
+  animCounter270 = animCounter270 >= 270 ? 0 : animCounter270 + 1;
 }
 
 void runScreenHandler() {

@@ -128,6 +128,7 @@ void chooseEngine() {
     energyRates.flight = 1.024f;
     playerSpeed = 36;
   }
+  setCruiseForEquipment();
 }
 
 void keepIfOwned(UnmoRecord& ufo) {
@@ -214,6 +215,7 @@ void resetNewGame() {
   energyRates.flight = 1.024f;
   energyRates.equipment = 0;
   playerSpeed = 36;
+  setCruiseForEquipment();  // with nothing fitted: 36, whatever the last run flew
   unmoPower = 0;
   playerDead = 0;
   flashBombStock = 3;
