@@ -11,6 +11,7 @@
 #include "field/weather.h"
 #include "field/weather_composers.h"
 #include "harness/harness.h"
+#include "mission_frame_bench.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/image_bank.h"
@@ -93,29 +94,13 @@ BENCHMARK(BM_SmallMapOneBlitPerDot)->Unit(benchmark::kMillisecond);
 // The heaviest weather, OHYUKI with its 168 snow particles (the ending's sky and petals come
 // next), as a whole mission frame over mission A1 with the generated sheets, the world moving.
 void BM_HeaviestWeatherFrame(benchmark::State& state) {
-  harnessStart();
-  loadImageBank();
-  loadImageBankExtras();
-  resetNewGame();
-  areaLetter = 'A';
-  missionNumber = 1;
+  launchBenchMission('A', 1);
   missionType = 0;
-  prepareNextMission();
   remainingPoints = 1000;
   weatherCode = int32_t(state.range(0));
   nowMs = 1000;
   scrollDeltaDiv30 = {0.1f, 0.05f};
-  double totalMs = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    stepFrameCounters();
-    runMissionFrame();
-    nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  timeMissionFrames(state, [] {});
   harnessStop();
 }
 BENCHMARK(BM_HeaviestWeatherFrame)->ArgName("weather")->Arg(7)->Arg(WEATHER_ENDING)->Unit(benchmark::kMillisecond);

@@ -37,14 +37,13 @@ struct MissionFrameTest : ::testing::Test {
   }
 };
 
-// What still reports itself inside a composer, around the dispatcher; the weather layers are
-// real and silent.
+// What still reports itself inside a composer after the dispatcher (held back here: its own
+// test follows its calls); the weather layers are real and silent.
 std::vector<std::string> composerLayers(const char* composer) {
   const std::string c = composer ? composer : "";
-  if (c.empty()) return {};
-  if (c == "composeKosameEventFrame") return {"dispatchEnemies", "updateKosame"};
-  if (c == "composeRainFrame") return {"dispatchEnemies", "spawnHebiEveryMinute"};
-  return {"dispatchEnemies"};
+  if (c == "composeKosameEventFrame") return {"updateKosame"};
+  if (c == "composeRainFrame") return {"spawnHebiEveryMinute"};
+  return {};
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
@@ -70,6 +69,7 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
       {44, nullptr},                  {45, "composeKosameEventFrame"}, {46, nullptr},
       {47, "composeRainFrame"},       {48, "composeEndingFrame"},     {49, nullptr},
   };
+  skipRealFieldCall("dispatchEnemies", true);
   for (const auto& c : cases) {
     weatherCode = c.code;
     enterScreen(SCREEN_MISSION);
@@ -77,10 +77,10 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     clearFieldCalls();
     ASSERT_EQ(runPasses(1), 1);
     EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
-    // The field background first, the terrain map only inside a composer.
-    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "scrollAndDrawMap"});
+    // The field background first, the terrain map and the dispatcher only inside a composer.
+    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "scrollAndDrawMap", "dispatchEnemies"});
     std::vector<std::string> wantField = {"drawFieldBackground"};
-    if (c.composer) wantField.push_back("scrollAndDrawMap");
+    if (c.composer) wantField.insert(wantField.end(), {"scrollAndDrawMap", "dispatchEnemies"});
     EXPECT_EQ(field, wantField) << "weather " << c.code;
   }
 }

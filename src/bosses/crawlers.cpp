@@ -10,3 +10,5 @@ CrawlerRecord kuroHebi = {};
 
 void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
 void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
+
+void updateCrawlers() { tracePlaceholder("updateCrawlers"); }

@@ -36,3 +36,6 @@ extern CrawlerRecord kuroHebi;
 
 void triggerKuroHebi();
 void spawnHebiEveryMinute();
+
+// One frame of HEBI, MUKADE and KURO HEBI.
+void updateCrawlers();

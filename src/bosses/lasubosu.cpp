@@ -6,3 +6,5 @@ LasubosuRecord lasubosu = {};
 int32_t lasubosuOtoriFlip = 0;
 
 void triggerLasubosu() { tracePlaceholder("triggerLasubosu"); }
+
+void updateLasubosu() { tracePlaceholder("updateLasubosu"); }

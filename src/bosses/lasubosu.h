@@ -35,3 +35,5 @@ extern LasubosuRecord lasubosu;
 extern int32_t lasubosuOtoriFlip;
 
 void triggerLasubosu();
+
+void updateLasubosu();

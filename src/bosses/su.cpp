@@ -1,5 +1,11 @@
 #include "bosses/su.h"
 
+#include "shell/placeholder_trace.h"
+
 SuRecord suPool[SU_POOL_SIZE] = {};
 SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE] = {};
 uint32_t lastSuEdgeSpawnMs = 0;
+
+void spawnSuFromEdge() { tracePlaceholder("spawnSuFromEdge"); }
+void updateShiroSu() { tracePlaceholder("updateShiroSu"); }
+void updateSu() { tracePlaceholder("updateSu"); }

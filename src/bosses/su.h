@@ -25,3 +25,7 @@ struct SuRecord {
 extern SuRecord suPool[SU_POOL_SIZE];
 extern SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE];
 extern uint32_t lastSuEdgeSpawnMs;
+
+void spawnSuFromEdge();
+void updateShiroSu();
+void updateSu();

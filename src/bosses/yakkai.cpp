@@ -9,3 +9,7 @@ int32_t shiroYakkaiTurnCounter = 0;
 int32_t shiroYakkaiTurnOffset = 0;
 
 void triggerShiroYakkai() { tracePlaceholder("triggerShiroYakkai"); }
+
+void spawnYakkaiFromEdge() { tracePlaceholder("spawnYakkaiFromEdge"); }
+void updateShiroYakkai() { tracePlaceholder("updateShiroYakkai"); }
+void updateYakkai() { tracePlaceholder("updateYakkai"); }

@@ -38,3 +38,7 @@ extern int32_t shiroYakkaiTurnCounter;
 extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
+
+void spawnYakkaiFromEdge();
+void updateShiroYakkai();
+void updateYakkai();

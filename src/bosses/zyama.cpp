@@ -7,3 +7,7 @@ uint32_t zyamaEdgeSpawnMs = 0;
 ZyamaRecord zyamaShiro = {};
 
 void triggerZyamaShiro() { tracePlaceholder("triggerZyamaShiro"); }
+
+void spawnZyamaFromEdge() { tracePlaceholder("spawnZyamaFromEdge"); }
+void updateZyamaShiro() { tracePlaceholder("updateZyamaShiro"); }
+void updateZyama() { tracePlaceholder("updateZyama"); }

@@ -34,3 +34,7 @@ enum { ZYAMA_SHIRO_DONE = 4 };
 extern ZyamaRecord zyamaShiro;
 
 void triggerZyamaShiro();
+
+void spawnZyamaFromEdge();
+void updateZyamaShiro();
+void updateZyama();

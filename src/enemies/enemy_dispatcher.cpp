@@ -1,15 +1,118 @@
 #include "enemies/enemy_dispatcher.h"
 
+#include "bosses/crawlers.h"
+#include "bosses/lasubosu.h"
+#include "bosses/su.h"
+#include "bosses/yakkai.h"
+#include "bosses/zyama.h"
+#include "enemies/facilities.h"
+#include "enemies/fighters.h"
+#include "enemies/otori.h"
+#include "enemies/sakana_mushi_kurage.h"
+#include "enemies/sea_enemies.h"
+#include "enemies/small_enemies.h"
+#include "enemies/squids.h"
 #include "field/dust_and_flyby.h"
 #include "player/kaizyou_kichi.h"
 #include "player/player_step.h"
-#include "shell/placeholder_trace.h"
+#include "screens/campaign_state.h"
+#include "shell/main_loop.h"
 
-// Until the enemy kinds exist, the dispatcher runs only the sea base, the player step and,
-// last, the dust specks.
+namespace {
+
+// A spawner and the campaign gate it waits for (none: always called).
+struct TimedSpawner {
+  int (*gate)();
+  void (*spawn)();
+};
+
+const TimedSpawner* const END = nullptr;
+
+const TimedSpawner kuusenSpawners[] = {
+    {nullptr, spawnDangoFromEdge},        {nullptr, spawnHoshiFromEdge},
+    {nullptr, spawnOtoriAFromEdge},       {nullptr, spawnOtoriBFromEdge},
+    {nullptr, spawnZakoFromEdge},         {isAreaBReached, spawnHayabusaFromEdge},
+    {isAreaDReached, spawnManziFromEdge}, {nullptr, spawnSakanaFromEdge},
+    {nullptr, spawnZyamaFromEdge},        {isAreaBReached, spawnSuFromEdge},
+    {nullptr, spawnIkaByKillCount},       {isAreaCReached, spawnYakkaiFromEdge},
+    {nullptr, nullptr},
+};
+const TimedSpawner senkanSpawners[] = {
+    {nullptr, spawnIkaByKillCount}, {nullptr, spawnSame},  {nullptr, spawnSyachi},
+    {nullptr, spawnKaziki},         {nullptr, spawnKuzira}, {nullptr, nullptr},
+};
+const TimedSpawner ambientSpawners[] = {{nullptr, spawnAmbientOtori}, {nullptr, nullptr}};
+const TimedSpawner type5Spawners[] = {
+    {nullptr, spawnZyamaFromEdge},
+    {isAreaBReached, spawnSuFromEdge},
+    {isAreaCReached, spawnYakkaiFromEdge},
+    {nullptr, nullptr},
+};
+const TimedSpawner type6Spawners[] = {
+    {nullptr, spawnAmbientOtori}, {nullptr, spawnZakoFromEdge}, {nullptr, spawnSame}, {nullptr, spawnSyachi},
+    {nullptr, spawnKaziki},       {nullptr, spawnKuzira},       {nullptr, nullptr},
+};
+const TimedSpawner type7Spawners[] = {
+    {nullptr, spawnDangoFromEdge},         {nullptr, spawnHoshiFromEdge},
+    {nullptr, spawnAmbientOtori},          {nullptr, spawnZakoFromEdge},
+    {isAreaBReached, spawnHayabusaFromEdge}, {isAreaDReached, spawnManziFromEdge},
+    {nullptr, spawnSakanaFromEdge},        {nullptr, spawnZyamaFromEdge},
+    {isAreaBReached, spawnSuFromEdge},     {isAreaCReached, spawnYakkaiFromEdge},
+    {nullptr, nullptr},
+};
+const TimedSpawner type8Spawners[] = {
+    {nullptr, spawnDangoFromEdge},  {nullptr, spawnHoshiFromEdge},    {nullptr, spawnOtoriAFromEdge},
+    {nullptr, spawnOtoriBFromEdge}, {nullptr, spawnZakoFromEdge},     {nullptr, spawnHayabusaFromEdge},
+    {nullptr, spawnManziFromEdge},  {nullptr, spawnZyamaFromEdge},    {nullptr, spawnSuFromEdge},
+    {nullptr, spawnYakkaiFromEdge}, {nullptr, spawnSakanaFromEdge},   {nullptr, spawnSame},
+    {nullptr, spawnSyachi},         {nullptr, spawnKaziki},           {nullptr, spawnKuzira},
+    {nullptr, nullptr},
+};
+const TimedSpawner type9Spawners[] = {
+    {nullptr, spawnZakoFromEdge},          {isAreaBReached, spawnHayabusaFromEdge},
+    {isAreaDReached, spawnManziFromEdge},  {nullptr, spawnZyamaFromEdge},
+    {isAreaBReached, spawnSuFromEdge},     {isAreaCReached, spawnYakkaiFromEdge},
+    {nullptr, nullptr},
+};
+const TimedSpawner seaSpawners[] = {
+    {nullptr, spawnSame}, {nullptr, spawnSyachi}, {nullptr, spawnKaziki}, {nullptr, spawnKuzira}, {nullptr, nullptr},
+};
+const TimedSpawner type11Spawners[] = {
+    {nullptr, spawnAmbientOtori}, {nullptr, spawnSame},   {nullptr, spawnSyachi},
+    {nullptr, spawnKaziki},       {nullptr, spawnKuzira}, {nullptr, nullptr},
+};
+const TimedSpawner type12Spawners[] = {
+    {nullptr, spawnDangoFromEdge}, {nullptr, spawnHoshiFromEdge},  {nullptr, spawnZakoFromEdge},
+    {nullptr, spawnHayabusaFromEdge}, {nullptr, spawnManziFromEdge}, {nullptr, spawnSakanaFromEdge},
+    {nullptr, spawnZyamaFromEdge}, {nullptr, spawnSuFromEdge},     {nullptr, spawnYakkaiFromEdge},
+    {nullptr, nullptr},
+};
+
+// By missionType 0..12; BAKUGEKI has none.
+const TimedSpawner* const spawnersOfType[] = {
+    END,           kuusenSpawners, senkanSpawners, ambientSpawners, ambientSpawners, type5Spawners, type6Spawners,
+    type7Spawners, type8Spawners,  type9Spawners,  seaSpawners,     type11Spawners,  type12Spawners,
+};
+const int32_t MISSION_TYPE_COUNT = int32_t(sizeof spawnersOfType / sizeof spawnersOfType[0]);
+
+// Each gate is asked anew before its own spawner.
+void runTimedSpawners(int32_t type) {
+  if (type < 0 || type >= MISSION_TYPE_COUNT) return;
+  for (const TimedSpawner* s = spawnersOfType[type]; s != END && s->spawn != nullptr; ++s)
+    if (s->gate == nullptr || s->gate() == 1) s->spawn();
+}
+
+// Kinds called first lie underneath.
+void (*const updateOrder[])() = {
+    updateSakanaMushiKurage, updateSeaEnemies, updateFacilities, updateKaizyouKichi, updateLasubosu, updateCrawlers,
+    updateManzi,             updateZako,       updateHayabusa,   updateHoshi,        updateDango,    updateShiroYakkai,
+    updateYakkai,            updateSquids,     updateOtoriB,     updateOtoriA,       updateShiroSu,  updateSu,
+    updateZyamaShiro,        updateZyama,      updateSuzaku,     updateDustSpecks,
+};
+
+}  // namespace
+
 void dispatchEnemies() {
-  tracePlaceholder("dispatchEnemies");
-  updateKaizyouKichi();
-  updateSuzaku();
-  updateDustSpecks();
+  if (framePhase4 == 0) runTimedSpawners(missionType);
+  for (void (*update)() : updateOrder) update();
 }

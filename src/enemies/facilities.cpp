@@ -1,5 +1,7 @@
 #include "enemies/facilities.h"
 
+#include "shell/placeholder_trace.h"
+
 FacilityRecord shireitouTable[FACILITY_TABLE_SIZE] = {};
 FacilityRecord kouzyouTable[FACILITY_TABLE_SIZE] = {};
 FacilityRecord kuukouTable[FACILITY_TABLE_SIZE] = {};
@@ -27,3 +29,5 @@ void placeMinato(int32_t asRuin, int32_t tileX, int32_t tileY) { (void)asRuin, (
 void placeSouko(int32_t tileX, int32_t tileY) { (void)tileX, (void)tileY; }
 void placeIseki(int32_t tileX, int32_t tileY) { (void)tileX, (void)tileY; }
 void placeGohreath(int32_t tileX, int32_t tileY) { (void)tileX, (void)tileY; }
+
+void updateFacilities() { tracePlaceholder("updateFacilities"); }

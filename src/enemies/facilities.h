@@ -57,3 +57,6 @@ void placeMinato(int32_t asRuin, int32_t tileX, int32_t tileY);
 void placeSouko(int32_t tileX, int32_t tileY);
 void placeIseki(int32_t tileX, int32_t tileY);
 void placeGohreath(int32_t tileX, int32_t tileY);
+
+// One frame of every facility, which also spawns its units when due.
+void updateFacilities();

@@ -12,3 +12,9 @@ uint32_t lastKazikiSpawnMs = 0;
 uint32_t lastKuziraSpawnMs = 0;
 
 void clearSeaEnemies() { tracePlaceholder("clearSeaEnemies"); }
+
+void spawnSame() { tracePlaceholder("spawnSame"); }
+void spawnSyachi() { tracePlaceholder("spawnSyachi"); }
+void spawnKaziki() { tracePlaceholder("spawnKaziki"); }
+void spawnKuzira() { tracePlaceholder("spawnKuzira"); }
+void updateSeaEnemies() { tracePlaceholder("updateSeaEnemies"); }

@@ -30,3 +30,10 @@ extern uint32_t lastKuziraSpawnMs;
 
 // Ends every active sea enemy without reward.
 void clearSeaEnemies();
+
+// Timed spawners of the sea kinds, and one frame of all four pools.
+void spawnSame();
+void spawnSyachi();
+void spawnKaziki();
+void spawnKuzira();
+void updateSeaEnemies();

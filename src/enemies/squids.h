@@ -25,3 +25,7 @@ extern SquidRecord ikaPool[SQUID_POOL_SIZE];
 extern SquidRecord midoriIkaPool[SQUID_POOL_SIZE];
 // The next squid comes when the kill count reaches this many kill steps.
 extern int32_t ikaThresholdIndex;
+
+// A squid for every kill step reached, and one frame of both pools.
+void spawnIkaByKillCount();
+void updateSquids();

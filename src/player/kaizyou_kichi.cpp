@@ -39,38 +39,6 @@ uint32_t kaizyouKichiLastResupply = 0;
 // Shared by every caller of the sprite: ten frames of three calls each.
 static int8_t kaizyouKichiAnimTick = 0;
 
-static void explosionSmallAt(float x, float y) {
-  for (int i = 0; i < EFFECT_POOL_SIZE; ++i)
-    if (effectPool[i].explosionSmallActiveA == 0) {
-      spawnExplosionSmall(i, x, y);
-      return;
-    }
-}
-
-static void explosionBigAt(float x, float y) {
-  for (int i = 0; i < EFFECT_POOL_SIZE; ++i)
-    if (effectPool[i].explosionBigActiveA == 0) {
-      spawnExplosionBig(i, x, y);
-      return;
-    }
-}
-
-static void hitSmallAt(float x, float y) {
-  for (int i = 0; i < EFFECT_POOL_SIZE; ++i)
-    if (effectPool[i].hitSmallActive == 0) {
-      spawnHitSmall(i, x, y);
-      return;
-    }
-}
-
-static void sparkAt(float x, float y) {
-  for (int i = 0; i < EFFECT_POOL_SIZE; ++i)
-    if (effectPool[i].sparkActive == 0) {
-      spawnSpark(i, x, y);
-      return;
-    }
-}
-
 SDL_Rect kaizyouKichiPadBox() {
   SDL_Rect pad = {toCoordinate16(kaizyouKichiOffset.x + 5.0f + 288.0f), toCoordinate16(kaizyouKichiOffset.y + 213.0f - 6.0f),
                   14, 24};

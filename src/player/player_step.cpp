@@ -25,12 +25,7 @@
 
 static void dieIfOutOfEnergy() {
   if (playerEnergy > 0.0f) return;
-  for (int i = 0; i < EFFECT_POOL_SIZE; ++i) {
-    if (effectPool[i].playerHitActive == 0) {
-      spawnPlayerHitEffect(i);
-      break;
-    }
-  }
+  playerHitEffectAtCraft();
   deathTime = nowMs;
   playerDead = 1;
   platformHaltMusic();

@@ -3,3 +3,4 @@
 PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT] = {};
 
 void choosePsychoLaserTargets() {}
+void updatePsychoLaserForTarget(int, int, int, float, float, int*) {}

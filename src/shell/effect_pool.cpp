@@ -84,6 +84,13 @@ int firstFreeEffectSlot(int kind) {
   return -1;
 }
 
+void explosionMediumAt(float x, float y) { spawnExplosionMedium(firstFreeEffectSlot(EFFECT_EXPLOSION_MEDIUM), x, y); }
+void explosionBigAt(float x, float y) { spawnExplosionBig(firstFreeEffectSlot(EFFECT_EXPLOSION_BIG), x, y); }
+void explosionSmallAt(float x, float y) { spawnExplosionSmall(firstFreeEffectSlot(EFFECT_EXPLOSION_SMALL), x, y); }
+void hitSmallAt(float x, float y) { spawnHitSmall(firstFreeEffectSlot(EFFECT_HIT_SMALL), x, y); }
+void sparkAt(float x, float y) { spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), x, y); }
+void playerHitEffectAtCraft() { spawnPlayerHitEffect(firstFreeEffectSlot(EFFECT_PLAYER_HIT)); }
+
 void spawnExplosionMedium(int slot, float x, float y) {
   if (!inPool(slot)) return;
   EffectSlot& e = effectPool[slot];

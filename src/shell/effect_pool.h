@@ -63,6 +63,13 @@ void spawnPlayerHitEffect(int slot);
 void spawnHitSmall(int slot, float x, float y);
 void spawnExplosionSmall(int slot, float x, float y);
 void spawnSpark(int slot, float x, float y);
+// The same, each in the first slot whose place of that kind is free; none free: nothing.
+void explosionMediumAt(float x, float y);
+void explosionBigAt(float x, float y);
+void explosionSmallAt(float x, float y);
+void hitSmallAt(float x, float y);
+void sparkAt(float x, float y);
+void playerHitEffectAtCraft();
 // Mode 0 starts a debris burst in the first free slot, mode 1 runs them all; other modes do nothing.
 void runDebrisBursts(int mode, float x, float y);
 

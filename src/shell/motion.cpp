@@ -97,6 +97,8 @@ void moveAngle24Layer15(float angle, float* x, float* y, float speed) {
   moveBySector(sector24Table, 24, 7.5f, 15.0f, 1.0f, scrollDeltaDiv15, angle, x, y, speed);
 }
 
+int heading16Sector(float angle) { return sectorOf(angle, 16, 11.25f, 22.5f); }
+
 void pickRandomHeading(float* heading) {
   int k = gameRand() & 15;
   *heading = 11.25f + 22.5f * float(k);

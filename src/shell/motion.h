@@ -15,6 +15,9 @@ void moveAngle16BackLayer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer30(float angle, float* x, float* y, float speed);
 void moveAngle24Layer15(float angle, float* x, float* y, float speed);
 
+// The 16-sector table's entry for an angle, as the 16-sector movers use it; -1 outside [0, 360].
+int heading16Sector(float angle);
+
 // One of the sixteen headings that sit on the 16-sector boundaries.
 void pickRandomHeading(float* heading);
 

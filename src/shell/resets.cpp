@@ -65,12 +65,7 @@ void resetCounters() {
   destroyedCount = 0;
   remainingPoints = 0;
   missionPhaseChanged = 0;
-  fighterCount = 0;
-  kiraiCount = 0;
-  dummyCount = 0;
-  carrierCount = 0;
-  shipCount = 0;
-  tankCount = 0;
+  clearClassCounters();
   shireitouCount = 0;
   kouzyouCount = 0;
   kuukouCount = 0;

@@ -1,0 +1,45 @@
+// A mission launched for the frame benchmarks, and the timing of its frames beside the 16 ms
+// budget.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "harness/harness.h"
+#include "screens/campaign_state.h"
+#include "shell/frame_pacer.h"
+#include "shell/image_bank.h"
+#include "shell/main_loop.h"
+#include "shell/mission_frame.h"
+#include "shell/resets.h"
+
+// A new run's launch of the mission, with the generated sheets.
+inline void launchBenchMission(uint8_t area, uint8_t number) {
+  harnessStart();
+  loadImageBank();
+  loadImageBankExtras();
+  resetNewGame();
+  areaLetter = area;
+  missionNumber = number;
+  prepareNextMission();
+}
+
+// One mission frame per iteration, the world's clock moving on; prepare runs untimed before each.
+template <typename Prepare>
+void timeMissionFrames(benchmark::State& state, Prepare prepare) {
+  double totalMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    stepFrameCounters();
+    runMissionFrame();
+    nowMs += 16;
+    benchmark::ClobberMemory();
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["frame_ms"] = totalMs / double(state.iterations());
+  state.counters["budget_ms"] = 16;
+}

@@ -1,0 +1,53 @@
+// A KUUSEN mission frame with every DANGO, HOSHI and OTORI record standing on the screen, and
+// the same frame with empty pools, next to the 16 ms budget.
+#include <benchmark/benchmark.h>
+
+#include "enemies/small_enemies.h"
+#include "field/weather.h"
+#include "mission_frame_bench.h"
+
+namespace {
+
+// Spread over the screen, away from the craft, each kind at a different step of its animation.
+template <int N>
+void fillPool(EnemyRecord (&pool)[N], const char* name, int32_t hp, int32_t& counter, int salt) {
+  for (int i = 0; i < N; ++i) {
+    EnemyRecord& r = pool[i];
+    r.name = name;
+    r.state = ENEMY_ACTIVE;
+    r.x = float((i * 37 + salt * 53) % 560);
+    r.y = float((i * 23 + salt * 31) % 150);  // the upper half: the craft sits at (288, 175)
+    r.speed = 1.0f;
+    r.mode = (i + salt) & 31;
+    r.hp = hp;
+    r.animCounter = i % 20;
+    r.birthMs = nowMs;
+    r.lastHitMs = r.lastContactMs = 0;
+  }
+  counter += N;
+}
+
+void fillSmallPools() {
+  kiraiCount = dummyCount = 0;
+  fillPool(dangoPool, "DANGO xx", 11, kiraiCount, 1);
+  fillPool(hoshiPool, "HOSHI xx", 1, kiraiCount, 2);
+  fillPool(otoriPoolA, "OTORI xx", 1, dummyCount, 3);
+  fillPool(otoriPoolB, "OTORI xx", 1, dummyCount, 4);
+}
+
+void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
+  launchBenchMission('A', 7);
+  setMissionParameters();
+  remainingPoints = 100000;
+  weatherCode = 8;  // KAISEI: its sky over the enemies
+  nowMs = 1000;
+  const bool full = state.range(0) != 0;
+  timeMissionFrames(state, [full] {
+    if (full) fillSmallPools();
+  });
+  state.counters["records"] = full ? double(DANGO_POOL_SIZE + HOSHI_POOL_SIZE + 2 * OTORI_POOL_SIZE) : 0;
+  harnessStop();
+}
+BENCHMARK(BM_MissionFrameSmallPoolsFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
