@@ -9,6 +9,9 @@
 #include <string>
 
 #include "campaign_fixture.h"
+#include "enemies/otori.h"
+#include "enemies/small_enemies.h"
+#include "hud_text.h"
 #include "player/energy.h"
 #include "player/kaizyou_kichi.h"
 #include "player/pickups.h"
@@ -22,6 +25,9 @@ class HudMission : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStartUpGame();
+    // A fresh program: the edge spawners have never run.
+    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
+    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
     resetCampaignGlobals();
     headlessClearSoundLog();
     runForMs(300);
@@ -39,10 +45,10 @@ class HudMission : public ::testing::Test {
     runForMs(250);
   }
 
-  // A run under way: START on the title, then mission A4 chosen on the campaign map with
+  // A run under way: START on the title, then a mission of area A (A4 unless said) chosen on the campaign map with
   // ZYOSYU, SCANNER and RADAR owned and the parts to fit them, fitted and launched on the
   // setup screen.
-  void launchWithScannerRadarAndZyosyu() {
+  void launchWithScannerRadarAndZyosyu(uint8_t mission = 4) {
     tap(SDLK_a);
     ASSERT_EQ(screenState, SCREEN_FIRST_SETUP);
     releaseAllKeys();
@@ -50,7 +56,7 @@ class HudMission : public ::testing::Test {
     itemPoints = 4;
     zyosyuLevel = 1;
     areaLetter = 'A';
-    missionNumber = 4;
+    missionNumber = mission;
     screenPhase = 'D';  // the campaign map's choice of a node
     screenState = SCREEN_SETUP;
     runForMs(2200);
@@ -210,6 +216,85 @@ TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   EXPECT_EQ(panelDamage, 2);
   runToEvenFrame();
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_damaged.png")));
+}
+
+// The ring position a target at (x, y) should be pointed at, from the sea base's reference point.
+int expectedRingPosition(float x, float y) {
+  const double degrees = std::atan2(double(y) - 213, double(x) - 288) * 180 / 3.14159265358979;
+  if (degrees > -7.5 && degrees <= 7.5) return 0;
+  if (degrees > 7.5) return std::min(12, int(std::ceil((degrees - 7.5) / 15)));
+  return std::max(12, 23 - int(std::floor((-7.5 - degrees) / 15)));
+}
+
+// An air battle (A7) with SCANNER and ZYOSYU fitted: the mines carry their names and hit points
+// on even frames, and the ZYOSYU ring follows the mine it has locked on, which the pilot hunts
+// and shoots down, the lock then moving on to another.
+TEST_F(HudMission, InAnAirBattleTheScannerNamesTheMinesAndZyosyuLeadsThePilotToThem) {
+  launchWithScannerRadarAndZyosyu(7);
+  ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
+  useCodedFaces();
+  struct Pool {
+    EnemyRecord* records;
+    int size;
+    int32_t kind;  // the ZYOSYU's code for the pool in an air battle
+  };
+  const Pool mines[] = {{dangoPool, DANGO_POOL_SIZE, 9}, {hoshiPool, HOSHI_POOL_SIZE, 10}};
+  int labelsRead = 0, labelsOnOddFrames = 0, tracked = 0, lockMoves = 0;
+  const EnemyRecord* lastLocked = nullptr;
+  bool firePressed = false;
+  const int32_t killsAtStart = destroyedCount;
+  const uint32_t until = nowMs + 60000;
+  while (nowMs < until && !HasFatalFailure()) {
+    // The pilot flies at whatever ZYOSYU has locked on, firing while it lies ahead.
+    const EnemyRecord* locked = nullptr;
+    if (zyosyuTargetLock == 1)
+      for (const Pool& pool : mines)
+        if (zyosyuTargetKind == pool.kind && zyosyuTargetIndex >= 0 && zyosyuTargetIndex < pool.size)
+          locked = &pool.records[zyosyuTargetIndex];
+    releaseAllKeys();
+    if (locked != nullptr) {
+      steerToward(locked->x + 12, locked->y + 12);
+      const float dx = locked->x + 12 - SUZAKU_CENTRE_X, dy = locked->y + 12 - SUZAKU_CENTRE_Y;
+      firePressed = !firePressed && dx * dx + dy * dy < 300 * 300;
+      setKey(SDLK_a, firePressed);
+    }
+    const uint32_t frameMs = nowMs;
+    const bool heldLock = zyosyuTargetLock == 1;
+    const int32_t heldKind = zyosyuTargetKind, heldIndex = zyosyuTargetIndex;
+    runPasses(1);
+    ASSERT_EQ(screenState, SCREEN_MISSION);
+    // Labels beside the mines in view, read back from the screen.
+    for (const Pool& pool : mines)
+      for (int i = 0; i < pool.size; ++i) {
+        const EnemyRecord& r = pool.records[i];
+        if (r.state != ENEMY_ACTIVE || r.x < 0 || r.x > 330 || r.y < 0 || r.y > 340) continue;
+        const int x = int(r.x) + 24, y = int(r.y);
+        const bool named = textAt(FACE_B6, x, y, r.name) == r.name;
+        const std::string hp = "HP:" + std::to_string(r.hp);
+        if (frameParity == 0) labelsRead += named && textAt(FACE_B6, x, y + 6, hp) == hp;
+        else labelsOnOddFrames += named;
+      }
+    // On a refresh that follows a lock taken earlier (the choosing refresh leaves the angle), the
+    // target ring's mark is the locked mine's direction.
+    if (heldLock && zyosyuTargetLock == 1 && zyosyuTargetKind == heldKind && zyosyuTargetIndex == heldIndex &&
+        zyosyuRefreshTime == frameMs)
+      for (const Pool& pool : mines)
+        if (zyosyuTargetKind == pool.kind) {
+          const EnemyRecord& r = pool.records[zyosyuTargetIndex];
+          if (r.state != ENEMY_ACTIVE) continue;
+          EXPECT_EQ(ringPositionOf(zyosyuTargetAngle), expectedRingPosition(r.x, r.y));
+          ++tracked;
+          if (lastLocked != nullptr && lastLocked != &r) ++lockMoves;
+          lastLocked = &r;
+        }
+  }
+  releaseAllKeys();
+  EXPECT_NE(labelsRead, 0);
+  EXPECT_EQ(labelsOnOddFrames, 0);
+  EXPECT_NE(tracked, 0);
+  EXPECT_NE(lockMoves, 0);
+  EXPECT_GT(destroyedCount, killsAtStart);
+  EXPECT_EQ(playerDead, 0);
 }
 
 }  // namespace
