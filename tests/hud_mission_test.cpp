@@ -197,14 +197,27 @@ TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMe
   EXPECT_EQ(screenState, SCREEN_MISSION);
 }
 
+// An air battle (A7), flown until a mine is in view and locked on by ZYOSYU, with drops about.
 TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
-  launchWithScannerRadarAndZyosyu();
+  launchWithScannerRadarAndZyosyu(7);
+  const uint32_t until = nowMs + 60000;
+  auto mineInView = [] {
+    for (const EnemyRecord* pool : {dangoPool, hoshiPool})
+      for (int i = 0; i < 128; ++i)
+        if (pool[i].state == ENEMY_ACTIVE && pool[i].x > 150 && pool[i].x < 380 && pool[i].y > 60 && pool[i].y < 300)
+          return true;
+    return false;
+  };
+  while (nowMs < until && !(mineInView() && zyosyuTargetLock == 1)) {
+    setKey(SDLK_LEFT, (nowMs / 4000) % 2 == 0);  // a slow weave
+    runPasses(1);
+  }
+  releaseAllKeys();
+  ASSERT_TRUE(mineInView());
   spawnBuhin(SUZAKU_SPRITE_X - 120, SUZAKU_SPRITE_Y - 60);
   spawnHakase(SUZAKU_SPRITE_X + 90, SUZAKU_SPRITE_Y + 30);
   spawnUtyuuzin(SUZAKU_SPRITE_X + 20, SUZAKU_SPRITE_Y - 100);
-  setKey(SDLK_LEFT, true);
-  runForMs(1200);
-  setKey(SDLK_LEFT, false);
+  runForMs(300);
   runToEvenFrame();
   EXPECT_EQ(panelDamage, 0);
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_healthy.png")));
