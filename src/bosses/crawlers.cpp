@@ -12,3 +12,6 @@ void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
 void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
 
 void updateCrawlers() { tracePlaceholder("updateCrawlers"); }
+
+void drawHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawHebiSegment"); }
+void drawMukadeSegment(uint16_t, float, float, float) { tracePlaceholder("drawMukadeSegment"); }

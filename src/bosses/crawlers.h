@@ -39,3 +39,7 @@ void spawnHebiEveryMinute();
 
 // One frame of HEBI, MUKADE and KURO HEBI.
 void updateCrawlers();
+
+// One segment: row is the source y (0 head, then the body cells, the tail last).
+void drawHebiSegment(uint16_t row, float x, float y, float angleDeg);
+void drawMukadeSegment(uint16_t row, float x, float y, float angleDeg);

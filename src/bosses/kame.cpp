@@ -6,3 +6,4 @@ KameRecord kame = {};
 
 void updateKame() { tracePlaceholder("updateKame"); }
 void triggerKame() { tracePlaceholder("triggerKame"); }
+void drawKame(int, int, int) { tracePlaceholder("drawKame"); }

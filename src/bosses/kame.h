@@ -29,3 +29,5 @@ extern KameRecord kame;
 
 void updateKame();
 void triggerKame();
+// The whole ship, every part in one mode, its body's top left at (x, y); steps its clocks.
+void drawKame(int mode, int x, int y);

@@ -9,3 +9,5 @@ uint32_t lastSuEdgeSpawnMs = 0;
 void spawnSuFromEdge() { tracePlaceholder("spawnSuFromEdge"); }
 void updateShiroSu() { tracePlaceholder("updateShiroSu"); }
 void updateSu() { tracePlaceholder("updateSu"); }
+
+void drawSuFigure(int, float, float) { tracePlaceholder("drawSuFigure"); }

@@ -29,3 +29,6 @@ extern uint32_t lastSuEdgeSpawnMs;
 void spawnSuFromEdge();
 void updateShiroSu();
 void updateSu();
+
+// A whole nest standing still at (x, y); its name too when showName is 1.
+void drawSuFigure(int showName, float x, float y);

@@ -13,3 +13,5 @@ void triggerShiroYakkai() { tracePlaceholder("triggerShiroYakkai"); }
 void spawnYakkaiFromEdge() { tracePlaceholder("spawnYakkaiFromEdge"); }
 void updateShiroYakkai() { tracePlaceholder("updateShiroYakkai"); }
 void updateYakkai() { tracePlaceholder("updateYakkai"); }
+
+void drawYakkaiFigure(int, float, float) { tracePlaceholder("drawYakkaiFigure"); }

@@ -42,3 +42,6 @@ void triggerShiroYakkai();
 void spawnYakkaiFromEdge();
 void updateShiroYakkai();
 void updateYakkai();
+
+// A whole carrier standing still, its top left at (x, y); its name too when showName is 1.
+void drawYakkaiFigure(int showName, float x, float y);

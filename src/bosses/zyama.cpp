@@ -11,3 +11,5 @@ void triggerZyamaShiro() { tracePlaceholder("triggerZyamaShiro"); }
 void spawnZyamaFromEdge() { tracePlaceholder("spawnZyamaFromEdge"); }
 void updateZyamaShiro() { tracePlaceholder("updateZyamaShiro"); }
 void updateZyama() { tracePlaceholder("updateZyama"); }
+
+void drawZyamaFigure(int, float, float) { tracePlaceholder("drawZyamaFigure"); }

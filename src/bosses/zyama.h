@@ -38,3 +38,6 @@ void triggerZyamaShiro();
 void spawnZyamaFromEdge();
 void updateZyamaShiro();
 void updateZyama();
+
+// A whole carrier standing still at (x, y); its name too when showName is 1.
+void drawZyamaFigure(int showName, float x, float y);

@@ -18,3 +18,8 @@ void spawnSyachi() { tracePlaceholder("spawnSyachi"); }
 void spawnKaziki() { tracePlaceholder("spawnKaziki"); }
 void spawnKuzira() { tracePlaceholder("spawnKuzira"); }
 void updateSeaEnemies() { tracePlaceholder("updateSeaEnemies"); }
+
+void drawSameSprite(int32_t, int32_t, int32_t, float, float) { tracePlaceholder("drawSameSprite"); }
+void drawSyachiSprite(int32_t, int32_t, int32_t, float, float) { tracePlaceholder("drawSyachiSprite"); }
+void drawKazikiSprite(int32_t, int32_t, int32_t, float, float) { tracePlaceholder("drawKazikiSprite"); }
+void drawKuziraSprite(int32_t, int32_t, int32_t, float, float) { tracePlaceholder("drawKuziraSprite"); }

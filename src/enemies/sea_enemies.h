@@ -37,3 +37,10 @@ void spawnSyachi();
 void spawnKaziki();
 void spawnKuzira();
 void updateSeaEnemies();
+
+// The sea kinds over their wake: direction 0..7, frame 0..160; the ship is drawn while
+// frameParity <= maxParity.
+void drawSameSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);
+void drawSyachiSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);
+void drawKazikiSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);
+void drawKuziraSprite(int32_t direction, int32_t frame, int32_t maxParity, float x, float y);

@@ -182,14 +182,19 @@ void readMapStream(std::FILE* file) {
   }
 }
 
-void loadMapFile() {
+bool readMapFile() {
   if (areaLetter >= 'A' && areaLetter <= 'D') resetMapOrigin();
   const char* path = mapFilePath(areaLetter, missionNumber);
   std::FILE* file = path != nullptr ? std::fopen(path, "r") : nullptr;
   if (file == nullptr) {
     std::printf("%s\n", OPEN_FAILURE_LINE);
-    reportSdlError();
+    return false;
   }
   readMapStream(file);
   std::fclose(file);
+  return true;
+}
+
+void loadMapFile() {
+  if (!readMapFile()) reportSdlError();
 }

@@ -24,6 +24,9 @@ extern PointF mapOrigin;  // screen position of the top-left corner of chip (0, 
 // Reads the map of the current areaLetter and missionNumber. A file that cannot be opened
 // prints the failure line and ends the program through reportSdlError.
 void loadMapFile();
+// The same read that leaves the ending to the caller: a file that cannot be opened prints the
+// failure line and gives false, the map untouched.
+bool readMapFile();
 // The file of an area and mission ("data/mapA01.dat"), or NULL when the pair names none.
 const char* mapFilePath(uint8_t area, uint8_t number);
 // Reads map lines from an open stream until its end or a line that ends the reading.

@@ -1,5 +1,7 @@
 #include "player/homing_bomb.h"
 
+#include "shell/placeholder_trace.h"
+
 #include "shell/coordinates.h"
 
 HomingBombs homingBombs = {};
@@ -11,6 +13,7 @@ int32_t lockMarkerCounter = 0;
 
 void updateLockZone() {}
 void drawLockMarker() {}
+void drawLockMarkerSprite(int, float, float) { tracePlaceholder("drawLockMarkerSprite"); }
 void tryLockHomingBomb(SDL_Rect*, int, int, float, float, int) {}
 
 // The bomb's 12 x 12 box at (x + 6, y + 6) against the target's, strict overlap.

@@ -56,6 +56,8 @@ extern int32_t lockMarkerCounter;
 
 void updateLockZone();
 void drawLockMarker();
+// Mode 0 the locked marker, any other the searching one.
+void drawLockMarkerSprite(int mode, float x, float y);
 void tryLockHomingBomb(SDL_Rect* targetBox, int targetKind, int targetIndex, float x, float y, int hp);
 int testHomingBombHit(SDL_Rect* targetBox, int bomb);
 void damageByHomingBomb(int* hp, int bomb);

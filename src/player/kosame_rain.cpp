@@ -9,3 +9,5 @@ FallingItem houzyuPool[FALLING_ITEM_COUNT] = {};
 
 void checkKosameEvent() { tracePlaceholder("checkKosameEvent"); }
 void updateKosame() { tracePlaceholder("updateKosame"); }
+void drawBotamochiSprite(float, float, int32_t) { tracePlaceholder("drawBotamochiSprite"); }
+void drawHouzyuSprite(uint8_t, float, float, int32_t) { tracePlaceholder("drawHouzyuSprite"); }

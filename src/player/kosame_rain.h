@@ -22,3 +22,6 @@ extern FallingItem houzyuPool[FALLING_ITEM_COUNT];
 void checkKosameEvent();
 // The character and both item pools, every frame of the item-rain weather.
 void updateKosame();
+
+void drawBotamochiSprite(float x, float y, int32_t frame);
+void drawHouzyuSprite(uint8_t frame, float x, float y, int32_t tag);

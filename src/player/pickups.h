@@ -69,4 +69,6 @@ int32_t rollHakaseReward(int32_t index);  // 0 nothing, 1..5 the KYOUKA code, 6 
 extern const char* const hakaseRewardLines[7];
 extern const char* const buhinRewardLines[4];
 
+// A pickup's cell: the frame swings through five cells; row 0 BUHIN, 24 HAKASE, 48 BUHIN B,
+// 72 UTYUUZIN.
 void drawPickupSprite(int32_t frame, uint16_t row, float x, float y);

@@ -23,17 +23,21 @@ uint32_t menuButtonTime = 0;
 float menuBackdropX[2] = {0, 1200};
 float menuBackdropY[2] = {0, 700};
 
-static int held(int32_t joystickLevel, int32_t keyboardLevel) { return joystickLevel == 1 || keyboardLevel == 1; }
+static int32_t held(int32_t joystickLevel, int32_t keyboardLevel) { return joystickLevel == 1 || keyboardLevel == 1; }
+
+InputFlags heldOnEitherDevice() {
+  return InputFlags{held(joystickInput.up, keyboardInput.up),           held(joystickInput.down, keyboardInput.down),
+                    held(joystickInput.left, keyboardInput.left),       held(joystickInput.right, keyboardInput.right),
+                    held(joystickInput.button1, keyboardInput.button1), held(joystickInput.button2, keyboardInput.button2),
+                    held(joystickInput.button3, keyboardInput.button3), held(joystickInput.button4, keyboardInput.button4)};
+}
 
 // The shared rule; returns the accepted direction (0 up, 1 down, 2 left, 3 right) or -1.
 static int readMenuRule(uint32_t repeatMs) {
   menuAction = MENU_ACTION_NONE;
-  int up = held(joystickInput.up, keyboardInput.up);
-  int down = held(joystickInput.down, keyboardInput.down);
-  int left = held(joystickInput.left, keyboardInput.left);
-  int right = held(joystickInput.right, keyboardInput.right);
-  int button1 = held(joystickInput.button1, keyboardInput.button1);
-  int button2 = held(joystickInput.button2, keyboardInput.button2);
+  InputFlags in = heldOnEitherDevice();
+  int up = in.up, down = in.down, left = in.left, right = in.right;
+  int button1 = in.button1, button2 = in.button2;
 
   int direction = -1;
   if (nowMs - menuMoveTime > repeatMs) {
@@ -43,6 +47,12 @@ static int readMenuRule(uint32_t repeatMs) {
       menuMoveTime = nowMs;
     }
   }
+  readMenuButtons(button1, button2, repeatMs);
+  if (!up && !down && !left && !right) menuMoveTime = 0;
+  return direction;
+}
+
+void readMenuButtons(int button1, int button2, uint32_t repeatMs) {
   if (nowMs - menuButtonTime > repeatMs) {
     if (button1) {
       playSwitch(1, 0, 1);
@@ -55,9 +65,7 @@ static int readMenuRule(uint32_t repeatMs) {
       menuButtonTime = nowMs;
     }
   }
-  if (!up && !down && !left && !right) menuMoveTime = 0;
   if (!button1 && !button2) menuButtonTime = 0;
-  return direction;
 }
 
 void handleMenuInput() {
@@ -119,11 +127,15 @@ void drawMenuBackdrop() {
   else if (menuBackdropY[1] <= -700) menuBackdropY[1] = 375;
 }
 
-const char* menuBarText(const char* word, char* out) {
+const char* menuBarText(const char* word, char* out) { return paddedBarText(word, MENU_BAR_WIDTH, out); }
+
+const char* paddedBarText(const char* word, int width, char* out) {
+  if (width < 0) width = 0;
+  if (width > MENU_BAR_WIDTH) width = MENU_BAR_WIDTH;
   size_t length = std::strlen(word);
-  if (length > MENU_BAR_WIDTH) length = MENU_BAR_WIDTH;
+  if (length > size_t(width)) length = size_t(width);
   std::memcpy(out, word, length);
-  std::memset(out + length, '_', MENU_BAR_WIDTH - length);
-  out[MENU_BAR_WIDTH] = '\0';
+  std::memset(out + length, '_', size_t(width) - length);
+  out[width] = '\0';
   return out;
 }

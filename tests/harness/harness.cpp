@@ -191,11 +191,11 @@ void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement) {
   sheet = replacement;
 }
 
-SDL_Surface* makeCodedSheet(int cell) {
+SDL_Surface* makeCodedSheet(int cell, uint8_t mark) {
   SDL_Surface* sheet = makeSolidSheet(16 * cell, 8 * cell, 40, 40, 40);
   for (int code = 0; code < 128; ++code) {
     SDL_Rect r = {Sint16(code % 16 * cell), Sint16(code / 16 * cell), 1, 1};
-    SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, uint8_t(code * 2), 200, uint8_t(255 - code), 255));
+    SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, uint8_t(code * 2), mark, uint8_t(255 - code), 255));
   }
   return sheet;
 }

@@ -54,5 +54,6 @@ std::string artefactPath(const std::string& name);
 SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t b);
 // Frees what a sheet handle holds and puts a test sheet in its place.
 void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement);
-// A font-like sheet: 16 x 8 cells, each cell's top-left pixel coloured by its code, rest opaque grey.
-SDL_Surface* makeCodedSheet(int cell);
+// A font-like sheet: 16 x 8 cells, each cell's top-left pixel coloured by its code (red code * 2,
+// green the mark, blue 255 - code), rest opaque grey.
+SDL_Surface* makeCodedSheet(int cell, uint8_t mark = 200);

@@ -120,13 +120,56 @@ int platformDesktopBitsPerPixel() {
   return info->vfmt->BitsPerPixel;
 }
 
+// The mode last set, for setting it again when a switch fails.
+static int modeWidth, modeHeight, modeBpp;
+static Uint32 modeFlags;
+
 SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) {
-  // The dummy driver has no full screen; tests want a plain 32-bit surface to read.
-  if (headless.active) return SDL_SetVideoMode(width, height, bpp, flags & ~Uint32(SDL_FULLSCREEN));
-  return SDL_SetVideoMode(width, height, bpp, flags);
+  SDL_Surface* surface;
+  if (headless.active) {
+    if (headless.failVideoModes || (headless.failFullScreenModes && (flags & SDL_FULLSCREEN) != 0) ||
+        (headless.videoWidthLimit > 0 && width > headless.videoWidthLimit)) {
+      SDL_SetError("no such video mode: %dx%d, %d bits", width, height, bpp);
+      return nullptr;
+    }
+    // The dummy driver has no full screen; tests want a plain surface to read.
+    surface = SDL_SetVideoMode(width, height, bpp, flags & ~Uint32(SDL_FULLSCREEN));
+    if (surface != nullptr) {
+      headless.videoWidth = width;
+      headless.videoHeight = height;
+      headless.videoBpp = bpp;
+      headless.videoFlags = flags;
+    }
+  } else {
+    surface = SDL_SetVideoMode(width, height, bpp, flags);
+  }
+  if (surface != nullptr) {
+    modeWidth = width;
+    modeHeight = height;
+    modeBpp = bpp;
+    modeFlags = flags;
+  }
+  return surface;
 }
 
-void platformHideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+SDL_Surface* platformChangeVideoMode(int width, int height, int bpp, Uint32 flags, bool* changed) {
+  int oldWidth = modeWidth, oldHeight = modeHeight, oldBpp = modeBpp;
+  Uint32 oldFlags = modeFlags;
+  SDL_Surface* surface = platformSetVideoMode(width, height, bpp, flags);
+  *changed = surface != nullptr;
+  if (surface == nullptr && oldWidth > 0) surface = platformSetVideoMode(oldWidth, oldHeight, oldBpp, oldFlags);
+  return surface;
+}
+
+void platformHideCursor() {
+  headless.cursorShown = false;
+  SDL_ShowCursor(SDL_DISABLE);
+}
+
+void platformShowCursor() {
+  headless.cursorShown = true;
+  SDL_ShowCursor(SDL_ENABLE);
+}
 
 void platformSetCaption(const char* caption) { SDL_WM_SetCaption(caption, nullptr); }
 
@@ -247,7 +290,11 @@ void platformHaltChannel(int channel) {
 }
 
 void platformResumeMusic() {
-  if (!headless.active) Mix_ResumeMusic();
+  if (headless.active) {
+    recordSound(SOUND_CALL_RESUME_MUSIC, 0, 0, -1, 0);
+    return;
+  }
+  Mix_ResumeMusic();
 }
 
 void platformVolumeMusic(int volume) {

@@ -45,7 +45,12 @@ void platformQuit();
 const char* platformError();
 int platformDesktopBitsPerPixel();
 SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags);
+// A switch of the mode in force: when the new mode can't be had, the mode in force is set again
+// (the old surface may be gone after a failed attempt). Returns the screen, NULL when even the
+// old mode could not be set again; *changed tells whether the new mode was had.
+SDL_Surface* platformChangeVideoMode(int width, int height, int bpp, Uint32 flags, bool* changed);
 void platformHideCursor();
+void platformShowCursor();
 void platformSetCaption(const char* caption);
 void platformFlip(SDL_Surface* surface);
 void platformUpdateRect(SDL_Surface* surface, int x, int y, int w, int h);

@@ -11,7 +11,8 @@ enum SoundCallKind {
   SOUND_CALL_HALT_MUSIC,
   SOUND_CALL_HALT_CHANNEL,   // channel (-1 all)
   SOUND_CALL_MUSIC_VOLUME,   // volume
-  SOUND_CALL_CHANNEL_VOLUME  // channel, volume
+  SOUND_CALL_CHANNEL_VOLUME, // channel, volume
+  SOUND_CALL_RESUME_MUSIC
 };
 
 struct SoundCall {
@@ -52,6 +53,12 @@ struct HeadlessPlatform {
   uint32_t channelUntilMs[8];  // a chunk plays until then on the virtual clock
   bool channelForever[8];      // looping chunk
   bool quitCalled;
+  bool failFullScreenModes;  // a full-screen mode request fails, as on a display without it
+  bool failVideoModes;       // every mode request fails
+  int videoWidthLimit;       // a wider mode fails (0: no limit)
+  int videoWidth, videoHeight, videoBpp;  // the mode in force, as requested
+  Uint32 videoFlags;         // with SDL_FULLSCREEN as requested (the dummy surface never has it)
+  bool cursorShown;
   PlatformTrace trace[HEADLESS_TRACE_SIZE];
   int traceCount;
 };
