@@ -83,15 +83,6 @@ inline std::vector<float> foldLoop(const std::vector<float>& rendered, size_t lo
   return out;
 }
 
-// Scales so that the loudest sample reaches peak.
-inline void normalise(std::vector<float>& s, float peak) {
-  float m = 0.0f;
-  for (float v : s) m = std::fmax(m, std::fabs(v));
-  if (m <= 0.0f) return;
-  float k = peak / m;
-  for (float& v : s) v *= k;
-}
-
 // Short fades at both ends so a one-shot never starts or stops with a click.
 inline void fadeEnds(std::vector<float>& s, int in, int out) {
   int n = int(s.size());

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// One stretch of a caption and the espeak-ng voice that reads it ("en-us" for English words,
-// "it" for the romanized Japanese, which it reads letter by letter much as it is written).
+// One stretch of a caption and the espeak-ng voice that reads it ("en-us" for English words, "ja"
+// for the Japanese ones, spelt in kana so that its Japanese rules read them).
 struct SpokenPart {
   const char* text;
   const char* voice;

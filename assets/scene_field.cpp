@@ -9,39 +9,212 @@ namespace {
 
 const float kPi = 3.14159265f;
 
-// Water seen from high up: a tileable swell with crest highlights, opaque.
-Rgba waterPixel(int x, int y, int px, int py, Rgba deep, Rgba light, uint32_t seed) {
-  float n = tileFbm(float(x), float(y), px, py, std::min(px, py) / 2, 4, seed);
-  float warp = tileNoise(float(x), float(y), px, py, std::min(px, py) / 4, seed + 7);
-  float band = std::sin(2 * kPi * (2.0f * y / py + 1.0f * x / px + 1.3f * warp));
-  float crest = std::pow(std::max(0.0f, band), 10.0f);
-  Rgba c = mixRgba(deep, light, n * 0.8f);
-  return mixRgba(c, {230, 245, 255, 255}, crest * 0.35f);
+// The backdrops are cell grids that the field background tiles, so each is one small picture that
+// repeats: 96 x 96 for the quad sets, 96 x 144 for the 48-pixel animated sets, 48 x 72 for the
+// overlay, and for the 24-pixel SENKAN tiles a picture that repeats every 96 pixels across and moves
+// on by 48 pixels every 24 rows (tile c of row r shows image (c + 2r) mod 4). So that the repeat does
+// not show, nothing in them is large: fine grain, many small glints and wisps of different sizes in
+// scattered places, and hardly any change of brightness from one part of a repeat to the next.
+
+// A repeating picture being painted; marks that run past an edge come in at the other, and on the
+// SENKAN sea each mark is drawn again half a repeat across and one tile down.
+struct RepeatingPicture {
+  Canvas c;
+  bool shiftedRows = false;
+  RepeatingPicture(int w, int h, bool shifted = false) : c(w, h), shiftedRows(shifted) {}
+
+  template <typename Draw>
+  void stamp(float x, float y, Draw draw) {
+    int copies = shiftedRows ? 2 : 1;
+    for (int k = 0; k < copies; ++k) {
+      float kx = x + k * c.width / 2.0f, ky = y + k * 24.0f;
+      for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) draw(c, kx + i * c.width, ky + j * c.height);
+    }
+  }
+};
+
+// The place of mark i of count: one to a cell of an even grid over the repeat, anywhere in its
+// cell, so that marks never bunch into a patch that would show the repeat.
+void scatter(AssetRandom& rnd, int i, int count, int w, int h, float& x, float& y) {
+  int across = std::max(1, int(std::lround(std::sqrt(float(count) * w / h))));
+  int down = (count + across - 1) / across;
+  x = (i % across + rnd.unit()) * w / across;
+  y = (i / across + rnd.unit()) * h / down;
 }
 
-// Translucent haze or cloud: alpha from a noise threshold.
-Rgba hazePixel(int x, int y, int px, int py, int cell, Rgba colour, float lo, float hi, uint32_t seed) {
-  float n = tileFbm(float(x), float(y), px, py, cell, 4, seed);
-  float a = smoothStep(lo, hi, n);
-  return withAlpha(mixRgba(colour, {255, 255, 255, 255}, a * 0.4f), int(colour.a * a));
+// Grain of the water: value noise of small cells only, so it varies within a tile and not between
+// tiles; on the SENKAN sea the two halves of the shifted repeat are averaged so it joins.
+float waterGrain(const RepeatingPicture& p, int x, int y, int cell, uint32_t seed) {
+  int w = p.c.width, h = p.c.height;
+  float n = tileFbm(float(x), float(y), w, h, cell, 3, seed);
+  if (p.shiftedRows) n = 0.5f * (n + tileFbm(float(x + w / 2), float(y + 24), w, h, cell, 3, seed));
+  return n;
 }
 
-// The opaque quad pictures, 96 x 96 and repeating.
-Rgba quadPixel(int set, int x, int y) {
-  switch (set) {
-    case 0:  // area A: open blue-green sea
-      return waterPixel(x, y, 96, 96, {18, 64, 112, 255}, {40, 120, 150, 255}, 11);
-    case 2: {  // ruins: dark jungle canopy with crowns
+struct WaterLook {
+  Rgba deep, light;
+  int glints;        // per repeat
+  int glintAlpha;    // brightest glint
+  float grain;       // how far the grain moves the colour from deep toward light
+};
+
+void paintWater(RepeatingPicture& p, const WaterLook& look, uint32_t seed) {
+  int w = p.c.width, h = p.c.height;
+  const int cell = 12;  // divides every repeat
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float n = waterGrain(p, x, y, cell, seed);
+      p.c.at(x, y) = mixRgba(look.deep, look.light, 0.32f + look.grain * (n - 0.5f));
+    }
+  AssetRandom rnd(seed * 7 + 1);
+  // Glints on wave crests, and as many faint troughs, each a short bent stroke.
+  for (int i = 0; i < look.glints; ++i) {
+    bool trough = i % 3 == 2;
+    float x, y;
+    scatter(rnd, i, look.glints, w, h, x, y);
+    float len = 2.5f + rnd.unit() * 4.5f, bend = (rnd.unit() - 0.3f) * 1.4f;
+    int alpha = int(look.glintAlpha * (0.45f + 0.55f * rnd.unit()));
+    Rgba colour = trough ? withAlpha(shadeRgba(look.deep, 0.6f), alpha / 2) : withAlpha({226, 240, 252, 255}, alpha);
+    p.stamp(x, y, [&](Canvas& c, float sx, float sy) {
+      drawLine(c, sx, sy, sx + len * 0.5f, sy - bend, 1.0f, colour);
+      drawLine(c, sx + len * 0.5f, sy - bend, sx + len, sy, 1.0f, colour);
+    });
+  }
+  // A few sparkles.
+  for (int i = 0; i < look.glints / 6; ++i) {
+    float x = rnd.unit() * w, y = rnd.unit() * h;
+    Rgba colour = withAlpha({255, 255, 255, 255}, look.glintAlpha / 2 + rnd.below(look.glintAlpha / 2));
+    p.stamp(x, y, [&](Canvas& c, float sx, float sy) { blendPixel(c, int(sx), int(sy), colour); });
+  }
+}
+
+// Oil slicks for the dark seas of areas C and D: small flat sheens of several sizes.
+void paintSlicks(RepeatingPicture& p, int count, uint32_t seed) {
+  AssetRandom rnd(seed);
+  for (int i = 0; i < count; ++i) {
+    float x, y;
+    scatter(rnd, i, count, p.c.width, p.c.height, x, y);
+    float rx = 3 + rnd.unit() * 7, ry = 1.5f + rnd.unit() * 2.5f;
+    Rgba sheen = i % 2 ? Rgba{86, 62, 110, 60} : Rgba{52, 96, 84, 56};
+    p.stamp(x, y, [&](Canvas& c, float sx, float sy) {
+      fillEllipse(c, sx, sy, rx, ry, sheen);
+      fillEllipse(c, sx + rx * 0.2f, sy - ry * 0.2f, rx * 0.5f, ry * 0.45f, withAlpha({150, 170, 190, 255}, 30));
+    });
+  }
+}
+
+// Translucent wisps of cloud, mist or smoke: each a row of soft discs along a gentle curve.
+struct WispLook {
+  Rgba colour;
+  Rgba underside;    // alpha 0: none
+  int count;         // per repeat
+  float minLength, maxLength;
+  float minRadius, maxRadius;
+  float slope;       // rise per pixel along the wisp
+};
+
+void paintWisps(RepeatingPicture& p, const WispLook& look, uint32_t seed) {
+  AssetRandom rnd(seed);
+  for (int i = 0; i < look.count; ++i) {
+    float x, y;
+    scatter(rnd, i, look.count, p.c.width, p.c.height, x, y);
+    float len = look.minLength + rnd.unit() * (look.maxLength - look.minLength);
+    float r = look.minRadius + rnd.unit() * (look.maxRadius - look.minRadius);
+    float sway = (rnd.unit() - 0.5f) * r;
+    uint8_t alpha = uint8_t(look.colour.a * (0.55f + 0.45f * rnd.unit()));
+    p.stamp(x, y, [&](Canvas& c, float sx, float sy) {
+      int steps = std::max(2, int(len / std::max(1.0f, r * 0.7f)));
+      for (int k = 0; k <= steps; ++k) {
+        float t = float(k) / steps;
+        float px = sx + t * len, py = sy + t * len * look.slope + sway * std::sin(t * kPi);
+        float pr = r * (0.45f + 0.55f * std::sin(t * kPi));  // thin at both ends
+        if (look.underside.a) softDisc(c, px, py + pr * 0.35f, pr, withAlpha(look.underside, look.underside.a * alpha / 255));
+        softDisc(c, px, py, pr, withAlpha(look.colour, alpha));
+      }
+    });
+  }
+}
+
+// Every repeating picture once, by name; the sheets are cut from them.
+enum BackdropPicture {
+  SEA_A, LAKE_B, RUIN_CANOPY, DARK_SEA_CD, CLOUDS_SENKAN, MIST_SENKAN_B, SMOKE_SENKAN_C, HIGH_WISPS,
+  SENKAN_SEA_A, SENKAN_SEA_B, SENKAN_SEA_C, SENKAN_SEA_D, BACKDROP_PICTURE_COUNT
+};
+
+// The ruin's jungle canopy, drawn as it always was: large soft crowns are right for a forest.
+Canvas ruinCanopy() {
+  Canvas c(96, 96);
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
       float n = tileFbm(float(x), float(y), 96, 96, 24, 4, 23);
       float crowns = tileNoise(float(x), float(y), 96, 96, 6, 29);
-      Rgba c = mixRgba({18, 46, 22, 255}, {60, 104, 40, 255}, n);
-      return mixRgba(c, {96, 140, 58, 255}, smoothStep(0.6f, 0.95f, crowns) * 0.6f);
+      Rgba col = mixRgba({18, 46, 22, 255}, {60, 104, 40, 255}, n);
+      c.at(x, y) = mixRgba(col, {96, 140, 58, 255}, smoothStep(0.6f, 0.95f, crowns) * 0.6f);
     }
-    case 5:  // area B: cold mountain lake
-      return waterPixel(x, y, 96, 96, {24, 44, 70, 255}, {70, 96, 120, 255}, 31);
-    default:
-      return {0, 0, 0, 255};
+  return c;
+}
+
+Canvas makeBackdropPicture(BackdropPicture which) {
+  switch (which) {
+    case SEA_A: {  // area A: open blue-green sea
+      RepeatingPicture p(96, 96);
+      paintWater(p, {{18, 64, 112, 255}, {44, 122, 152, 255}, 72, 80, 0.3f}, 11);
+      return p.c;
+    }
+    case LAKE_B: {  // area B: cold mountain lake, stiller
+      RepeatingPicture p(96, 96);
+      paintWater(p, {{24, 44, 70, 255}, {70, 96, 120, 255}, 54, 60, 0.3f}, 31);
+      return p.c;
+    }
+    case RUIN_CANOPY:
+      return ruinCanopy();
+    case DARK_SEA_CD: {  // areas C and D: dark oily sea with drifting slicks
+      RepeatingPicture p(96, 144);
+      paintWater(p, {{10, 34, 46, 255}, {34, 78, 84, 255}, 90, 56, 0.3f}, 61);
+      paintSlicks(p, 12, 67);
+      return p.c;
+    }
+    case CLOUDS_SENKAN: {  // over the SENKAN seas of areas A and D: streaks of fair-weather cloud
+      RepeatingPicture p(96, 96);
+      paintWisps(p, {{248, 250, 255, 70}, {120, 136, 160, 60}, 16, 6, 18, 1.5f, 3.5f, -0.06f}, 51);
+      return p.c;
+    }
+    case MIST_SENKAN_B: {  // over area B's SENKAN lake: long low mist
+      RepeatingPicture p(96, 96);
+      paintWisps(p, {{214, 224, 234, 50}, {0, 0, 0, 0}, 14, 14, 34, 1.5f, 2.5f, 0.0f}, 53);
+      return p.c;
+    }
+    case SMOKE_SENKAN_C: {  // over area C's SENKAN sea: smoke drifting from the fleet
+      RepeatingPicture p(96, 144);
+      paintWisps(p, {{140, 136, 140, 64}, {60, 52, 56, 50}, 20, 8, 24, 1.5f, 3.5f, 0.35f}, 73);
+      return p.c;
+    }
+    case HIGH_WISPS: {  // the overlay of the open-sky missions: faint, high and thin
+      RepeatingPicture p(48, 72);
+      paintWisps(p, {{255, 255, 255, 36}, {0, 0, 0, 0}, 6, 6, 16, 1.5f, 2.5f, -0.1f}, 71);
+      return p.c;
+    }
+    default: {  // the SENKAN seas, one per area
+      static const WaterLook looks[4] = {
+          {{20, 70, 120, 255}, {50, 130, 170, 255}, 24, 80, 0.3f},
+          {{34, 52, 78, 255}, {80, 100, 124, 255}, 20, 64, 0.3f},
+          {{12, 40, 52, 255}, {40, 90, 92, 255}, 22, 64, 0.3f},
+          {{16, 20, 60, 255}, {50, 60, 120, 255}, 22, 72, 0.3f},
+      };
+      int area = which - SENKAN_SEA_A;
+      RepeatingPicture p(96, 48, true);
+      paintWater(p, looks[area], 81 + area);
+      return p.c;
+    }
   }
+}
+
+const Canvas& backdropPicture(BackdropPicture which) {
+  static Canvas pictures[BACKDROP_PICTURE_COUNT];
+  Canvas& c = pictures[which];
+  if (!c.width) c = makeBackdropPicture(which);
+  return c;
 }
 
 // Otherworld tiles E0..E3: a 48-px base, so any arrangement joins, with a motif inside each.
@@ -66,37 +239,6 @@ Rgba otherworldPixel(int image, int x, int y) {
   return base;
 }
 
-void fillFrom(Canvas& c, int ox, int oy, Rgba (*pixel)(int, int, int), int param) {
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x) c.at(x, y) = pixel(param, ox + x, oy + y);
-}
-
-Rgba translucentQuadPixel(int set, int x, int y) {
-  if (set == 1)  // SENKAN clouds over the open sea
-    return hazePixel(x, y, 96, 96, 48, {240, 244, 250, 170}, 0.5f, 0.8f, 51);
-  // set 6: mountain mist in streaks
-  float stretch = tileFbm(float(x), float(y) * 1.0f, 96, 96, 24, 3, 53);
-  float streak = 0.5f + 0.5f * std::sin(2 * kPi * (3.0f * y / 96 + stretch));
-  float a = smoothStep(0.55f, 0.95f, streak) * smoothStep(0.3f, 0.7f, stretch);
-  return withAlpha({210, 220, 230, 255}, int(150 * a));
-}
-
-// The six images of an animated set form a picture two images wide and three high that repeats.
-Rgba animPixel(int set, int x, int y) {
-  switch (set) {
-    case 0:  // areas C and D: dark oily sea with drifting slicks
-    {
-      Rgba w = waterPixel(x, y, 96, 144, {10, 34, 46, 255}, {34, 78, 84, 255}, 61);
-      float slick = tileNoise(float(x), float(y), 96, 144, 24, 67);
-      return mixRgba(w, {70, 52, 90, 255}, smoothStep(0.7f, 0.9f, slick) * 0.5f);
-    }
-    case 1:  // high thin cloud wisps, 24-px quarters
-      return hazePixel(x, y, 48, 72, 24, {255, 255, 255, 120}, 0.55f, 0.85f, 71);
-    default:  // area C SENKAN: smoke haze drifting over the sea
-      return hazePixel(x, y, 96, 144, 48, {150, 150, 160, 160}, 0.5f, 0.85f, 73);
-  }
-}
-
 }  // namespace
 
 void paintBackQuad(Canvas& c, int param) {
@@ -105,31 +247,26 @@ void paintBackQuad(Canvas& c, int param) {
   if (set == 3 || set == 4) {
     // E0 E1 / E1 E0 and E2 E3 / E3 E2: the sheet is one image, named by the top row.
     int image = (set - 3) * 2 + (quarter == 1 || quarter == 2 ? 1 : 0);
-    fillFrom(c, 0, 0, otherworldPixel, image);
-  } else if (set == 1 || set == 6) {
-    fillFrom(c, ox, oy, translucentQuadPixel, set);
-  } else {
-    fillFrom(c, ox, oy, quadPixel, set);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) c.at(x, y) = otherworldPixel(image, x, y);
+    return;
   }
+  static const BackdropPicture kQuadPicture[7] = {SEA_A, CLOUDS_SENKAN, RUIN_CANOPY, SEA_A, SEA_A, LAKE_B, MIST_SENKAN_B};
+  c = cropCanvas(backdropPicture(kQuadPicture[set]), ox, oy, 48, 48);
 }
 
+// The six images of an animated set are the picture's quarters two across and three down.
 void paintBackAnim(Canvas& c, int param) {
+  static const BackdropPicture kAnimPicture[3] = {DARK_SEA_CD, HIGH_WISPS, SMOKE_SENKAN_C};
   int set = param / 6, image = param % 6;
   int q = set == 1 ? 24 : 48;
-  fillFrom(c, (image % 2) * q, (image / 2) * q, animPixel, set);
+  c = cropCanvas(backdropPicture(kAnimPicture[set]), (image % 2) * q, (image / 2) * q, q, q);
 }
 
+// Image i of an area's four is the stretch 24 i .. 24 i + 23 of the first tile row of its sea.
 void paintBackC(Canvas& c, int index) {
-  static const Rgba kDeep[4] = {{20, 70, 120, 255}, {34, 52, 78, 255}, {12, 40, 52, 255}, {16, 20, 60, 255}};
-  static const Rgba kLight[4] = {{50, 130, 170, 255}, {80, 100, 124, 255}, {40, 90, 92, 255}, {50, 60, 120, 255}};
   int area = index / 4, image = index % 4;
-  for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 24; ++x) c.at(x, y) = waterPixel(x, y, 24, 24, kDeep[area], kLight[area], 81 + area);
-  // A whitecap in a different place on each image breaks the repeat.
-  AssetRandom rnd(900 + index);
-  float cx = 6 + image * 3 + rnd.unit() * 4, cy = 7 + (image * 5) % 10;
-  drawLine(c, cx, cy, cx + 5, cy - 1, 1.2f, {235, 245, 255, 150});
-  drawLine(c, cx + 2, cy + 6, cx + 5, cy + 6, 1.0f, {235, 245, 255, 90});
+  c = cropCanvas(backdropPicture(BackdropPicture(SENKAN_SEA_A + area)), image * 24, 0, 24, 24);
 }
 
 // The sea overlay: one 2496 x 1536 picture of wave crests and glints on transparent pixels, cut into panels.

@@ -1,6 +1,7 @@
 // Menu pictures: the scrolling backdrop panels, the title, the setup and result pictures, campaign-map chips.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "scene_paint.h"
 #include "scene_painters.h"
@@ -9,7 +10,7 @@ namespace {
 
 const float kPi = 3.14159265f;
 
-// The scroll is drawn over the menus, so it is a light lattice on transparent pixels; its 50-px period
+// The scroll is drawn over the menus, so it is a faint lattice on transparent pixels; its 50-px period
 // divides both the 1200 x 750 picture and the 700-px pitch of its copies.
 const Canvas& scrollPicture() {
   static Canvas picture;
@@ -18,72 +19,139 @@ const Canvas& scrollPicture() {
   for (int y = 0; y < 750; ++y)
     for (int x = 0; x < 1200; ++x) {
       int u = (x + y) % 50, v = ((x - y) % 50 + 50) % 50;
-      if (u == 0 || v == 0) picture.at(x, y) = {170, 200, 255, 20};
+      if (u == 0 || v == 0) picture.at(x, y) = {170, 200, 255, 14};
     }
   for (int y = 0; y < 750; y += 50)
     for (int x = 0; x < 1200; x += 50) {
       bool big = ((x / 50) + (y / 50)) % 2 == 0;
       fillPolygon(picture, {x - 3.0f, float(y), float(x), y - 3.0f, x + 3.0f, float(y), float(x), y + 3.0f},
-                  {210, 230, 255, uint8_t(big ? 70 : 40)});
-      if (big) picture.at(x, y) = {255, 255, 255, 110};
+                  {210, 230, 255, uint8_t(big ? 34 : 22)});
+      if (big) picture.at(x, y) = {255, 255, 255, 56};
     }
   return picture;
+}
+
+// The title picture is drawn first under every menu screen, so it is a quiet night scene: what is
+// bright in it (the moon, its path on the water, the craft) lies where the title, the campaign map,
+// the setup rows and the result lines put no text, and the name is only a small faint signature
+// beside the footer.
+const int kHorizonY = 262;
+const float kMoonX = 548, kMoonY = 226, kMoonR = 19;
+
+void drawNightSky(Canvas& p) {
+  for (int y = 0; y < kHorizonY; ++y) {
+    float t = y / float(kHorizonY);
+    Rgba c = mixRgba({5, 7, 26, 255}, {52, 22, 68, 255}, t * t * t);
+    for (int x = 0; x < 600; ++x) p.at(x, y) = c;
+  }
+  // Stars: many faint, a few brighter; every one a single pixel, so no text cell is lit by them.
+  AssetRandom rnd(6104);
+  for (int i = 0; i < 320; ++i) {
+    int x = rnd.below(600), y = rnd.below(kHorizonY - 30);
+    float fade = 1.0f - float(y) / (kHorizonY - 30);
+    int b = int((50 + rnd.below(rnd.below(8) == 0 ? 150 : 80)) * (0.45f + 0.55f * fade));
+    blendPixel(p, x, y, {uint8_t(b), uint8_t(b), uint8_t(std::min(255, b + 40)), 255});
+  }
+  // A faint band of the galaxy, slanting down from the upper left.
+  for (int y = 0; y < kHorizonY; ++y)
+    for (int x = 0; x < 600; ++x) {
+      float along = (x - 1.6f * y) / 90.0f;
+      float n = tileFbm(float(x), float(y), 600, 375, 25, 4, 6105);
+      float a = std::exp(-along * along) * smoothStep(0.45f, 0.8f, n) * 26;
+      if (a > 0.5f) blendPixel(p, x, y, {120, 110, 170, uint8_t(a)});
+    }
+}
+
+void drawMoon(Canvas& p) {
+  softDisc(p, kMoonX, kMoonY, kMoonR * 3.2f, {110, 80, 150, 70});
+  softDisc(p, kMoonX, kMoonY, kMoonR * 1.6f, {230, 210, 190, 60});
+  fillCircle(p, kMoonX, kMoonY, kMoonR, {246, 232, 196, 255});
+  // Shading toward the lower left and a few seas on the face.
+  for (int y = int(kMoonY - kMoonR); y <= int(kMoonY + kMoonR); ++y)
+    for (int x = int(kMoonX - kMoonR); x <= int(kMoonX + kMoonR); ++x) {
+      float dx = x + 0.5f - kMoonX, dy = y + 0.5f - kMoonY;
+      if (dx * dx + dy * dy > kMoonR * kMoonR) continue;
+      float shade = smoothStep(-kMoonR, kMoonR, -dx * 0.7f + dy * 0.7f);
+      blendPixel(p, x, y, {150, 120, 120, uint8_t(90 * shade)});
+    }
+  const float seas[][3] = {{-6, -5, 5}, {5, 2, 4}, {-2, 8, 3}, {8, -8, 2.5f}};
+  for (const auto& m : seas) softDisc(p, kMoonX + m[0], kMoonY + m[1], m[2], {170, 150, 140, 120});
+}
+
+void drawIslands(Canvas& p) {
+  // Low islands along the horizon, darker in front.
+  std::vector<float> far = {0, float(kHorizonY)};
+  for (int x = 0; x <= 600; x += 10)
+    far.insert(far.end(), {float(x), kHorizonY - 4 - 7 * std::pow(std::max(0.0f, std::sin(x * 0.012f + 0.6f)), 2.0f) -
+                                         3 * std::sin(x * 0.05f)});
+  far.insert(far.end(), {600, float(kHorizonY)});
+  fillPolygon(p, far, {30, 16, 46, 255});
+  std::vector<float> near = {0, float(kHorizonY)};
+  for (int x = 0; x <= 260; x += 10)
+    near.insert(near.end(), {float(x), kHorizonY - 12 * std::exp(-std::pow((x - 70) / 60.0f, 2.0f)) - 2 * std::sin(x * 0.11f)});
+  near.insert(near.end(), {260, float(kHorizonY)});
+  fillPolygon(p, near, {16, 10, 30, 255});
+}
+
+void drawNightSea(Canvas& p) {
+  for (int y = kHorizonY; y < 375; ++y) {
+    float t = (y - kHorizonY) / float(375 - kHorizonY);
+    for (int x = 0; x < 600; ++x) {
+      Rgba c = mixRgba({22, 24, 56, 255}, {5, 8, 24, 255}, std::sqrt(t));
+      // Long low swells, barely lighter on their crests.
+      float swell = std::sin(x * 0.05f / (1 + 3 * t) + y * 0.9f + 2 * std::sin(x * 0.013f + y * 0.2f));
+      c = mixRgba(c, {40, 46, 90, 255}, std::max(0.0f, swell) * 0.25f * (1 - t));
+      p.at(x, y) = c;
+    }
+  }
+  // The moon's path: short glints under it, narrowing and fading toward the viewer, gone before the
+  // screens' lower text lines.
+  AssetRandom rnd(6106);
+  for (int i = 0; i < 140; ++i) {
+    float t = rnd.unit();
+    float y = kHorizonY + 2 + t * 34;
+    float half = 16 - 8 * t;
+    float x = kMoonX + (rnd.unit() * 2 - 1) * half;
+    float len = 2 + rnd.unit() * (6 - 3 * t);
+    uint8_t a = uint8_t((200 - 150 * t) * (0.5f + 0.5f * rnd.unit()));
+    drawLine(p, x - len / 2, y, x + len / 2, y, 1.0f, {250, 226, 170, a});
+  }
+}
+
+// SUZAKU climbing out of the lower left over the water, with its faint trail.
+void drawTitleCraft(Canvas& p) {
+  for (int i = 0; i < 24; ++i) softDisc(p, 50 + i * 3.4f, 350 - i * 4.4f, 5 + i * 0.28f, {255, 140, 80, 22});
+  const float cx = 150, cy = 250;
+  std::vector<float> bird = {cx, cy - 28, cx + 9, cy + 4, cx + 44, cy + 20, cx + 14, cy + 20, cx + 8, cy + 40, cx, cy + 28,
+                             cx - 8, cy + 40, cx - 14, cy + 20, cx - 44, cy + 20, cx - 9, cy + 4};
+  fillPolygon(p, bird, {190, 34, 42, 255});
+  fillPolygon(p, {cx, cy - 20, cx + 5, cy + 4, cx, cy + 12, cx - 5, cy + 4}, {240, 170, 80, 255});
+  drawLine(p, cx - 38, cy + 18, cx - 12, cy + 10, 1.5f, {240, 110, 90, 255});
+  drawLine(p, cx + 38, cy + 18, cx + 12, cy + 10, 1.5f, {240, 110, 90, 255});
+  softDisc(p, cx, cy + 34, 7, {255, 190, 110, 150});
+}
+
+// The name, small and faint, low on the right: beside the footer's version line and under every
+// screen's last line of text.
+void drawFaintName(Canvas& p) {
+  const char* name = "VELMORANTH";
+  float h = 8, w = strokeTextWidth(name, h), x = 420 - w / 2, y = 362;
+  strokeText(p, name, x, y, h, 1.5f, {150, 112, 60, 120});
+  drawLine(p, x - 44, y + h / 2, x - 10, y + h / 2, 1, {150, 112, 60, 70});
+  drawLine(p, x + w + 10, y + h / 2, x + w + 44, y + h / 2, 1, {150, 112, 60, 70});
 }
 
 const Canvas& titlePicture() {
   static Canvas picture;
   if (picture.width) return picture;
   picture = Canvas(600, 375);
-  Canvas& p = picture;
-  // Night sky down to a violet horizon, then the sea.
-  for (int y = 0; y < 375; ++y)
-    for (int x = 0; x < 600; ++x) {
-      Rgba c;
-      if (y < 262) {
-        float t = y / 262.0f;
-        c = mixRgba({6, 8, 30, 255}, {64, 26, 78, 255}, t * t);
-      } else {
-        float t = (y - 262) / 113.0f;
-        c = mixRgba({20, 26, 60, 255}, {6, 10, 28, 255}, t);
-        float glint = std::sin((x * 0.09f) + y * 0.8f) * std::sin(y * 1.7f);
-        if (std::fabs(x - 470) < 40 - (y - 262) * 0.15f && glint > 0.6f) c = mixRgba(c, {250, 220, 160, 255}, 0.6f);
-      }
-      c.a = 255;
-      p.at(x, y) = c;
-    }
-  AssetRandom rnd(6104);
-  for (int i = 0; i < 260; ++i) {
-    int x = rnd.below(600), y = rnd.below(250);
-    int b = 90 + rnd.below(165);
-    blendPixel(p, x, y, {uint8_t(b), uint8_t(b), 255, 255});
-  }
-  // The moon and its halo.
-  softDisc(p, 470, 214, 70, {120, 90, 160, 90});
-  fillCircle(p, 470, 214, 26, {250, 228, 180, 255});
-  fillCircle(p, 479, 207, 22, {236, 210, 160, 255});
-  // A distant island ridge on the horizon.
-  std::vector<float> ridge = {0, 262};
-  for (int x = 0; x <= 600; x += 20) ridge.insert(ridge.end(), {float(x), 262 - 10 - 8 * std::sin(x * 0.021f) - 5 * std::sin(x * 0.07f)});
-  ridge.insert(ridge.end(), {600, 262});
-  fillPolygon(p, ridge, {18, 12, 36, 255});
-  // SUZAKU climbing out of the lower left, a red bird of a jet with its trail.
-  for (int i = 0; i < 24; ++i) softDisc(p, 60 + i * 3.2f, 345 - i * 4.2f, 6 + i * 0.3f, {255, 140, 80, 30});
-  std::vector<float> bird = {150, 228, 162, 262, 200, 278, 166, 276, 158, 300, 150, 286,
-                             142, 300, 134, 276, 100, 278, 138, 262};
-  fillPolygon(p, bird, {214, 38, 40, 255});
-  fillPolygon(p, {150, 236, 155, 262, 150, 270, 145, 262}, {255, 196, 90, 255});
-  drawLine(p, 108, 276, 138, 268, 1.5f, {255, 120, 90, 255});
-  drawLine(p, 192, 276, 162, 268, 1.5f, {255, 120, 90, 255});
-  // The name in large letters: shadow, dark outline, gold face, a light edge.
-  const char* name = "VELMORANTH";
-  float h = 56, w = strokeTextWidth(name, h), x = (600 - w) / 2, y = 52;
-  strokeText(p, name, x + 4, y + 5, h, 12, {0, 0, 10, 200});
-  strokeText(p, name, x, y, h, 12, {90, 14, 24, 255});
-  strokeText(p, name, x, y, h, 7, {238, 180, 64, 255});
-  strokeText(p, name, x - 1, y - 1, h, 2.5f, {255, 238, 170, 255});
-  // A thin rule under the name.
-  drawLine(p, x, y + h + 16, x + w, y + h + 16, 2, {238, 180, 64, 200});
-  makeOpaque(p);
+  drawNightSky(picture);
+  drawMoon(picture);
+  drawIslands(picture);
+  drawNightSea(picture);
+  drawTitleCraft(picture);
+  drawFaintName(picture);
+  makeOpaque(picture);
   return picture;
 }
 
@@ -98,15 +166,11 @@ const Canvas& resultPicture() {
       float t = y / 375.0f;
       p.at(x, y) = withAlpha(mixRgba({16, 24, 60, 255}, {40, 14, 50, 255}, t), 150 + int(40 * std::sin(t * kPi)));
     }
-  strokeRect(p, 4, 4, 292, 367, {238, 180, 64, 220});
-  strokeRect(p, 7, 7, 286, 361, {238, 180, 64, 110});
-  fillRect(p, 8, 30, 284, 2, {238, 180, 64, 160});
-  fillRect(p, 8, 340, 284, 2, {238, 180, 64, 160});
-  for (int i = 0; i < 8; ++i) {
-    float y = 60 + i * 34.0f;
-    fillPolygon(p, {10, y, 16, y + 6, 10, y + 12}, {255, 200, 90, 140});
-    fillPolygon(p, {290, y, 284, y + 6, 290, y + 12}, {255, 200, 90, 140});
-  }
+  // A faint frame: the screens' lines run across the panel's edges and rules.
+  strokeRect(p, 4, 4, 292, 367, {238, 180, 64, 70});
+  strokeRect(p, 7, 7, 286, 361, {238, 180, 64, 36});
+  fillRect(p, 8, 30, 284, 2, {238, 180, 64, 56});
+  fillRect(p, 8, 340, 284, 2, {238, 180, 64, 56});
   return picture;
 }
 

@@ -1,4 +1,5 @@
 // Voices, effects and menu sounds: the 52 chunks, 16-bit mono WAV at 22050 Hz.
+#include "audio_level.h"
 #include "audio_synth.h"
 #include "audio_voice.h"
 #include "generator.h"
@@ -13,47 +14,57 @@ namespace {
 // ---- Voices ---------------------------------------------------------------------------------
 
 struct VoiceLine {
-  std::vector<SpokenPart> parts;  // the caption, in lower case so that no word is spelt out
+  std::vector<SpokenPart> parts;  // English in lower case so that no word is spelt out, Japanese in kana
   float maxSeconds;               // 0: as long as it takes
 };
 
+// The Japanese words of the captions go to espeak-ng's Japanese voice spelt in katakana, which it
+// reads by Japanese rules: KICHI as "ki-chi", KAIZYOU as "kai-jou" with its long vowel, SARABAZYA
+// as "sa-ra-ba-ja". The romaji of each caption stands beside its spelling.
 const char* const EN = "en-us";
-const char* const JA = "it";
+const char* const JA = "ja";
 
 const VoiceLine voiceLines[32] = {
     {{{"are you ready?", EN}}, 1.5f},
-    {{{"moero taiyoh", JA}}, 0},
+    {{{"モエロ タイヨー", JA}}, 0},  // MOERO TAIYOH
     {{{"bye bye", EN}}, 0.75f},
     {{{"expantion equipment item", EN}}, 0},
     {{{"energy source", EN}}, 0},
-    {{{"equipment slot", EN}, {"kakutyou", JA}}, 0},
-    {{{"shireitoh", JA}, {"destroyed", EN}}, 0},
-    {{{"kouzyou", JA}, {"destroyed", EN}}, 0},
-    {{{"kuukou", JA}, {"destroyed", EN}}, 0},
-    {{{"minato", JA}, {"destroyed", EN}}, 0},
-    {{{"atari", JA}}, 0},
-    {{{"hazure", JA}}, 0},
+    {{{"equipment slot", EN}, {"カクチョー", JA}}, 0},  // KAKUTYOU
+    {{{"シレイトー", JA}, {"destroyed", EN}}, 0},        // SHIREITOH
+    {{{"コージョー", JA}, {"destroyed", EN}}, 0},        // KOUZYOU
+    {{{"クーコー", JA}, {"destroyed", EN}}, 0},          // KUUKOU
+    {{{"ミナト", JA}, {"destroyed", EN}}, 0},            // MINATO
+    {{{"アタリ", JA}}, 0},                               // ATARI
+    {{{"ハズレ", JA}}, 0},                               // HAZURE
     {{{"enegry, ya buy death", EN}}, 0},
-    {{{"kaizyou kichi ga yabai shinisou", JA}}, 0},
-    {{{"yarareta yo", JA}}, 0},
+    {{{"カイジョー キチガ ヤバイ シニソー", JA}}, 0},  // KAIZYOU KICHI GA YABAI SHINISOU
+    {{{"ヤラレタヨ", JA}}, 0},                           // YARARETA YO
     {{{"flash bomb!", EN}}, 0},
-    {{{"kaizoh shitayo", JA}}, 0},
-    {{{"soubi hazureta", JA}}, 0},
+    {{{"カイゾー シタヨ", JA}}, 0},  // KAIZOH SHITAYO
+    {{{"ソービ ハズレタ", JA}}, 0},  // SOUBI HAZURETA
     {{{"shield source", EN}}, 0},
-    {{{"energy", EN}, {"kaifuku", JA}, {"speed up", EN}}, 0},
-    {{{"shield", EN}, {"kaifuku", JA}, {"speed up", EN}}, 0},
-    {{{"panel", EN}, {"koawreta", JA}}, 0},
-    {{{"matasetana", JA}}, 0},
-    {{{"sarabazya", JA}}, 0},
-    {{{"atoha tanonda zo", JA}}, 0},
-    {{{"koremadeka", JA}}, 0},
-    {{{"banzai", JA}}, 0},
+    {{{"energy", EN}, {"カイフク", JA}, {"speed up", EN}}, 0},  // KAIFUKU
+    {{{"shield", EN}, {"カイフク", JA}, {"speed up", EN}}, 0},
+    {{{"panel", EN}, {"コワレタ", JA}}, 0},  // KOAWRETA: kowareta, broken
+    {{{"マタセタナ", JA}}, 0},               // MATASETANA
+    {{{"サラバジャ", JA}}, 0},               // SARABAZYA
+    {{{"アトワ タノンダゾ", JA}}, 0},        // ATOHA TANONDA ZO: the particle is said "wa"
+    {{{"コレマデカ", JA}}, 0},               // KOREMADEKA
+    {{{"バンザイ", JA}}, 0},                 // BANZAI
     {{{"ufo power", EN}}, 0},
-    {{{"saraba", JA}}, 0},
-    {{{"kichi", JA}, {"attack power up", EN}}, 0},
-    {{{"shisetsu fukkatsu", JA}}, 0},
+    {{{"サラバ", JA}}, 0},                               // SARABA
+    {{{"キチ", JA}, {"attack power up", EN}}, 0},       // KICHI
+    {{{"シセツ フッカツ", JA}}, 0},                      // SHISETSU FUKKATSU
     {{{"energy source", EN}}, 0},
 };
+
+// Every chunk is levelled by its loudest tenth of a second, each kind to its own level: the one-shot
+// effects, the voices just under them (speech peaks far above its mean), the loops that run on under
+// play and the menu sounds a little lower still.
+const float VOICE_LEVEL_DB = -13.0f;
+enum EffectKind { ONE_SHOT, LOOP, MENU_SOUND };
+const float effectLevelDb[] = {-12.0f, -15.0f, -14.0f};
 
 // Speaks one caption, faster until it fits its time limit; then cleans and levels it.
 bool makeVoice(const VoiceLine& line, std::vector<float>& out) {
@@ -70,7 +81,7 @@ bool makeVoice(const VoiceLine& line, std::vector<float>& out) {
   }
   HighPass rumble;
   for (float& s : out) s = rumble.run(s, 90.0f);
-  normalise(out, 0.9f);
+  levelTo(out, VOICE_LEVEL_DB, AUDIO_RATE);
   fadeEnds(out, secondsToSamples(0.003f), secondsToSamples(0.012f));
   return true;
 }
@@ -291,42 +302,42 @@ Samples switchCancel() {
 struct EffectFile {
   const char* stem;
   std::function<Samples()> make;
-  bool loops;  // already seamless, so left without end fades
+  EffectKind kind;  // a LOOP is already seamless, so it is left without end fades
 };
 
 const EffectFile effectFiles[] = {
-    {"SE00", myBullet, false},
-    {"SE01", myBomb, false},
-    {"SE02", laser, false},
-    {"SE03", boost, true},
-    {"SE04", [] { return explosion(1.7f, 3200.0f, 55.0f, 0.35f, 4); }, false},
-    {"SE05", damage, false},
-    {"SE06", lockOn, false},
-    {"SE07", enemyBullet, false},
-    {"SE08", [] { return explosion(0.7f, 4200.0f, 90.0f, 0.2f, 8); }, false},
+    {"SE00", myBullet, ONE_SHOT},
+    {"SE01", myBomb, ONE_SHOT},
+    {"SE02", laser, ONE_SHOT},
+    {"SE03", boost, LOOP},
+    {"SE04", [] { return explosion(1.7f, 3200.0f, 55.0f, 0.35f, 4); }, ONE_SHOT},
+    {"SE05", damage, ONE_SHOT},
+    {"SE06", lockOn, ONE_SHOT},
+    {"SE07", enemyBullet, ONE_SHOT},
+    {"SE08", [] { return explosion(0.7f, 4200.0f, 90.0f, 0.2f, 8); }, ONE_SHOT},
     {"SE09",
      [] {
        Samples s = explosion(0.5f, 5000.0f, 120.0f, 0.3f, 9);
        mixInto(s, explosion(0.6f, 2500.0f, 70.0f, 0.2f, 99), 0.8f, size_t(secondsToSamples(0.12f)));
        return s;
      },
-     false},
-    {"SE10", hit1, false},
-    {"SE11", hit2, false},
-    {"SE12", itemGet, false},
-    {"SE13", unmoUfo, true},
-    {"SE14", [] { return explosion(1.3f, 1600.0f, 45.0f, 0.25f, 14); }, false},
-    {"SE15", roundHit, false},
-    {"SE16", tokuban, false},
-    {"switch0", switchMove, false},
-    {"switch1", switchConfirm, false},
-    {"switch2", switchCancel, false},
+     ONE_SHOT},
+    {"SE10", hit1, ONE_SHOT},
+    {"SE11", hit2, ONE_SHOT},
+    {"SE12", itemGet, ONE_SHOT},
+    {"SE13", unmoUfo, LOOP},
+    {"SE14", [] { return explosion(1.3f, 1600.0f, 45.0f, 0.25f, 14); }, ONE_SHOT},
+    {"SE15", roundHit, ONE_SHOT},
+    {"SE16", tokuban, ONE_SHOT},
+    {"switch0", switchMove, MENU_SOUND},
+    {"switch1", switchConfirm, MENU_SOUND},
+    {"switch2", switchCancel, MENU_SOUND},
 };
 
 bool writeEffect(const std::string& dataDir, const EffectFile& e) {
   Samples s = e.make();
-  normalise(s, e.loops ? 0.7f : 0.85f);
-  if (!e.loops) fadeEnds(s, 8, secondsToSamples(0.01f));
+  levelTo(s, effectLevelDb[e.kind], AUDIO_RATE);
+  if (e.kind != LOOP) fadeEnds(s, 8, secondsToSamples(0.01f));
   return writeWav16(dataDir + "/" + e.stem + ".dat", s);
 }
 

@@ -3,10 +3,13 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "../assets/audio_level.h"
 #include "harness/harness.h"
 #include "shell/sound_bank.h"
 
@@ -35,6 +38,33 @@ void expectSeamless(const Mix_Chunk* c, const std::string& name) {
   int loudAtEnds = 0;
   for (int i = 0; i < 200; ++i) loudAtEnds = std::max({loudAtEnds, std::abs(int(s[2 * i])), std::abs(int(s[2 * (frames - 1 - i)]))});
   EXPECT_GT(loudAtEnds, 500) << name << " fades out instead of looping";
+}
+
+// The loudness of a loaded chunk by the generator's own measure, on its left channel.
+float chunkLevelDb(const Mix_Chunk* c) {
+  const Sint16* s = leftSamples(c);
+  std::vector<float> left(c->alen / DEVICE_FRAME_BYTES);
+  for (size_t i = 0; i < left.size(); ++i) left[i] = s[2 * i] / 32768.0f;
+  return loudestWindowDb(left.data(), left.size(), size_t(LEVEL_WINDOW_SECONDS * DEVICE_RATE));
+}
+
+struct NamedChunk {
+  std::string name;
+  Mix_Chunk* chunk;
+};
+
+// Every member of a kind within a few dB of the kind's median.
+void expectLevelled(const char* kind, const std::vector<NamedChunk>& sounds) {
+  const float fewDb = 3.0f;
+  std::vector<float> levels;
+  for (const NamedChunk& s : sounds) {
+    ASSERT_NE(s.chunk, nullptr) << s.name;
+    levels.push_back(chunkLevelDb(s.chunk));
+  }
+  std::vector<float> sorted = levels;
+  std::sort(sorted.begin(), sorted.end());
+  const float median = sorted[sorted.size() / 2];
+  for (size_t i = 0; i < sounds.size(); ++i) EXPECT_NEAR(levels[i], median, fewDb) << kind << " " << sounds[i].name;
 }
 
 class AssetAudio : public ::testing::Test {
@@ -91,6 +121,18 @@ TEST_F(AssetAudio, LoopingEffectsJoinWithoutAClick) {
     ASSERT_NE(seChunks[i], nullptr);
     expectSeamless(seChunks[i], seCaptions[i]);
   }
+}
+
+// No chunk stands out of its kind (LOCK ON once did, by 6 to 15 dB over the other effects).
+TEST_F(AssetAudio, EachKindOfChunkIsLevelledWithinAFewDb) {
+  std::vector<NamedChunk> voices, effects, loops, menu;
+  for (int i = 0; i < VOICE_COUNT; ++i) voices.push_back({"voice " + std::to_string(i), voiceChunks[i]});
+  for (int i = 0; i < SE_COUNT; ++i) (i == 3 || i == 13 ? loops : effects).push_back({seCaptions[i], seChunks[i]});
+  for (int i = 0; i < SWITCH_COUNT; ++i) menu.push_back({"menu sound " + std::to_string(i), switchChunks[i]});
+  expectLevelled("voice", voices);
+  expectLevelled("effect", effects);
+  expectLevelled("looping effect", loops);
+  expectLevelled("menu sound", menu);
 }
 
 // Decoded as chunks, each track lasts 30 to 90 s and runs from its end back into its start.

@@ -14,6 +14,7 @@
 #include "field/terrain_map.h"
 #include "field/weather.h"
 #include "harness/harness.h"
+#include "mission_launch.h"
 #include "weather_fixture.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
@@ -85,13 +86,7 @@ class WeatherFrames : public ::testing::Test {
 
   // A launch of mission A1 of a new run in the given weather; the craft keeps still.
   void launch(int32_t code) {
-    resetNewGame();
-    areaLetter = 'A';
-    missionNumber = 1;
-    missionType = 0;
-    prepareNextMission();
-    remainingPoints = 1000;  // a mission still running
-    weatherCode = code;
+    launchNewRunMission('A', 1, code);
     nowMs = 1000;
   }
   void runFrames(int count) {

@@ -4,6 +4,21 @@
 
 #include "shell/hit_tests.h"
 
+enum {
+  BOMB_CHARGE_MS = 750,
+  BOMB_FALL_FRAMES = 91,   // updates in the falling state
+  BOMB_BURST_FRAMES = 10,  // updates in the burst, the damage window
+  TWIN_BOMB_DELAY_FRAMES = 12,
+};
+
+// bombState values.
+enum : uint8_t {
+  BOMB_IDLE = 0,
+  BOMB_CHARGING = 1,
+  BOMB_READY = 2,
+  BOMB_RELEASE_PLAIN = 3,
+  BOMB_RELEASE_HOMING = 5,
+};
 
 struct BombSlot {
   float x;
@@ -15,6 +30,16 @@ struct BombSlot {
 extern BombSlot bombs[BOMB_SLOT_COUNT];
 extern int32_t twinBombPending;
 extern int32_t twinBombDelay;
+// What the pending release paid, returned if the release is called off.
+extern float bombReleasePaid;
+
+// The energy a release costs and the energy the charge needs to count as ready, by LOVELY BOMB.
+float bombReleaseCost();
+float bombEnergyNeed();
+
+// A roll of rand() % 55 into the five damage bands (0, 1-5, 6-15, 16-30, 31-54), the band's
+// entry of the table plus the LOVELY BOMB level's bonus (0, 3, 5).
+int rollBombDamage(const int bandDamage[5]);
 
 // The charge step of the fire button: ready after 750 ms held, released into a bomb.
 void updateBombCharge();

@@ -26,6 +26,18 @@ enum {
   LOCK_TARGET_HONKYOCHI,
 };
 
+// homingBombs.state values.
+enum {
+  HOMING_FREE = 0,
+  HOMING_FALLING = 1,      // unguided, drawn for 90 frames
+  HOMING_GUIDED = 2,       // curving in, drawn for 80 frames
+  HOMING_FALL_WINDOW = 3,  // unguided damage window
+  HOMING_DIVE_WINDOW = 4,  // guided damage window
+  HOMING_MISSED = 5,
+};
+
+enum { TWIN_HOMING_DELAY_FRAMES = 12 };
+
 struct HomingBombs {
   float x[HOMING_BOMB_COUNT];
   float y[HOMING_BOMB_COUNT];
@@ -50,7 +62,7 @@ struct HomingLock {
 extern HomingBombs homingBombs;
 extern HomingLock homingLock;
 extern int32_t homingSideFlag;
-extern int32_t twinHomingMode;
+extern int32_t twinHomingMode;  // 0 none, 2 an unguided second bomb due, 3 a guided one
 extern int32_t twinHomingDelay;
 extern int32_t lockMarkerCounter;
 
@@ -58,8 +70,15 @@ void updateLockZone();
 void drawLockMarker();
 // Mode 0 the locked marker, any other the searching one.
 void drawLockMarkerSprite(int mode, float x, float y);
+// Called every frame by each lockable target with its own box, lock kind, index, the point
+// where the marker goes and its hit points.
 void tryLockHomingBomb(SDL_Rect* targetBox, int targetKind, int targetIndex, float x, float y, int hp);
+// 1 when the bomb's 12 x 12 box at (x + 6, y + 6) overlaps the target's; callers test the
+// damage-window states themselves.
 int testHomingBombHit(SDL_Rect* targetBox, int bomb);
 void damageByHomingBomb(int* hp, int bomb);
+// The bearing from the bomb's target to (x, y); a target that cannot be read leaves *aim.
+void aimHomingBomb(int bomb, float* aim, float y, float x);
+void setHomingBombStartHeading(int bomb, float* heading);
 void launchHomingBomb();
 void updateHomingBombs();

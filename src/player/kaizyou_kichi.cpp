@@ -157,12 +157,9 @@ void updateKaizyouKichi() {
 }
 
 int damageKaizyouKichiByBomb(int mode, float* shield, int slot) {
-  int r = gameRand() % 55;
-  int bonus = lovelyBombLevel <= 0 ? 0 : lovelyBombLevel == 1 ? 3 : 5;
   static const int homing[5] = {33, 38, 43, 48, 53};
   static const int plain[5] = {35, 41, 48, 53, 64};
-  int band = r == 0 ? 0 : r <= 5 ? 1 : r <= 15 ? 2 : r <= 30 ? 3 : 4;
-  int damage = (mode == KICHI_BOMB_HOMING ? homing[band] : plain[band]) + bonus;
+  int damage = rollBombDamage(mode == KICHI_BOMB_HOMING ? homing : plain);
   if (slot >= 0 && slot < BOMB_SLOT_COUNT) {
     if (mode == KICHI_BOMB_HOMING) homingBombs.state[slot] = 0;
     else bombs[slot].state = 0;

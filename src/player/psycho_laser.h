@@ -4,7 +4,7 @@
 
 #include "shell/hit_tests.h"
 
-enum { PSYCHO_TRAIL_POINTS = 15 };
+enum { PSYCHO_TRAIL_POINTS = 15, PSYCHO_REARM_MS = 1500 };
 
 // What a beam hunts: the kind and the record's index in its pool (0 for the single bosses).
 enum {
@@ -30,8 +30,8 @@ enum {
 struct PsychoBeam {
   float x[PSYCHO_TRAIL_POINTS];  // point 0 is the head
   float y[PSYCHO_TRAIL_POINTS];
-  float heading[PSYCHO_TRAIL_POINTS];
-  float aim;
+  float heading[PSYCHO_TRAIL_POINTS];  // each point keeps the heading it had
+  float aim;                           // degrees, from the target to the head
   int32_t state;  // 0 free, 1 flying, 3 ending
   int32_t targetKind;  // 0 none
   int32_t targetIndex;
@@ -42,5 +42,12 @@ struct PsychoBeam {
 extern PsychoBeam psychoBeams[PSYCHO_BEAM_COUNT];
 
 void choosePsychoLaserTargets();
-// Every target record calls this each frame, free or not, with its own state word and hit points.
+// 1 when the beam started; 0 when the target lies outside the launch window.
+int launchPsychoLaser(int targetIndex, int beam, int targetKind, float x, float y);
+int isPsychoTargetTaken(int targetIndex, int beam, int targetKind);
+// Called by every record of the target kinds every frame, free records included, with their
+// own kind, index, state word, position and hit points.
 void updatePsychoLaserForTarget(int targetIndex, int targetKind, int targetState, float x, float y, int* hp);
+int damageByPsychoLaser(int* hp, int damage, int beam);
+// Mode 0 one trail segment, mode 1 the target mark.
+void drawPsychoLaserSegment(int mode, int segment, float x, float y, float angleDeg);

@@ -21,16 +21,16 @@ int32_t rearShotColumn[REAR_SHOT_SLOT_COUNT] = {};
 float rearShotDx[REAR_SHOT_SLOT_COUNT] = {};
 float rearShotDy[REAR_SHOT_SLOT_COUNT] = {};
 
-static bool fireHeld() { return joystickInput.button1 == 1 || keyboardInput.button1 == 1; }
+bool fireButtonHeld() { return joystickInput.button1 == 1 || keyboardInput.button1 == 1; }
 
 void updateFireAndBoost() {
-  if (fireButtonLatch == 0 && fireHeld()) {
+  if (fireButtonLatch == 0 && fireButtonHeld()) {
     fireButtonLatch = 1;
     if (bombState == 0) bombState = 1;
     fireShotVolley();
     bombChargeStart = nowMs;
   }
-  if (!fireHeld()) {
+  if (!fireButtonHeld()) {
     fireButtonLatch = 0;
     energyRates.lastShot = 0;
   }

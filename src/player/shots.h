@@ -23,6 +23,8 @@ extern int32_t rearShotColumn[REAR_SHOT_SLOT_COUNT];
 extern float rearShotDx[REAR_SHOT_SLOT_COUNT];
 extern float rearShotDy[REAR_SHOT_SLOT_COUNT];
 
+// Button 1 on either device.
+bool fireButtonHeld();
 // Fire, bombs, shots and boost: the craft's weapon step of the frame.
 void updateFireAndBoost();
 void fireShotVolley();

@@ -1,5 +1,7 @@
 #include "shell/motion.h"
 
+#include <cmath>
+
 #include "player/player_state.h"
 #include "shell/game_state.h"
 #include "shell/platform/platform.h"
@@ -99,6 +101,19 @@ void moveAngle24Layer15(float angle, float* x, float* y, float speed) {
 
 int heading16Sector(float angle) { return sectorOf(angle, 16, 11.25f, 22.5f); }
 
+float gameDegrees(float radians) { return radians * 180.0f * (1.0f / 3.1415f); }
+
+float bearingDegrees(float x, float y, float targetX, float targetY) {
+  const float degrees = gameDegrees(std::atan2(y - targetY, x - targetX));
+  return degrees < 0.0f ? degrees + 360.0f : degrees;
+}
+
+void turnAgainstBearing(float* heading, float bearing, float step) {
+  const float d = bearing - *heading;
+  if ((d >= 0.0f && d < 180.0f) || (d > -360.0f && d <= -180.0f)) *heading -= step;
+  else if ((d >= 180.0f && d < 360.0f) || (d > -180.0f && d < 0.0f)) *heading += step;
+}
+
 void pickRandomHeading(float* heading) {
   int k = gameRand() & 15;
   *heading = 11.25f + 22.5f * float(k);
@@ -146,4 +161,10 @@ void wrapMapOrigin(float* ox, float* oy) {
 void resetMapOrigin() {
   mapOrigin.x = 900.0f;
   mapOrigin.y = 562.5f;
+}
+
+void turnAgainstBearingFolded(float* heading, float bearing, float step) {
+  turnAgainstBearing(heading, bearing, step);
+  if (*heading < 0.0f) *heading += 360.0f;
+  else if (*heading >= 360.0f) *heading -= 360.0f;
 }

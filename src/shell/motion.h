@@ -21,7 +21,19 @@ int heading16Sector(float angle);
 // One of the sixteen headings that sit on the 16-sector boundaries.
 void pickRandomHeading(float* heading);
 
+// Radians to degrees as the enemies reckon them: 180 / 3.1415 per radian.
+float gameDegrees(float radians);
+// The direction from a target point to (x, y) in game degrees, 0 to 360.
+float bearingDegrees(float x, float y, float targetX, float targetY);
+// One step of a heading that chases the opposite of a bearing, that is the target the bearing
+// was taken from: the heading turns by step the short way round. Leaves the heading unwrapped.
+void turnAgainstBearing(float* heading, float bearing, float step);
+
 void wrapWorldPosition(float* x, float* y);
 void wrapWorldPositionHalf(float* x, float* y);
 void wrapMapOrigin(float* ox, float* oy);
 void resetMapOrigin();
+
+// turnAgainstBearing, then the heading folded once back into [0, 360): the homing turn of the
+// craft's guided weapons.
+void turnAgainstBearingFolded(float* heading, float bearing, float step);

@@ -18,6 +18,9 @@ void resetPlayerWeapons() {
   emptyPool(bombs, &BombSlot::state);
   for (int32_t& state : homingBombs.state) state = 0;
   homingLock.locked = 0;
+  // A LOVELY BOMB second bomb still due from the last mission is not dropped into the next.
+  twinBombPending = twinBombDelay = 0;
+  twinHomingMode = twinHomingDelay = 0;
   for (int32_t& active : exhaustPuffs.active) active = 0;
 }
 

@@ -1,0 +1,121 @@
+// The craft's weapons at their fullest: every bomb slot (plain or homing), all six HANAGATA
+// interceptors with a full trail, all six PSYCHO LASER beams on their DANGO, in a mission frame
+// over A1; and the FLASH BOMB's blast over full pools.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "harness/harness.h"
+#include "mission_frame_bench.h"
+#include "player/flash_bomb.h"
+#include "shell/game_state.h"
+#include "shell/image_bank.h"
+#include "shell/mission_frame.h"
+#include "shell/resets.h"
+
+namespace {
+
+void launchWeaponsMission() {
+  launchBenchMission('A', 1);
+  missionType = 0;
+  remainingPoints = 100000;
+  weatherCode = WEATHER_APPARE;
+  nowMs = 100000;
+}
+
+template <typename Record, int N>
+void fillPool(Record (&pool)[N], int hp) {
+  for (int i = 0; i < N; ++i) {
+    pool[i].state = 2;
+    pool[i].x = float(i * 37 % 560);
+    pool[i].y = float(i * 53 % 340);
+    pool[i].hp = hp;
+  }
+}
+
+// Every slot busy and mid-flight, refilled before each frame.
+void busyEverySlot(bool homing) {
+  techHomingBomb = homing ? 1 : 0;
+  for (uint8_t slot : {SLOT_HANAGATA_MISSILE, SLOT_PSYCHO_LASER, SLOT_LOVELY_BOMB, SLOT_SCANNER})
+    equipmentSlots[slot].fitted = 1;
+  psychoLaserLevel = hanagataMissileLevel = 2;
+  playerEnergy = 1000;
+  bombState = BOMB_READY;
+  bombChargeStart = nowMs;
+  for (int i = 0; i < BOMB_SLOT_COUNT; ++i) {
+    bombs[i] = {float(100 + 40 * i), 150, 1, 20};
+    sakanaPool[i].state = 2;
+    sakanaPool[i].x = float(80 + 50 * i);
+    sakanaPool[i].y = 60;
+    homingBombs.state[i] = HOMING_GUIDED;
+    homingBombs.frame[i] = 30;
+    homingBombs.x[i] = float(100 + 40 * i);
+    homingBombs.y[i] = 150;
+    homingBombs.heading[i] = 90;
+    homingBombs.speed[i] = 1.8f;
+    homingBombs.turnRate[i] = 7.8975f;
+    homingBombs.targetKind[i] = LOCK_TARGET_SAKANA;
+    homingBombs.targetIndex[i] = i;
+  }
+  for (int s = 0; s < HANAGATA_MISSILE_SLOT_COUNT; ++s) {
+    enemyMissilePool[s].state = 2;
+    enemyMissilePool[s].hp = 1;
+    enemyMissilePool[s].x = float(40 + 100 * s);
+    enemyMissilePool[s].y = 30;
+    hanagataMissiles[s] = {float(200 + 20 * s), 250, 270, 90, 1, s, nowMs};
+  }
+  for (int t = 0; t < HANAGATA_TRAIL_COUNT; ++t) hanagataTrails[t] = {float(t * 4), float(t * 2), 1, t % 24};
+  for (int b = 0; b < PSYCHO_BEAM_COUNT; ++b) {
+    dangoPool[b].state = 2;
+    dangoPool[b].x = float(60 + 90 * b);
+    dangoPool[b].y = 320;
+    dangoPool[b].hp = 9;
+    launchPsychoLaser(b, b, PSYCHO_TARGET_DANGO, dangoPool[b].x, dangoPool[b].y);
+  }
+}
+
+// The beams' DANGO call the hook in their own update, inside the frame.
+void BM_WeaponsFrameEverySlotBusy(benchmark::State& state) {
+  launchWeaponsMission();
+  const bool homing = state.range(0) == 1;
+  timeMissionFrames(state, [homing] { busyEverySlot(homing); });
+  harnessStop();
+}
+BENCHMARK(BM_WeaponsFrameEverySlotBusy)->ArgName("homing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
+  launchWeaponsMission();
+  double totalMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetEffectPools();
+    fillPool(dangoPool, 9);
+    fillPool(hoshiPool, 9);
+    fillPool(otoriPoolA, 1);
+    fillPool(otoriPoolB, 1);
+    fillPool(zakoPool, 1);
+    fillPool(hayabusaPool, 3);
+    fillPool(manziPool, 3);
+    fillPool(samePool, 40);
+    fillPool(enemyMissilePool, 1);
+    fillPool(shurikenPool, 8);
+    for (YakkaiRecord& y : yakkaiPool) {
+      y.state = 2;
+      y.coreAlive = 1;
+      y.coreHp = 40;
+      for (uint32_t& alive : y.partAlive) alive = 1;
+    }
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    runFlashBombBlast();
+    benchmark::ClobberMemory();
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["frame_ms"] = totalMs / double(state.iterations());
+  state.counters["budget_ms"] = 16;
+  harnessStop();
+}
+BENCHMARK(BM_FlashBombBlastEveryPoolFull)->Unit(benchmark::kMillisecond);
+
+}  // namespace
