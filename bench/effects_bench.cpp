@@ -1,19 +1,22 @@
-// One frame of every effect update with every effect slot and both small pools full.
+// One frame of every effect update with every effect slot and both small pools full, drawn
+// with the game's own effect sheets.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "bench_support.h"
 #include "harness/harness.h"
 #include "shell/effect_pool.h"
 #include "player/kaizyou_kichi.h"
 #include "player/ufos.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/text.h"
 
 namespace {
-
-SDL_Surface** const effectSheets[] = {&imgHitA, &imgHitB, &imgHitC, &imgHitD, &imgHitE,
-                                      &imgHitF, &imgHitG, &imgHitH, &imgHitK};
 
 // Every place of every slot running, at frames where particles and sprites all draw.
 void fillEveryPool() {
@@ -39,18 +42,32 @@ void fillEveryPool() {
   unmoMi.anim = 0;
 }
 
+SDL_Surface** const effectSheets[] = {&imgHitA, &imgHitB, &imgHitC, &imgHitD, &imgHitE,
+                                      &imgHitF, &imgHitG, &imgHitH, &imgHitK};
+
+// Argument 0: the game's effect sheets. 1: every cell an opaque square (registered like a
+// loaded sheet), the most pixels an effect frame can cover.
 void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
+  sdlFloor();
   harnessStart();
-  for (SDL_Surface** sheet : effectSheets) replaceSheet(*sheet, makeSolidSheet(720, 48, 200, 120, 40));
-  replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));
-  replaceSheet(fontB6, makeCodedSheet(FONT_CELL_SMALL));
+  loadBenchSheetsOnce();
+  SDL_Surface* saved[sizeof effectSheets / sizeof effectSheets[0]];
+  for (size_t i = 0; i < sizeof effectSheets / sizeof effectSheets[0]; ++i) {
+    saved[i] = *effectSheets[i];
+    if (state.range(0) == 1) {
+      *effectSheets[i] = makeSolidSheet(720, 48, 200, 120, 40);
+      registerSheet(*effectSheets[i]);
+    }
+  }
   frameParity = 1;
   framePhase3 = 0;
+  double totalMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     resetEffectPools();
     fillEveryPool();
     state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
     // The player step's order.
     updateSparks();
     updateHitsSmall();
@@ -65,11 +82,16 @@ void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
     rewardEnergy(1, 0, 0, 0);
     updateItemGetEffects();
     benchmark::DoNotOptimize(screenSurface->pixels);
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
-  for (SDL_Surface** sheet : effectSheets) replaceSheet(*sheet, nullptr);
+  reportFrame(state, totalMs / double(state.iterations()));
+  for (size_t i = 0; i < sizeof effectSheets / sizeof effectSheets[0]; ++i) {
+    if (*effectSheets[i] != saved[i]) platformFreeSurface(*effectSheets[i]);
+    *effectSheets[i] = saved[i];
+  }
   harnessStop();
 }
-BENCHMARK(BM_EffectsFrameAllPoolsFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectsFrameAllPoolsFull)->ArgName("opaque_cells")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "bench_support.h"
 #include "field/field_background.h"
 #include "field/map_drawing.h"
 #include "field/terrain_map.h"
@@ -36,9 +37,9 @@ void fillMissingSheets() {
 }
 
 void startHeaviestField() {
+  sdlFloor();
   harnessStart();
-  loadSceneImages();
-  loadMapImages();
+  loadBenchSheetsOnce();
   fillMissingSheets();
   areaLetter = 'F';
   missionNumber = 5;
@@ -62,8 +63,7 @@ void BM_HeaviestFieldFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  reportFrame(state, totalMs / double(state.iterations()));
   state.counters["map_cells"] = double(mapWidth * mapHeight);
   harnessStop();
 }

@@ -2,6 +2,7 @@
 // pass. Headless, so the sound check's and the pacer's sleeps cost nothing here.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "harness/harness.h"
 #include "shell/main_loop.h"
 
@@ -13,13 +14,16 @@ static void BM_MainLoopPassOnEmptyScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MainLoopPassOnEmptyScreen);
 
+// Start-up loads every sheet anew; the shutdown frees thirteen, the rest are freed here.
 static void BM_StartUpToFirstPass(benchmark::State& state) {
+  releaseBenchSheets();
   for (auto _ : state) {
     harnessStartUpGame();
     runMainLoopPass();
     state.PauseTiming();
     shutdownGame();
     platformStopHeadless();
+    releaseBenchSheets();
     state.ResumeTiming();
   }
 }

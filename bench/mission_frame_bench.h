@@ -1,11 +1,12 @@
 // A mission launched for the frame benchmarks, and the timing of its frames beside the 16 ms
-// budget.
+// budget and SDL's floor.
 #pragma once
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 
+#include "bench_support.h"
 #include "harness/harness.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -14,11 +15,11 @@
 #include "shell/mission_frame.h"
 #include "shell/resets.h"
 
-// A new run's launch of the mission, with the generated sheets.
+// A new run's launch of the mission, with the generated sheets (read once for the whole run).
 inline void launchBenchMission(uint8_t area, uint8_t number) {
+  sdlFloor();
   harnessStart();
-  loadImageBank();
-  loadImageBankExtras();
+  loadBenchSheetsOnce();
   resetNewGame();
   areaLetter = area;
   missionNumber = number;
@@ -40,6 +41,5 @@ void timeMissionFrames(benchmark::State& state, Prepare prepare) {
     benchmark::ClobberMemory();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  reportFrame(state, totalMs / double(state.iterations()));
 }

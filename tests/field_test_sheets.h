@@ -8,6 +8,7 @@
 
 #include "harness/harness.h"
 #include "shell/main_loop.h"
+#include "shell/sheet_blit.h"
 
 // Colours as 0xRRGGBB, as rgbAt reads them.
 inline uint32_t packRgb(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
@@ -36,6 +37,7 @@ struct SheetSwap {
   }
   ~SheetSwap() {
     for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+      forgetSheet(*it->first);
       SDL_FreeSurface(*it->first);
       *it->first = it->second;
     }

@@ -6,6 +6,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/motion.h"
+#include "shell/sheet_blit.h"
 
 void loadSeaEnemyImages() { loadImageFamily(IMAGE_FAMILY_SEA_ENEMY); }
 void loadEnemyBulletImages() { loadImageFamily(IMAGE_FAMILY_ENEMY_BULLET); }
@@ -35,7 +36,7 @@ void blitSheetCell(SDL_Surface* sheet, SDL_Rect& source, SDL_Rect& destination, 
   destination.x = toCoordinate16(x);
   destination.y = toCoordinate16(y);
   if (sheet == nullptr || screenSurface == nullptr) return;
-  SDL_UpperBlit(sheet, &source, screenSurface, &destination);
+  blitSheet(sheet, &source, screenSurface, &destination);
 }
 
 void blitSheetCell(SDL_Surface* sheet, SpriteRects& rects, int cell, int width, int height, float x, float y) {

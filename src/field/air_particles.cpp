@@ -7,6 +7,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 
 AirParticlePools airParticlePools;
 
@@ -60,7 +61,7 @@ void drawAirPicture(int set, int32_t frame, float x, float y) {
   destination.y = toCoordinate16(y);
   destination.w = 0;
   destination.h = 0;
-  SDL_UpperBlit(picture, nullptr, screenSurface, &destination);
+  blitSheet(picture, nullptr, screenSurface, &destination);
 }
 
 AirParticle& particleOf(int pool, int slot) {

@@ -5,6 +5,7 @@
 
 #include "shell/coordinates.h"
 #include "shell/main_loop.h"
+#include "shell/sheet_blit.h"
 
 inline void blitCell(SDL_Surface* sheet, SDL_Rect& source, SDL_Rect& destination, int sourceX, int sourceY,
                      int width, int height, float x, float y) {
@@ -17,7 +18,7 @@ inline void blitCell(SDL_Surface* sheet, SDL_Rect& source, SDL_Rect& destination
   destination.y = toCoordinate16(y);
   destination.w = 0;
   destination.h = 0;
-  SDL_UpperBlit(sheet, &source, screenSurface, &destination);
+  blitSheet(sheet, &source, screenSurface, &destination);
 }
 
 // A whole image with its top left at (x, y).
@@ -27,5 +28,5 @@ inline void blitWhole(SDL_Surface* sheet, SDL_Rect& destination, float x, float 
   destination.y = toCoordinate16(y);
   destination.w = 0;
   destination.h = 0;
-  SDL_UpperBlit(sheet, nullptr, screenSurface, &destination);
+  blitSheet(sheet, nullptr, screenSurface, &destination);
 }

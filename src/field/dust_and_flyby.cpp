@@ -8,6 +8,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/raw_fill.h"
 
 DustSpeck dustSpecks[DUST_SPECK_COUNT];
 GiantFlyby giantFlyby;
@@ -64,7 +65,7 @@ void updateDustSpecks() {
     if ((!group.evenFramesOnly || frameParity == 0) && screenSurface != nullptr) {
       // The fill clips the rectangle it is given; the speck keeps its own.
       SDL_Rect fill = {speck.x, speck.y, speck.width, speck.height};
-      SDL_FillRect(screenSurface, &fill, group.pixel);
+      fillRawRect(screenSurface, &fill, group.pixel);
     }
     if (speck.x <= 0 || speck.y <= 0 || speck.x > 600 || speck.y > 375) speck.state = 0;
   }

@@ -10,8 +10,13 @@ extern PointF backdropLayer2Offset;
 extern int32_t backdropAnimFrame;   // 0..2, variant of the next animated tile
 extern int32_t backdropCAnimFrame;  // 0..3, variant of the next 24-pixel tile
 
-// First of all drawing in every mission frame.
+// First of all drawing in every mission frame. Grids of wholly opaque tiles are copied from a
+// picture composed once per tile set, with the pixels the tile-by-tile blits would leave.
 void drawFieldBackground();
+// Allocates the two composed pictures in the screen's format; called once the sheets are loaded.
+void prepareBackdropPictures();
+// Off: every grid is blitted tile by tile (the comparison in the tests).
+void setBackdropComposition(bool on);
 void drawBackQuad(int32_t set, float x, float y);                  // sets 0..6
 void drawBackAnim(int32_t set, int32_t variant, float x, float y);  // sets 0..2, variants 0..2
 void drawBackC(int32_t index, float x, float y);                   // images 0..15

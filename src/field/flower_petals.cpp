@@ -7,6 +7,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 
 PetalPool petalPools[PETAL_POOL_COUNT];
 
@@ -62,7 +63,7 @@ void drawHana(SDL_Surface** const (&set)[3][3], SDL_Rect& source, SDL_Rect& dest
   destination.y = toCoordinate16(y);
   destination.w = 0;
   destination.h = 0;
-  SDL_UpperBlit(sheet, &source, screenSurface, &destination);
+  blitSheet(sheet, &source, screenSurface, &destination);
 }
 
 void stepPetal(PetalPool& pool, const PetalPoolRule& rule, int i) {

@@ -1,11 +1,15 @@
 #include "field/map_drawing.h"
 
+#include <cstring>
+
 #include "field/blit_cell.h"
 #include "field/terrain_map.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/raw_fill.h"
+#include "shell/sheet_blit.h"
 #include "shell/motion.h"
 #include "shell/text.h"
 
@@ -248,45 +252,14 @@ bool isOpaqueRaderPixel(int32_t terrainClass) {
   return a == 255;
 }
 
-uint32_t getScreenPixel(const uint8_t* row, int x, int bytes) {
-  const uint8_t* p = row + x * bytes;
-  switch (bytes) {
-    case 2: return *reinterpret_cast<const uint16_t*>(p);
-    case 3:
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-      return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-#else
-      return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-#endif
-    default: return *reinterpret_cast<const uint32_t*>(p);
-  }
+int32_t topClass(int32_t r, int32_t c) {
+  return mapClassC[r][c] != 0 ? mapClassC[r][c] : mapClassB[r][c] != 0 ? mapClassB[r][c] : mapClassA[r][c];
 }
 
-void putScreenPixel(uint8_t* row, int x, int bytes, uint32_t pixel) {
-  uint8_t* p = row + x * bytes;
-  switch (bytes) {
-    case 2: *reinterpret_cast<uint16_t*>(p) = uint16_t(pixel); break;
-    case 3:
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-      p[0] = uint8_t(pixel >> 16); p[1] = uint8_t(pixel >> 8); p[2] = uint8_t(pixel);
-#else
-      p[0] = uint8_t(pixel); p[1] = uint8_t(pixel >> 8); p[2] = uint8_t(pixel >> 16);
-#endif
-      break;
-    default: *reinterpret_cast<uint32_t*>(p) = pixel; break;
-  }
-}
-
-}  // namespace
-
-void drawSmallMap(int32_t y) {
-  drawTextB6(screenSurface, 432, float(y), "SMALL MAP:");
-  if (isBareBackdropMission() || frameParity != 0) return;
-  if (imgMapRader == nullptr || screenSurface == nullptr) return;
-
-  // The same picture as one blit per layer and cell, written directly: the top non-zero class
-  // of a cell wins, as C is blitted over B over A, and an opaque palette pixel leaves the same
-  // screen pixel wherever it lands, so each class is blitted once and its result copied.
+// One frame's dots cell by cell: the top non-zero class of a cell wins, as C is blitted over B
+// over A, and an opaque palette pixel leaves the same screen pixel wherever it lands, so each
+// class is blitted once and its result written directly after.
+void drawSmallMapDots(int32_t y) {
   bool opaque[MAP_CLASS_FACILITY + 1];
   bool known[MAP_CLASS_FACILITY + 1] = {};
   uint32_t palette[MAP_CLASS_FACILITY + 1] = {};
@@ -302,17 +275,14 @@ void drawSmallMap(int32_t y) {
     int32_t screenY = toCoordinate16(rowY);
     bool rowVisible = screenY >= clip.y && screenY < clip.y + clip.h;
     for (int32_t c = 0; c < mapWidth; ++c) {
-      int32_t top = mapClassC[r][c] != 0 ? mapClassC[r][c] : mapClassB[r][c] != 0 ? mapClassB[r][c] : mapClassA[r][c];
+      int32_t top = topClass(r, c);
       if (top == 0) continue;
       float columnX = float(432 + c);
       int32_t screenX = toCoordinate16(columnX);
       bool visible = rowVisible && screenX >= clip.x && screenX < clip.x + clip.w;
       bool direct = canWrite && top >= 1 && top <= MAP_CLASS_FACILITY && opaque[top];
       if (direct && known[top]) {
-        if (visible) {
-          uint8_t* rowStart = static_cast<uint8_t*>(screenSurface->pixels) + screenY * screenSurface->pitch;
-          putScreenPixel(rowStart, screenX, bytes, palette[top]);
-        }
+        if (visible) writeRawPixel(screenSurface, screenX, screenY, palette[top]);
         continue;
       }
       if (locked) SDL_UnlockSurface(screenSurface);
@@ -325,11 +295,143 @@ void drawSmallMap(int32_t y) {
       }
       if (locked) SDL_LockSurface(screenSurface);
       if (direct && visible) {
-        const uint8_t* rowStart = static_cast<const uint8_t*>(screenSurface->pixels) + screenY * screenSurface->pitch;
-        palette[top] = getScreenPixel(rowStart, screenX, bytes);
+        palette[top] = readRawPixel(screenSurface, screenX, screenY);
         known[top] = true;
       }
     }
   }
   if (locked) SDL_UnlockSurface(screenSurface);
+}
+
+// ---- the cached small map ----
+// The dots only change when the map's classes do, so the picture is kept: the raw pixel of every
+// cell whose top class has an opaque palette pixel, as runs per row, and a list of the other
+// cells, which are blitted every frame as before. Rebuilt when a class, the palette sheet or the
+// screen's format changed since.
+
+struct SmallMapRun {
+  int16_t column, length;
+};
+struct SmallMapCell {
+  int16_t row, column;
+};
+
+struct SmallMapCache {
+  bool valid;
+  int32_t width, height;
+  SDL_Surface* rader;
+  uint32_t generation;
+  SDL_PixelFormat* format;
+  Uint32 formatMasks[4];
+  int32_t classes[3][MAP_MAX_ROWS][MAP_MAX_COLS];
+  uint32_t pixels[MAP_MAX_ROWS][MAP_MAX_COLS];
+  uint16_t rowFirstRun[MAP_MAX_ROWS + 1];
+  SmallMapRun runs[MAP_MAX_ROWS * (MAP_MAX_COLS / 2 + 1)];
+  int32_t blittedCount;
+  SmallMapCell blitted[MAP_MAX_ROWS * MAP_MAX_COLS];
+};
+SmallMapCache smallMap;
+
+int32_t (*const classLayers[3])[MAP_MAX_COLS] = {mapClassA, mapClassB, mapClassC};
+
+bool smallMapCurrent() {
+  const SmallMapCache& m = smallMap;
+  const SDL_PixelFormat* f = screenSurface->format;
+  if (!m.valid || m.width != mapWidth || m.height != mapHeight || m.rader != imgMapRader ||
+      m.generation != sheetRegistryGeneration() || m.format != f || m.formatMasks[0] != f->Rmask ||
+      m.formatMasks[1] != f->Gmask || m.formatMasks[2] != f->Bmask || m.formatMasks[3] != f->Amask)
+    return false;
+  const size_t rowBytes = size_t(mapWidth) * sizeof(int32_t);
+  for (int k = 0; k < 3; ++k)
+    for (int32_t r = 0; r < mapHeight; ++r)
+      if (std::memcmp(m.classes[k][r], classLayers[k][r], rowBytes) != 0) return false;
+  return true;
+}
+
+// False when the cache cannot stand for the dots (another pixel layout): draw them cell by cell.
+bool buildSmallMap() {
+  SmallMapCache& m = smallMap;
+  m.valid = false;
+  SDL_Surface* rader = imgMapRader;
+  if (screenSurface->format->BytesPerPixel != 4 || !canDrawRunsOnto(rader, screenSurface) || rader->h < 1) return false;
+  // Here an opaque palette pixel lands on the screen as its own raw value.
+  const uint32_t* palette = static_cast<const uint32_t*>(rader->pixels);
+  bool opaque[MAP_CLASS_FACILITY + 1] = {};
+  for (int32_t k = 1; k <= MAP_CLASS_FACILITY; ++k) opaque[k] = isOpaqueRaderPixel(k);
+  uint32_t runCount = 0;
+  m.blittedCount = 0;
+  for (int32_t r = 0; r < mapHeight; ++r) {
+    m.rowFirstRun[r] = uint16_t(runCount);
+    for (int k = 0; k < 3; ++k) std::memcpy(m.classes[k][r], classLayers[k][r], size_t(mapWidth) * sizeof(int32_t));
+    for (int32_t c = 0; c < mapWidth; ++c) {
+      int32_t top = topClass(r, c);
+      if (top == 0) continue;
+      if (top < 1 || top > MAP_CLASS_FACILITY || !opaque[top]) {
+        m.blitted[m.blittedCount++] = SmallMapCell{int16_t(r), int16_t(c)};
+        continue;
+      }
+      m.pixels[r][c] = palette[top - 1];
+      SmallMapRun* last = runCount > m.rowFirstRun[r] ? &m.runs[runCount - 1] : nullptr;
+      if (last != nullptr && last->column + last->length == c) ++last->length;
+      else m.runs[runCount++] = SmallMapRun{int16_t(c), 1};
+    }
+  }
+  m.rowFirstRun[mapHeight] = uint16_t(runCount);
+  m.width = mapWidth;
+  m.height = mapHeight;
+  m.rader = rader;
+  m.generation = sheetRegistryGeneration();
+  m.format = screenSurface->format;
+  m.formatMasks[0] = m.format->Rmask;
+  m.formatMasks[1] = m.format->Gmask;
+  m.formatMasks[2] = m.format->Bmask;
+  m.formatMasks[3] = m.format->Amask;
+  m.valid = true;
+  return true;
+}
+
+void drawCachedSmallMap(int32_t top) {
+  const SmallMapCache& m = smallMap;
+  const SDL_Rect clip = screenSurface->clip_rect;
+  bool lock = SDL_MUSTLOCK(screenSurface);
+  if (lock && SDL_LockSurface(screenSurface) != 0) return;
+  for (int32_t r = 0; r < m.height; ++r) {
+    const int32_t screenY = top + r;
+    if (screenY < clip.y || screenY >= clip.y + clip.h) continue;
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screenSurface->pixels) +
+                                                size_t(screenY) * screenSurface->pitch);
+    for (uint32_t k = m.rowFirstRun[r]; k < m.rowFirstRun[r + 1]; ++k) {
+      int32_t first = 432 + m.runs[k].column, end = first + m.runs[k].length;
+      if (first < clip.x) first = clip.x;
+      if (end > clip.x + clip.w) end = clip.x + clip.w;
+      if (first < end) std::memcpy(row + first, &m.pixels[r][first - 432], size_t(end - first) * 4);
+    }
+  }
+  if (lock) SDL_UnlockSurface(screenSurface);
+  for (int32_t i = 0; i < m.blittedCount; ++i) {
+    const SmallMapCell& cell = m.blitted[i];
+    const float x = float(432 + cell.column), y = float(top + cell.row);
+    drawMapRaderDot(mapClassA[cell.row][cell.column], x, y);
+    drawMapRaderDot(mapClassB[cell.row][cell.column], x, y);
+    drawMapRaderDot(mapClassC[cell.row][cell.column], x, y);
+  }
+}
+
+bool smallMapCache = true;
+
+}  // namespace
+
+void setSmallMapCache(bool on) { smallMapCache = on; }
+
+void drawSmallMap(int32_t y) {
+  drawTextB6(screenSurface, 432, float(y), "SMALL MAP:");
+  if (isBareBackdropMission() || frameParity != 0) return;
+  if (imgMapRader == nullptr || screenSurface == nullptr) return;
+  // Rows keep consecutive 16-bit positions only away from the ends of the range.
+  const int64_t top = int64_t(y) + 6;
+  if (smallMapCache && top >= -32768 && top + mapHeight <= 32767 && (smallMapCurrent() || buildSmallMap())) {
+    drawCachedSmallMap(int32_t(top));
+    return;
+  }
+  drawSmallMapDots(y);
 }

@@ -45,7 +45,10 @@ int32_t targetColumnIseki(int32_t counter);   // animCounter270
 extern int32_t honkyochiChipCounter;
 extern int32_t gohreathChipCounter;
 
-// "SMALL MAP:" and, on even frames, one pixel per cell at (432 + c, y + 6 + r).
+// "SMALL MAP:" and, on even frames, one pixel per cell at (432 + c, y + 6 + r), from a
+// picture kept until the map's classes change.
 void drawSmallMap(int32_t y);
+// Off: the dots are worked out cell by cell every time (the comparison in the tests).
+void setSmallMapCache(bool on);
 // One pixel of the small map: class 0 draws nothing.
 void drawMapRaderDot(int32_t terrainClass, float x, float y);

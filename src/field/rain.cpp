@@ -8,6 +8,8 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/raw_fill.h"
+#include "shell/sheet_blit.h"
 
 RainRipple rainRipplesA[RAIN_RIPPLE_POOL_SIZE];
 RainRipple rainRipplesB[RAIN_RIPPLE_POOL_SIZE];
@@ -33,7 +35,7 @@ void drawRippleCell(SDL_Surface* sheet, SDL_Rect& source, SDL_Rect& destination,
   destination.y = toCoordinate16(y);
   destination.w = 0;
   destination.h = 0;
-  SDL_UpperBlit(sheet, &source, screenSurface, &destination);
+  blitSheet(sheet, &source, screenSurface, &destination);
 }
 
 void stepRipple(RainRipple& ripple, uint32_t& lastStartMs, void (*draw)(int32_t, float, float)) {
@@ -74,6 +76,6 @@ void drawRainStreaks() {
     int y = gameRand() % 375;
     if (screenSurface == nullptr) continue;
     SDL_Rect streak = {Sint16(x), Sint16(y), 1, STREAK_HEIGHT};
-    SDL_FillRect(screenSurface, &streak, streakPixel);
+    fillRawRect(screenSurface, &streak, streakPixel);
   }
 }

@@ -5,6 +5,7 @@
 #include "player/player_state.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/sheet_blit.h"
 
 // Never reset: the sea carries over between missions and rests while other weathers run.
 PointF seaOverlayPosition = {2496.0f, -1536.0f};
@@ -33,7 +34,7 @@ void drawSeaPanels(SDL_Rect& destination, int firstRow, int rows, int firstColum
       destination.y = toCoordinate16(y + float(SEA_PANEL_HEIGHT * row));
       destination.w = 0;
       destination.h = 0;
-      SDL_UpperBlit(panel, nullptr, screenSurface, &destination);
+      blitSheet(panel, nullptr, screenSurface, &destination);
     }
 }
 

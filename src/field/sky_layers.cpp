@@ -6,6 +6,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 
 // None is reset per mission.
 PointF skyAPosition = {0.0f, 375.0f};
@@ -39,7 +40,7 @@ void blitWholeAt(SDL_Surface* sheet, SDL_Rect& destination, float x, float y) {
   destination.y = toCoordinate16(y);
   destination.w = 0;
   destination.h = 0;
-  SDL_UpperBlit(sheet, nullptr, screenSurface, &destination);
+  blitSheet(sheet, nullptr, screenSurface, &destination);
 }
 
 void drawCopies(SDL_Surface* sheet, SDL_Rect& destination, const PointF (&offsets)[4], float x, float y) {

@@ -7,6 +7,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/raw_fill.h"
 
 ExhaustPuff exhaustPuffs = {};
 uint32_t lastExhaustTime = 0;
@@ -82,7 +83,7 @@ static void stepStreak(int group, int index) {
   }
   // The fill clips the rectangle it is given; the square keeps its own.
   SDL_Rect fill = s.rect;
-  if (screenSurface != nullptr) SDL_FillRect(screenSurface, &fill, g.pixel);
+  if (screenSurface != nullptr) fillRawRect(screenSurface, &fill, g.pixel);
   PointF delta = streakDelta(group);
   s.rect.x = toCoordinate16(float(s.rect.x) + delta.x);
   s.rect.y = toCoordinate16(float(s.rect.y) + delta.y);

@@ -7,6 +7,7 @@
 #include "shell/coordinates.h"
 #include "shell/effect_pool.h"
 #include "shell/main_loop.h"
+#include "shell/raw_fill.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void drawBurst(const ParticleBurstTable& table, int variant, float* const spread
       // A fresh rectangle each time: the fill clips it in place.
       SDL_Rect rect = {toCoordinate16(x + quad.base + signX[k] * quad.factorX[k] * sx),
                        toCoordinate16(y + quad.base + signY[k] * quad.factorY[k] * sy), quad.width, quad.height};
-      SDL_FillRect(screenSurface, &rect, quad.colours[k]);
+      fillRawRect(screenSurface, &rect, quad.colours[k]);
     }
   }
 }

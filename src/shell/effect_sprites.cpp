@@ -5,6 +5,7 @@
 #include "shell/coordinates.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/sheet_blit.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ void blitCell(SDL_Surface* sheet, int column, int sourceY, int width, int height
   if (sheet == nullptr || screenSurface == nullptr) return;
   SDL_Rect source = {Sint16(column), Sint16(sourceY), Uint16(width), Uint16(height)};
   SDL_Rect destination = {offsetCoordinate(x, offsetX), offsetCoordinate(y, offsetY), 0, 0};
-  SDL_UpperBlit(sheet, &source, screenSurface, &destination);
+  blitSheet(sheet, &source, screenSurface, &destination);
 }
 
 void blitWhole(SDL_Surface* sheet, float x, float y, int offsetX, int offsetY) {
   if (sheet == nullptr || screenSurface == nullptr) return;
   SDL_Rect destination = {offsetCoordinate(x, offsetX), offsetCoordinate(y, offsetY), 0, 0};
-  SDL_UpperBlit(sheet, nullptr, screenSurface, &destination);
+  blitSheet(sheet, nullptr, screenSurface, &destination);
 }
 
 // How many of the thresholds the frame has reached: the appearance cell's index.

@@ -4,9 +4,11 @@
 
 #include "bosses/boss_images.h"
 #include "enemies/enemy_images.h"
+#include "field/field_background.h"
 #include "player/hanagata_missile_images.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 #include "shell/text.h"
 
 #define VELMORANTH_DEFINE_SHEET(family, stem, variable) SDL_Surface* variable = nullptr;
@@ -21,7 +23,10 @@ const ImageSheet imageSheets[IMAGE_SHEET_COUNT] = {VELMORANTH_IMAGE_SHEETS(VELMO
 void loadSheet(SDL_Surface** handle, const char* stem) {
   char path[96];
   std::snprintf(path, sizeof path, "data/%s.dat", stem);
+  forgetSheet(*handle);  // a sheet loaded again (the tests do) leaves the registry
   *handle = platformLoadImage(path);
+  // A sheet never changes after its load: its visible runs are found once, here.
+  registerSheet(*handle);
 }
 
 void loadImageFamily(ImageFamily family) {
@@ -48,7 +53,10 @@ void loadImageBankExtras() {
   loadAirImages();
 }
 
-void loadSceneImages() { loadImageFamily(IMAGE_FAMILY_SCENE); }
+void loadSceneImages() {
+  loadImageFamily(IMAGE_FAMILY_SCENE);
+  prepareBackdropPictures();
+}
 void loadMapImages() { loadImageFamily(IMAGE_FAMILY_MAP); }
 void loadAirImages() { loadImageFamily(IMAGE_FAMILY_AIR); }
 

@@ -5,6 +5,7 @@
 
 #include "shell/coordinates.h"
 #include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 
 SDL_Surface* fontA6 = nullptr;
 SDL_Surface* fontA12 = nullptr;
@@ -16,6 +17,10 @@ void loadFonts() {
   fontA12 = platformLoadImage("data/fontA12.dat");
   fontB6 = platformLoadImage("data/fontB6.dat");
   fontB12 = platformLoadImage("data/fontB12.dat");
+  registerSheet(fontA6);
+  registerSheet(fontA12);
+  registerSheet(fontB6);
+  registerSheet(fontB12);
 }
 
 void freeFonts() {
@@ -38,7 +43,7 @@ static void drawTextCells(SDL_Surface* sheet, int cell, SDL_Surface* surface, fl
     int code = static_cast<signed char>(*p);
     SDL_Rect source = {Sint16(code % 16 * cell), Sint16(code / 16 * cell), Uint16(cell), Uint16(cell)};
     SDL_Rect destination = {toCoordinate16(x), toCoordinate16(y), 0, 0};
-    SDL_UpperBlit(sheet, &source, surface, &destination);
+    blitSheet(sheet, &source, surface, &destination);
     x += float(cell);
   }
 }

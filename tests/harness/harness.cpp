@@ -12,6 +12,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/sheet_blit.h"
 #include "shell/text.h"
 
 #ifndef VELMORANTH_ARTEFACTS
@@ -187,6 +188,7 @@ SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t
 }
 
 void replaceSheet(SDL_Surface*& sheet, SDL_Surface* replacement) {
+  forgetSheet(sheet);
   if (sheet != nullptr) SDL_FreeSurface(sheet);
   sheet = replacement;
 }

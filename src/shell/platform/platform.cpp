@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "shell/platform/platform_headless.h"
+#include "shell/sheet_blit.h"
 
 HeadlessPlatform headless;
 
@@ -104,7 +106,13 @@ Uint8 platformJoystickButton(SDL_Joystick* joystick, int button) {
 
 // ---- video ----
 
-bool platformInit() { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != -1; }
+bool platformInit() {
+  // The full-screen mode is scaled up to the desktop by the compatibility layer. Nearest
+  // neighbour keeps the pixel art crisp and costs well under half the default smooth filter;
+  // a player's own setting is left alone.
+  setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != -1;
+}
 
 void platformQuit() {
   traceStep(TRACE_QUIT, nullptr);
@@ -200,6 +208,7 @@ SDL_Surface* platformLoadImage(const char* path) {
 void platformFreeSurface(SDL_Surface* surface) {
   if (surface == nullptr) return;
   traceStep(TRACE_FREE_SURFACE, surface);
+  forgetSheet(surface);
   SDL_FreeSurface(surface);
 }
 

@@ -1,0 +1,503 @@
+#include "shell/sheet_blit.h"
+
+#include <chrono>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "shell/main_loop.h"
+
+namespace {
+
+struct SheetRun {
+  uint16_t start;
+  uint16_t length;
+  uint8_t opaque;  // every pixel of the run has alpha 255
+};
+
+struct SheetInfo {
+  int width, height;
+  uint32_t* rowFirstRun;  // height + 1 indices into runs
+  SheetRun* runs;
+  int16_t* rowLeft;   // first visible column of a row, width when the row is clear
+  int16_t* rowRight;  // last visible column, -1 when the row is clear
+  bool opaque;
+  bool byRuns;
+};
+
+struct RegistryEntry {
+  SDL_Surface* sheet;  // NULL: never used
+  // A tombstone keeps its pointer, so that a lookup probes on past it.
+  bool removed;
+  SheetInfo info;
+};
+
+enum { REGISTRY_SLOTS = 2048, REGISTRY_BITS = 11 };
+RegistryEntry registry[REGISTRY_SLOTS];
+int registryUsed = 0;      // live entries
+int registryRemoved = 0;   // tombstones
+uint32_t registryGeneration = 1;
+SheetBlitMode blitMode = SHEET_BLIT_MEASURED;
+
+unsigned slotOf(const SDL_Surface* sheet) {
+  uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(sheet)) * 0x9E3779B97F4A7C15ull;
+  return unsigned(h >> (64 - REGISTRY_BITS));
+}
+
+RegistryEntry* findEntry(const SDL_Surface* sheet) {
+  if (sheet == nullptr || registryUsed == 0) return nullptr;
+  for (unsigned i = slotOf(sheet), n = 0; n < REGISTRY_SLOTS; i = (i + 1) & (REGISTRY_SLOTS - 1), ++n) {
+    RegistryEntry& e = registry[i];
+    if (e.sheet == sheet && !e.removed) return &e;
+    if (e.sheet == nullptr && !e.removed) return nullptr;
+  }
+  return nullptr;
+}
+
+void freeInfo(SheetInfo& info) {
+  delete[] info.rowFirstRun;
+  delete[] info.runs;
+  delete[] info.rowLeft;
+  delete[] info.rowRight;
+  info = SheetInfo{};
+}
+
+// Re-inserts the live entries so that tombstones do not pile up over many registrations.
+void compactRegistry() {
+  static RegistryEntry live[REGISTRY_SLOTS];
+  int count = 0;
+  for (RegistryEntry& e : registry)
+    if (e.sheet != nullptr && !e.removed) live[count++] = e;
+  for (RegistryEntry& e : registry) e = RegistryEntry{};
+  for (int k = 0; k < count; ++k) {
+    unsigned i = slotOf(live[k].sheet);
+    while (registry[i].sheet != nullptr) i = (i + 1) & (REGISTRY_SLOTS - 1);
+    registry[i] = live[k];
+  }
+  registryRemoved = 0;
+}
+
+// ---- pixels ----
+
+uint32_t* pixelRow(SDL_Surface* surface, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
+}
+
+// Whether a sheet is drawn by SDL through its per-pixel alpha and nothing else.
+bool blendsByPixelAlphaOnly(const SDL_Surface* sheet) {
+  const SDL_PixelFormat* f = sheet->format;
+  return (sheet->flags & SDL_SRCALPHA) != 0 && (sheet->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL)) == 0 &&
+         f->BytesPerPixel == 4 && f->Amask != 0 && f->Ashift % 8 == 0 && f->Aloss == 0 && f->alpha == 255;
+}
+
+// SDL's blend of one source pixel with alpha a (0 < a < 255) over a target pixel of the same
+// channel layout: every byte becomes (s * a >> 8) + (d * (255 - a) >> 8), the alpha byte
+// taking a * 255 >> 8 as its source part. Two bytes at a time in 16-bit lanes; no lane carries
+// into the next, as each part stays below 256 and their sum below 255.
+inline uint32_t blendPixel(uint32_t s, uint32_t d, unsigned alphaShift) {
+  const uint32_t a = (s >> alphaShift) & 0xff, rest = 255 - a;
+  uint32_t sp = ((((s & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu) | ((((s >> 8) & 0x00ff00ffu) * a) & 0xff00ff00u);
+  const uint32_t dp = ((((d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu) | ((((d >> 8) & 0x00ff00ffu) * rest) & 0xff00ff00u);
+  sp = (sp & ~(uint32_t(0xff) << alphaShift)) | ((a * 255) >> 8) << alphaShift;
+  return sp + dp;
+}
+
+// A run of pixels of any alpha over the target: alpha 0 leaves the target, 255 copies the
+// pixel, anything between blends. Four pixels at a time where SSE2 is there, the same sums.
+void blendSpan(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full16 = _mm_set1_epi16(255);
+  const __m128i full32 = _mm_set1_epi32(255);
+  // The alpha byte's 16-bit lane in each of the two pixels an unpacked half holds.
+  const int lane = int(alphaShift / 8);
+  const __m128i alphaLane = _mm_set_epi16(short(lane == 3 ? -1 : 0), short(lane == 2 ? -1 : 0), short(lane == 1 ? -1 : 0),
+                                          short(lane == 0 ? -1 : 0), short(lane == 3 ? -1 : 0), short(lane == 2 ? -1 : 0),
+                                          short(lane == 1 ? -1 : 0), short(lane == 0 ? -1 : 0));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i a32 = _mm_and_si128(_mm_srl_epi32(sv, _mm_cvtsi32_si128(int(alphaShift))), full32);
+    const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i opaque = _mm_cmpeq_epi32(a32, full32);
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    const __m128i aLow = _mm_unpacklo_epi32(a16, a16), aHigh = _mm_unpackhi_epi32(a16, a16);
+    const __m128i mLow = _mm_or_si128(_mm_andnot_si128(alphaLane, aLow), _mm_and_si128(alphaLane, full16));
+    const __m128i mHigh = _mm_or_si128(_mm_andnot_si128(alphaLane, aHigh), _mm_and_si128(alphaLane, full16));
+    const __m128i low = _mm_add_epi16(
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mLow), 8),
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full16, aLow)), 8));
+    const __m128i high = _mm_add_epi16(
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mHigh), 8),
+        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full16, aHigh)), 8));
+    __m128i out = _mm_packus_epi16(low, high);
+    out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, out));
+    out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t a = (s[i] >> alphaShift) & 0xff;
+    if (a == 255) d[i] = s[i];
+    else if (a != 0) d[i] = blendPixel(s[i], d[i], alphaShift);
+  }
+}
+
+void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int sx, int width, uint32_t* target,
+                 unsigned alphaShift) {
+  const int end = sx + width;
+  for (uint32_t k = info.rowFirstRun[row]; k < info.rowFirstRun[row + 1]; ++k) {
+    const SheetRun& run = info.runs[k];
+    if (run.start >= end) break;
+    int x0 = run.start > sx ? run.start : sx;
+    int x1 = run.start + run.length < end ? run.start + run.length : end;
+    if (x0 >= x1) continue;
+    uint32_t* d = target + (x0 - sx);
+    const uint32_t* s = sheetRow + x0;
+    if (run.opaque) {
+      std::memcpy(d, s, size_t(x1 - x0) * 4);
+      continue;
+    }
+    blendSpan(s, d, x1 - x0, alphaShift);
+  }
+}
+
+// Draws the already clipped rectangle (sx, sy, w, h) of a registered sheet at (dx, dy).
+void drawRuns(const SheetInfo& info, SDL_Surface* sheet, int sx, int sy, int w, int h, SDL_Surface* target, int dx,
+              int dy) {
+  bool lock = SDL_MUSTLOCK(target);
+  if (lock && SDL_LockSurface(target) != 0) return;
+  const unsigned alphaShift = sheet->format->Ashift;
+  for (int j = 0; j < h; ++j) {
+    const int row = sy + j;
+    if (info.rowRight[row] < sx || info.rowLeft[row] >= sx + w) continue;
+    drawRunsRow(info, pixelRow(sheet, row), row, sx, w, pixelRow(target, dy + j) + dx, alphaShift);
+  }
+  if (lock) SDL_UnlockSurface(target);
+}
+
+// ---- whether the runs reproduce SDL's blend for a pair of formats ----
+
+struct FormatPair {
+  Uint8 sheetBytes, targetBytes;
+  Uint32 sheetMasks[4], targetMasks[4];
+  bool agrees;
+};
+enum { CALIBRATED_PAIRS = 8 };
+FormatPair calibrated[CALIBRATED_PAIRS];
+int calibratedCount = 0;
+
+void masksOf(const SDL_PixelFormat* f, Uint32 (&masks)[4]) {
+  masks[0] = f->Rmask;
+  masks[1] = f->Gmask;
+  masks[2] = f->Bmask;
+  masks[3] = f->Amask;
+}
+
+const FormatPair* findPair(const SDL_Surface* sheet, const SDL_Surface* target) {
+  Uint32 s[4], t[4];
+  masksOf(sheet->format, s);
+  masksOf(target->format, t);
+  for (int i = 0; i < calibratedCount; ++i) {
+    const FormatPair& p = calibrated[i];
+    if (p.sheetBytes == sheet->format->BytesPerPixel && p.targetBytes == target->format->BytesPerPixel &&
+        std::memcmp(p.sheetMasks, s, sizeof s) == 0 && std::memcmp(p.targetMasks, t, sizeof t) == 0)
+      return &p;
+  }
+  return nullptr;
+}
+
+bool runsAgreeWith(const SDL_Surface* sheet, const SDL_Surface* target) {
+  const FormatPair* p = findPair(sheet, target);
+  return p != nullptr && p->agrees;
+}
+
+// Every alpha over a spread of channel values, blended once by SDL and once here.
+bool calibrate(SDL_Surface* sheet, SDL_Surface* target) {
+  const SDL_PixelFormat* sf = sheet->format;
+  const SDL_PixelFormat* tf = target->format;
+  if (!blendsByPixelAlphaOnly(sheet) || tf->BytesPerPixel != 4 || sf->Rmask != tf->Rmask || sf->Gmask != tf->Gmask ||
+      sf->Bmask != tf->Bmask || (tf->Amask != 0 && tf->Amask != sf->Amask))
+    return false;
+  enum { W = 256, H = 48 };
+  SDL_Surface* source = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, sf->Rmask, sf->Gmask, sf->Bmask, sf->Amask);
+  SDL_Surface* blended = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, tf->Rmask, tf->Gmask, tf->Bmask, tf->Amask);
+  SDL_Surface* mine = SDL_CreateRGBSurface(SDL_SWSURFACE, W, H, 32, tf->Rmask, tf->Gmask, tf->Bmask, tf->Amask);
+  bool agrees = source != nullptr && blended != nullptr && mine != nullptr && !SDL_MUSTLOCK(source) &&
+                !SDL_MUSTLOCK(blended) && !SDL_MUSTLOCK(mine);
+  if (agrees) {
+    SDL_SetAlpha(source, SDL_SRCALPHA, 255);
+    const unsigned alphaShift = sf->Ashift;
+    for (int y = 0; y < H; ++y) {
+      uint32_t* s = pixelRow(source, y);
+      uint32_t* b = pixelRow(blended, y);
+      uint32_t* m = pixelRow(mine, y);
+      for (int x = 0; x < W; ++x) {
+        uint32_t colour = uint32_t(x * 131 + y * 977) * 2654435761u;
+        uint32_t under = uint32_t(x * 71 + y * 419 + 5) * 2246822519u;
+        s[x] = (colour & ~(uint32_t(0xff) << alphaShift)) | uint32_t(x) << alphaShift;
+        b[x] = m[x] = under;
+      }
+      blendSpan(s, m, W, alphaShift);
+    }
+    SDL_Rect at = {0, 0, 0, 0};
+    agrees = SDL_UpperBlit(source, nullptr, blended, &at) == 0;
+    for (int y = 0; agrees && y < H; ++y) agrees = std::memcmp(pixelRow(blended, y), pixelRow(mine, y), W * 4) == 0;
+  }
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(blended);
+  SDL_FreeSurface(mine);
+  return agrees;
+}
+
+void calibrateFor(SDL_Surface* sheet, SDL_Surface* target) {
+  if (target == nullptr || findPair(sheet, target) != nullptr || calibratedCount == CALIBRATED_PAIRS) return;
+  FormatPair& p = calibrated[calibratedCount];
+  p.sheetBytes = sheet->format->BytesPerPixel;
+  p.targetBytes = target->format->BytesPerPixel;
+  masksOf(sheet->format, p.sheetMasks);
+  masksOf(target->format, p.targetMasks);
+  p.agrees = calibrate(sheet, target);
+  ++calibratedCount;
+}
+
+// ---- analysis ----
+
+enum { LONG_OPAQUE_RUN = 8 };
+
+// The alpha class of a pixel: 0 clear, 1 translucent, 2 opaque.
+inline int alphaClass(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
+
+bool analyse(SDL_Surface* sheet, SheetInfo& info) {
+  const int w = sheet->w, h = sheet->h;
+  if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return false;
+  // The runs of one sheet are gathered here first, then copied to their exact size.
+  static SheetRun* gathered = nullptr;
+  static size_t gatheredCapacity = 0;
+  const size_t most = size_t(w / 2 + 1) * size_t(h);
+  if (most > gatheredCapacity) {
+    delete[] gathered;
+    gatheredCapacity = most;
+    gathered = new SheetRun[gatheredCapacity];
+  }
+  info.width = w;
+  info.height = h;
+  info.rowFirstRun = new uint32_t[size_t(h) + 1];
+  info.rowLeft = new int16_t[size_t(h)];
+  info.rowRight = new int16_t[size_t(h)];
+  info.opaque = true;
+  // The alpha byte of each pixel, read in place.
+  const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? sheet->format->Ashift / 8 : 3 - sheet->format->Ashift / 8;
+  uint32_t k = 0;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* alpha = reinterpret_cast<const uint8_t*>(pixelRow(sheet, y)) + alphaByte;
+    info.rowFirstRun[y] = k;
+    info.rowLeft[y] = int16_t(w);
+    info.rowRight[y] = -1;
+    int x = 0;
+    while (x < w) {
+      const int kind = alphaClass(alpha[4 * x]);
+      int x1 = x + 1;
+      while (x1 < w && alphaClass(alpha[4 * x1]) == kind) ++x1;
+      if (kind != 2) info.opaque = false;
+      if (kind != 0) {
+        if (info.rowLeft[y] == w) info.rowLeft[y] = int16_t(x);
+        info.rowRight[y] = int16_t(x1 - 1);
+        // Short pieces next to each other are blended as one run; a long opaque piece is copied.
+        const bool longOpaque = kind == 2 && x1 - x >= LONG_OPAQUE_RUN;
+        SheetRun* last = k > info.rowFirstRun[y] ? &gathered[k - 1] : nullptr;
+        if (last != nullptr && last->start + last->length == x && !longOpaque &&
+            !(last->opaque && last->length >= LONG_OPAQUE_RUN)) {
+          last->length = uint16_t(x1 - last->start);
+          last->opaque = 0;
+        } else {
+          gathered[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(kind == 2)};
+        }
+      }
+      x = x1;
+    }
+  }
+  info.rowFirstRun[h] = k;
+  info.runs = new SheetRun[k > 0 ? k : 1];
+  std::memcpy(info.runs, gathered, size_t(k) * sizeof(SheetRun));
+  return true;
+}
+
+double secondsOf(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A surface like the screen to time sheets on, grown to the largest sheet timed so far.
+SDL_Surface* timingSurface(const SDL_Surface* sheet, const SDL_Surface* screen) {
+  static SDL_Surface* scratch = nullptr;
+  const SDL_PixelFormat* tf = screen->format;
+  if (scratch != nullptr && scratch->w >= sheet->w && scratch->h >= sheet->h && scratch->format->BitsPerPixel == tf->BitsPerPixel &&
+      scratch->format->Rmask == tf->Rmask && scratch->format->Gmask == tf->Gmask && scratch->format->Bmask == tf->Bmask &&
+      scratch->format->Amask == tf->Amask)
+    return scratch;
+  int w = sheet->w, h = sheet->h;
+  if (scratch != nullptr) {
+    if (scratch->w > w) w = scratch->w;
+    if (scratch->h > h) h = scratch->h;
+    SDL_FreeSurface(scratch);
+  }
+  scratch = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, tf->BitsPerPixel, tf->Rmask, tf->Gmask, tf->Bmask, tf->Amask);
+  if (scratch != nullptr) SDL_FillRect(scratch, nullptr, SDL_MapRGB(tf, 90, 100, 110));
+  return scratch;
+}
+
+// The faster of SDL's blit and the runs for the whole sheet, onto a surface like the screen
+// (the sheet's pixels are still in the caches from its analysis). Where SDL looks faster the
+// runs get a second try, so that one interruption does not decide a sheet for the whole run.
+bool runsAreFaster(SDL_Surface* sheet, const SheetInfo& info, SDL_Surface* screen) {
+  SDL_Surface* scratch = timingSurface(sheet, screen);
+  if (scratch == nullptr) return false;
+  auto start = std::chrono::steady_clock::now();
+  SDL_Rect at = {0, 0, 0, 0};
+  SDL_UpperBlit(sheet, nullptr, scratch, &at);
+  const double blitTime = secondsOf(std::chrono::steady_clock::now() - start);
+  for (int round = 0; round < 2; ++round) {
+    start = std::chrono::steady_clock::now();
+    drawRuns(info, sheet, 0, 0, sheet->w, sheet->h, scratch, 0, 0);
+    if (secondsOf(std::chrono::steady_clock::now() - start) < blitTime) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void registerSheet(SDL_Surface* sheet) {
+  if (sheet == nullptr || !blendsByPixelAlphaOnly(sheet) || SDL_MUSTLOCK(sheet)) return;
+  forgetSheet(sheet);
+  if ((registryUsed + registryRemoved + 1) * 4 > REGISTRY_SLOTS * 3) compactRegistry();
+  if ((registryUsed + 1) * 4 > REGISTRY_SLOTS * 3) return;  // full: the sheet keeps SDL's blit
+  SheetInfo info = {};
+  if (!analyse(sheet, info)) {
+    freeInfo(info);
+    return;
+  }
+  calibrateFor(sheet, screenSurface);
+  info.byRuns = screenSurface != nullptr && runsAgreeWith(sheet, screenSurface) && runsAreFaster(sheet, info, screenSurface);
+  unsigned i = slotOf(sheet);
+  while (registry[i].sheet != nullptr && !registry[i].removed) i = (i + 1) & (REGISTRY_SLOTS - 1);
+  if (registry[i].removed) --registryRemoved;
+  registry[i] = RegistryEntry{sheet, false, info};
+  ++registryUsed;
+  ++sheet->refcount;  // the registry's reference: the address stays this sheet's
+  ++registryGeneration;
+}
+
+void forgetSheet(SDL_Surface* sheet) {
+  RegistryEntry* e = findEntry(sheet);
+  if (e == nullptr) return;
+  freeInfo(e->info);
+  e->removed = true;
+  --registryUsed;
+  ++registryRemoved;
+  ++registryGeneration;
+  SDL_FreeSurface(sheet);  // the registry's reference
+}
+
+bool isSheetRegistered(const SDL_Surface* sheet) { return findEntry(sheet) != nullptr; }
+
+bool isSheetOpaque(const SDL_Surface* sheet) {
+  const RegistryEntry* e = findEntry(sheet);
+  return e != nullptr && e->info.opaque;
+}
+
+bool canDrawRunsOnto(const SDL_Surface* sheet, const SDL_Surface* target) {
+  return sheet != nullptr && target != nullptr && findEntry(sheet) != nullptr && blendsByPixelAlphaOnly(sheet) &&
+         runsAgreeWith(sheet, target);
+}
+
+bool isSheetDrawnByRuns(const SDL_Surface* sheet) {
+  const RegistryEntry* e = findEntry(sheet);
+  return e != nullptr && e->info.byRuns;
+}
+
+namespace {
+
+bool rectClear(const SheetInfo& info, int x, int y, int w, int h) {
+  const int end = x + w;
+  for (int row = y; row < y + h; ++row) {
+    if (info.rowRight[row] < x || info.rowLeft[row] >= end) continue;
+    for (uint32_t k = info.rowFirstRun[row]; k < info.rowFirstRun[row + 1]; ++k) {
+      const SheetRun& run = info.runs[k];
+      if (run.start >= end) break;
+      if (run.start + run.length > x) return false;
+    }
+  }
+  return true;
+}
+
+// One axis of SDL's clipping of the source rectangle to the sheet.
+void clipToSheet(int from, int length, int sheetLength, int& start, int& size, int& at) {
+  start = from;
+  size = length;
+  if (start < 0) {
+    size += start;
+    at -= start;
+    start = 0;
+  }
+  if (sheetLength - start < size) size = sheetLength - start;
+}
+
+// One axis of SDL's clipping of the destination to the target's clip rectangle.
+void clipToTarget(int clipStart, int clipLength, int& at, int& size, int& start) {
+  const int before = clipStart - at;
+  if (before > 0) {
+    size -= before;
+    at += before;
+    start += before;
+  }
+  const int after = at + size - clipStart - clipLength;
+  if (after > 0) size -= after;
+}
+
+}  // namespace
+
+bool isSheetRectClear(const SDL_Surface* sheet, int x, int y, int width, int height) {
+  const RegistryEntry* e = findEntry(sheet);
+  if (e == nullptr || x < 0 || y < 0 || width < 0 || height < 0 || x + width > e->info.width ||
+      y + height > e->info.height)
+    return false;
+  return rectClear(e->info, x, y, width, height);
+}
+
+uint32_t sheetRegistryGeneration() { return registryGeneration; }
+
+void setSheetBlitMode(SheetBlitMode mode) { blitMode = mode; }
+SheetBlitMode sheetBlitMode() { return blitMode; }
+
+int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rect* destination) {
+  const RegistryEntry* e = blitMode == SHEET_BLIT_PLAIN || target == nullptr ? nullptr : findEntry(sheet);
+  if (e == nullptr || !blendsByPixelAlphaOnly(sheet)) return SDL_UpperBlit(sheet, source, target, destination);
+
+  // SDL's clipping: the source rectangle to the sheet, then the destination to the clip rectangle.
+  int dx = destination != nullptr ? destination->x : 0;
+  int dy = destination != nullptr ? destination->y : 0;
+  int sx = 0, sy = 0, w = sheet->w, h = sheet->h;
+  if (source != nullptr) {
+    clipToSheet(source->x, source->w, sheet->w, sx, w, dx);
+    clipToSheet(source->y, source->h, sheet->h, sy, h, dy);
+  }
+  const SDL_Rect& clip = target->clip_rect;
+  clipToTarget(clip.x, clip.w, dx, w, sx);
+  clipToTarget(clip.y, clip.h, dy, h, sy);
+
+  const bool drawn = w > 0 && h > 0;
+  if (drawn && !rectClear(e->info, sx, sy, w, h)) {
+    if (!((blitMode == SHEET_BLIT_RUNS || e->info.byRuns) && runsAgreeWith(sheet, target)))
+      return SDL_UpperBlit(sheet, source, target, destination);
+    drawRuns(e->info, sheet, sx, sy, w, h, target, dx, dy);
+  }
+  if (destination != nullptr) {
+    destination->x = Sint16(dx);
+    destination->y = Sint16(dy);
+    destination->w = drawn ? Uint16(w) : 0;
+    destination->h = drawn ? Uint16(h) : 0;
+  }
+  return 0;
+}
