@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bench_support.h"
+#include "field/weather.h"
 #include "harness/harness.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -24,6 +25,16 @@ inline void launchBenchMission(uint8_t area, uint8_t number) {
   areaLetter = area;
   missionNumber = number;
   prepareNextMission();
+}
+
+// The mission with its type and quota from the table (the quota raised far out of reach),
+// under the KAISEI sky whose layers lie over the enemies, its clock at 1000 ms.
+inline void launchBenchFight(uint8_t area, uint8_t number) {
+  launchBenchMission(area, number);
+  setMissionParameters();
+  remainingPoints = 100000;
+  weatherCode = 8;
+  nowMs = 1000;
 }
 
 // One mission frame per iteration, the world's clock moving on; prepare runs untimed before each.

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "enemies/small_enemies.h"
-#include "field/weather.h"
 #include "mission_frame_bench.h"
 
 namespace {
@@ -36,11 +35,7 @@ void fillSmallPools() {
 }
 
 void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
-  launchBenchMission('A', 7);
-  setMissionParameters();
-  remainingPoints = 100000;
-  weatherCode = 8;  // KAISEI: its sky over the enemies
-  nowMs = 1000;
+  launchBenchFight('A', 7);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     if (full) fillSmallPools();

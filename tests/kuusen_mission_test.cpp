@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_shots.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
@@ -87,8 +88,14 @@ class KuusenMission : public ::testing::Test {
     const float damageBefore = missionDamage;
     const int32_t killsBefore = destroyedCount;
     const int32_t pointsBefore = remainingPoints;
+    uint32_t missileStates[ENEMY_MISSILE_POOL_SIZE];
+    for (int i = 0; i < ENEMY_MISSILE_POOL_SIZE; ++i) missileStates[i] = enemyMissilePool[i].state;
     frameMs = nowMs;  // the clock the frame runs on; the pacer moves it at the pass's end
     runPasses(1);
+    // A missile shot down or burst on the craft takes a point off without a kill.
+    bool missileDown = false;
+    for (int i = 0; i < ENEMY_MISSILE_POOL_SIZE; ++i)
+      missileDown |= missileStates[i] == 2 && enemyMissilePool[i].state == 0 && enemyMissilePool[i].hp <= 0;
     ASSERT_EQ(screenState, SCREEN_MISSION);
     const bool rammed = missionDamage != damageBefore;
     int kills = 0;
@@ -122,7 +129,7 @@ class KuusenMission : public ::testing::Test {
                               liveRecords(kuragePool, KURAGE_POOL_SIZE));
     EXPECT_EQ(dummyCount, liveRecords(otoriPoolA, OTORI_POOL_SIZE) + liveRecords(otoriPoolB, OTORI_POOL_SIZE));
     // A frame with a single kill of ours and no other pays exactly its points.
-    if (kills == 1 && destroyedCount == killsBefore + 1) {
+    if (kills == 1 && destroyedCount == killsBefore + 1 && !missileDown) {
       EXPECT_EQ(remainingPoints, pointsBefore - killedKind->killPoints) << killedKind->name;
       ++pointsChecked;
     }
@@ -175,16 +182,35 @@ class KuusenMission : public ::testing::Test {
     return std::fabs(turn) <= 15;
   }
 
+  // The fighters hunt the craft with bullets and missiles: a missile in flight or a fighter
+  // nearer than the given distance, the nearest first; false when there is none.
+  static bool nearestThreat(float within, float* x, float* y) {
+    float bestDistance = within;
+    auto consider = [&](float cx, float cy) {
+      const float d = std::hypot(cx - SUZAKU_CENTRE_X, cy - SUZAKU_CENTRE_Y);
+      if (d < bestDistance) bestDistance = d, *x = cx, *y = cy;
+    };
+    for (const EnemyShotRecord& m : enemyMissilePool)
+      if (m.state == 2) consider(m.x + 5.5f, m.y + 5.5f);
+    for (const EnemyRecord& z : zakoPool)
+      if (z.state == ENEMY_ACTIVE) consider(z.x + 12, z.y + 12);
+    return bestDistance < within;
+  }
+
   void flyFor(uint32_t ms, bool gunner, bool rammer) {
     const uint32_t until = nowMs + ms;
     bool firePressed = false;
     while (nowMs < until && !HasFatalFailure()) {
-      const EnemyRecord* target = (gunner || rammer) ? nearestMine() : nullptr;
+      const EnemyRecord* mine = (gunner || rammer) ? nearestMine() : nullptr;
+      // The gunner deals with what hunts it first.
+      float x = 0, y = 0;
+      const bool threat = gunner && nearestThreat(200, &x, &y);
+      const bool target = threat || mine;
+      if (!threat && mine) x = mine->x + 12, y = mine->y + 12;
       bool onCourse = false;
-      if (target) onCourse = steerToward(target->x + 12, target->y + 12);
-      // A fresh press fires; the pilot taps while on course and the mine is within range.
-      const bool inRange =
-          target && std::hypot(target->x + 12 - SUZAKU_CENTRE_X, target->y + 12 - SUZAKU_CENTRE_Y) < 320;
+      if (target) onCourse = steerToward(x, y);
+      // A fresh press fires; the pilot taps while on course and the target is within range.
+      const bool inRange = target && std::hypot(x - SUZAKU_CENTRE_X, y - SUZAKU_CENTRE_Y) < 320;
       firePressed = gunner && onCourse && inRange && !firePressed;
       setKey(SDLK_a, firePressed);
       fly();
@@ -255,8 +281,10 @@ TEST_F(KuusenMission, ARammerIsHurtByEachMineItFliesInto) {
     if (target) steerToward(target->x + 12, target->y + 12);
     const float energy = playerEnergy;
     const float damage = missionDamage;
+    const int rams = count(dango, RAMMED) + count(hoshi, RAMMED);
     fly();
-    if (missionDamage != damage) hits.push_back({energy, missionDamage - damage});
+    // The fighters' bullets and missiles hurt it too; only the frames of a ram count here.
+    if (count(dango, RAMMED) + count(hoshi, RAMMED) != rams) hits.push_back({energy, missionDamage - damage});
   }
   ASSERT_EQ(hits.size(), 2u);
   for (const auto& hit : hits) {

@@ -107,12 +107,6 @@ class WeaponsPilot : public ::testing::Test {
       if (bombs[i].state != 0) return i;
     return -1;
   }
-  // Until the enemy missiles fly on their own, their update's last step stands in: a missile
-  // brought to 0 hit points is freed.
-  static void endDeadMissiles() {
-    for (EnemyShotRecord& m : enemyMissilePool)
-      if (m.state == 2 && m.hp <= 0) m.state = 0;
-  }
   // Frames until the bomb in slot i is gone, by a hit or a miss.
   static void waitForBomb(int i) {
     for (int f = 0; f < 200 && bombs[i].state != 0; ++f) runPasses(1);
@@ -204,19 +198,23 @@ TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence)
   ASSERT_EQ(equipmentSlots[SLOT_HANAGATA_MISSILE].fitted, 1);
   // A salvo of missiles around the view, more than the two level-0 slots can take at once.
   const int salvo[] = {2, 9, 30, 41, 55, 63};
+  // They are fresh and hover, turning on the spot: high in the view, so that the world carries
+  // them down through it within their 4500 ms.
   for (int i = 0; i < 6; ++i) {
     EnemyShotRecord& m = enemyMissilePool[salvo[i]];
+    m.name = "MIS A";
     m.state = 2;
     m.hp = 1;
     m.x = 80.0f + 90.0f * float(i);
-    m.y = i % 2 ? 60.0f : 300.0f;
+    m.y = i % 2 ? 0.0f : 60.0f;
+    m.speed = 0;
+    m.birthMs = nowMs;
   }
   uint32_t lastLaunch[2] = {0, 0};
   int launches = 0;
   const float energyBefore = playerEnergy;
   for (int f = 0; f < 900; ++f) {
     runPasses(1);
-    endDeadMissiles();
     for (int s = 0; s < 2; ++s) {
       if (hanagataMissiles[s].lastLaunchTime == lastLaunch[s]) continue;
       if (lastLaunch[s] != 0) {

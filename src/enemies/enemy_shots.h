@@ -1,4 +1,5 @@
-// Enemy bullets, missiles and shuriken, and the missiles' smoke.
+// Enemy bullets, missiles and shuriken, and the missiles' smoke: the one record they share,
+// their pools and the four sprites they are drawn with.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,9 @@ enum {
   MISSILE_SMOKE_POOL_SIZE = 512,
 };
 
+// Field meanings differ by kind: a bullet's and a shuriken's angle is in radians with vx, vy
+// its velocity; a missile's angle is its heading in degrees and vx the bearing of the missile
+// seen from the craft. A shuriken's birthMs is its last contact.
 struct EnemyShotRecord {
   const char* name;
   float x;
@@ -31,3 +35,13 @@ extern EnemyShotRecord enemyBulletPool[ENEMY_BULLET_POOL_SIZE];
 extern EnemyShotRecord enemyMissilePool[ENEMY_MISSILE_POOL_SIZE];
 extern EnemyShotRecord shurikenPool[SHURIKEN_POOL_SIZE];
 extern SmokePuff missileSmokePool[MISSILE_SMOKE_POOL_SIZE];
+
+// The first free record among the first `count` of a pool, or -1.
+int firstFreeShotRecord(const EnemyShotRecord* pool, int count);
+
+// One cell each at (x, y). A frame, age or heading outside its range keeps the cell the
+// routine drew last.
+void drawShurikenSprite(int frame, float x, float y);
+void drawEnemyBulletSprite(int frame, float x, float y);
+void drawEnemyMissileSprite(float x, float y, float headingDeg);
+void drawMissileSmokeSprite(int age, float x, float y);

@@ -142,6 +142,27 @@ int firstRearShotOver(const SDL_Rect& box) {
   return -1;
 }
 
+// A hit that leaves the record alive bursts midway between it and the shot.
+static void explosionBetween(const EnemyRecord& r, const ShotSlot& shot) {
+  explosionMediumAt((r.x + shot.x) * 0.5f, (r.y + shot.y) * 0.5f);
+}
+
+void takeEveryShot(EnemyRecord& r, const SDL_Rect& box, void (*mainShotHook)(int*, int)) {
+  if (nowMs - r.lastHitMs < ENEMY_SHOT_GATE_MS) return;
+  for (int s = 0; s < SHOT_SLOT_COUNT; ++s) {
+    if (shots[s].active != 1 || !overlapsMainShot(&box, s)) continue;
+    mainShotHook(&r.hp, s);
+    r.lastHitMs = nowMs;
+    if (r.hp > 0) explosionBetween(r, shots[s]);
+  }
+  if (equipmentSlots[SLOT_OSHIRI_SHOT].fitted != 1) return;
+  for (int s = 0; s < REAR_SHOT_SLOT_COUNT; ++s) {
+    if (rearShots[s].active != 1 || !overlapsOshiriShot(&box, s)) continue;
+    damageByRearShot(&r.hp, s);
+    if (r.hp > 0) explosionBetween(r, rearShots[s]);
+  }
+}
+
 // ---- DANGO and HOSHI ----
 
 namespace {
@@ -176,26 +197,6 @@ const MineKind dangoKind = {dangoPool, DANGO_POOL_SIZE, PSYCHO_TARGET_DANGO, 0, 
 const MineKind hoshiKind = {hoshiPool, HOSHI_POOL_SIZE, PSYCHO_TARGET_HOSHI, 24, true, drawHoshiSprite, 39, false,
                             1.3f, 2, 0.05f, 100, 3, 0.125f, 16, 0.05f, 50};
 
-void explosionBetween(const EnemyRecord& r, const ShotSlot& shot) {
-  explosionMediumAt((r.x + shot.x) * 0.5f, (r.y + shot.y) * 0.5f);
-}
-
-void takeEveryShot(EnemyRecord& r, const SDL_Rect& box) {
-  if (nowMs - r.lastHitMs < ENEMY_SHOT_GATE_MS) return;
-  for (int s = 0; s < SHOT_SLOT_COUNT; ++s) {
-    if (shots[s].active != 1 || !overlapsMainShot(&box, s)) continue;
-    damageByShotHeavy(&r.hp, s);
-    r.lastHitMs = nowMs;
-    if (r.hp > 0) explosionBetween(r, shots[s]);
-  }
-  if (equipmentSlots[SLOT_OSHIRI_SHOT].fitted != 1) return;
-  for (int s = 0; s < REAR_SHOT_SLOT_COUNT; ++s) {
-    if (rearShots[s].active != 1 || !overlapsOshiriShot(&box, s)) continue;
-    damageByRearShot(&r.hp, s);
-    if (r.hp > 0) explosionBetween(r, rearShots[s]);
-  }
-}
-
 void takeFirstShots(EnemyRecord& r, const SDL_Rect& box) {
   int shot = firstMainShotOver(box);
   if (shot >= 0) damageByShotHeavy(&r.hp, shot);
@@ -206,7 +207,7 @@ void takeFirstShots(EnemyRecord& r, const SDL_Rect& box) {
 void stepActiveMine(const MineKind& k, EnemyRecord& r) {
   if (!driftActiveEnemy(r, k.drawSprite, k.animWrapsAbove)) return;
   const SDL_Rect box = enemyBox(r);
-  if (k.takesEveryShot) takeEveryShot(r, box);
+  if (k.takesEveryShot) takeEveryShot(r, box, damageByShotHeavy);
   else takeFirstShots(r, box);
 
   if (r.hp < 1) {

@@ -102,6 +102,9 @@ void freeLeavingEnemy(EnemyRecord& record, int32_t* classCounter);
 // The first active main shot, or with OSHIRI SHOT fitted the first active rear shot, over the box; -1.
 int firstMainShotOver(const SDL_Rect& box);
 int firstRearShotOver(const SDL_Rect& box);
+// Every overlapping main shot (through the kind's hook) and rear shot hits, behind the 20 ms
+// gate that only main hits stamp; a hit that leaves the record alive bursts between the two.
+void takeEveryShot(EnemyRecord& r, const SDL_Rect& box, void (*mainShotHook)(int*, int));
 
 // ---- DANGO and HOSHI ----
 void spawnDango(float x, float y);

@@ -28,7 +28,10 @@ static int32_t truncatedDamage(float value) {
 void damageSuzaku(float fraction, int add, int* attackerHp) {
   playSe(5, 0, 3);
   *attackerHp -= 1;
-  float d = float(double(playerEnergy) * double(fraction) + double(add));
+  takeCraftDamage(float(double(playerEnergy) * double(fraction) + double(add)));
+}
+
+void takeCraftDamage(float d) {
   bool cut = unmoKika.state >= 3 && playerSpeed != equipmentCruiseSpeed();
   float taken = cut ? 0.4f * d + 0.5f : d;
   playerEnergy -= taken;
