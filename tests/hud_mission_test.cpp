@@ -143,6 +143,28 @@ bool lineIn(const char* line, const char* const (&lines)[N]) {
   return false;
 }
 
+// The small air pools with the ZYOSYU's code for each in an air battle, and the state each counts in.
+struct AirPool {
+  EnemyRecord* records;
+  int size;
+  int32_t kind;
+  uint32_t active;
+};
+const AirPool airPools[] = {
+    {sakanaPool, SAKANA_POOL_SIZE, 4, 1},       {manziPool, MANZI_POOL_SIZE, 5, ENEMY_ACTIVE},
+    {hayabusaPool, HAYABUSA_POOL_SIZE, 7, ENEMY_ACTIVE}, {zakoPool, ZAKO_POOL_SIZE, 8, ENEMY_ACTIVE},
+    {dangoPool, DANGO_POOL_SIZE, 9, ENEMY_ACTIVE}, {hoshiPool, HOSHI_POOL_SIZE, 10, ENEMY_ACTIVE},
+};
+
+// The record ZYOSYU has locked on, when it lies in one of those pools.
+const EnemyRecord* zyosyuLockedRecord() {
+  if (zyosyuTargetLock != 1) return nullptr;
+  for (const AirPool& pool : airPools)
+    if (zyosyuTargetKind == pool.kind && zyosyuTargetIndex >= 0 && zyosyuTargetIndex < pool.size)
+      return &pool.records[zyosyuTargetIndex];
+  return nullptr;
+}
+
 TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMessage) {
   launchWithScannerRadarAndZyosyu();
   // What a facility, a carrier, a sea kind and a squid leave when they go down, around the view.
@@ -197,23 +219,22 @@ TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMe
   EXPECT_EQ(screenState, SCREEN_MISSION);
 }
 
-// An air battle (A7), flown until a mine is in view and locked on by ZYOSYU, with drops about.
+// An air battle (A7), flown until what ZYOSYU has locked on lies in view, with drops about.
 TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   launchWithScannerRadarAndZyosyu(7);
   const uint32_t until = nowMs + 60000;
-  auto mineInView = [] {
-    for (const EnemyRecord* pool : {dangoPool, hoshiPool})
-      for (int i = 0; i < 128; ++i)
-        if (pool[i].state == ENEMY_ACTIVE && pool[i].x > 150 && pool[i].x < 380 && pool[i].y > 60 && pool[i].y < 300)
-          return true;
-    return false;
+  // The locked record in the middle of the view.
+  auto lockedInView = [] {
+    const EnemyRecord* r = zyosyuLockedRecord();
+    return r != nullptr && r->x > 150 && r->x < 380 && r->y > 60 && r->y < 300;
   };
-  while (nowMs < until && !(mineInView() && zyosyuTargetLock == 1)) {
-    setKey(SDLK_LEFT, (nowMs / 4000) % 2 == 0);  // a slow weave
+  while (nowMs < until && !lockedInView() && playerDead == 0) {
+    const EnemyRecord* r = zyosyuLockedRecord();
+    if (r != nullptr) steerToward(r->x + 12, r->y + 12);
     runPasses(1);
   }
   releaseAllKeys();
-  ASSERT_TRUE(mineInView());
+  ASSERT_TRUE(lockedInView());
   spawnBuhin(SUZAKU_SPRITE_X - 120, SUZAKU_SPRITE_Y - 60);
   spawnHakase(SUZAKU_SPRITE_X + 90, SUZAKU_SPRITE_Y + 30);
   spawnUtyuuzin(SUZAKU_SPRITE_X + 20, SUZAKU_SPRITE_Y - 100);
@@ -231,27 +252,22 @@ TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_damaged.png")));
 }
 
-// The ring position a target at (x, y) should be pointed at, from the sea base's reference point.
+// The ring position a target at (x, y) should be pointed at, from the sea base's reference point
+// (the game turns radians into degrees with 3.1415 for pi).
 int expectedRingPosition(float x, float y) {
-  const double degrees = std::atan2(double(y) - 213, double(x) - 288) * 180 / 3.14159265358979;
+  const double degrees = std::atan2(double(y) - 213, double(x) - 288) * 180 / 3.1415;
   if (degrees > -7.5 && degrees <= 7.5) return 0;
   if (degrees > 7.5) return std::min(12, int(std::ceil((degrees - 7.5) / 15)));
   return std::max(12, 23 - int(std::floor((-7.5 - degrees) / 15)));
 }
 
-// An air battle (A7) with SCANNER and ZYOSYU fitted: the mines carry their names and hit points
-// on even frames, and the ZYOSYU ring follows the mine it has locked on, which the pilot hunts
-// and shoots down, the lock then moving on to another.
-TEST_F(HudMission, InAnAirBattleTheScannerNamesTheMinesAndZyosyuLeadsThePilotToThem) {
+// An air battle (A7) with SCANNER and ZYOSYU fitted: the enemies carry their names and hit
+// points on even frames, and the ZYOSYU ring follows the enemy it has locked on, which the pilot
+// hunts and shoots down, the lock then moving on to another.
+TEST_F(HudMission, InAnAirBattleTheScannerNamesTheEnemiesAndZyosyuLeadsThePilotToThem) {
   launchWithScannerRadarAndZyosyu(7);
   ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
   useCodedFaces();
-  struct Pool {
-    EnemyRecord* records;
-    int size;
-    int32_t kind;  // the ZYOSYU's code for the pool in an air battle
-  };
-  const Pool mines[] = {{dangoPool, DANGO_POOL_SIZE, 9}, {hoshiPool, HOSHI_POOL_SIZE, 10}};
   int labelsRead = 0, labelsOnOddFrames = 0, tracked = 0, lockMoves = 0;
   const EnemyRecord* lastLocked = nullptr;
   bool firePressed = false;
@@ -259,11 +275,7 @@ TEST_F(HudMission, InAnAirBattleTheScannerNamesTheMinesAndZyosyuLeadsThePilotToT
   const uint32_t until = nowMs + 60000;
   while (nowMs < until && !HasFatalFailure()) {
     // The pilot flies at whatever ZYOSYU has locked on, firing while it lies ahead.
-    const EnemyRecord* locked = nullptr;
-    if (zyosyuTargetLock == 1)
-      for (const Pool& pool : mines)
-        if (zyosyuTargetKind == pool.kind && zyosyuTargetIndex >= 0 && zyosyuTargetIndex < pool.size)
-          locked = &pool.records[zyosyuTargetIndex];
+    const EnemyRecord* locked = zyosyuLockedRecord();
     releaseAllKeys();
     if (locked != nullptr) {
       steerToward(locked->x + 12, locked->y + 12);
@@ -276,11 +288,11 @@ TEST_F(HudMission, InAnAirBattleTheScannerNamesTheMinesAndZyosyuLeadsThePilotToT
     const int32_t heldKind = zyosyuTargetKind, heldIndex = zyosyuTargetIndex;
     runPasses(1);
     ASSERT_EQ(screenState, SCREEN_MISSION);
-    // Labels beside the mines in view, read back from the screen.
-    for (const Pool& pool : mines)
+    // Labels beside the enemies in view, read back from the screen.
+    for (const AirPool& pool : airPools)
       for (int i = 0; i < pool.size; ++i) {
         const EnemyRecord& r = pool.records[i];
-        if (r.state != ENEMY_ACTIVE || r.x < 0 || r.x > 330 || r.y < 0 || r.y > 340) continue;
+        if (r.state != pool.active || r.x < 0 || r.x > 330 || r.y < 0 || r.y > 340) continue;
         const int x = int(r.x) + 24, y = int(r.y);
         const bool named = textAt(FACE_B6, x, y, r.name) == r.name;
         const std::string hp = "HP:" + std::to_string(r.hp);
@@ -288,18 +300,15 @@ TEST_F(HudMission, InAnAirBattleTheScannerNamesTheMinesAndZyosyuLeadsThePilotToT
         else labelsOnOddFrames += named;
       }
     // On a refresh that follows a lock taken earlier (the choosing refresh leaves the angle), the
-    // target ring's mark is the locked mine's direction.
+    // target ring's mark is the locked enemy's direction.
     if (heldLock && zyosyuTargetLock == 1 && zyosyuTargetKind == heldKind && zyosyuTargetIndex == heldIndex &&
         zyosyuRefreshTime == frameMs)
-      for (const Pool& pool : mines)
-        if (zyosyuTargetKind == pool.kind) {
-          const EnemyRecord& r = pool.records[zyosyuTargetIndex];
-          if (r.state != ENEMY_ACTIVE) continue;
-          EXPECT_EQ(ringPositionOf(zyosyuTargetAngle), expectedRingPosition(r.x, r.y));
-          ++tracked;
-          if (lastLocked != nullptr && lastLocked != &r) ++lockMoves;
-          lastLocked = &r;
-        }
+      if (const EnemyRecord* r = zyosyuLockedRecord()) {
+        EXPECT_EQ(ringPositionOf(zyosyuTargetAngle), expectedRingPosition(r->x, r->y));
+        ++tracked;
+        if (lastLocked != nullptr && lastLocked != r) ++lockMoves;
+        lastLocked = r;
+      }
   }
   releaseAllKeys();
   EXPECT_NE(labelsRead, 0);
