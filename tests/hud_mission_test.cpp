@@ -223,10 +223,12 @@ TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMe
 TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   launchWithScannerRadarAndZyosyu(7);
   const uint32_t until = nowMs + 60000;
-  // The locked record in the middle of the view.
+  // The locked record well in view, and not yet on the craft.
   auto lockedInView = [] {
     const EnemyRecord* r = zyosyuLockedRecord();
-    return r != nullptr && r->x > 150 && r->x < 380 && r->y > 60 && r->y < 300;
+    if (r == nullptr || r->x < 150 || r->x > 380 || r->y < 60 || r->y > 300) return false;
+    const float dx = r->x + 12 - SUZAKU_CENTRE_X, dy = r->y + 12 - SUZAKU_CENTRE_Y;
+    return dx * dx + dy * dy > 90 * 90;
   };
   while (nowMs < until && !lockedInView() && playerDead == 0) {
     const EnemyRecord* r = zyosyuLockedRecord();
@@ -238,7 +240,6 @@ TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   spawnBuhin(SUZAKU_SPRITE_X - 120, SUZAKU_SPRITE_Y - 60);
   spawnHakase(SUZAKU_SPRITE_X + 90, SUZAKU_SPRITE_Y + 30);
   spawnUtyuuzin(SUZAKU_SPRITE_X + 20, SUZAKU_SPRITE_Y - 100);
-  runForMs(300);
   runToEvenFrame();
   EXPECT_EQ(panelDamage, 0);
   EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_healthy.png")));
