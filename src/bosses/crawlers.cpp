@@ -10,6 +10,7 @@ CrawlerRecord kuroHebi = {};
 
 void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
 void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
+void spawnHebi(int32_t) { tracePlaceholder("spawnHebi"); }
 
 void updateCrawlers() { tracePlaceholder("updateCrawlers"); }
 

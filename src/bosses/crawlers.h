@@ -36,6 +36,7 @@ extern CrawlerRecord kuroHebi;
 
 void triggerKuroHebi();
 void spawnHebiEveryMinute();
+void spawnHebi(int32_t force);
 
 // One frame of HEBI, MUKADE and KURO HEBI.
 void updateCrawlers();

@@ -26,6 +26,8 @@ extern SuRecord suPool[SU_POOL_SIZE];
 extern SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE];
 extern uint32_t lastSuEdgeSpawnMs;
 
+void spawnSu(float x, float y);
+void spawnShiroSu(float x, float y);
 void spawnSuFromEdge();
 void updateShiroSu();
 void updateSu();

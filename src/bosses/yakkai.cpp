@@ -9,6 +9,7 @@ int32_t shiroYakkaiTurnCounter = 0;
 int32_t shiroYakkaiTurnOffset = 0;
 
 void triggerShiroYakkai() { tracePlaceholder("triggerShiroYakkai"); }
+void spawnYakkai(float, float) { tracePlaceholder("spawnYakkai"); }
 
 void spawnYakkaiFromEdge() { tracePlaceholder("spawnYakkaiFromEdge"); }
 void updateShiroYakkai() { tracePlaceholder("updateShiroYakkai"); }

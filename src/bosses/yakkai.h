@@ -38,6 +38,7 @@ extern int32_t shiroYakkaiTurnCounter;
 extern int32_t shiroYakkaiTurnOffset;
 
 void triggerShiroYakkai();
+void spawnYakkai(float x, float y);
 
 void spawnYakkaiFromEdge();
 void updateShiroYakkai();

@@ -7,6 +7,7 @@ uint32_t zyamaEdgeSpawnMs = 0;
 ZyamaRecord zyamaShiro = {};
 
 void triggerZyamaShiro() { tracePlaceholder("triggerZyamaShiro"); }
+void spawnZyama(float, float) { tracePlaceholder("spawnZyama"); }
 
 void spawnZyamaFromEdge() { tracePlaceholder("spawnZyamaFromEdge"); }
 void updateZyamaShiro() { tracePlaceholder("updateZyamaShiro"); }

@@ -34,6 +34,7 @@ enum { ZYAMA_SHIRO_DONE = 4 };
 extern ZyamaRecord zyamaShiro;
 
 void triggerZyamaShiro();
+void spawnZyama(float x, float y);
 
 void spawnZyamaFromEdge();
 void updateZyamaShiro();
