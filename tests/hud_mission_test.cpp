@@ -1,5 +1,6 @@
-// The HUD in a launched mission, through the real main loop: a scripted pilot flies to what
-// kills leave behind and collects it, and pictures of the whole HUD, healthy and with its
+// The HUD in a launched mission, through the real main loop: scripted pilots fly to what kills
+// leave behind and collect it, bomb a facility down and collect its parts, hunt what ZYOSYU
+// locks on with the SCANNER's labels beside it; pictures of the whole HUD, healthy and with its
 // panels knocked out, are kept as artefacts.
 #include <gtest/gtest.h>
 
@@ -9,9 +10,18 @@
 #include <string>
 
 #include "campaign_fixture.h"
+#include "bosses/crawlers.h"
+#include "bosses/su.h"
+#include "bosses/yakkai.h"
+#include "bosses/zyama.h"
+#include "enemies/facilities.h"
+#include "enemies/fighters.h"
 #include "enemies/otori.h"
+#include "enemies/sea_enemies.h"
 #include "enemies/small_enemies.h"
+#include "enemies/surface_enemies.h"
 #include "hud_text.h"
+#include "player/charge_bomb.h"
 #include "player/energy.h"
 #include "player/kaizyou_kichi.h"
 #include "player/pickups.h"
@@ -25,9 +35,13 @@ class HudMission : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStartUpGame();
-    // A fresh program: the edge spawners have never run.
+    // A fresh program: the edge spawners have never run, the generator from a known seed.
     lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
     lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
+    zakoEdgeStampMs = hayabusaEdgeStampMs = manziEdgeStampMs = sakanaEdgeSpawnMs = 0;
+    lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
+    lastHebiSpawnMs = hebiMinuteSpawnMs = lastSuEdgeSpawnMs = lastYakkaiEdgeSpawnMs = zyamaEdgeSpawnMs = 0;
+    gameSrand(1861);
     resetCampaignGlobals();
     headlessClearSoundLog();
     runForMs(300);
@@ -141,6 +155,43 @@ bool lineIn(const char* line, const char* const (&lines)[N]) {
   for (const char* l : lines)
     if (line != nullptr && std::strcmp(line, l) == 0) return true;
   return false;
+}
+
+// Where a dropped bomb lands: the craft's sprite corner.
+const float DROP_X = 288.0f;
+const float DROP_Y = 175.0f;
+
+// The shortest way across the wrapping field.
+float wrapped(float d, float period) {
+  d = std::fmod(d, period);
+  if (d > period / 2) d -= period;
+  if (d <= -period / 2) d += period;
+  return d;
+}
+
+const FacilityRecord* nearestStanding() {
+  const FacilityRecord* best = nullptr;
+  float bestDistance = 0;
+  for (const FacilityKind& kind : facilityKinds) {
+    // A ruin frees the KODAIZIN, and a SOUKO leaves parts only by a roll at the end of its fall.
+    if (kind.table == isekiTable || kind.table == soukoTable) continue;
+    for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) {
+      const FacilityRecord& r = kind.table[i];
+      if (r.state != FACILITY_INTACT || r.hp <= 0 || r.itemDropped != 0) continue;
+      const float d = std::hypot(wrapped(r.x - DROP_X, float(mapWidth * 24 + 1200)),
+                                 wrapped(r.y - DROP_Y, float(mapHeight * 24 + 750)));
+      if (best == nullptr || d < bestDistance) best = &r, bestDistance = d;
+    }
+  }
+  return best;
+}
+
+// The direction keys toward an offset, each held beyond a dead zone.
+void steerByOffset(float dx, float dy, float deadZone) {
+  setKey(SDLK_LEFT, dx < -deadZone);
+  setKey(SDLK_RIGHT, dx > deadZone);
+  setKey(SDLK_UP, dy < -deadZone);
+  setKey(SDLK_DOWN, dy > deadZone);
 }
 
 // The small air pools with the ZYOSYU's code for each in an air battle, and the state each counts in.
@@ -318,6 +369,69 @@ TEST_F(HudMission, InAnAirBattleTheScannerNamesTheEnemiesAndZyosyuLeadsThePilotT
   EXPECT_NE(lockMoves, 0);
   EXPECT_GT(destroyedCount, killsAtStart);
   EXPECT_EQ(playerDead, 0);
+}
+
+// The first mission, from the title: the pilot reads the facility records, bombs the nearest one
+// down, then flies onto the BUHIN its fall left and collects it.
+TEST_F(HudMission, ABombedFacilityLeavesItsPartsAndThePilotFliesOntoThem) {
+  setKey(SDLK_a, true);  // START
+  runPasses(1);
+  setKey(SDLK_a, false);
+  runForMs(2600);
+  ASSERT_EQ(screenState, SCREEN_MISSION);
+  const FacilityRecord* target = nearestStanding();
+  ASSERT_NE(target, nullptr);
+
+  int dropped = -1;  // the pickup record its fall filled
+  bool charging = false;
+  int collectedOn = -1, rewardedOn = -1;
+  for (int pass = 0; pass < 60 * 60 * 5 && rewardedOn < 0 && missionPhase == MISSION_PHASE_PLAYING; ++pass) {
+    if (dropped < 0) {
+      // Bomb it down: charge on the way, drop over it, again until it falls.
+      const float dx = wrapped(target->x - DROP_X, float(mapWidth * 24 + 1200));
+      const float dy = wrapped(target->y - DROP_Y, float(mapHeight * 24 + 750));
+      steerByOffset(dx, dy, 3);
+      setKey(SDLK_z, std::hypot(dx, dy) > 400);
+      if (charging && bombState == 2 && std::fabs(dx) < 8 && std::fabs(dy) < 8) {
+        setKey(SDLK_a, false);
+        charging = false;
+      } else {
+        setKey(SDLK_a, true);
+        charging = true;
+      }
+    } else {
+      // Then onto what it left.
+      setKey(SDLK_a, false);
+      setKey(SDLK_z, false);
+      const PickupRecord& p = pickups[dropped];
+      if (p.kind == PICKUP_BUHIN) steerByOffset(p.x + 12 - SUZAKU_CENTRE_X, p.y + 12 - SUZAKU_CENTRE_Y, 6);
+      else releaseAllKeys();
+    }
+    const uint32_t droppedBefore = target->itemDropped;
+    runPasses(1);
+    ASSERT_EQ(screenState, SCREEN_MISSION);
+    if (droppedBefore == 0 && target->itemDropped == 1) {
+      // The fall's ruin swap: a BUHIN where the facility stood, moving with the ground.
+      for (int i = 0; i < PICKUP_COUNT; ++i)
+        if (pickups[i].kind == PICKUP_BUHIN && std::fabs(pickups[i].x - target->x) < 3 &&
+            std::fabs(pickups[i].y - target->y) < 3)
+          dropped = i;
+      ASSERT_GE(dropped, 0) << "the fall left no BUHIN";
+      EXPECT_EQ(target->state, FACILITY_RUIN);
+    }
+    if (dropped >= 0 && collectedOn < 0 && pickups[dropped].kind == PICKUP_BUHIN_COLLECTED) collectedOn = pass;
+    if (collectedOn >= 0 && rewardedOn < 0 && pickups[dropped].rewardPhase == 1) rewardedOn = pass;
+  }
+  releaseAllKeys();
+  ASSERT_GE(dropped, 0) << "the facility never fell";
+  ASSERT_GE(collectedOn, 0) << "the parts were never reached";
+  ASSERT_GE(rewardedOn, 0);
+  EXPECT_EQ(rewardedOn - collectedOn, PICKUP_MESSAGE_DELAY_FRAMES);
+  const char* line = pickups[dropped].rewardLine;
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(lineIn(line, buhinLines)) << line;
+  EXPECT_NE(chunkCallsOn(seId(12), 6), 0);
+  EXPECT_NE(chunkCallsOn(voiceId(voiceOfLine(line)), 6), 0) << line;
 }
 
 }  // namespace
