@@ -16,3 +16,5 @@ void updateCrawlers() { tracePlaceholder("updateCrawlers"); }
 
 void drawHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawHebiSegment"); }
 void drawMukadeSegment(uint16_t, float, float, float) { tracePlaceholder("drawMukadeSegment"); }
+
+void spawnMukade(float, float) { tracePlaceholder("spawnMukade"); }
