@@ -47,7 +47,7 @@ std::vector<std::string> composerLayers(const char* composer) {
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"updateKame", "triggerLasubosu"};
+  std::vector<std::string> order = {"updateKame"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
   for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
                            "checkKosameEvent"})

@@ -16,5 +16,6 @@ void updateCrawlers() { tracePlaceholder("updateCrawlers"); }
 
 void drawHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawHebiSegment"); }
 void drawMukadeSegment(uint16_t, float, float, float) { tracePlaceholder("drawMukadeSegment"); }
+void drawKuroHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawKuroHebiSegment"); }
 
 void spawnMukade(float, float) { tracePlaceholder("spawnMukade"); }

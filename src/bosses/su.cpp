@@ -13,3 +13,4 @@ void updateShiroSu() { tracePlaceholder("updateShiroSu"); }
 void updateSu() { tracePlaceholder("updateSu"); }
 
 void drawSuFigure(int, float, float) { tracePlaceholder("drawSuFigure"); }
+void drawShiroSuFigure(int, float, float) { tracePlaceholder("drawShiroSuFigure"); }

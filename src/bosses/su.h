@@ -34,3 +34,4 @@ void updateSu();
 
 // A whole nest standing still at (x, y); its name too when showName is 1.
 void drawSuFigure(int showName, float x, float y);
+void drawShiroSuFigure(int showName, float x, float y);

@@ -16,3 +16,4 @@ void updateShiroYakkai() { tracePlaceholder("updateShiroYakkai"); }
 void updateYakkai() { tracePlaceholder("updateYakkai"); }
 
 void drawYakkaiFigure(int, float, float) { tracePlaceholder("drawYakkaiFigure"); }
+void drawShiroYakkaiFigure(int, float, float) { tracePlaceholder("drawShiroYakkaiFigure"); }

@@ -46,3 +46,4 @@ void updateYakkai();
 
 // A whole carrier standing still, its top left at (x, y); its name too when showName is 1.
 void drawYakkaiFigure(int showName, float x, float y);
+void drawShiroYakkaiFigure(int showName, float x, float y);

@@ -14,3 +14,4 @@ void updateZyamaShiro() { tracePlaceholder("updateZyamaShiro"); }
 void updateZyama() { tracePlaceholder("updateZyama"); }
 
 void drawZyamaFigure(int, float, float) { tracePlaceholder("drawZyamaFigure"); }
+void drawZyamaShiroFigure(int, float, float) { tracePlaceholder("drawZyamaShiroFigure"); }

@@ -42,3 +42,4 @@ void updateZyama();
 
 // A whole carrier standing still at (x, y); its name too when showName is 1.
 void drawZyamaFigure(int showName, float x, float y);
+void drawZyamaShiroFigure(int showName, float x, float y);
