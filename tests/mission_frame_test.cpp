@@ -42,15 +42,13 @@ struct MissionFrameTest : ::testing::Test {
 std::vector<std::string> composerLayers(const char* composer) {
   const std::string c = composer ? composer : "";
   if (c == "composeKosameEventFrame") return {"updateKosame"};
-  if (c == "composeRainFrame") return {"spawnHebiEveryMinute"};
   return {};
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order = {"updateKame"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
-                           "checkKosameEvent"})
+  for (const char* name : {"triggerZyamaShiro", "triggerShiroYakkai", "triggerKame", "checkKosameEvent"})
     order.push_back(name);
   return order;
 }
@@ -77,10 +75,14 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     clearFieldCalls();
     ASSERT_EQ(runPasses(1), 1);
     EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
-    // The field background first, the terrain map and the dispatcher only inside a composer.
-    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "scrollAndDrawMap", "dispatchEnemies"});
+    // The field background first, the terrain map and the dispatcher only inside a composer,
+    // the RAIN composer's HEBI after the dispatcher; the first boss trigger after the composer.
+    std::vector<std::string> field = fieldCallNames(
+        {"drawFieldBackground", "scrollAndDrawMap", "dispatchEnemies", "spawnHebiEveryMinute", "triggerKuroHebi"});
     std::vector<std::string> wantField = {"drawFieldBackground"};
     if (c.composer) wantField.insert(wantField.end(), {"scrollAndDrawMap", "dispatchEnemies"});
+    if (c.code == 47) wantField.push_back("spawnHebiEveryMinute");
+    wantField.push_back("triggerKuroHebi");
     EXPECT_EQ(field, wantField) << "weather " << c.code;
   }
 }
