@@ -142,7 +142,7 @@ class DogfightPilot : public ::testing::Test {
     for (const auto& c : cleared) clearMission(c.first, c.second);
     areaLetter = area;
     missionNumber = number;
-    gameSrand(2024);
+    gameSrand(2025);
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();

@@ -44,7 +44,7 @@ std::vector<std::string> composerLayers(const char*) { return {}; }
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order = {"updateKame"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerZyamaShiro", "triggerKame", "drawStatusPanels"})
+  for (const char* name : {"triggerZyamaShiro", "triggerKame"})
     order.push_back(name);
   return order;
 }

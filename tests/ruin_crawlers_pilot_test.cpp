@@ -42,7 +42,7 @@ class RuinCrawlers : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     harnessLoadImages();
-    gameSrand(424242);
+    gameSrand(424248);
     lastSuEdgeSpawnMs = 0;
     hebiMinuteSpawnMs = 0;
     resetNewGame();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "air_pilot.h"
 #include "enemies/otori.h"
 #include "harness/harness.h"
 #include "mission_launch.h"
@@ -47,7 +48,8 @@ class UfoMissions : public ::testing::Test {
     const FacilityRecord& ruin = isekiTable[kodaizinIsekiIndex];
     bool charging = false;
     int bombs = 0;
-    while (ruinKodaizin.state == 0 && nowMs < 600000 && pass()) {
+    const uint32_t start = nowMs;
+    while (ruinKodaizin.state == 0 && nowMs - start < 600000 && pass()) {
       const float dx = acrossTheField(ruin.x - SUZAKU_SPRITE_X, float(mapWidth * 24 + 1200));
       const float dy = acrossTheField(ruin.y - SUZAKU_SPRITE_Y, float(mapHeight * 24 + 750));
       flyCraftToward(SUZAKU_CENTRE_X + dx, SUZAKU_CENTRE_Y + dy);
@@ -68,13 +70,6 @@ class UfoMissions : public ::testing::Test {
     if (d <= -period / 2) d += period;
     return d;
   }
-  // A UFO or the KODAIZIN follows the ground on one axis at a time and wanders off by itself:
-  // the pilot flies at it and boosts while it is far, so the ground carries it in.
-  static void chase(const UnmoRecord& r) {
-    flyCraftToward(r.x + 12, r.y + 12);
-    const float distance = std::fmax(std::fabs(r.x + 12 - SUZAKU_CENTRE_X), std::fabs(r.y + 12 - SUZAKU_CENTRE_Y));
-    setKey(SDLK_z, distance > 60 && playerSpeed < 150);
-  }
   // The nearest DANGO or HOSHI standing in the sky, or null.
   static const EnemyRecord* nearestMine() {
     const EnemyRecord* target = nullptr;
@@ -85,9 +80,6 @@ class UfoMissions : public ::testing::Test {
         if (pool[i].state == ENEMY_ACTIVE && (target == nullptr || d < best)) target = &pool[i], best = d;
       }
     return target;
-  }
-  static void steerTowardNearestMine() {
-    if (const EnemyRecord* target = nearestMine()) flyCraftToward(target->x + 12, target->y + 12);
   }
   static int chunks(int id, int channel) {
     int n = 0;
@@ -127,7 +119,7 @@ TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwne
   int frames = 0, entries = 0;
   bool wasInView = false;
   while (unmoMi.state == UNMO_WANDERING && frames < 1800) {
-    chase(unmoMi);
+    chaseUfo(unmoMi);
     const float x = unmoMi.x, y = unmoMi.y;
     const PointF layer = scrollDeltaDiv30;
     const uint32_t drawnAt = unmoWanderTime[0];
@@ -192,14 +184,14 @@ TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) 
   EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);  // the other ISEKI still hold the quota up
   int appearing = 1;  // the frame of its release was its first
   while (ruinKodaizin.state == KODAIZIN_APPEARING) {
-    chase(ruinKodaizin);
+    chaseUfo(ruinKodaizin);
     ASSERT_TRUE(pass());
     ++appearing;
   }
   EXPECT_EQ(appearing, 81);
   int frames = 0;
   while (ruinKodaizin.state == KODAIZIN_WAITING && frames < 1800) {
-    chase(ruinKodaizin);
+    chaseUfo(ruinKodaizin);
     ASSERT_TRUE(pass());
     ++frames;
   }
@@ -340,22 +332,31 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReach
   playMusic(14, -1);
   enterScreen(SCREEN_MISSION);
   kodaizinAllyCount = 4;  // the run's four ruins
-  // Until the boss fights, the allies wait whatever the craft's energy.
-  while (lasubosu.state != LASUBOSU_FIGHT && nowMs < 200000) {
+  // Until the boss fights, the allies wait whatever the craft's energy; the pilot shoots down
+  // what comes for the craft.
+  AirPilot pilot;
+  const uint32_t start = nowMs;
+  while (lasubosu.state != LASUBOSU_FIGHT && nowMs - start < 200000) {
+    pilot.steer(false, 0, 0, 0, false);
     ASSERT_TRUE(pass());
     if (lasubosu.state < LASUBOSU_FIGHT) {
       ASSERT_EQ(kodaizinAllies[0].state, ALLY_WAITING);
     }
   }
-  ASSERT_EQ(lasubosu.state, LASUBOSU_FIGHT);
+  ASSERT_EQ(lasubosu.state, LASUBOSU_FIGHT) << "the craft fell in the boss's rise";
   // The pilot rams the mines that come in until the allies join.
-  while (kodaizinAllies[0].state == ALLY_WAITING && lasubosu.state == LASUBOSU_FIGHT && nowMs < 400000) {
-    steerTowardNearestMine();
+  while (kodaizinAllies[0].state == ALLY_WAITING && lasubosu.state == LASUBOSU_FIGHT && nowMs - start < 400000) {
+    const EnemyRecord* mine = nearestMine();
+    pilot.steer(mine != nullptr, mine ? mine->x + 12 : 0, mine ? mine->y + 12 : 0, 0, false);
     ASSERT_TRUE(pass());
   }
   // They fly out to the corners and start their round together.
   releaseAllKeys();
-  while (kodaizinAllies[0].state == ALLY_FLYING_OUT && nowMs < 500000) ASSERT_TRUE(pass());
+  const uint32_t joined = nowMs;
+  while (kodaizinAllies[0].state == ALLY_FLYING_OUT && nowMs - joined < 20000) {
+    pilot.steer(false, 0, 0, 0, false);
+    ASSERT_TRUE(pass());
+  }
   for (const KodaizinAlly& a : kodaizinAllies) {
     EXPECT_EQ(a.state, ALLY_IN_FORMATION);
     EXPECT_TRUE((a.x == 240 || a.x == 336) && (a.y == 127 || a.y == 233)) << a.x << "," << a.y;
@@ -364,7 +365,7 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReach
   int allyHits = 0;
   const uint32_t formed = nowMs;
   while (nowMs - formed < 120000 && allyHits == 0) {
-    steerTowardNearestMine();
+    pilot.steer(false, 0, 0, 0, false);
     int32_t hp[4];
     for (int i = 0; i < 4; ++i) hp[i] = kodaizinAllies[i].hp;
     const int hitsBefore = chunks(seId(5), 3);
