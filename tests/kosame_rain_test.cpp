@@ -12,8 +12,11 @@
 #include "field/terrain_map.h"
 #include "field/weather.h"
 #include "field_test_sheets.h"
+#include "hud_text.h"
+#include "player/kaizyou_kichi.h"
 #include "player/kosame_rain.h"
 #include "player_flight.h"
+#include "seeded_draws.h"
 #include "shell/resets.h"
 #include "shell/sound_bank.h"
 
@@ -291,6 +294,155 @@ TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass)
       EXPECT_EQ(item.anim, 1);  // past 16 it starts again at 0
       item.state = 0;
     }
+}
+
+// An item over the craft, its fall this frame keeping it there.
+FallingItem& itemOverCraft(FallingItem (&pool)[FALLING_ITEM_COUNT], int32_t speedClass) {
+  pool[4] = {FALLING_ITEM_FALLING, speedClass, 3, 285, 170};
+  return pool[4];
+}
+
+// The sea base's and the craft's values a HOUZYU may raise, as one comparable row.
+struct Rewardable {
+  float store, shieldMax, energyRegen, shieldRegen;
+  int32_t fighterLevel, shipLevel, itemPoints, flashBombs, slotsOwned, lovelyBomb;
+  bool operator==(const Rewardable& o) const {
+    return store == o.store && shieldMax == o.shieldMax && energyRegen == o.energyRegen &&
+           shieldRegen == o.shieldRegen && fighterLevel == o.fighterLevel && shipLevel == o.shipLevel &&
+           itemPoints == o.itemPoints && flashBombs == o.flashBombs && slotsOwned == o.slotsOwned &&
+           lovelyBomb == o.lovelyBomb;
+  }
+};
+Rewardable rewardable() {
+  int32_t owned = 0;
+  for (const EquipmentSlot& slot : equipmentSlots) owned += slot.owned;
+  return {kaizyouKichiEnergyStore, kaizyouKichiShieldMax, kaizyouKichiEnergyRegen, kaizyouKichiShieldRegen,
+          kaizyouKichiFighterAttackLevel, kaizyouKichiShipAttackLevel, itemPoints, flashBombStock, owned,
+          lovelyBombLevel};
+}
+
+TEST_F(KosameRain, ACaughtBotamochiGivesEnergyAndMaximumEnergyByItsClass) {
+  energyRates.equipment = 2;
+  const struct {
+    int32_t speedClass;
+    Draw draw;  // the maximum's draw: % 27, % 17 or & 7
+  } cases[] = {{0, {27, 26}}, {1, {17, 16}}, {2, {8, 7}}, {0, {27, 0}}};
+  for (const auto& c : cases) {
+    std::memset(effectPool, 0, sizeof effectPool);
+    headlessClearSoundLog();
+    playerEnergy = 500;
+    playerMaxEnergy = 1000;
+    kosameDropCount = 7;
+    FallingItem& item = itemOverCraft(botamochiPool, c.speedClass);
+    ASSERT_TRUE(seedDraws({c.draw}));
+    updateBotamochiPool(&kosameDropTotal);
+    EXPECT_EQ(item.state, FALLING_ITEM_FREE) << c.speedClass;
+    EXPECT_EQ(kosameDropCount, 8);
+    EXPECT_EQ(playerEnergy, float(500.0 + (2 * 1.5f + 1.03)));
+    EXPECT_EQ(playerMaxEnergy, 1000.0f + float(c.draw.value));
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(4)), 1);
+    EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 6);
+    // The glow rises from where the item was caught.
+    EXPECT_EQ(effectPool[0].itemGetActive, 1);
+    EXPECT_EQ(effectPool[0].itemGetFrame, 0);
+    EXPECT_EQ(effectPool[0].itemGetPos.x, item.x);
+    EXPECT_EQ(effectPool[0].itemGetPos.y, item.y);
+  }
+}
+
+// The slot roll first (% 5 below 3, then & 7 names the slot); then c = & 3, and for the sea
+// base d = % 6.
+TEST_F(KosameRain, ACaughtHouzyuUnlocksASlotOrRewardsTheSeaBaseAKyoukaOrItemPoints) {
+  const struct {
+    const char* what;
+    std::vector<Draw> draws;
+    int voice;
+    void (*change)(Rewardable&);
+  } cases[] = {
+      {"slot", {{5, 0}, {8, 6}}, 5, [](Rewardable& r) { r.slotsOwned += 1; }},
+      {"store", {{5, 3}, {4, 0}, {6, 0}}, 31, [](Rewardable& r) { r.store += 512; }},
+      {"shield", {{5, 4}, {4, 0}, {6, 1}, {108, 50}}, 18, [](Rewardable& r) { r.shieldMax += 51; }},
+      {"store growth", {{5, 3}, {4, 0}, {6, 2}}, 19, [](Rewardable& r) { r.energyRegen += 0.0625f; }},
+      {"shield growth", {{5, 3}, {4, 0}, {6, 3}}, 20, [](Rewardable& r) { r.shieldRegen += 0.0625f; }},
+      {"fighters", {{5, 3}, {4, 0}, {6, 4}}, 29, [](Rewardable& r) { r.fighterLevel += 1; }},
+      {"ships", {{5, 3}, {4, 0}, {6, 5}}, 29, [](Rewardable& r) { r.shipLevel += 1; }},
+      {"kyouka", {{5, 3}, {4, 1}, {5, 2}}, 16, [](Rewardable& r) { r.lovelyBomb += 1; }},  // LOVELY BOMB owned
+      {"points", {{5, 3}, {4, 2}}, 3, [](Rewardable& r) { r.itemPoints += 1; }},
+      {"points", {{5, 1}, {8, SLOT_LOVELY_BOMB}, {4, 3}}, 3, [](Rewardable& r) { r.itemPoints += 1; }},  // owned
+  };
+  for (const auto& c : cases) {
+    std::memset(equipmentSlots, 0, sizeof equipmentSlots);
+    equipmentSlots[SLOT_LOVELY_BOMB].owned = 1;
+    lovelyBombLevel = 0;
+    headlessClearSoundLog();
+    kosameDropCount = 0;
+    FallingItem& item = itemOverCraft(houzyuPool, 1);
+    Rewardable want = rewardable();
+    c.change(want);
+    ASSERT_TRUE(seedDraws(c.draws)) << c.what;
+    updateHouzyuPool(&kosameDropTotal);
+    EXPECT_EQ(item.state, FALLING_ITEM_FREE) << c.what;
+    EXPECT_EQ(kosameDropCount, 1);
+    EXPECT_TRUE(rewardable() == want) << c.what;
+    ASSERT_NE(lastSoundCall(SOUND_CALL_CHUNK), nullptr);
+    EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->id, voiceId(c.voice)) << c.what;
+    EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 6);
+  }
+}
+
+// With SCANNER fitted: KOSAME's name, the items' names and the drop total beside them, and the
+// praise once every item is caught.
+TEST_F(KosameRain, TheScannerNamesKosameAndHerItemsAndAFullCatchIsPraised) {
+  useCodedFaces();
+  playerDead = 1;
+  kosameEventState = KOSAME_RAINING;
+  kosame.name = "KOSAME";
+  kosame.x = 100;
+  kosame.y = 24;
+  kosameDropTotal = KOSAME_DROPS;
+  kosameDropCount = 107;
+  botamochiPool[0] = {FALLING_ITEM_FALLING, 2, 0, 300.0f, 96.7f};
+  houzyuPool[0] = {FALLING_ITEM_FALLING, 2, 0, 400.0f, 96.1f};
+  struct Read {
+    CodedFace face;
+    int x, y;
+    const char* text;
+  };
+  for (int fitted = 0; fitted <= 1; ++fitted) {
+    equipmentSlots[SLOT_SCANNER].fitted = uint8_t(fitted);
+    kosame.x = 100;  // back where it was: it moves toward the middle each frame
+    botamochiPool[0].y = 96.7f;
+    houzyuPool[0].y = 96.1f;
+    fillScreen(0);
+    rainFrame();
+    // BOTAMOCHI class 2 falls 3.3 to y 100, HOUZYU 3.9 to 100; KOSAME is drawn before its step.
+    for (const Read& r : {Read{FACE_B6, 148, 84, "KOSAME"}, Read{FACE_B6, 324, 100, "BOTAMOCHI"},
+                          Read{FACE_B6, 324, 106, "108"}, Read{FACE_B6, 424, 100, "HOUZYU"}})
+      EXPECT_EQ(textAt(r.face, r.x, r.y, r.text), fitted ? r.text : std::string(std::strlen(r.text), ' ')) << r.text;
+  }
+  EXPECT_EQ(textAt(FACE_A6, 148, 90, 9), std::string(9, ' '));  // 107 caught
+  kosameDropCount = 108;
+  kosame.x = 100;
+  fillScreen(0);
+  rainFrame();
+  EXPECT_EQ(textAt(FACE_A6, 148, 90, "SUGEEEE!!"), "SUGEEEE!!");
+}
+
+// A drop into a full pool is lost, and still counts.
+TEST_F(KosameRain, ADropIntoAFullPoolStillCounts) {
+  playerDead = 1;
+  for (FallingItem& item : botamochiPool) item = {FALLING_ITEM_FALLING, 0, 0, 0, 2000};
+  for (FallingItem& item : houzyuPool) item = {FALLING_ITEM_FALLING, 0, 0, 0, 2000};
+  kosameEventState = KOSAME_RAINING;
+  kosame.x = 276;
+  kosame.y = 24;
+  kosameDropTotal = 5;
+  kosameHoverTime = nowMs;
+  kosameLastDropTime = nowMs - 1000;
+  rainFrame();
+  EXPECT_EQ(kosameDropTotal, 6);
+  for (const FallingItem& item : botamochiPool) EXPECT_EQ(item.state, FALLING_ITEM_FALLING);
+  for (const FallingItem& item : houzyuPool) EXPECT_EQ(item.state, FALLING_ITEM_FALLING);
 }
 
 TEST_F(KosameRain, KosamesFigureRunsItsSixteenCellsOnASharedTick) {

@@ -218,9 +218,6 @@ int kosameCell() {
   return kosameTick <= 3 ? 0 : (kosameTick - 2) / 2;
 }
 
-// The five-cell swing of the item sheets' columns, by frame.
-const uint8_t swingColumn[17] = {0, 0, 0, 24, 24, 48, 48, 72, 72, 96, 96, 72, 72, 48, 48, 24, 24};
-
 }  // namespace
 
 void checkKosameEvent() {
@@ -281,5 +278,5 @@ void drawKosameSprite(float x, float y) {
 void drawBotamochiSprite(float x, float y, int32_t) { blitCell(imgItem1, 0, 0, ITEM_SIZE, ITEM_SIZE, x, y); }
 
 void drawHouzyuSprite(uint8_t frame, float x, float y, int32_t) {
-  blitCell(imgItem2, frame <= 16 ? swingColumn[frame] : 0, 0, ITEM_SIZE, ITEM_SIZE, x, y);
+  blitCell(imgItem2, swingColumnOf(frame), 0, ITEM_SIZE, ITEM_SIZE, x, y);
 }
