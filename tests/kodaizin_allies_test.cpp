@@ -62,11 +62,6 @@ class KodaizinAllies : public PlayerFlight {
     }
     return false;
   }
-  static int bigExplosions() {
-    int n = 0;
-    for (const EffectSlot& e : effectPool) n += e.explosionBigActiveA == 1;
-    return n;
-  }
 };
 
 TEST_F(KodaizinAllies, NothingRunsBeforeTheLastBossFightsOrAboveHalfEnergy) {

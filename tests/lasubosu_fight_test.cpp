@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "harness/harness.h"
+#include "mission_launch.h"
 #include "pilot_steering.h"
 #include "bosses/lasubosu.h"
 #include "bosses/lasubosu_sprites.h"
@@ -35,18 +36,7 @@ class LasubosuFight : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(77);
-    // AREA X has turned into the last-boss area and its quota is used up.
-    resetNewGame();
-    areaLetter = 'E';
-    missionNumber = AREA_X_NUMBER;
-    prepareNextMission();
-    missionPhase = MISSION_PHASE_LAST_BOSS;
-    missionType = 10;
-    remainingPoints = 0;
-    weatherCode = 14;
-    weatherName = "HARE";
-    musicVolumeNormal = musicVolume = 115;
-    playMusic(14, -1);
+    enterLastBossArea();
     enterScreen(SCREEN_MISSION);
     releaseAllKeys();
     headlessClearSoundLog();

@@ -320,16 +320,7 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
 // until the craft is below half its energy, and the allies fly out, circle the craft and take
 // the fire and the rams that reach them.
 TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReachThem) {
-  resetNewGame();
-  areaLetter = 'E';
-  missionNumber = AREA_X_NUMBER;
-  prepareNextMission();
-  missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 10;
-  remainingPoints = 0;
-  weatherCode = 14;
-  weatherName = "HARE";
-  playMusic(14, -1);
+  enterLastBossArea();
   enterScreen(SCREEN_MISSION);
   kodaizinAllyCount = 4;  // the run's four ruins
   // Until the boss fights, the allies wait whatever the craft's energy; the pilot shoots down
