@@ -6,6 +6,7 @@ SuRecord suPool[SU_POOL_SIZE] = {};
 SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE] = {};
 uint32_t lastSuEdgeSpawnMs = 0;
 
+void spawnSu(float, float) { tracePlaceholder("spawnSu"); }
 void spawnSuFromEdge() { tracePlaceholder("spawnSuFromEdge"); }
 void updateShiroSu() { tracePlaceholder("updateShiroSu"); }
 void updateSu() { tracePlaceholder("updateSu"); }

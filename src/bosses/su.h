@@ -26,6 +26,8 @@ extern SuRecord suPool[SU_POOL_SIZE];
 extern SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE];
 extern uint32_t lastSuEdgeSpawnMs;
 
+// A nest released at (x, y) by a facility or a boss.
+void spawnSu(float x, float y);
 void spawnSuFromEdge();
 void updateShiroSu();
 void updateSu();
