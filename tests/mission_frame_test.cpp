@@ -49,7 +49,7 @@ std::vector<std::string> composerLayers(const char* composer) {
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order = {"updateKame", "triggerLasubosu"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerShiroYakkai", "triggerKame",
+  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerKame",
                            "checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);
   return order;
