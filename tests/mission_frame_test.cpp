@@ -47,10 +47,9 @@ std::vector<std::string> composerLayers(const char* composer) {
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"updateKame", "triggerLasubosu"};
+  std::vector<std::string> order = {"triggerLasubosu"};
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerKuroHebi", "triggerZyamaShiro", "triggerKame",
-                           "checkKosameEvent", "drawStatusPanels"})
+  for (const char* name : {"triggerKuroHebi", "checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);
   return order;
 }
@@ -78,9 +77,12 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     ASSERT_EQ(runPasses(1), 1);
     EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
     // The field background first, the terrain map and the dispatcher only inside a composer.
-    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "scrollAndDrawMap", "dispatchEnemies"});
-    std::vector<std::string> wantField = {"drawFieldBackground"};
+    // The KAME sails under the terrain; its trigger and the ZYAMA SHIRO's follow the composer.
+    std::vector<std::string> field = fieldCallNames(
+        {"drawFieldBackground", "updateKame", "scrollAndDrawMap", "dispatchEnemies", "triggerZyamaShiro", "triggerKame"});
+    std::vector<std::string> wantField = {"drawFieldBackground", "updateKame"};
     if (c.composer) wantField.insert(wantField.end(), {"scrollAndDrawMap", "dispatchEnemies"});
+    wantField.insert(wantField.end(), {"triggerZyamaShiro", "triggerKame"});
     EXPECT_EQ(field, wantField) << "weather " << c.code;
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_call_trace.h"
 #include "bosses/yakkai.h"
 #include "carrier_call_trace.h"
 #include "carrier_fixture.h"
@@ -78,8 +79,11 @@ class YakkaiMission : public ::testing::Test {
     ASSERT_EQ(isAreaCReached(), 1);
     enterScreen(SCREEN_MISSION);
     startCarrierCallTrace();
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
     stopCarrierCallTrace();
     releaseAllKeys();
     harnessStop();

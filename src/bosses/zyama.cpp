@@ -7,6 +7,7 @@
 #include "player/energy.h"
 #include "player/kaizyou_kichi.h"
 #include "player/pickups.h"
+#include "player/player_state.h"
 #include "player/psycho_laser.h"
 #include "player/scanner_labels.h"
 #include "player/shots.h"
