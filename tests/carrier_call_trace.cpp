@@ -43,3 +43,13 @@ extern "C" void __wrap__Z13spawnUtyuuzinff(float x, float y) {
   record("utyuuzin", 0, x, y);
   __real__Z13spawnUtyuuzinff(x, y);
 }
+extern "C" void __real__Z10spawnBuhinff(float x, float y);
+extern "C" void __wrap__Z10spawnBuhinff(float x, float y) {
+  record("buhin", 0, x, y);
+  __real__Z10spawnBuhinff(x, y);
+}
+extern "C" void __real__Z11spawnBuhinBff(float x, float y);
+extern "C" void __wrap__Z11spawnBuhinBff(float x, float y) {
+  record("buhinB", 0, x, y);
+  __real__Z11spawnBuhinBff(x, y);
+}

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct CarrierCall {
-  std::string name;  // "bullet", "missile", "hakase", "utyuuzin"
+  std::string name;  // "bullet", "missile", "hakase", "utyuuzin", "buhin", "buhinB"
   int kind;          // the bullet pattern or the missile kind
   float x, y;
 };
