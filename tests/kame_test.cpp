@@ -8,6 +8,7 @@
 #include "bosses/kame_sprites.h"
 #include "carrier_call_trace.h"
 #include "enemy_fixture.h"
+#include "field/weather.h"
 #include "player/charge_bomb.h"
 #include "player/homing_bomb.h"
 #include "player/pickups.h"
@@ -236,6 +237,45 @@ TEST(KameSprites, TheClockTablesOpenHoldAndClose) {
     EXPECT_EQ(kameHullCell(c.anim), c.hull) << c.anim;
     EXPECT_EQ(kameSmallPartCell(c.anim), c.small) << c.anim;
     EXPECT_EQ(kameGlowCell(c.anim), c.glow) << c.anim;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
+  const struct {
+    uint8_t area, mission;
+    int32_t typeAfter;
+    float maxEnergyGain;
+  } cases[] = {{'D', 4, 2, 1024}, {'C', 0, 3, 0}};
+  for (const auto& c : cases) {
+    SetUp();
+    spawnIn(c.area, c.mission, 200, 150);
+    ASSERT_EQ(kame.state, KAME_FIGHTING);
+    const int32_t ships = shipCount;
+    const float maxEnergy = playerMaxEnergy;
+    kame.partState[3] = 2;  // a burnt-out plate D passes the bomb's whole damage on
+    kame.totalHp = 10;
+    burstOver(0, 335, 186);
+    updateKame();
+    EXPECT_EQ(kame.state, KAME_FALLING) << c.area;
+    EXPECT_EQ(shipCount, ships - 1);
+    EXPECT_EQ(weatherCode, 15);
+    EXPECT_TRUE(popupOf(512.71f, 272, 186));
+    int frames = 0;
+    const uint32_t fell = nowMs;
+    while (kame.state == KAME_FALLING && frames < 1000) {
+      nowMs += 16;
+      updateKame();
+      ++frames;
+    }
+    EXPECT_EQ(kame.state, KAME_FIGHT_WRECK) << c.area;
+    EXPECT_GE(nowMs - fell, 8000u);
+    EXPECT_LT(nowMs - fell, 8016u);
+    EXPECT_EQ(missionType, c.typeAfter) << c.area;
+    EXPECT_EQ(playerMaxEnergy, maxEnergy + c.maxEnergyGain) << c.area;
   }
 }
 
