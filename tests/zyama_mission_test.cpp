@@ -1,0 +1,92 @@
+// ZYAMA carriers through the real main loop of a KUUSEN mission: they come in from the edges,
+// launch their "CA" minions and fall piece by piece to a gunner pilot who reads only the game's
+// own records to steer and fire.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "air_pilot.h"
+#include "bosses/zyama.h"
+#include "harness/harness.h"
+#include "field/weather.h"
+#include "shell/resets.h"
+#include "screens/campaign_state.h"
+#include "shell/frame_pacer.h"
+#include "shell/image_bank.h"
+#include "shell/main_loop.h"
+#include "shell/platform/platform.h"
+
+namespace {
+
+class ZyamaMission : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStart();
+    loadImageBank();
+    loadImageBankExtras();
+    gameSrand(777);
+    zyamaEdgeSpawnMs = 0;
+    resetNewGame();
+    areaLetter = 'A';
+    missionNumber = 7;
+    prepareNextMission();
+    setMissionParameters();
+    startMissionMusicAndWeather();
+    ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);  // the edge carriers' skies
+    enterScreen(SCREEN_MISSION);
+    releaseAllKeys();
+  }
+  void TearDown() override {
+    releaseAllKeys();
+    harnessStop();
+  }
+  static float distance(const ZyamaRecord& r) {
+    return std::hypot(r.x + 36 - SUZAKU_CENTRE_X, r.y + 24 - SUZAKU_CENTRE_Y);
+  }
+};
+
+TEST_F(ZyamaMission, CarriersComeInLaunchTheirMinionsAndFallPieceByPieceToTheGunner) {
+  ZyamaRecord before[ZYAMA_POOL_SIZE];
+  bool entered = false, launched = false, bayFell = false, coreFell = false;
+  bool firePressed = false;
+  for (int f = 0; f < 12000 && !(coreFell && bayFell && launched); ++f) {
+    std::memcpy(before, zyamaPool, sizeof before);
+    const ZyamaRecord* target = nullptr;
+    for (const ZyamaRecord& r : zyamaPool)
+      if (r.state == ZYAMA_ACTIVE && (target == nullptr || distance(r) < distance(*target))) target = &r;
+    bool shoot = false;
+    float x = 0, y = 0;
+    if (nearestThreat(160, &x, &y)) {
+      shoot = steerToward(x, y);
+    } else if (target != nullptr) {
+      const float tx = target->x + 36, ty = target->y + 24;
+      if (distance(*target) < 90) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
+      else shoot = steerToward(tx, ty) && distance(*target) < 300;
+    }
+    firePressed = shoot && !firePressed;
+    setKey(SDLK_a, firePressed);
+    runPasses(1);
+    ASSERT_EQ(screenState, SCREEN_MISSION) << "frame " << f;
+    for (int i = 0; i < ZYAMA_POOL_SIZE; ++i) {
+      const ZyamaRecord& was = before[i];
+      const ZyamaRecord& r = zyamaPool[i];
+      if (was.state == ZYAMA_FREE && r.state == ZYAMA_ACTIVE) {
+        entered = true;
+        EXPECT_STREQ(r.name, "ZYAMA BA");
+      }
+      if (was.state == ZYAMA_ACTIVE && r.state == ZYAMA_ACTIVE)
+        for (int b = 0; b < ZYAMA_BAY_COUNT; ++b) bayFell = bayFell || (was.partAlive[b] == 1 && r.partAlive[b] == 0);
+      if (was.state == ZYAMA_ACTIVE && r.state == ZYAMA_FREE && r.coreAlive == 0) coreFell = true;
+    }
+    for (const EnemyRecord& z : zakoPool)
+      if (z.state == ENEMY_ACTIVE && z.name != nullptr && std::string(z.name) == "ZAKO CA") launched = true;
+  }
+  EXPECT_TRUE(entered);
+  EXPECT_TRUE(launched);
+  EXPECT_TRUE(bayFell);
+  EXPECT_TRUE(coreFell);
+}
+
+}  // namespace
