@@ -9,6 +9,8 @@
 
 #include "air_pilot.h"
 #include "bosses/zyama.h"
+#include "enemies/facilities.h"
+#include "player/ufos.h"
 #include "harness/harness.h"
 #include "field/weather.h"
 #include "shell/resets.h"
@@ -45,29 +47,37 @@ class ZyamaMission : public ::testing::Test {
   static float distance(const ZyamaRecord& r) {
     return std::hypot(r.x + 36 - SUZAKU_CENTRE_X, r.y + 24 - SUZAKU_CENTRE_Y);
   }
-};
-
-TEST_F(ZyamaMission, CarriersComeInLaunchTheirMinionsAndFallPieceByPieceToTheGunner) {
-  ZyamaRecord before[ZYAMA_POOL_SIZE];
-  bool entered = false, launched = false, bayFell = false, coreFell = false;
-  bool firePressed = false;
-  for (int f = 0; f < 12000 && !(coreFell && bayFell && launched); ++f) {
-    std::memcpy(before, zyamaPool, sizeof before);
-    const ZyamaRecord* target = nullptr;
-    for (const ZyamaRecord& r : zyamaPool)
-      if (r.state == ZYAMA_ACTIVE && (target == nullptr || distance(r) < distance(*target))) target = &r;
+  // One frame of the gunner: shoots what hunts the craft first, else keeps its distance from
+  // the target and shoots it from there; tapping fire as a player does.
+  void gunnerFrame(const ZyamaRecord* target) {
     bool shoot = false;
     float x = 0, y = 0;
     if (nearestThreat(160, &x, &y)) {
       shoot = steerToward(x, y);
     } else if (target != nullptr) {
       const float tx = target->x + 36, ty = target->y + 24;
-      if (distance(*target) < 90) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
+      const float keepOff = target->speed > 3 ? 150.0f : 90.0f;  // a fast boss rams what comes near
+      if (distance(*target) < keepOff) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
       else shoot = steerToward(tx, ty) && distance(*target) < 300;
     }
     firePressed = shoot && !firePressed;
     setKey(SDLK_a, firePressed);
+    // A fast target far away is caught up with on the boost.
+    setKey(SDLK_z, target != nullptr && target->speed > 3 && distance(*target) > 260);
     runPasses(1);
+  }
+  bool firePressed = false;
+};
+
+TEST_F(ZyamaMission, CarriersComeInLaunchTheirMinionsAndFallPieceByPieceToTheGunner) {
+  ZyamaRecord before[ZYAMA_POOL_SIZE];
+  bool entered = false, launched = false, bayFell = false, coreFell = false;
+  for (int f = 0; f < 12000 && !(coreFell && bayFell && launched); ++f) {
+    std::memcpy(before, zyamaPool, sizeof before);
+    const ZyamaRecord* target = nullptr;
+    for (const ZyamaRecord& r : zyamaPool)
+      if (r.state == ZYAMA_ACTIVE && (target == nullptr || distance(r) < distance(*target))) target = &r;
+    gunnerFrame(target);
     ASSERT_EQ(screenState, SCREEN_MISSION) << "frame " << f;
     for (int i = 0; i < ZYAMA_POOL_SIZE; ++i) {
       const ZyamaRecord& was = before[i];
@@ -87,6 +97,35 @@ TEST_F(ZyamaMission, CarriersComeInLaunchTheirMinionsAndFallPieceByPieceToTheGun
   EXPECT_TRUE(launched);
   EXPECT_TRUE(bayFell);
   EXPECT_TRUE(coreFell);
+}
+
+// C-5 with no MINATO standing: the boss comes with the clouds from far outside the view, and
+// the gunner shoots it down; its UFO comes out.
+TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
+  releaseAllKeys();
+  clearMission('B', 8);  // the way into area C
+  areaLetter = 'C';
+  missionNumber = 5;
+  prepareNextMission();
+  setMissionParameters();
+  startMissionMusicAndWeather();
+  remainingPoints = 100000;  // the quota kept open so that the mission goes on
+  // A craft that has come to area C has grown its energy; this gunner chases on the boost.
+  playerMaxEnergy = playerEnergy = 60000;
+  enterScreen(SCREEN_MISSION);
+  ASSERT_EQ(minatoCount, 0);
+  runPasses(1);
+  EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_START);
+  EXPECT_EQ(weatherCode, 5);
+  runPasses(1);
+  ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_FIGHTING);
+  for (int f = 0; f < 40000 && zyamaShiro.state == ZYAMA_SHIRO_FIGHTING; ++f) {
+    gunnerFrame(&zyamaShiro);
+    ASSERT_EQ(screenState, SCREEN_MISSION) << "frame " << f << " energy " << playerEnergy;
+  }
+  ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_BEATEN);
+  EXPECT_EQ(zyamaShiro.coreAlive, 0u);
+  EXPECT_GE(unmoIwa.state, 1);  // the UNMO IWA is out
 }
 
 }  // namespace
