@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "campaign_fixture.h"
+#include "enemies/facilities.h"
 #include "screens/mission_progress.h"
 
 class CampaignProgress : public CampaignTest {
@@ -125,6 +126,18 @@ TEST_F(CampaignProgress, MixedMissionFallingPastBothThresholdsClearsWithoutSwitc
 }
 
 TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
+  // What the last-boss area's own facilities add to its quota when its map is read.
+  auto emptyTables = [] {
+    for (FacilityRecord* table : {shireitouTable, kouzyouTable, kuukouTable, minatoTable, soukoTable, isekiTable})
+      for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) table[i].state = FACILITY_FREE;
+  };
+  emptyTables();
+  remainingPoints = 0;
+  areaLetter = 'E';
+  loadMapFile();
+  const int32_t areaEQuota = remainingPoints;
+  emptyTables();
+
   missionStatus[36 + 5] = MISSION_OPEN;
   startMission('D', 5, 15001);
   updateMissionProgress();
@@ -143,7 +156,7 @@ TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
   EXPECT_EQ(areaLetter, 'E');
   EXPECT_EQ(missionType, 10);
   EXPECT_EQ(missionPhaseChanged, 0);
-  EXPECT_EQ(remainingPoints, 15000);
+  EXPECT_EQ(remainingPoints, 15000 + areaEQuota);
   EXPECT_EQ(facilityProductionDelayMs, 0u);
   EXPECT_EQ(carrierProductionDelayMs, 0u);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, 14), 1);

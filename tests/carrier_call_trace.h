@@ -1,5 +1,6 @@
 // Records what the carriers hand to other subsystems: the bullets and missiles their guns fire,
-// and the pickups a fall drops, by wrapping those routines at link time (CARRIER_TRACED_CALLS in CMakeLists.txt). The routines themselves always run.
+// and the pickups a fall drops, read from the shared release trace (sea_release_trace.h). The
+// routines themselves always run.
 #pragma once
 #include <string>
 #include <vector>

@@ -15,6 +15,7 @@
 #include "field/weather.h"
 #include "air_pilot.h"
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
@@ -80,10 +81,12 @@ class KuusenMission : public ::testing::Test {
     ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
     // The ZYAMA carriers of these skies fly in their own mission test.
     holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
     holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
     releaseAllKeys();
     harnessStop();
   }
@@ -178,7 +181,7 @@ class KuusenMission : public ::testing::Test {
       const EnemyRecord* mine = (gunner || rammer) ? nearestMine() : nullptr;
       // The gunner deals with what hunts it first.
       float x = 0, y = 0;
-      const bool threat = gunner && nearestThreat(200, &x, &y);
+      const bool threat = gunner && nearestThreatToCraft(200, &x, &y);
       const bool target = threat || mine;
       if (!threat && mine) x = mine->x + 12, y = mine->y + 12;
       bool onCourse = false;

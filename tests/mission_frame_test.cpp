@@ -47,7 +47,7 @@ std::vector<std::string> composerLayers(const char* composer) {
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"triggerLasubosu"};
+  std::vector<std::string> order;
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
   for (const char* name : {"triggerKuroHebi", "checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemy_call_trace.h"
 #include "air_pilot.h"
 #include "bosses/yakkai.h"
 #include "carrier_fixture.h"
@@ -45,6 +46,9 @@ class ShiroYakkaiMission : public ::testing::Test {
   bool corePaid = false;
 
   void SetUp() override {
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
     harnessStart();
     harnessLoadImages();
     gameSrand(4242);
@@ -59,6 +63,8 @@ class ShiroYakkaiMission : public ::testing::Test {
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
     releaseAllKeys();
     harnessStop();
   }

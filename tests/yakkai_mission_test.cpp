@@ -81,9 +81,11 @@ class YakkaiMission : public ::testing::Test {
     startCarrierCallTrace();
     // The ZYAMA carriers of these skies fly in their own mission test.
     holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
   }
   void TearDown() override {
     holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
     stopCarrierCallTrace();
     releaseAllKeys();
     harnessStop();

@@ -188,7 +188,9 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
     weatherCode = 15;
     triggerZyamaShiro();
     EXPECT_EQ(zyamaShiro.state, c.after) << int(c.phase) << c.area << int(c.mission) << " " << c.minato;
-    if (c.after == 1) EXPECT_EQ(weatherCode, 5);
+    if (c.after == 1) {
+      EXPECT_EQ(weatherCode, 5);
+    }
   }
 }
 

@@ -10,8 +10,12 @@ CrawlerRecord kuroHebi = {};
 
 void triggerKuroHebi() { tracePlaceholder("triggerKuroHebi"); }
 void spawnHebiEveryMinute() { tracePlaceholder("spawnHebiEveryMinute"); }
+void spawnHebi(int32_t) { tracePlaceholder("spawnHebi"); }
 
 void updateCrawlers() { tracePlaceholder("updateCrawlers"); }
 
 void drawHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawHebiSegment"); }
 void drawMukadeSegment(uint16_t, float, float, float) { tracePlaceholder("drawMukadeSegment"); }
+void drawKuroHebiSegment(uint16_t, float, float, float) { tracePlaceholder("drawKuroHebiSegment"); }
+
+void spawnMukade(float, float) { tracePlaceholder("spawnMukade"); }

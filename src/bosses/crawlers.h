@@ -36,6 +36,7 @@ extern CrawlerRecord kuroHebi;
 
 void triggerKuroHebi();
 void spawnHebiEveryMinute();
+void spawnHebi(int32_t force);
 
 // One frame of HEBI, MUKADE and KURO HEBI.
 void updateCrawlers();
@@ -43,3 +44,7 @@ void updateCrawlers();
 // One segment: row is the source y (0 head, then the body cells, the tail last).
 void drawHebiSegment(uint16_t row, float x, float y, float angleDeg);
 void drawMukadeSegment(uint16_t row, float x, float y, float angleDeg);
+void drawKuroHebiSegment(uint16_t row, float x, float y, float angleDeg);
+
+// A MUKADE released where a squid burst; whatever the mission phase.
+void spawnMukade(float x, float y);

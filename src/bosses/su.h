@@ -26,11 +26,13 @@ extern SuRecord suPool[SU_POOL_SIZE];
 extern SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE];
 extern uint32_t lastSuEdgeSpawnMs;
 
-// A nest released at (x, y) by a facility or a boss.
+// Nests released at (x, y) by a facility or a boss.
 void spawnSu(float x, float y);
+void spawnShiroSu(float x, float y);
 void spawnSuFromEdge();
 void updateShiroSu();
 void updateSu();
 
 // A whole nest standing still at (x, y); its name too when showName is 1.
 void drawSuFigure(int showName, float x, float y);
+void drawShiroSuFigure(int showName, float x, float y);

@@ -8,7 +8,7 @@
 #include "enemies/facilities.h"
 #include "enemies/fighters.h"
 #include "enemies/otori.h"
-#include "enemies/sakana_mushi_kurage.h"
+#include "enemies/surface_enemies.h"
 #include "enemies/sea_enemies.h"
 #include "enemies/small_enemies.h"
 #include "enemies/squids.h"

@@ -4,6 +4,7 @@
 // heading. An input outside a routine's range picks no cell: the routine draws the cell it
 // took on its previous call, whichever record that was for.
 #pragma once
+#include <cstdint>
 
 void loadSeaEnemyImages();     // ImgEneGx, ImgEneG0..ImgEneG3
 void loadEnemyBulletImages();  // bulletA..bulletD

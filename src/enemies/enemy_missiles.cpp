@@ -130,23 +130,6 @@ void flyMissile(EnemyShotRecord& m, int slot) {
   }
 }
 
-void throwShuriken(EnemyShotRecord& s) {
-  kiraiCount += 1;
-  s.state = 1;
-  s.name = "SYURIKEN";
-  s.animCounter = 0;
-  s.hp = 8;
-  s.speed = float(3 + gameRand() % 5);
-  switch (gameRand() & 3) {
-    case 0: s.x = -12.0f, s.y = float(gameRand() % 375); break;
-    case 1: s.x = 612.0f, s.y = float(gameRand() % 375); break;
-    case 2: s.x = float(gameRand() % 600), s.y = -12.0f; break;
-    default: s.x = float(gameRand() % 600), s.y = 387.0f; break;
-  }
-  s.angle = std::atan2(float(SUZAKU_HIT_Y) - s.y, float(SUZAKU_HIT_X) - s.x) + shurikenJitter[gameRand() % 18];
-  s.vx = std::cos(s.angle) * s.speed;
-  s.vy = std::sin(s.angle) * s.speed;
-}
 
 int shurikenCap() {
   if (missionNumber == AREA_X_NUMBER) return SHURIKEN_POOL_SIZE;
@@ -213,6 +196,24 @@ void flyShuriken(EnemyShotRecord& s) {
 
 }  // namespace
 
+void throwShuriken(EnemyShotRecord& s, const char* name) {
+  kiraiCount += 1;
+  s.state = 1;
+  s.name = name;
+  s.animCounter = 0;
+  s.hp = 8;
+  s.speed = float(3 + gameRand() % 5);
+  switch (gameRand() & 3) {
+    case 0: s.x = -12.0f, s.y = float(gameRand() % 375); break;
+    case 1: s.x = 612.0f, s.y = float(gameRand() % 375); break;
+    case 2: s.x = float(gameRand() % 600), s.y = -12.0f; break;
+    default: s.x = float(gameRand() % 600), s.y = 387.0f; break;
+  }
+  s.angle = std::atan2(float(SUZAKU_HIT_Y) - s.y, float(SUZAKU_HIT_X) - s.x) + shurikenJitter[gameRand() % 18];
+  s.vx = std::cos(s.angle) * s.speed;
+  s.vy = std::sin(s.angle) * s.speed;
+}
+
 void spawnEnemyMissile(int kind, float x, float y) {
   if (enemySpawnsAllowed() && (kind == 0 || kind == 1)) {
     const int slot = firstFreeShotRecord(enemyMissilePool, ENEMY_MISSILE_POOL_SIZE);
@@ -272,7 +273,7 @@ void spawnShuriken() {
   if (areaLetter != 'D' || !enemySpawnsAllowed() || nowMs - shurikenThrowStampMs < SHURIKEN_EVERY_MS) return;
   const int slot = firstFreeShotRecord(shurikenPool, shurikenCap());
   if (slot < 0) return;
-  throwShuriken(shurikenPool[slot]);
+  throwShuriken(shurikenPool[slot], "SYURIKEN");
   shurikenThrowStampMs = nowMs;
 }
 

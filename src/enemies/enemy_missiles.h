@@ -16,4 +16,7 @@ void updateEnemyMissiles();
 void updateMissileSmoke(int op, float x, float y);
 // Every frame: one shuriken from a screen edge every 50 ms in area D, up to the mission's cap.
 void spawnShuriken();
+// One shuriken thrown from a random edge at the craft, counted as a mine; the last boss throws
+// them too, under its own name.
+void throwShuriken(EnemyShotRecord& s, const char* name);
 void updateShuriken();

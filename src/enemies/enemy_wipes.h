@@ -11,3 +11,4 @@ void explodeIfVisibleSmall(int32_t mode, uint32_t* state, float* x, float* y);
 
 void destroyAllEnemies();
 void destroyAllOtori();
+void explodeIfVisibleSmall(int32_t mode, uint32_t* state, float* x, float* y);

@@ -330,5 +330,3 @@ void spawnHoshiFromIka(float x, float y) {
 
 void updateDango() { updateMines(dangoKind); }
 void updateHoshi() { updateMines(hoshiKind); }
-
-void destroyAllMushi() {}

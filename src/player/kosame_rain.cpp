@@ -4,6 +4,7 @@
 
 UnmoRecord kosame = {};
 int32_t& kosameEventState = kosame.state;
+int32_t& kosameDropCount = kosame.extraB;
 FallingItem botamochiPool[FALLING_ITEM_COUNT] = {};
 FallingItem houzyuPool[FALLING_ITEM_COUNT] = {};
 

@@ -16,6 +16,7 @@ struct FallingItem {
 
 extern UnmoRecord kosame;
 extern int32_t& kosameEventState;  // the record's state word
+extern int32_t& kosameDropCount;  // items caught, 0..108; the result screen shows it
 extern FallingItem botamochiPool[FALLING_ITEM_COUNT];
 extern FallingItem houzyuPool[FALLING_ITEM_COUNT];
 

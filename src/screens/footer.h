@@ -6,3 +6,5 @@ extern const char* const FOOTER_VERSION_LINE; // printf format taking the versio
 constexpr double GAME_VERSION = 1.0;
 
 void drawFooter();
+// The footer's three lines, whatever the screen.
+void drawFooterLines();

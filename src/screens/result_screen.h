@@ -1,10 +1,32 @@
-// The result screen and its cast roll.
+// The result screen: the run's score lines, the rank, then the cast roll under its own music.
 #pragma once
 #include <cstdint>
 
-// The cast roll's animation counters c0..c9; c6 stands for the UNMO MI's own counter and its
-// slot here is unused. The test screen's gallery steps some of them too.
-enum { CAST_ANIM_FRAME_COUNT = 10 };
-extern int32_t castAnimFrames[CAST_ANIM_FRAME_COUNT];
+#include "screens/cast_roll.h"
+
+enum {
+  RESULT_SCORE_MUSIC_MS = 1400,
+  RESULT_MENU_FROM_MS = 13150,
+  RESULT_ROLL_MUSIC_MS = 33150,
+  RESULT_ROLL_FROM_MS = 48150,
+};
+
+struct CastRollPoint {
+  float x;
+  float y;
+};
+
+extern uint8_t resultPhase;  // "A" entry pending .. "E" roll music fading out
+extern uint32_t resultStartTime;
+extern CastRollPoint castRollPosition;
+
+struct ResultRank {
+  float below;  // damage below this; the last row has no bound
+  const char* praise;
+  const char* rank;
+  const char* name;
+};
+// The rank row that a run's total damage earns.
+const ResultRank& rankForDamage(float damage);
 
 void runResultScreen();

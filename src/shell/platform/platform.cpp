@@ -28,7 +28,8 @@ void platformDelay(uint32_t ms) {
   SDL_Delay(ms);
 }
 
-std::time_t platformCalendarTime() { return std::time(nullptr); }
+// Headless, the calendar is the test's, so that a scripted run can be played again exactly.
+std::time_t platformCalendarTime() { return headless.active ? headless.calendarTime : std::time(nullptr); }
 
 // ---- pseudo-random generator ----
 

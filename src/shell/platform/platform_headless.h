@@ -3,6 +3,7 @@
 // and a recorder of every sound call. Video still runs on SDL's dummy driver, so drawing lands
 // in real surfaces whose pixels tests can read.
 #pragma once
+#include <ctime>
 #include "shell/platform/platform.h"
 
 enum SoundCallKind {
@@ -38,6 +39,7 @@ struct HeadlessPlatform {
   bool active;
   uint32_t clockMs;
   uint32_t delayedMsTotal;   // every millisecond platformDelay has slept
+  std::time_t calendarTime;  // the calendar seconds a headless run reads (0 unless a test sets it)
   Uint8 keys[HEADLESS_MAX_KEYS];
   bool joystickAttached;
   const char* joystickName;
