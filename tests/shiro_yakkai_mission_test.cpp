@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "enemy_call_trace.h"
+#include "sea_release_trace.h"
 #include "air_pilot.h"
 #include "bosses/yakkai.h"
 #include "carrier_fixture.h"
@@ -49,6 +50,9 @@ class ShiroYakkaiMission : public ::testing::Test {
     // The ZYAMA carriers of these skies fly in their own mission test.
     holdBackEnemyRoutine("spawnZyamaFromEdge", true);
     holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
+    // The carriers the airfields build have their own tests.
+    holdBackRelease("spawnYakkai", true);
     harnessStart();
     harnessLoadImages();
     gameSrand(4242);
@@ -65,6 +69,8 @@ class ShiroYakkaiMission : public ::testing::Test {
   void TearDown() override {
     holdBackEnemyRoutine("spawnZyamaFromEdge", false);
     holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
+    holdBackRelease("spawnYakkai", false);
     releaseAllKeys();
     harnessStop();
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "enemy_call_trace.h"
+#include "sea_release_trace.h"
 #include "bosses/yakkai.h"
 #include "carrier_call_trace.h"
 #include "carrier_fixture.h"
@@ -82,10 +83,15 @@ class YakkaiMission : public ::testing::Test {
     // The ZYAMA carriers of these skies fly in their own mission test.
     holdBackEnemyRoutine("spawnZyamaFromEdge", true);
     holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
+    // The carriers the airfields build have their own tests.
+    holdBackRelease("spawnYakkai", true);
   }
   void TearDown() override {
     holdBackEnemyRoutine("spawnZyamaFromEdge", false);
     holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
+    holdBackRelease("spawnYakkai", false);
     stopCarrierCallTrace();
     releaseAllKeys();
     harnessStop();
