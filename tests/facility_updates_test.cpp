@@ -3,6 +3,8 @@
 // HEBI ambush and what a fallen ISEKI frees.
 #include <map>
 
+#include "bosses/crawlers.h"
+#include "bosses/su.h"
 #include "facility_fixture.h"
 #include "sea_release_trace.h"
 #include "field/scene_blitters.h"
@@ -14,6 +16,18 @@ namespace {
 
 std::map<std::string, int> placeholderCalls;
 void countPlaceholder(const char* name) { placeholderCalls[name] += 1; }
+// The nests and HEBI standing in their pools.
+int standing(const SuRecord* pool, int size) {
+  int n = 0;
+  for (int i = 0; i < size; ++i) n += pool[i].state != 0;
+  return n;
+}
+int nestsStanding() { return standing(suPool, SU_POOL_SIZE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE); }
+int hebiStanding() {
+  int n = 0;
+  for (const CrawlerRecord& h : hebiPool) n += h.state != 0;
+  return n;
+}
 
 }  // namespace
 
@@ -203,7 +217,7 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   EXPECT_EQ(kuukou.lastSpawnMs[3], nowMs);
   EXPECT_EQ(minato.lastSpawnMs[3], nowMs);
   EXPECT_EQ(released("spawnYakkai"), 0);
-  EXPECT_EQ(placeholderCalls["spawnSu"] + placeholderCalls["spawnShiroSu"], 0);
+  EXPECT_EQ(nestsStanding(), 0);
 
   missionStatus[12 + 7] = MISSION_CLEARED;
   missionStatus[9] = MISSION_CLEARED;
@@ -211,7 +225,7 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   fireTimer(minato, 3);
   facilityFrame();
   EXPECT_EQ(released("spawnYakkai"), 1);
-  EXPECT_EQ(placeholderCalls["spawnSu"] + placeholderCalls["spawnShiroSu"], 1);
+  EXPECT_EQ(nestsStanding(), 1);
 
   fireTimer(kuukou, 2);
   facilityFrame();
@@ -351,7 +365,7 @@ TEST_F(FacilityUpdates, AFallenIsekiFreesTheKodaizinOnlyAtItsIndex) {
   EXPECT_STREQ(ruinKodaizin.name, "KODAIZIN");
   EXPECT_FLOAT_EQ(ruinKodaizin.x, 48);
   EXPECT_FLOAT_EQ(ruinKodaizin.y, 0);
-  EXPECT_EQ(placeholderCalls["spawnShiroSu"], 2);
+  EXPECT_EQ(standing(shiroSuPool, SHIRO_SU_POOL_SIZE), 2);
   EXPECT_EQ(remainingPoints, 0);
   EXPECT_EQ(destroyedCount, 3);
 }
@@ -371,7 +385,7 @@ TEST_F(FacilityUpdates, TheRuinSwapRollsAHebiAmbushInTheLaterAreasOnly) {
       gameSrand(seed);
       placeholderCalls.clear();
       facilityFrame();
-      ambushes += placeholderCalls["spawnHebi"];
+      ambushes += hebiStanding();
       expected += kuukouTable[0].scratch <= c.upTo ? 1 : 0;
       EXPECT_LT(kuukouTable[0].scratch, 40);
     }

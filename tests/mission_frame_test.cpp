@@ -42,14 +42,13 @@ struct MissionFrameTest : ::testing::Test {
 std::vector<std::string> composerLayers(const char* composer) {
   const std::string c = composer ? composer : "";
   if (c == "composeKosameEventFrame") return {"updateKosame"};
-  if (c == "composeRainFrame") return {"spawnHebiEveryMinute"};
   return {};
 }
 
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order;
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerKuroHebi", "checkKosameEvent", "drawStatusPanels"})
+  for (const char* name : {"checkKosameEvent", "drawStatusPanels"})
     order.push_back(name);
   return order;
 }
@@ -76,13 +75,16 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     clearFieldCalls();
     ASSERT_EQ(runPasses(1), 1);
     EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
-    // The field background first, the terrain map and the dispatcher only inside a composer.
-    // The KAME sails under the terrain; its trigger and the ZYAMA SHIRO's follow the composer.
-    std::vector<std::string> field = fieldCallNames(
-        {"drawFieldBackground", "updateKame", "scrollAndDrawMap", "dispatchEnemies", "triggerZyamaShiro", "triggerKame"});
+    // The field background first, the terrain map and the dispatcher only inside a composer,
+    // the RAIN composer's HEBI after the dispatcher. The KAME sails under the terrain, before the
+    // composer; the boss triggers follow it.
+    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "updateKame", "scrollAndDrawMap",
+                                                     "dispatchEnemies", "spawnHebiEveryMinute", "triggerKuroHebi",
+                                                     "triggerZyamaShiro", "triggerKame"});
     std::vector<std::string> wantField = {"drawFieldBackground", "updateKame"};
     if (c.composer) wantField.insert(wantField.end(), {"scrollAndDrawMap", "dispatchEnemies"});
-    wantField.insert(wantField.end(), {"triggerZyamaShiro", "triggerKame"});
+    if (c.code == 47) wantField.push_back("spawnHebiEveryMinute");
+    wantField.insert(wantField.end(), {"triggerKuroHebi", "triggerZyamaShiro", "triggerKame"});
     EXPECT_EQ(field, wantField) << "weather " << c.code;
   }
 }
