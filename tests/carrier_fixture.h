@@ -1,7 +1,7 @@
 // The carriers' tests: a launched mission's pools and craft (enemy_fixture.h), the calls the
 // carriers hand on recorded, and the part layout of the carrier body as the game draws it.
 #pragma once
-#include "carrier_call_trace.h"
+#include "sea_release_trace.h"
 #include "enemy_fixture.h"
 
 #include "bosses/yakkai.h"
@@ -62,10 +62,10 @@ class CarrierTest : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     lastYakkaiEdgeSpawnMs = 0;
-    startCarrierCallTrace();
+    startReleaseTrace();
   }
   void TearDown() override {
-    stopCarrierCallTrace();
+    stopReleaseTrace();
     EnemyTest::TearDown();
   }
 

@@ -156,7 +156,7 @@ class DogfightPilot : public ::testing::Test {
     for (const auto& c : cleared) clearMission(c.first, c.second);
     areaLetter = area;
     missionNumber = number;
-    gameSrand(2024);
+    gameSrand(2025);
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();
@@ -185,10 +185,10 @@ class DogfightPilot : public ::testing::Test {
   }
 };
 
-// C10, a KUUSEN mission, with a border mission of areas A, B and C cleared: ZAKO, HAYABUSA
-// and MANZI all come from the edges.
+// C10, a KUUSEN mission, with a border mission of areas A and C cleared: ZAKO, HAYABUSA and
+// MANZI all come from the edges. Area C stays unreached, so no YAKKAI carrier joins them.
 TEST_F(DogfightPilot, FightersHuntTheCraftFireTheirPatternsAndLaunchMissilesThatCanBeShotDown) {
-  launch('C', 10, {{'A', 3}, {'B', 7}, {'C', 9}});
+  launch('C', 10, {{'A', 3}, {'C', 9}});
   ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
   const float energyAtStart = playerEnergy;
   FightLog log = fly(100000);

@@ -5,6 +5,7 @@
 
 #include "bosses/crawlers.h"
 #include "bosses/su.h"
+#include "bosses/yakkai.h"
 #include "facility_fixture.h"
 #include "sea_release_trace.h"
 #include "field/scene_blitters.h"
@@ -16,12 +17,14 @@ namespace {
 
 std::map<std::string, int> placeholderCalls;
 void countPlaceholder(const char* name) { placeholderCalls[name] += 1; }
-// The nests and HEBI standing in their pools.
-int standing(const SuRecord* pool, int size) {
+// The carriers, nests and HEBI standing in their pools.
+template <typename Record>
+int standing(const Record* pool, int size) {
   int n = 0;
   for (int i = 0; i < size; ++i) n += pool[i].state != 0;
   return n;
 }
+int carriersStanding() { return standing(yakkaiPool, YAKKAI_POOL_SIZE); }
 int nestsStanding() { return standing(suPool, SU_POOL_SIZE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE); }
 int hebiStanding() {
   int n = 0;
@@ -216,7 +219,7 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   facilityFrame();
   EXPECT_EQ(kuukou.lastSpawnMs[3], nowMs);
   EXPECT_EQ(minato.lastSpawnMs[3], nowMs);
-  EXPECT_EQ(released("spawnYakkai"), 0);
+  EXPECT_EQ(carriersStanding(), 0);
   EXPECT_EQ(nestsStanding(), 0);
 
   missionStatus[12 + 7] = MISSION_CLEARED;
@@ -224,7 +227,7 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   fireTimer(kuukou, 3);
   fireTimer(minato, 3);
   facilityFrame();
-  EXPECT_EQ(released("spawnYakkai"), 1);
+  EXPECT_EQ(carriersStanding(), 1);
   EXPECT_EQ(nestsStanding(), 1);
 
   fireTimer(kuukou, 2);

@@ -6,13 +6,13 @@
 
 #include "bosses/kame.h"
 #include "bosses/kame_sprites.h"
-#include "carrier_call_trace.h"
 #include "enemy_fixture.h"
 #include "field/weather.h"
 #include "player/charge_bomb.h"
 #include "player/homing_bomb.h"
 #include "player/pickups.h"
 #include "screens/campaign_state.h"
+#include "sea_release_trace.h"
 #include "shell/main_loop.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
@@ -28,10 +28,10 @@ class KameTest : public EnemyTest {
     std::memset(pickups, 0, sizeof pickups);
     techHomingBomb = 0;
     kame = KameRecord{};
-    startCarrierCallTrace();
+    startReleaseTrace();
   }
   void TearDown() override {
-    stopCarrierCallTrace();
+    stopReleaseTrace();
     EnemyTest::TearDown();
   }
 
@@ -66,11 +66,11 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     kame.wreckHits = c.hitsBefore;
     for (int b = 0; b < c.bombs; ++b) burstOver(b, 272, 186);
     headlessClearSoundLog();
-    clearCarrierCalls();
+    clearReleaseCalls();
     updateKame();
     EXPECT_EQ(kame.wreckHits, c.hitsAfter) << c.hitsBefore << " + " << c.bombs;
     EXPECT_EQ(chunkCalls(seId(14), 0, 4) == 1, c.breaks) << c.hitsBefore << " + " << c.bombs;
-    EXPECT_EQ(carrierCallCount("buhinB") >= 1, c.breaks) << c.hitsBefore << " + " << c.bombs;
+    EXPECT_EQ(!releaseCallsNamed("spawnBuhinB").empty(), c.breaks) << c.hitsBefore << " + " << c.bombs;
     // The bombs past the fifth hit are not used up by the wreck.
     const int counted = c.hitsAfter - c.hitsBefore;
     for (int b = 0; b < c.bombs; ++b) EXPECT_EQ(bombs[b].state, b < counted ? 0 : 2) << b;

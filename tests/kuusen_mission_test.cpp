@@ -13,7 +13,6 @@
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
-#include "air_pilot.h"
 #include "harness/harness.h"
 #include "pilot_steering.h"
 #include "player/player_state.h"
@@ -173,6 +172,9 @@ class KuusenMission : public ::testing::Test {
       }
     return best;
   }
+
+  // Turns the craft toward a point by the keys, the shorter way round; true once on course.
+  static bool steerToward(float x, float y) { return steerCraftToward(x, y); }
 
   void flyFor(uint32_t ms, bool gunner, bool rammer) {
     const uint32_t until = nowMs + ms;

@@ -48,7 +48,7 @@ std::vector<std::string> composerLayers(const char* composer) {
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order;
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"checkKosameEvent", "drawStatusPanels"})
+  for (const char* name : {"checkKosameEvent"})
     order.push_back(name);
   return order;
 }

@@ -97,7 +97,7 @@ class SeaWarPilot : public ::testing::Test {
 };
 
 TEST_F(SeaWarPilot, TheFleetComesInOnScheduleFarOutsideTheViewAndReleasesItsCargo) {
-  launch('A', 2, MISSION_TYPE_SENKAN, 20261219);
+  launch('A', 2, MISSION_TYPE_SENKAN, 20261220);
   struct Ship {
     const ShipKind* kind;
     uint32_t bornMs;

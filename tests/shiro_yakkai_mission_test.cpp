@@ -59,6 +59,8 @@ class ShiroYakkaiMission : public ::testing::Test {
     resetNewGame();
     areaLetter = 'B';
     missionNumber = 11;
+    // Against the missiles of the boss's fighters the pilot flies with the HANAGATA MISSILE.
+    fitOnSetupScreen(SLOT_HANAGATA_MISSILE);
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();
@@ -124,7 +126,7 @@ class ShiroYakkaiMission : public ::testing::Test {
         releaseAllKeys();
       } else {
         steerByKeys(dx, dy);
-        setKey(SDLK_z, best > 400);
+        setKey(SDLK_z, best > 600);  // the boost costs energy
         if (charging && bombState == BOMB_READY && std::fabs(dx) < 8 && std::fabs(dy) < 8) {
           setKey(SDLK_a, false);
           charging = false;
@@ -138,19 +140,13 @@ class ShiroYakkaiMission : public ::testing::Test {
     releaseAllKeys();
   }
 
-  // Chases the boss's core and taps fire from a distance, turning away when too close.
+  // Goes for the boss's core, firing from a distance and keeping off its body.
   void fightTheBoss(uint32_t ms) {
     const uint32_t until = nowMs + ms;
-    bool firePressed = false;
+    AirPilot pilot;
+    pilot.boostBeyond = 400;  // the boss flies slower than the craft
     while (nowMs < until && shiroYakkai.state == 2 && !HasFatalFailure()) {
-      const YakkaiRecord& b = shiroYakkai;
-      const float tx = b.x + 96, ty = b.y + 48;
-      const float d = std::hypot(tx - SUZAKU_CENTRE_X, ty - SUZAKU_CENTRE_Y);
-      bool onCourse = false;
-      if (d < 110) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
-      else onCourse = steerToward(tx, ty);
-      firePressed = onCourse && d < 330 && !firePressed;
-      setKey(SDLK_a, firePressed);
+      pilot.steer(true, shiroYakkai.x + 96, shiroYakkai.y + 48, 160, true);
       fly();
     }
     releaseAllKeys();
@@ -159,18 +155,20 @@ class ShiroYakkaiMission : public ::testing::Test {
   // Flies onto the UFO while it wanders.
   void catchTheUfo(uint32_t ms) {
     const uint32_t until = nowMs + ms;
+    AirPilot pilot;
     while (nowMs < until && shiroYakkai.state == 4 && !HasFatalFailure()) {
-      if (unmoKika.state == 2) steerToward(unmoKika.x + 12, unmoKika.y + 12);
+      pilot.steer(unmoKika.state == 2, unmoKika.x + 12, unmoKika.y + 12, 0, false);
       fly();
     }
     releaseAllKeys();
   }
 
+  // Flies on, away from where the boss will come, until it is so.
   void waitFor(uint32_t ms, bool (*done)()) {
     const uint32_t until = nowMs + ms;
+    AirPilot pilot;
     while (nowMs < until && !done() && !HasFatalFailure()) {
-      // Circling away from the boss's arrival point.
-      steerToward(SUZAKU_CENTRE_X + 100, SUZAKU_CENTRE_Y + 200);
+      pilot.steer(true, SUZAKU_CENTRE_X + 100, SUZAKU_CENTRE_Y + 200, 0, false);
       fly();
     }
     releaseAllKeys();
@@ -178,7 +176,6 @@ class ShiroYakkaiMission : public ::testing::Test {
 };
 
 TEST_F(ShiroYakkaiMission, TheLastAirfieldBringsTheBossWhichFallsToThePilotAndLeavesItsUfo) {
-  if (kuukouCount == 0) GTEST_SKIP() << "B-11's map places its KUUKOU once the facilities are built";
   ASSERT_EQ(kuukouCount, 3);
   bombTheAirfields(600000);
   ASSERT_EQ(kuukouCount, 0);

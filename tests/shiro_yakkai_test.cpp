@@ -242,12 +242,12 @@ TEST_F(ShiroYakkaiTest, InViewItTurnsOnItsVaryingPeriodOutOfViewItOnlyFliesAndLa
   b.x = 888;
   b.speed = 0;
   b.coreHp = 0;
-  clearCarrierCalls();
+  clearReleaseCalls();
   const int32_t decoys = dummyCount;
   enemyFrames(updateShiroYakkai, 120);
   EXPECT_EQ(b.direction, direction);
   EXPECT_EQ(shiroYakkaiTurnCounter, 5000);
-  EXPECT_TRUE(carrierCalls().empty());
+  EXPECT_TRUE(releaseCalls().empty());
   EXPECT_GT(dummyCount, decoys);
   EXPECT_EQ(b.coreAlive, 1u);
   b.x = 887;
@@ -268,20 +268,20 @@ TEST_F(ShiroYakkaiTest, EachGunFiresOnItsOwnPeriod) {
     int muzzleX, muzzleY;
     int period;
   } guns[] = {
-      {"core", "bullet", 1, 94, 46, 125},   {"D0", "bullet", 3, 0, 28, 1000},    {"D1", "bullet", 2, 12, 16, 500},
-      {"D2", "bullet", 0, 108, 22, 250},    {"D3", "bullet", 3, 0, 67, 1000},    {"D4", "bullet", 2, 12, 79, 500},
-      {"D5", "bullet", 0, 108, 73, 250},    {"D6", "bullet", 0, 83, 22, 250},    {"D7", "bullet", 2, 179, 16, 500},
-      {"D8", "bullet", 3, 191, 28, 1000},   {"D9", "bullet", 0, 83, 77, 250},    {"D10", "bullet", 2, 179, 79, 500},
-      {"D11", "bullet", 3, 191, 67, 1000},  {"E0", "missile", 0, 48, 0, 1000},   {"E1", "missile", 0, 144, 54, 500},
-      {"E2", "missile", 0, 48, 72, 1000},   {"E3", "missile", 0, 144, 18, 500},  {"E4", "missile", 0, 36, 54, 500},
-      {"E5", "missile", 0, 132, 0, 1000},   {"E6", "missile", 0, 36, 18, 500},   {"E7", "missile", 0, 132, 72, 1000},
+      {"core", "spawnEnemyBullet", 1, 94, 46, 125},   {"D0", "spawnEnemyBullet", 3, 0, 28, 1000},    {"D1", "spawnEnemyBullet", 2, 12, 16, 500},
+      {"D2", "spawnEnemyBullet", 0, 108, 22, 250},    {"D3", "spawnEnemyBullet", 3, 0, 67, 1000},    {"D4", "spawnEnemyBullet", 2, 12, 79, 500},
+      {"D5", "spawnEnemyBullet", 0, 108, 73, 250},    {"D6", "spawnEnemyBullet", 0, 83, 22, 250},    {"D7", "spawnEnemyBullet", 2, 179, 16, 500},
+      {"D8", "spawnEnemyBullet", 3, 191, 28, 1000},   {"D9", "spawnEnemyBullet", 0, 83, 77, 250},    {"D10", "spawnEnemyBullet", 2, 179, 79, 500},
+      {"D11", "spawnEnemyBullet", 3, 191, 67, 1000},  {"E0", "spawnEnemyMissile", 0, 48, 0, 1000},   {"E1", "spawnEnemyMissile", 0, 144, 54, 500},
+      {"E2", "spawnEnemyMissile", 0, 48, 72, 1000},   {"E3", "spawnEnemyMissile", 0, 144, 18, 500},  {"E4", "spawnEnemyMissile", 0, 36, 54, 500},
+      {"E5", "spawnEnemyMissile", 0, 132, 0, 1000},   {"E6", "spawnEnemyMissile", 0, 36, 18, 500},   {"E7", "spawnEnemyMissile", 0, 132, 72, 1000},
   };
   std::vector<std::vector<int>> firedOn(sizeof guns / sizeof guns[0]);
   for (int frame = 1; frame <= 2100; ++frame) {
-    clearCarrierCalls();
+    clearReleaseCalls();
     holdAt(200, 100);
     enemyFrames(updateShiroYakkai);
-    for (const CarrierCall& call : carrierCalls())
+    for (const ReleaseCall& call : releaseCalls())
       for (size_t g = 0; g < firedOn.size(); ++g)
         if (call.name == guns[g].what && call.kind == guns[g].pattern && call.x == 200.0f + float(guns[g].muzzleX) &&
             call.y == 100.0f + float(guns[g].muzzleY))
@@ -386,7 +386,7 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     const int32_t kills = destroyedCount;
     std::memset(effectPool, 0, sizeof effectPool);
     headlessClearSoundLog();
-    clearCarrierCalls();
+    clearReleaseCalls();
     beatBoss();
     for (const PieceGeometry& g : carrierGeometry) EXPECT_TRUE(bigExplosionAt(200.0f + float(g.anchorX), 100.0f + float(g.anchorY))) << g.name;
     for (uint32_t alive : shiroYakkai.partAlive) EXPECT_EQ(alive, 0u);
@@ -406,7 +406,7 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
       EXPECT_EQ(kame.state, 10);
       ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
       EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 18);
-      const int hakase = carrierCallCount("hakase");
+      const int hakase = int(releaseCallsNamed("spawnHakase").size());
       EXPECT_TRUE(hakase == 1 || hakase == 3);
     }
   }
@@ -418,12 +418,12 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     shiroYakkai = {};
     bringBossToFight();
     holdAt(200, 100);
-    clearCarrierCalls();
+    clearReleaseCalls();
     gameSrand(seed);
     beatBoss();
     std::vector<std::pair<float, float>> at;
-    for (const CarrierCall& call : carrierCalls())
-      if (call.name == "hakase") at.push_back({call.x, call.y});
+    for (const ReleaseCall& call : releaseCalls())
+      if (call.name == "spawnHakase") at.push_back({call.x, call.y});
     if (at.size() == 1) {
       ++alone;
       EXPECT_EQ(at[0], std::make_pair(284.0f, 136.0f));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "air_pilot.h"
 #include "harness/harness.h"
 #include "mission_launch.h"
 #include "player/flash_bomb.h"
@@ -36,14 +37,6 @@ class WeaponsPilot : public ::testing::Test {
   void TearDown() override {
     releaseAllKeys();
     harnessStop();
-  }
-  // Fitted as the setup screen fits it: confirmed over the owned slot, paid in parts.
-  static void fitOnSetupScreen(uint8_t slot) {
-    equipmentSlots[slot].owned = 1;
-    itemPoints += int32_t(slotItemCost[slot]);
-    menuAction = MENU_ACTION_CONFIRM;
-    toggleEquipment(slot);
-    menuAction = MENU_ACTION_NONE;
   }
   static void hold(int key, bool held) { setKey(key, held); }
   // The direction keys that fly toward a point given relative to the craft; the world then

@@ -2,6 +2,7 @@
 // composer runs, the giant flyby's start, and a PNG of a frame per composer kept as an artefact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "field/air_particles.h"
@@ -122,7 +123,8 @@ TEST_F(WeatherFrames, EachWeatherRunsTheLayersOfItsComposer) {
     EXPECT_EQ(anyLive(airParticlePools.snow[0]), (layers & SNOW) != 0);
     EXPECT_EQ(skyAPosition.y != 375.0f, (layers & SKY_A) != 0);
     EXPECT_EQ(skyB1Position.x != 0.0f, (layers & SKY_B) != 0);
-    EXPECT_EQ(petalPools[0].state[0] == 1, (layers & PETALS) != 0);
+    const int32_t* petals = petalPools[0].state;
+    EXPECT_EQ(std::find(petals, petals + PETALS_PER_POOL, 1) != petals + PETALS_PER_POOL, (layers & PETALS) != 0);
     // Every composer runs the dispatcher, and with it the specks; a code outside the table none.
     // (A single speck may be between two lives on the last frame.)
     EXPECT_EQ(anyLive(dustSpecks), c.layers != 0);

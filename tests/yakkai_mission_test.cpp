@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "enemy_call_trace.h"
-#include "sea_release_trace.h"
 #include "bosses/yakkai.h"
-#include "carrier_call_trace.h"
+#include "sea_release_trace.h"
 #include "carrier_fixture.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
@@ -37,12 +36,12 @@ struct Gun {
   int x, y;
 };
 const Gun yakkaiGuns[] = {
-    {"bullet", 1, 94, 46},   {"bullet", 2, 0, 28},    {"bullet", 2, 12, 16},  {"bullet", 0, 108, 22},
-    {"bullet", 2, 0, 67},    {"bullet", 2, 12, 79},   {"bullet", 0, 108, 73}, {"bullet", 0, 83, 22},
-    {"bullet", 2, 179, 16},  {"bullet", 2, 191, 28},  {"bullet", 0, 83, 77},  {"bullet", 2, 179, 79},
-    {"bullet", 2, 191, 67},  {"missile", 0, 48, 0},   {"missile", 0, 144, 54}, {"missile", 0, 48, 72},
-    {"missile", 0, 144, 18}, {"missile", 0, 36, 54},  {"missile", 0, 132, 0}, {"missile", 0, 36, 18},
-    {"missile", 0, 132, 72},
+    {"spawnEnemyBullet", 1, 94, 46},   {"spawnEnemyBullet", 2, 0, 28},    {"spawnEnemyBullet", 2, 12, 16},  {"spawnEnemyBullet", 0, 108, 22},
+    {"spawnEnemyBullet", 2, 0, 67},    {"spawnEnemyBullet", 2, 12, 79},   {"spawnEnemyBullet", 0, 108, 73}, {"spawnEnemyBullet", 0, 83, 22},
+    {"spawnEnemyBullet", 2, 179, 16},  {"spawnEnemyBullet", 2, 191, 28},  {"spawnEnemyBullet", 0, 83, 77},  {"spawnEnemyBullet", 2, 179, 79},
+    {"spawnEnemyBullet", 2, 191, 67},  {"spawnEnemyMissile", 0, 48, 0},   {"spawnEnemyMissile", 0, 144, 54}, {"spawnEnemyMissile", 0, 48, 72},
+    {"spawnEnemyMissile", 0, 144, 18}, {"spawnEnemyMissile", 0, 36, 54},  {"spawnEnemyMissile", 0, 132, 0}, {"spawnEnemyMissile", 0, 36, 18},
+    {"spawnEnemyMissile", 0, 132, 72},
 };
 
 struct CarrierLife {
@@ -60,7 +59,7 @@ class YakkaiMission : public ::testing::Test {
   bool sawDangoBB = false, sawOtoriBB = false;
   int gunShots = 0;
   bool pictureTaken = false;
-  float pictureOffCentre = 1e9f;
+  float pictureScore = -1e9f;
 
   void SetUp() override {
     harnessStart();
@@ -73,13 +72,15 @@ class YakkaiMission : public ::testing::Test {
     clearMission('B', 8);  // the way into area C
     areaLetter = 'C';
     missionNumber = 10;  // KUUSEN
+    // Against the carriers' missiles the pilot flies with the HANAGATA MISSILE.
+    fitOnSetupScreen(SLOT_HANAGATA_MISSILE);
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();
     ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
     ASSERT_EQ(isAreaCReached(), 1);
     enterScreen(SCREEN_MISSION);
-    startCarrierCallTrace();
+    startReleaseTrace();
     // The ZYAMA carriers of these skies fly in their own mission test.
     holdBackEnemyRoutine("spawnZyamaFromEdge", true);
     holdBackEnemyRoutine("updateZyama", true);
@@ -92,7 +93,7 @@ class YakkaiMission : public ::testing::Test {
     holdBackEnemyRoutine("updateZyama", false);
     holdBackRelease("spawnZyama", false);
     holdBackRelease("spawnYakkai", false);
-    stopCarrierCallTrace();
+    stopReleaseTrace();
     releaseAllKeys();
     harnessStop();
   }
@@ -113,8 +114,10 @@ class YakkaiMission : public ::testing::Test {
     const PointF drift = scrollDeltaDiv15;  // the carriers move by the last frame's delta
     const int32_t points = remainingPoints;
     const uint32_t frameMs = nowMs;
-    clearCarrierCalls();
+    const int32_t flashBombs = flashBombStock;
+    clearReleaseCalls();
     runPasses(1);
+    const bool blast = flashBombStock != flashBombs;  // parts taken off by the blast pay nothing
     ASSERT_EQ(screenState, SCREEN_MISSION);
     for (int i = 0; i < YAKKAI_POOL_SIZE; ++i) {
       const YakkaiRecord& was = before[i];
@@ -142,25 +145,24 @@ class YakkaiMission : public ::testing::Test {
         EXPECT_NEAR(step, r.speed, r.speed * 0.06f);
       }
       for (const PieceGeometry& g : carrierGeometry) {
-        if (g.index == CORE || was.partAlive[g.index] != 1 || r.partAlive[g.index] != 0) continue;
+        if (blast || g.index == CORE || was.partAlive[g.index] != 1 || r.partAlive[g.index] != 0) continue;
         ++partsFallen;
         partsPaid += popupNear(rewardOf(g.group), r.x + float(g.anchorX), r.y + float(g.anchorY));
       }
-      // The picture: a carrier wholly on the screen with its core and most of its parts (the
-      // pilot's shots at the fighters around it hit it too), the nearest to the middle so far.
-      const float offCentre = std::hypot(r.x + 96 - 300, r.y + 48 - 187);
-      if (r.x >= 0 && r.x <= 408 && r.y >= 0 && r.y <= 279 && offCentre < pictureOffCentre && frameParity == 0) {
-        int standing = 0;  // the bays show on even frames
-        for (uint32_t a : r.partAlive) standing += a == 1;
-        if (r.coreAlive == 1 && standing >= 30) {
-          EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("yakkai_in_flight.png")));
-          pictureTaken = true;
-          pictureOffCentre = offCentre;
-        }
+      // The picture: a carrier wholly on the screen with its core, the most parts standing and
+      // the nearest to the middle so far (the pilot's shots at the fighters around it hit it too).
+      int standing = 0;
+      for (uint32_t a : r.partAlive) standing += a == 1;
+      const float score = float(standing) * 100.0f - std::hypot(r.x + 96 - 300, r.y + 48 - 187);
+      if (r.x >= 0 && r.x <= 408 && r.y >= 0 && r.y <= 279 && r.coreAlive == 1 && score > pictureScore &&
+          frameParity == 0) {  // the bays show on even frames
+        EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("yakkai_in_flight.png")));
+        pictureTaken = true;
+        pictureScore = score;
       }
     }
     // The guns of the carriers in range fire from their muzzles (the fighters fire too).
-    for (const CarrierCall& call : carrierCalls())
+    for (const ReleaseCall& call : releaseCalls())
       for (const YakkaiRecord& r : yakkaiPool)
         for (const Gun& g : yakkaiGuns)
           gunShots += r.state == 2 && call.name == g.what && call.kind == g.pattern && call.x == r.x + float(g.x) &&
@@ -174,12 +176,11 @@ class YakkaiMission : public ::testing::Test {
       }
   }
 
-  // The pilot shoots down the fighters and missiles that come for it first. Then it goes for
-  // the nearest standing carrier's core, shooting from a distance and turning away when too
-  // close so as not to ram it; while only watching, it keeps the carrier in view.
+  // The pilot goes for the nearest standing carrier's core; while only watching, it keeps the
+  // carrier in view without firing at it.
   void flyFor(uint32_t ms, bool hunt, bool (*done)(const YakkaiMission&)) {
     const uint32_t until = nowMs + ms;
-    bool firePressed = false;
+    AirPilot pilot;
     while (nowMs < until && !done(*this) && !HasFatalFailure()) {
       const YakkaiRecord* target = nullptr;
       float best = 1e9f;
@@ -188,17 +189,7 @@ class YakkaiMission : public ::testing::Test {
         const float d = std::hypot(r.x + 96 - SUZAKU_CENTRE_X, r.y + 48 - SUZAKU_CENTRE_Y);
         if (d < best) best = d, target = &r;
       }
-      bool shoot = false;
-      float x = 0, y = 0;
-      if (nearestThreat(200, &x, &y)) {
-        shoot = steerToward(x, y);
-      } else if (target != nullptr) {
-        const float tx = target->x + 96, ty = target->y + 48;
-        if (best < (hunt ? 110 : 150)) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
-        else shoot = steerToward(tx, ty) && hunt && best < 330;
-      }
-      firePressed = shoot && !firePressed;
-      setKey(SDLK_a, firePressed);
+      pilot.steer(target != nullptr, target ? target->x + 96 : 0, target ? target->y + 48 : 0, 110, hunt);
       fly();
     }
     releaseAllKeys();

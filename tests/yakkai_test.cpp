@@ -225,12 +225,12 @@ TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     restartMission();
     mapHeight = 60;
-    clearCarrierCalls();
+    clearReleaseCalls();
     YakkaiRecord& r = carrierAt(c.x, c.y);
     r.coreHp = 0;  // brought down by another cause
     r.launchMs[2] = nowMs - 20000;
     enemyFrames(updateYakkai);
-    EXPECT_EQ(carrierCalls().empty(), !c.inRange);  // the loaded guns fire in range only
+    EXPECT_EQ(releaseCalls().empty(), !c.inRange);  // the loaded guns fire in range only
     EXPECT_EQ(r.state, c.inRange ? 0 : 2);
     // The OTORI launch comes either way.
     EXPECT_EQ(dummyCount, 1);
@@ -252,22 +252,22 @@ TEST_F(YakkaiTest, EachGunFiresFromItsMuzzleOnItsPeriodWhileItsPartStands) {
     int muzzleX, muzzleY;
     int firstFrame, period;
   } guns[] = {
-      {"core", "bullet", 1, 94, 46, 151, 151}, {"D0", "bullet", 2, 0, 28, 1, 301},
-      {"D1", "bullet", 2, 12, 16, 1, 301},     {"D2", "bullet", 0, 108, 22, 1, 301},
-      {"D3", "bullet", 2, 0, 67, 301, 301},    {"D5", "bullet", 0, 108, 73, 1, 301},
-      {"D6", "bullet", 0, 83, 22, 1, 301},     {"D7", "bullet", 2, 179, 16, 301, 301},
-      {"D8", "bullet", 2, 191, 28, 301, 301},  {"D9", "bullet", 0, 83, 77, 1, 301},
-      {"D10", "bullet", 2, 179, 79, 301, 301}, {"D11", "bullet", 2, 191, 67, 301, 301},
-      {"E0", "missile", 0, 48, 0, 1, 601},     {"E1", "missile", 0, 144, 54, 601, 601},
-      {"E2", "missile", 0, 48, 72, 1, 601},    {"E3", "missile", 0, 144, 18, 601, 601},
-      {"E4", "missile", 0, 36, 54, 601, 601},  {"E5", "missile", 0, 132, 0, 1, 601},
-      {"E6", "missile", 0, 36, 18, 601, 601},  {"E7", "missile", 0, 132, 72, 1, 601},
+      {"core", "spawnEnemyBullet", 1, 94, 46, 151, 151}, {"D0", "spawnEnemyBullet", 2, 0, 28, 1, 301},
+      {"D1", "spawnEnemyBullet", 2, 12, 16, 1, 301},     {"D2", "spawnEnemyBullet", 0, 108, 22, 1, 301},
+      {"D3", "spawnEnemyBullet", 2, 0, 67, 301, 301},    {"D5", "spawnEnemyBullet", 0, 108, 73, 1, 301},
+      {"D6", "spawnEnemyBullet", 0, 83, 22, 1, 301},     {"D7", "spawnEnemyBullet", 2, 179, 16, 301, 301},
+      {"D8", "spawnEnemyBullet", 2, 191, 28, 301, 301},  {"D9", "spawnEnemyBullet", 0, 83, 77, 1, 301},
+      {"D10", "spawnEnemyBullet", 2, 179, 79, 301, 301}, {"D11", "spawnEnemyBullet", 2, 191, 67, 301, 301},
+      {"E0", "spawnEnemyMissile", 0, 48, 0, 1, 601},     {"E1", "spawnEnemyMissile", 0, 144, 54, 601, 601},
+      {"E2", "spawnEnemyMissile", 0, 48, 72, 1, 601},    {"E3", "spawnEnemyMissile", 0, 144, 18, 601, 601},
+      {"E4", "spawnEnemyMissile", 0, 36, 54, 601, 601},  {"E5", "spawnEnemyMissile", 0, 132, 0, 1, 601},
+      {"E6", "spawnEnemyMissile", 0, 36, 18, 601, 601},  {"E7", "spawnEnemyMissile", 0, 132, 72, 1, 601},
   };
   std::vector<std::vector<int>> firedOn(sizeof guns / sizeof guns[0]);
   for (int frame = 1; frame <= 1300; ++frame) {
-    clearCarrierCalls();
+    clearReleaseCalls();
     enemyFrames(updateYakkai);
-    for (const CarrierCall& call : carrierCalls()) {
+    for (const ReleaseCall& call : releaseCalls()) {
       bool known = false;
       for (size_t g = 0; g < firedOn.size(); ++g) {
         if (call.name != guns[g].what || call.kind != guns[g].pattern || call.x != 200.0f + float(guns[g].muzzleX) ||
@@ -434,7 +434,7 @@ TEST_F(YakkaiTest, FallenPartsLeaveOneAFrameAndPayOnlyWithTheirExplosion) {
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[28], 0u);
   EXPECT_EQ(r.partAlive[16], 1u);
-  EXPECT_EQ(carrierCallCount("bullet") > 0 && carrierCalls()[0].x == r.x && carrierCalls()[0].y == r.y + 28, true);
+  EXPECT_EQ(int(releaseCallsNamed("spawnEnemyBullet").size()) > 0 && releaseCalls()[0].x == r.x && releaseCalls()[0].y == r.y + 28, true);
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[16], 0u);
 
@@ -487,16 +487,16 @@ TEST_F(YakkaiTest, TheCoresFallBlowsUpEveryPartAndFreesTheCarrier) {
     restartMission();
     YakkaiRecord& c = carrierAt(200, 100);
     c.coreHp = 0;
-    clearCarrierCalls();
+    clearReleaseCalls();
     gameSrand(seed);
     enemyFrames(updateYakkai);
-    for (const CarrierCall& call : carrierCalls()) {
-      if (call.name != "hakase" && call.name != "utyuuzin") continue;
+    for (const ReleaseCall& call : releaseCalls()) {
+      if (call.name != "spawnHakase" && call.name != "spawnUtyuuzin") continue;
       EXPECT_EQ(call.x, 284.0f);
       EXPECT_EQ(call.y, 136.0f);
-      (call.name == "hakase" ? hakase : utyuuzin) += 1;
+      (call.name == "spawnHakase" ? hakase : utyuuzin) += 1;
     }
-    EXPECT_LE(carrierCallCount("hakase") + carrierCallCount("utyuuzin"), 1);
+    EXPECT_LE(int(releaseCallsNamed("spawnHakase").size()) + int(releaseCallsNamed("spawnUtyuuzin").size()), 1);
   }
   EXPECT_GT(hakase, 0);
   EXPECT_GT(utyuuzin, 0);

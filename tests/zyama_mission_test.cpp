@@ -53,13 +53,13 @@ class ZyamaMission : public ::testing::Test {
   void gunnerFrame(const ZyamaRecord* target) {
     bool shoot = false;
     float x = 0, y = 0;
-    if (nearestThreat(160, &x, &y)) {
-      shoot = steerToward(x, y);
+    if (nearestThreatToCraft(160, &x, &y)) {
+      shoot = steerCraftToward(x, y);
     } else if (target != nullptr) {
       const float tx = target->x + 36, ty = target->y + 24;
       const float keepOff = target->speed > 3 ? 150.0f : 90.0f;  // a fast boss rams what comes near
-      if (distance(*target) < keepOff) steerToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
-      else shoot = steerToward(tx, ty) && distance(*target) < 300;
+      if (distance(*target) < keepOff) steerCraftToward(2 * SUZAKU_CENTRE_X - tx, 2 * SUZAKU_CENTRE_Y - ty);
+      else shoot = steerCraftToward(tx, ty) && distance(*target) < 300;
     }
     firePressed = shoot && !firePressed;
     setKey(SDLK_a, firePressed);
@@ -123,7 +123,7 @@ TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
       if (m.state == FACILITY_INTACT && d < best) best = d, port = &m;
     }
     ASSERT_NE(port, nullptr);
-    steerToward(port->x + 24, port->y + 24);
+    steerCraftToward(port->x + 24, port->y + 24);
     const bool release = bombState == BOMB_READY && best < 16;
     setKey(SDLK_a, !release);
     runPasses(1);
