@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemy_call_trace.h"
+#include "sea_release_trace.h"
 #include "harness/harness.h"
 #include "pilot_steering.h"
 #include "bosses/lasubosu.h"
@@ -31,6 +33,10 @@ namespace {
 class LasubosuFight : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
     harnessStart();
     loadImageBank();
     loadImageBankExtras();
@@ -52,6 +58,9 @@ class LasubosuFight : public ::testing::Test {
     headlessClearSoundLog();
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
     releaseAllKeys();
     harnessStop();
   }
