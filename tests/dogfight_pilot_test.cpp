@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "enemy_call_trace.h"
+#include "sea_release_trace.h"
 #include "enemies/enemy_missiles.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/small_enemies.h"
@@ -127,10 +129,22 @@ void look(FightLog& log, const EnemyShotRecord (&missilesBefore)[ENEMY_MISSILE_P
 class DogfightPilot : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
+    // So do the YAKKAI.
+    holdBackEnemyRoutine("spawnYakkaiFromEdge", true);
+    holdBackRelease("spawnYakkai", true);
     harnessStart();
     harnessLoadImages();
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
+    holdBackEnemyRoutine("spawnYakkaiFromEdge", false);
+    holdBackRelease("spawnYakkai", false);
     releaseAllKeys();
     harnessStop();
   }

@@ -1,9 +1,12 @@
 #include "enemy_call_trace.h"
 
+#include <set>
+
 namespace {
 std::vector<std::string> calls;
 bool tracing = false;
 bool runReal = true;
+std::set<std::string> heldBack;
 }  // namespace
 
 void startEnemyCallTrace(bool runRealRoutines) {
@@ -21,11 +24,16 @@ const std::vector<std::string>& enemyCalls() { return calls; }
 
 void clearEnemyCalls() { calls.clear(); }
 
+void holdBackEnemyRoutine(const std::string& name, bool hold) {
+  if (hold) heldBack.insert(name);
+  else heldBack.erase(name);
+}
+
 #define TRACE_ENEMY_CALL(mangled, name)    \
   extern "C" void __real_##mangled();      \
   extern "C" void __wrap_##mangled() {     \
     if (tracing) calls.push_back(#name);   \
-    if (runReal) __real_##mangled();       \
+    if (runReal && heldBack.count(#name) == 0) __real_##mangled(); \
   }
 
 TRACE_ENEMY_CALL(_Z23updateSakanaMushiKuragev, updateSakanaMushiKurage)

@@ -10,3 +10,5 @@ void startEnemyCallTrace(bool runRealRoutines);
 void stopEnemyCallTrace();
 const std::vector<std::string>& enemyCalls();
 void clearEnemyCalls();
+// Keeps one traced routine from running, traced or not, until released.
+void holdBackEnemyRoutine(const std::string& name, bool hold);

@@ -7,6 +7,7 @@
 #include "bosses/su.h"
 #include "bosses/yakkai.h"
 #include "facility_fixture.h"
+#include "sea_release_trace.h"
 #include "field/scene_blitters.h"
 #include "shell/image_bank.h"
 #include "shell/placeholder_trace.h"
@@ -201,6 +202,8 @@ TEST_F(FacilityUpdates, TheBossStormHoldsProductionAndTheDueTimersComeAfterOnePe
 }
 
 TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
+  startReleaseTrace();  // the carriers' own spawners have bodies now
+  auto released = [](const char* name) { return int(releaseCallsNamed(name).size()); };
   placeKuukou(0, 3, 3);
   placeMinato(0, 6, 3);
   FacilityRecord& kuukou = kuukouTable[0];
@@ -229,7 +232,8 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
 
   fireTimer(kuukou, 2);
   facilityFrame();
-  EXPECT_EQ(placeholderCalls["spawnZyama"], 1);
+  EXPECT_EQ(released("spawnZyama"), 1);
+  stopReleaseTrace();
 }
 
 TEST_F(FacilityUpdates, FourMushiRebuildARuinAndTheDelaysStopAtZero) {

@@ -15,6 +15,7 @@
 #include "bosses/yakkai.h"
 #include "bosses/zyama.h"
 #include "enemies/facilities.h"
+#include "enemy_call_trace.h"
 #include "enemies/fighters.h"
 #include "enemies/otori.h"
 #include "enemies/sea_enemies.h"
@@ -27,6 +28,7 @@
 #include "player/pickups.h"
 #include "player/status_panels.h"
 #include "player/target_pointers.h"
+#include "sea_release_trace.h"
 #include "shell/resets.h"
 
 namespace {
@@ -35,6 +37,10 @@ class HudMission : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStartUpGame();
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
     // A fresh program: the edge spawners have never run, the generator from a known seed.
     lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
     lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
@@ -47,6 +53,9 @@ class HudMission : public ::testing::Test {
     runForMs(300);
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
     releaseAllKeys();
     harnessStop();
   }

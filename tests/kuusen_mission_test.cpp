@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_call_trace.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/otori.h"
 #include "enemies/small_enemies.h"
@@ -77,9 +78,14 @@ class KuusenMission : public ::testing::Test {
     setMissionParameters();
     startMissionMusicAndWeather();
     ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
     releaseAllKeys();
     harnessStop();
   }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemy_call_trace.h"
+#include "sea_release_trace.h"
 #include "harness/harness.h"
 #include "mission_launch.h"
 #include "pilot_steering.h"
@@ -32,6 +34,10 @@ namespace {
 class LasubosuFight : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
     harnessStart();
     loadImageBank();
     loadImageBankExtras();
@@ -42,6 +48,9 @@ class LasubosuFight : public ::testing::Test {
     headlessClearSoundLog();
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
     releaseAllKeys();
     harnessStop();
   }

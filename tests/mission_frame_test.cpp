@@ -42,10 +42,8 @@ struct MissionFrameTest : ::testing::Test {
 std::vector<std::string> composerLayers(const char*) { return {}; }
 
 std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order = {"updateKame"};
+  std::vector<std::string> order;
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"triggerZyamaShiro", "triggerKame"})
-    order.push_back(name);
   return order;
 }
 
@@ -72,13 +70,15 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     ASSERT_EQ(runPasses(1), 1);
     EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
     // The field background first, the terrain map and the dispatcher only inside a composer,
-    // the RAIN composer's HEBI after the dispatcher; the first boss trigger after the composer.
-    std::vector<std::string> field = fieldCallNames(
-        {"drawFieldBackground", "scrollAndDrawMap", "dispatchEnemies", "spawnHebiEveryMinute", "triggerKuroHebi"});
-    std::vector<std::string> wantField = {"drawFieldBackground"};
+    // the RAIN composer's HEBI after the dispatcher. The KAME sails under the terrain, before the
+    // composer; the boss triggers follow it.
+    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "updateKame", "scrollAndDrawMap",
+                                                     "dispatchEnemies", "spawnHebiEveryMinute", "triggerKuroHebi",
+                                                     "triggerZyamaShiro", "triggerKame"});
+    std::vector<std::string> wantField = {"drawFieldBackground", "updateKame"};
     if (c.composer) wantField.insert(wantField.end(), {"scrollAndDrawMap", "dispatchEnemies"});
     if (c.code == 47) wantField.push_back("spawnHebiEveryMinute");
-    wantField.push_back("triggerKuroHebi");
+    wantField.insert(wantField.end(), {"triggerKuroHebi", "triggerZyamaShiro", "triggerKame"});
     EXPECT_EQ(field, wantField) << "weather " << c.code;
   }
 }

@@ -10,10 +10,13 @@
 
 #include "bosses/crawlers.h"
 #include "bosses/su.h"
+#include "enemy_call_trace.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
+#include "field_call_trace.h"
 #include "harness/harness.h"
 #include "launch_trace.h"
+#include "sea_release_trace.h"
 #include "pilot_steering.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
@@ -42,6 +45,13 @@ class RuinCrawlers : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     harnessLoadImages();
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
+    // So does the KAME, which sails these seas too.
+    skipRealFieldCall("updateKame", true);
+    skipRealFieldCall("triggerKame", true);
     gameSrand(424248);
     lastSuEdgeSpawnMs = 0;
     hebiMinuteSpawnMs = 0;
@@ -59,6 +69,11 @@ class RuinCrawlers : public ::testing::Test {
     snapshot();
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
+    skipRealFieldCall("updateKame", false);
+    skipRealFieldCall("triggerKame", false);
     stopReleaseTrace();
     releaseAllKeys();
     harnessStop();

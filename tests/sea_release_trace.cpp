@@ -1,10 +1,12 @@
 #include "sea_release_trace.h"
 
 #include <cstdint>
+#include <set>
 
 namespace {
 std::vector<ReleaseCall> calls;
 bool tracing = false;
+std::set<std::string> heldBack;
 }  // namespace
 
 void startReleaseTrace() {
@@ -20,12 +22,16 @@ std::vector<ReleaseCall> releaseCallsNamed(const std::string& name) {
   return named;
 }
 void clearReleaseCalls() { calls.clear(); }
+void holdBackRelease(const std::string& name, bool hold) {
+  if (hold) heldBack.insert(name);
+  else heldBack.erase(name);
+}
 
 #define TRACE_PLACED(mangled, name)                                  \
   extern "C" void __real_##mangled(float, float);                    \
   extern "C" void __wrap_##mangled(float x, float y) {               \
     if (tracing) calls.push_back({#name, 0, x, y});                  \
-    __real_##mangled(x, y);                                          \
+    if (heldBack.count(#name) == 0) __real_##mangled(x, y);          \
   }
 #define TRACE_KINDED(mangled, name, Kind)                            \
   extern "C" void __real_##mangled(Kind, float, float);              \
@@ -49,6 +55,7 @@ TRACE_PLACED(_Z7spawnSuff, spawnSu)
 TRACE_PLACED(_Z11spawnMukadeff, spawnMukade)
 TRACE_PLACED(_Z11spawnHakaseff, spawnHakase)
 TRACE_PLACED(_Z13spawnUtyuuzinff, spawnUtyuuzin)
+TRACE_PLACED(_Z10spawnBuhinff, spawnBuhin)
 TRACE_PLACED(_Z11spawnBuhinBff, spawnBuhinB)
 
 extern "C" void __real__Z13spawnHayabusaffj(float, float, uint32_t);

@@ -17,3 +17,5 @@ void stopReleaseTrace();
 const std::vector<ReleaseCall>& releaseCalls();
 std::vector<ReleaseCall> releaseCallsNamed(const std::string& name);
 void clearReleaseCalls();
+// Keeps one traced placing routine from running until released; its calls are still recorded.
+void holdBackRelease(const std::string& name, bool hold);

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "enemy_call_trace.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/otori.h"
 #include "enemies/sea_enemies.h"
@@ -64,6 +65,8 @@ class SeaWarPilot : public ::testing::Test {
   }
   void TearDown() override {
     stopReleaseTrace();
+    holdBackRelease("spawnZyama", false);
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
     releaseAllKeys();
     harnessStop();
   }
@@ -264,6 +267,9 @@ TEST_F(SeaWarPilot, ABomberSinksAShipIntoItsBurnAndIsPaid) {
 }
 
 TEST_F(SeaWarPilot, AGunnersKillsCallUpASquidAtTheKillStepAndItsArmsAreShotOff) {
+  // The ZYAMA carriers of these skies and those the KAZIKI releases fly in their own test.
+  holdBackRelease("spawnZyama", true);
+  holdBackEnemyRoutine("spawnZyamaFromEdge", true);
   launch('A', 7, MISSION_TYPE_KUUSEN, 20240611);
   const SquidRecord* squid = nullptr;
   int32_t countAtArrival = -1;

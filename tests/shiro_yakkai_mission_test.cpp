@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "enemy_call_trace.h"
+#include "sea_release_trace.h"
 #include "air_pilot.h"
 #include "bosses/yakkai.h"
 #include "carrier_fixture.h"
@@ -45,6 +47,12 @@ class ShiroYakkaiMission : public ::testing::Test {
   bool corePaid = false;
 
   void SetUp() override {
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
+    // The carriers the airfields build have their own tests.
+    holdBackRelease("spawnYakkai", true);
     harnessStart();
     harnessLoadImages();
     gameSrand(4242);
@@ -61,6 +69,10 @@ class ShiroYakkaiMission : public ::testing::Test {
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
+    holdBackRelease("spawnYakkai", false);
     releaseAllKeys();
     harnessStop();
   }

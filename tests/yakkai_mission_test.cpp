@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy_call_trace.h"
 #include "bosses/yakkai.h"
 #include "sea_release_trace.h"
 #include "carrier_fixture.h"
@@ -80,8 +81,18 @@ class YakkaiMission : public ::testing::Test {
     ASSERT_EQ(isAreaCReached(), 1);
     enterScreen(SCREEN_MISSION);
     startReleaseTrace();
+    // The ZYAMA carriers of these skies fly in their own mission test.
+    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+    holdBackEnemyRoutine("updateZyama", true);
+    holdBackRelease("spawnZyama", true);
+    // The carriers the airfields build have their own tests.
+    holdBackRelease("spawnYakkai", true);
   }
   void TearDown() override {
+    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    holdBackEnemyRoutine("updateZyama", false);
+    holdBackRelease("spawnZyama", false);
+    holdBackRelease("spawnYakkai", false);
     stopReleaseTrace();
     releaseAllKeys();
     harnessStop();
