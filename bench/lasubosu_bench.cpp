@@ -8,20 +8,6 @@
 
 namespace {
 
-// The fight with the formation held over the screen, every tile standing and far from falling.
-void standFormation() {
-  LasubosuRecord& b = lasubosu;
-  b.name = "LASUBOSU";
-  b.state = LASUBOSU_FIGHT;
-  b.x = 84;
-  b.y = -30;
-  b.direction = 0;
-  for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t) {
-    b.tileAlive[t] = 1;
-    b.tileHp[t] = t == LASUBOSU_CORE_TILE ? LASUBOSU_CORE_HP : LASUBOSU_TILE_HP;
-  }
-}
-
 void BM_MissionFrameLasubosu(benchmark::State& state) {
   launchBenchMission('E', 5);
   missionPhase = MISSION_PHASE_LAST_BOSS;
@@ -33,7 +19,7 @@ void BM_MissionFrameLasubosu(benchmark::State& state) {
   const bool boss = state.range(0) != 0;
   lasubosu = {};
   timeMissionFrames(state, [boss] {
-    if (boss) standFormation();
+    if (boss) standLasubosuFormation();
   });
   state.counters["tiles"] = boss ? double(LASUBOSU_TILE_COUNT) : 0;
   harnessStop();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bench_support.h"
+#include "bosses/lasubosu.h"
 #include "field/weather.h"
 #include "harness/harness.h"
 #include "screens/campaign_state.h"
@@ -53,4 +54,19 @@ void timeMissionFrames(benchmark::State& state, Prepare prepare) {
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   reportFrame(state, totalMs / double(state.iterations()));
+}
+
+// The last boss in its fight with the formation held over the screen, every tile standing and
+// far from falling.
+inline void standLasubosuFormation() {
+  LasubosuRecord& b = lasubosu;
+  b.name = "LASUBOSU";
+  b.state = LASUBOSU_FIGHT;
+  b.x = 84;
+  b.y = -30;
+  b.direction = 0;
+  for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t) {
+    b.tileAlive[t] = 1;
+    b.tileHp[t] = t == LASUBOSU_CORE_TILE ? LASUBOSU_CORE_HP : LASUBOSU_TILE_HP;
+  }
 }

@@ -89,11 +89,6 @@ class CarrierTest : public EnemyTest {
     aimShotAt(slot, r.x + float(g.boxX - 23), r.y + float(g.boxY - 23));
   }
 
-  static int bigExplosions() {
-    int n = 0;
-    for (const EffectSlot& e : effectPool) n += e.explosionBigActiveA == 1;
-    return n;
-  }
   static int mediumExplosions() {
     int n = 0;
     for (const EffectSlot& e : effectPool) n += e.explosionMediumActive == 1;

@@ -10,6 +10,7 @@
 #include "enemy_call_trace.h"
 #include "sea_release_trace.h"
 #include "harness/harness.h"
+#include "mission_launch.h"
 #include "pilot_steering.h"
 #include "bosses/lasubosu.h"
 #include "bosses/lasubosu_sprites.h"
@@ -41,18 +42,7 @@ class LasubosuFight : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(77);
-    // AREA X has turned into the last-boss area and its quota is used up.
-    resetNewGame();
-    areaLetter = 'E';
-    missionNumber = AREA_X_NUMBER;
-    prepareNextMission();
-    missionPhase = MISSION_PHASE_LAST_BOSS;
-    missionType = 10;
-    remainingPoints = 0;
-    weatherCode = 14;
-    weatherName = "HARE";
-    musicVolumeNormal = musicVolume = 115;
-    playMusic(14, -1);
+    enterLastBossArea();
     enterScreen(SCREEN_MISSION);
     releaseAllKeys();
     headlessClearSoundLog();

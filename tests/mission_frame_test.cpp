@@ -39,17 +39,11 @@ struct MissionFrameTest : ::testing::Test {
 
 // What still reports itself inside a composer after the dispatcher (held back here: its own
 // test follows its calls); the weather layers are real and silent.
-std::vector<std::string> composerLayers(const char* composer) {
-  const std::string c = composer ? composer : "";
-  if (c == "composeKosameEventFrame") return {"updateKosame"};
-  return {};
-}
+std::vector<std::string> composerLayers(const char*) { return {}; }
 
 std::vector<std::string> frameOrder(const char* composer) {
   std::vector<std::string> order;
   for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  for (const char* name : {"checkKosameEvent"})
-    order.push_back(name);
   return order;
 }
 

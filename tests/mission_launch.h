@@ -5,7 +5,9 @@
 
 #include "field/weather.h"
 #include "screens/campaign_state.h"
+#include "shell/main_loop.h"
 #include "shell/resets.h"
+#include "shell/sound_bank.h"
 
 inline void launchNewRunMission(uint8_t area, uint8_t number, int32_t weather) {
   resetNewGame();
@@ -15,4 +17,20 @@ inline void launchNewRunMission(uint8_t area, uint8_t number, int32_t weather) {
   prepareNextMission();
   remainingPoints = 1000;  // a mission still running
   weatherCode = weather;
+}
+
+// The moment AREA X has turned into the last-boss area with its quota used up, as the last boss's
+// trigger waits for it, the mission's music playing at its normal volume.
+inline void enterLastBossArea() {
+  resetNewGame();
+  areaLetter = 'E';
+  missionNumber = AREA_X_NUMBER;
+  prepareNextMission();
+  missionPhase = MISSION_PHASE_LAST_BOSS;
+  missionType = 10;
+  remainingPoints = 0;
+  weatherCode = 14;
+  weatherName = "HARE";
+  musicVolumeNormal = musicVolume = 115;
+  playMusic(14, -1);
 }

@@ -9,6 +9,7 @@
 #include "enemies/small_enemies.h"
 #include "harness/harness.h"
 #include "player/player_state.h"
+#include "player/ufos.h"
 
 // The craft's heading: 0 up, 90 left, 180 down, 270 right. Turns toward (x, y) by the keys, the
 // shorter way round; true once on course.
@@ -43,4 +44,21 @@ inline bool nearestThreatToCraft(float within, float* x, float* y) {
   for (const EnemyRecord& r : manziPool)
     if (r.state == ENEMY_ACTIVE) consider(r.x + 12, r.y + 12);
   return best < within;
+}
+
+// Holds the direction keys that fly the craft toward a point on the screen, eight ways.
+inline void flyCraftToward(float x, float y) {
+  const float dx = x - SUZAKU_CENTRE_X, dy = y - SUZAKU_CENTRE_Y;
+  setKey(SDLK_LEFT, dx < -4);
+  setKey(SDLK_RIGHT, dx > 4);
+  setKey(SDLK_UP, dy < -4);
+  setKey(SDLK_DOWN, dy > 4);
+}
+
+// A UFO or the KODAIZIN follows the ground on one axis at a time and wanders off by itself: the
+// pilot flies at it and boosts while it is far, so that the ground carries it in.
+inline void chaseUfo(const UnmoRecord& r) {
+  flyCraftToward(r.x + 12, r.y + 12);
+  const float distance = std::fmax(std::fabs(r.x + 12 - SUZAKU_CENTRE_X), std::fabs(r.y + 12 - SUZAKU_CENTRE_Y));
+  setKey(SDLK_z, distance > 60 && playerSpeed < 250);
 }

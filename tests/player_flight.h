@@ -100,6 +100,12 @@ class PlayerFlight : public ::testing::Test {
   void flyFrames(int n) {
     for (int i = 0; i < n; ++i) flyFrame();
   }
+  // Big explosions running in the effect pool.
+  static int bigExplosions() {
+    int n = 0;
+    for (const EffectSlot& e : effectPool) n += e.explosionBigActiveA == 1;
+    return n;
+  }
   static int chunkCalls(int id, int loops, int channel) {
     int n = 0;
     int kept = headless.soundLogCount < HEADLESS_SOUND_LOG_SIZE ? headless.soundLogCount : HEADLESS_SOUND_LOG_SIZE;

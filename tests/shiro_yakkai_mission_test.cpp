@@ -155,9 +155,8 @@ class ShiroYakkaiMission : public ::testing::Test {
   // Flies onto the UFO while it wanders.
   void catchTheUfo(uint32_t ms) {
     const uint32_t until = nowMs + ms;
-    AirPilot pilot;
     while (nowMs < until && shiroYakkai.state == 4 && !HasFatalFailure()) {
-      pilot.steer(unmoKika.state == 2, unmoKika.x + 12, unmoKika.y + 12, 0, false);
+      if (unmoKika.state == 2) chaseUfo(unmoKika);
       fly();
     }
     releaseAllKeys();

@@ -36,11 +36,6 @@ class Squids : public EnemyTest {
     for (int i = 0; i < SQUID_POOL_SIZE; ++i) n += pool[i].state == ENEMY_ACTIVE;
     return n;
   }
-  static int bigExplosions() {
-    int n = 0;
-    for (const EffectSlot& e : effectPool) n += e.explosionBigActiveA == 1;
-    return n;
-  }
 };
 
 TEST_F(Squids, ASquidComesExactlyOnEachMultipleOfTheKillStep) {

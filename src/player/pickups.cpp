@@ -85,9 +85,6 @@ const WalkStep walkSteps[8] = {
     {0.25f, -0.5f, true},   {0.5f, 0.5f, true},     {0.25f, 0.5f, false},  {-0.5f, 0.25f, false},
 };
 
-// The five-cell swing of the sheet's columns, by frame.
-const uint8_t swingColumn[17] = {0, 0, 0, 24, 24, 48, 48, 72, 72, 96, 96, 72, 72, 48, 48, 24, 24};
-
 const FieldKind* fieldKindOf(int32_t kind) {
   for (const FieldKind& f : fieldKinds)
     if (f.kind == kind) return &f;
@@ -378,7 +375,12 @@ void updatePickups() {
   }
 }
 
+int swingColumnOf(int32_t frame) {
+  static const uint8_t swingColumn[17] = {0, 0, 0, 24, 24, 48, 48, 72, 72, 96, 96, 72, 72, 48, 48, 24, 24};
+  return frame >= 0 && frame <= 16 ? swingColumn[frame] : 0;
+}
+
 void drawPickupSprite(int32_t frame, uint16_t row, float x, float y) {
-  const int column = frame >= 0 && frame <= 16 ? swingColumn[frame] : 0;
+  const int column = swingColumnOf(frame);
   blitCell(imgItem0, column, row, PICKUP_SIZE, PICKUP_SIZE, x, y);
 }

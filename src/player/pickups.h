@@ -72,3 +72,6 @@ extern const char* const buhinRewardLines[4];
 // A pickup's cell: the frame swings through five cells; row 0 BUHIN, 24 HAKASE, 48 BUHIN B,
 // 72 UTYUUZIN.
 void drawPickupSprite(int32_t frame, uint16_t row, float x, float y);
+// The source column of the five-cell swing, shared with the KOSAME rain's HOUZYU: 0 for frames
+// up to 2, then 24, 48, 72, 96, 72, 48, 24 two frames each, and 0 above 16.
+int swingColumnOf(int32_t frame);

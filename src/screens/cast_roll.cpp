@@ -13,7 +13,9 @@
 #include "field/map_drawing.h"
 #include "player/craft_sprites.h"
 #include "player/pickups.h"
-#include "screens/pending_player.h"
+#include "player/kaizyou_kichi.h"
+#include "player/kosame_rain.h"
+#include "player/ufos.h"
 #include "shell/main_loop.h"
 #include "shell/text.h"
 

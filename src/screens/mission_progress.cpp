@@ -7,7 +7,7 @@
 #include "field/sky_layers.h"
 #include "field/terrain_map.h"
 #include "field/weather.h"
-#include "screens/pending_player.h"
+#include "player/kosame_rain.h"
 #include "screens/campaign_links.h"
 #include "shell/frame_pacer.h"
 #include "shell/main_loop.h"

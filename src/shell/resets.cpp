@@ -232,6 +232,9 @@ void resetNewGame() {
   unmoIwa.state = 0;
   ruinKodaizin.state = 0;
   kosame.state = 0;
+  // The result screen shows the run's KOSAME catch: a new run starts from none.
+  kosameDropTotal = 0;
+  kosameDropCount = 0;
   shiroYakkai.state = 0;
   kame.state = 0;
   zyamaShiro.state = 0;

@@ -16,7 +16,7 @@
 #include "player/kosame_rain.h"
 #include "player/pickups.h"
 #include "screens/menu_input.h"
-#include "screens/pending_player.h"
+#include "player/ufos.h"
 #include "screens/result_screen.h"
 #include "shell/frame_pacer.h"
 #include "shell/input.h"

@@ -1,0 +1,78 @@
+// The KOSAME rain's frame with all 108 of its items falling over the screen and the three UFOs
+// and the KODAIZIN in view, and the last fight's frame with the four allies circling the craft, each
+// beside the same frame without them, next to the 16 ms budget.
+#include <benchmark/benchmark.h>
+
+#include "field/weather.h"
+#include "mission_frame_bench.h"
+#include "player/kodaizin_allies.h"
+#include "player/kosame_rain.h"
+#include "player/ufos.h"
+
+namespace {
+
+// Spread over the screen above the craft, out of its reach, each at its own frame.
+void fillItems(FallingItem (&pool)[FALLING_ITEM_COUNT], int count, int salt) {
+  for (int i = 0; i < count; ++i)
+    pool[i] = {FALLING_ITEM_FALLING, i % 3, i % 17, float((i * 37 + salt * 53) % 560), float((i * 23 + salt) % 110)};
+}
+
+// One in eleven drops is a HOUZYU.
+enum { BENCH_HOUZYU = KOSAME_DROPS / 11, BENCH_BOTAMOCHI = KOSAME_DROPS - BENCH_HOUZYU };
+
+void placeRainAndUfos() {
+  fillItems(botamochiPool, BENCH_BOTAMOCHI, 1);
+  fillItems(houzyuPool, BENCH_HOUZYU, 2);
+  UnmoRecord* const ufos[4] = {&unmoMi, &unmoKika, &unmoIwa, &ruinKodaizin};
+  for (int i = 0; i < 4; ++i) {
+    UnmoRecord& r = *ufos[i];
+    r.state = 2;
+    r.soundState = 2;
+    r.x = float(60 + 120 * i);
+    r.y = 300;
+    r.appearTime = nowMs;
+  }
+}
+
+void BM_KosameRainFrameFull(benchmark::State& state) {
+  launchBenchMission('C', 7);
+  remainingPoints = 0;
+  kosameEventState = KOSAME_RAINING;
+  kosameDropTotal = KOSAME_DROPS;  // KOSAME stays put: every frame is a full one
+  weatherCode = WEATHER_KOSAME_EVENT;
+  missionPhase = MISSION_PHASE_KOSAME;
+  nowMs = 1000;
+  const bool full = state.range(0) != 0;
+  timeMissionFrames(state, [full] {
+    kosame.x = 276;
+    kosame.y = 24;
+    if (full) placeRainAndUfos();
+  });
+  state.counters["records"] = full ? double(KOSAME_DROPS + 4) : 0;
+  harnessStop();
+}
+BENCHMARK(BM_KosameRainFrameFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LastFightFrameAllies(benchmark::State& state) {
+  launchBenchMission('E', 5);
+  missionPhase = MISSION_PHASE_LAST_BOSS;
+  missionType = 12;
+  remainingPoints = 100000;  // the trigger stays quiet
+  weatherCode = 5;
+  weatherName = "KUMORI";
+  nowMs = 1000;
+  const bool allies = state.range(0) != 0;
+  kodaizinAllyCount = allies ? KODAIZIN_ALLY_COUNT : 0;
+  timeMissionFrames(state, [allies] {
+    standLasubosuFormation();
+    const float corners[4][2] = {{240, 127}, {336, 233}, {336, 127}, {240, 233}};
+    for (int i = 0; allies && i < KODAIZIN_ALLY_COUNT; ++i)
+      kodaizinAllies[i] = {corners[i][0], corners[i][1], ALLY_IN_FORMATION, 900, 1000, 0, i, 0, 0, 0};
+  });
+  state.counters["allies"] = allies ? double(KODAIZIN_ALLY_COUNT) : 0;
+  lasubosu = {};
+  harnessStop();
+}
+BENCHMARK(BM_LastFightFrameAllies)->ArgName("allies")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
