@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "campaign_route.h"
 #include "harness/harness.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
@@ -38,28 +39,9 @@ struct RunRecord {
   char screens[16];  // each screen the run entered, in order
 };
 
-uint64_t screenHash() {
-  uint64_t h = 1469598103934665603ull;
-  SDL_LockSurface(screenSurface);
-  for (int y = 0; y < screenSurface->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(screenSurface->pixels) + y * screenSurface->pitch;
-    for (int x = 0; x < screenSurface->w * screenSurface->format->BytesPerPixel; ++x) h = (h ^ row[x]) * 1099511628211ull;
-  }
-  SDL_UnlockSurface(screenSurface);
-  return h;
-}
-
 void noteScreen(RunRecord& r) {
   size_t n = std::strlen(r.screens);
   if (n + 1 < sizeof r.screens && (n == 0 || r.screens[n - 1] != char(screenState))) r.screens[n] = char(screenState);
-}
-
-// A key held for one pass and let go for one, so that the menus take every press afresh.
-void tap(int key, RunRecord& r) {
-  setKey(key, true);
-  runPasses(1), noteScreen(r);
-  setKey(key, false);
-  runPasses(1), noteScreen(r);
 }
 
 // The pilot of the script: sweeps the craft round in a slow circle and taps fire on every
@@ -73,23 +55,6 @@ void flyMission(RunRecord& r, int budget) {
     if (screenState != SCREEN_MISSION && r.missionsEnded < RUN_MISSIONS) r.missionEndHash[r.missionsEnded++] = before;
   }
   releaseAllKeys();
-}
-
-// On the campaign map: the cursor walked to the mission's node by the keys, then confirmed;
-// on its setup screen the cursor comes to the launch row by itself and is confirmed.
-void chooseAndLaunch(uint8_t area, uint8_t number, RunRecord& r) {
-  for (int guard = 0; guard < 400 && !(screenState == SCREEN_MISSION_MAP && screenPhase == 'D'); ++guard)
-    runPasses(1), noteScreen(r);
-  const MissionEntry* entry = findMission(area, number);
-  if (entry == nullptr) return;
-  while (mapCursorColumn < entry->column) tap(SDLK_RIGHT, r);
-  while (mapCursorRow < entry->row) tap(SDLK_DOWN, r);
-  tap(SDLK_a, r);
-  for (int guard = 0; guard < 400 && !(screenState == SCREEN_SETUP && screenPhase == 'F'); ++guard)
-    runPasses(1), noteScreen(r);
-  for (int guard = 0; guard < 100 && screenState == SCREEN_SETUP && menuCursor != SETUP_LAUNCH_ROW; ++guard)
-    runPasses(1), noteScreen(r);
-  for (int guard = 0; guard < 20 && screenState == SCREEN_SETUP; ++guard) tap(SDLK_a, r);
 }
 
 // The script: START on the title, the first mission, then A1 from the campaign map.
@@ -106,7 +71,8 @@ RunRecord playRun(std::time_t calendar) {
   r.seedAtLaunch = gameRandSeed();
   flyMission(r, 1500);
   if (screenState == SCREEN_MISSION_MAP) {
-    chooseAndLaunch('A', 1, r);
+    chooseAndLaunch('A', 1);
+    noteScreen(r);
     flyMission(r, 1500);
   }
   r.missionHash = screenHash();

@@ -7,64 +7,9 @@
 
 #include "campaign_fixture.h"
 #include "enemies/facilities.h"
+#include "facility_bomber.h"
 #include "player/charge_bomb.h"
 #include "screens/mission_progress.h"
-
-namespace {
-
-// Where a dropped bomb lands: the craft's sprite corner, and the bomb stays with the ground.
-const float DROP_X = 288.0f;
-const float DROP_Y = 175.0f;
-
-struct Target {
-  int32_t kind;
-  int index;
-};
-
-FacilityRecord& recordOf(const Target& t) { return facilityKinds[t.kind - 1].table[t.index]; }
-
-// The shortest way across the wrapping field from the drop point to a record.
-float wrapped(float d, float period) {
-  d = std::fmod(d, period);
-  if (d > period / 2) d -= period;
-  if (d <= -period / 2) d += period;
-  return d;
-}
-float offsetX(const FacilityRecord& r) { return wrapped(r.x - DROP_X, float(mapWidth * 24 + 1200)); }
-float offsetY(const FacilityRecord& r) { return wrapped(r.y - DROP_Y, float(mapHeight * 24 + 750)); }
-
-// The intact facilities that still count toward the quota, nearest first.
-bool nearestStanding(Target* out) {
-  float best = 0;
-  bool found = false;
-  for (int32_t kind : {FACILITY_KIND_SHIREITOU, FACILITY_KIND_KOUZYOU, FACILITY_KIND_KUUKOU, FACILITY_KIND_MINATO,
-                       FACILITY_KIND_ISEKI}) {
-    for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) {
-      const FacilityRecord& r = facilityKinds[kind - 1].table[i];
-      if (r.state != FACILITY_INTACT || r.hp <= 0) continue;
-      const float d = std::hypot(offsetX(r), offsetY(r));
-      if (!found || d < best) {
-        *out = {kind, i};
-        best = d;
-        found = true;
-      }
-    }
-  }
-  return found;
-}
-
-// What the facilities not yet falling are worth.
-int32_t standingQuota() {
-  int32_t sum = 0;
-  for (int32_t kind : {FACILITY_KIND_SHIREITOU, FACILITY_KIND_KOUZYOU, FACILITY_KIND_KUUKOU, FACILITY_KIND_MINATO,
-                       FACILITY_KIND_ISEKI})
-    for (int i = 0; i < FACILITY_TABLE_SIZE; ++i)
-      if (facilityKinds[kind - 1].table[i].state == FACILITY_INTACT && facilityKinds[kind - 1].table[i].stage == 0)
-        sum += facilityKinds[kind - 1].quotaValue;
-  return sum;
-}
-
-}  // namespace
 
 struct Fall {
   int32_t kind;
@@ -90,13 +35,6 @@ class FirstMission : public ::testing::Test {
     releaseAllKeys();
     harnessStop();
   }
-  // The direction keys that fly toward a point given relative to the drop point.
-  static void steerToward(float dx, float dy) {
-    setKey(SDLK_LEFT, dx < -3);
-    setKey(SDLK_RIGHT, dx > 3);
-    setKey(SDLK_UP, dy < -3);
-    setKey(SDLK_DOWN, dy > 3);
-  }
   static void tap(int key) {
     setKey(key, true);
     runPasses(1);
@@ -112,29 +50,14 @@ class FirstMission : public ::testing::Test {
     sortie.startQuota = remainingPoints;
     const int hitsBefore = countSoundCalls(SOUND_CALL_CHUNK, seId(15));
     bool pictured = false;
-    bool charging = false;
-    Target target = {FACILITY_KIND_SHIREITOU, 0};
+    FacilityBomber bomber;
+    FacilityTarget target = {FACILITY_KIND_SHIREITOU, 0};
     for (int pass = 0; pass < 60 * 60 * 10 && missionPhase == MISSION_PHASE_PLAYING; ++pass) {
-      if (!nearestStanding(&target)) {
+      if (!bomber.frame(&target)) {
         releaseAllKeys();
         runPasses(1);
         continue;
       }
-      const FacilityRecord& r = recordOf(target);
-      const float dx = offsetX(r), dy = offsetY(r);
-      steerToward(dx, dy);
-      // Fly fast while far; the bomb is charged on the way and dropped over the facility.
-      setKey(SDLK_z, std::hypot(dx, dy) > 400);
-      const bool over = std::fabs(dx) < 8 && std::fabs(dy) < 8;
-      if (charging && bombState == 2 && over) {
-        setKey(SDLK_a, false);
-        charging = false;
-        ++sortie.bombsDropped;
-      } else {
-        setKey(SDLK_a, true);
-        charging = true;
-      }
-
       std::vector<uint32_t> stagesBefore;
       for (const FacilityKind& kind : facilityKinds)
         for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) stagesBefore.push_back(kind.table[i].stage);
@@ -154,6 +77,7 @@ class FirstMission : public ::testing::Test {
       }
     }
     releaseAllKeys();
+    sortie.bombsDropped = bomber.bombsDropped;
     sortie.roundHits = countSoundCalls(SOUND_CALL_CHUNK, seId(15)) - hitsBefore;
     return sortie;
   }
