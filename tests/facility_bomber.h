@@ -7,6 +7,7 @@
 #include "field/terrain_map.h"
 #include "harness/harness.h"
 #include "player/charge_bomb.h"
+#include "player/player_state.h"
 
 // Where a dropped bomb lands: the craft's sprite corner, and the bomb stays with the ground.
 const float BOMB_DROP_X = 288.0f;
