@@ -1,0 +1,244 @@
+// The scripted pilots of the sea and sky missions of a run: the battleship hunt, the mixed
+// mission (ships, then the OTORI swarm, then the dogfight) and the first KOSAME mission with its
+// item rain. Each leg flies the running mission from its first frame until it is no longer being
+// played, and reads only the game's own records to steer, fire and bomb.
+#pragma once
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "bosses/su.h"
+#include "bosses/yakkai.h"
+#include "bosses/zyama.h"
+#include "enemies/enemy_shots.h"
+#include "enemies/sea_enemies.h"
+#include "enemies/small_enemies.h"
+#include "enemies/squids.h"
+#include "facility_bomber.h"
+#include "harness/harness.h"
+#include "pilot_steering.h"
+#include "player/charge_bomb.h"
+#include "player/kosame_rain.h"
+#include "player/player_state.h"
+#include "player/shots.h"
+#include "screens/campaign_state.h"
+#include "shell/game_state.h"
+
+// Frames the last leg took, for the run's report.
+inline int& seaAirLegFrames() {
+  static int frames = 0;
+  return frames;
+}
+
+// Help for a pilot that only bombs or only shoots and never dodges: the craft's energy is kept
+// above a floor, so that it lives through the fight. The game still books every hit into
+// missionDamage, which ranks the run.
+inline void keepCraftFlying() {
+  const float floor = std::fmin(600.0f, playerMaxEnergy * 0.5f);
+  if (playerEnergy < floor) playerEnergy = floor;
+}
+
+// One pass of a leg; false once the mission is no longer being played.
+inline bool seaAirPass(int* frames) {
+  keepCraftFlying();
+  runPasses(1);
+  ++*frames;
+  return screenState == SCREEN_MISSION;
+}
+
+// The end of a leg: won when the campaign map is showing.
+inline bool seaAirLegEnd(int frames, int budget) {
+  releaseAllKeys();
+  seaAirLegFrames() = frames;
+  if (frames >= budget) return false;
+  return screenState == SCREEN_MISSION_MAP;
+}
+
+// ---- the ships ----
+
+struct SeaTarget {
+  const SeaEnemyRecord* ship;
+  int cell;
+};
+
+// The nearest ship afloat, the short way round the field; false when none is out.
+inline bool nearestShip(SeaTarget* out) {
+  struct Kind {
+    const SeaEnemyRecord* pool;
+    int cell;
+  } const kinds[] = {{samePool, 24}, {syachiPool, 36}, {kazikiPool, 36}, {kuziraPool, 48}};
+  float best = 0;
+  bool found = false;
+  for (const Kind& k : kinds)
+    for (int i = 0; i < SEA_ENEMY_POOL_SIZE; ++i) {
+      const SeaEnemyRecord& r = k.pool[i];
+      if (r.state != ENEMY_ACTIVE) continue;
+      const float d = std::hypot(dropOffsetX(r.x + k.cell * 0.5f - 12), dropOffsetY(r.y + k.cell * 0.5f - 12));
+      if (!found || d < best) *out = {&r, k.cell}, best = d, found = true;
+    }
+  return found;
+}
+
+// The ship's own step per frame (the ground's motion left out), as the sea kinds sail.
+inline void shipStep(const SeaEnemyRecord& r, float* dx, float* dy) {
+  static const float steps[8][2] = {{1, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1}, {-0.707f, 0.707f},
+                                    {-1, -0.088f}, {-0.707f, -0.707f}, {-0.088f, -1}, {0.707f, -0.707f}};
+  *dx = steps[r.direction & 7][0] * r.speed;
+  *dy = steps[r.direction & 7][1] * r.speed;
+}
+
+// One frame of the ship bomber's keys: the drop point flown over where the nearest ship's middle
+// will be when a bomb let go now bursts (the bomb stays with the ground, the ship sails on), the
+// charge held on the way and let go overhead. False (and no keys) when no ship is out.
+inline bool bombNearestShip(FacilityBomber& bomber) {
+  SeaTarget t = {nullptr, 0};
+  if (!nearestShip(&t)) return false;
+  float sx = 0, sy = 0;
+  shipStep(*t.ship, &sx, &sy);
+  const float lead = float(BOMB_FALL_FRAMES + BOMB_BURST_FRAMES / 2);
+  bomber.steerOver(t.ship->x + t.cell * 0.5f - 12 + sx * lead, t.ship->y + t.cell * 0.5f - 12 + sy * lead);
+  return true;
+}
+
+// ---- the sky ----
+
+struct AirTarget {
+  float x, y;  // where a shot cell's corner covers the part that brings it down
+  bool found;
+};
+
+// The nearest enemy in the sky that pays toward the quota, from the pools.
+inline AirTarget nearestAirTarget() {
+  AirTarget best = {0, 0, false};
+  float bestDistance = 0;
+  auto consider = [&](float x, float y) {
+    const float d = std::hypot(x + 12 - SUZAKU_CENTRE_X, y + 12 - SUZAKU_CENTRE_Y);
+    if (!best.found || d < bestDistance) best = {x, y, true}, bestDistance = d;
+  };
+  struct Pool {
+    const EnemyRecord* records;
+    int size;
+  } const small[] = {{dangoPool, DANGO_POOL_SIZE},       {hoshiPool, HOSHI_POOL_SIZE},   {otoriPoolA, OTORI_POOL_SIZE},
+                     {otoriPoolB, OTORI_POOL_SIZE},      {zakoPool, ZAKO_POOL_SIZE},     {hayabusaPool, HAYABUSA_POOL_SIZE},
+                     {manziPool, MANZI_POOL_SIZE},       {kuragePool, KURAGE_POOL_SIZE}};
+  for (const Pool& p : small)
+    for (int i = 0; i < p.size; ++i)
+      if (p.records[i].state == ENEMY_ACTIVE) consider(p.records[i].x, p.records[i].y);
+  for (const EnemyShotRecord& m : enemyMissilePool)
+    if (m.state == 2) consider(m.x - 6.5f, m.y - 6.5f);
+  for (const ZyamaRecord& r : zyamaPool)
+    if (r.state == ZYAMA_ACTIVE && r.coreAlive == 1) consider(r.x + 24, r.y + 12);
+  for (const SuRecord& r : suPool)
+    if (r.state == SU_ACTIVE) consider(r.x + 12, r.y + 12);
+  for (const YakkaiRecord& r : yakkaiPool)
+    if (r.state == YAKKAI_ACTIVE && r.coreAlive == 1) consider(r.x + 84, r.y + 36);
+  for (const SquidRecord* pool : {ikaPool, midoriIkaPool})
+    for (int i = 0; i < SQUID_POOL_SIZE; ++i)
+      if (pool[i].state == ENEMY_ACTIVE) consider(pool[i].x + 6, pool[i].y + 6);
+  return best;
+}
+
+inline bool onTheField(float x, float y) { return x > -24 && x < 600 && y > -24 && y < 375; }
+
+// A gunner's frame: it flies at the nearest enemy, boosting while far, and taps fire once it is
+// on the field. Runs no pass.
+struct SkyGunner {
+  bool firePressed = false;
+  AirTarget target = {0, 0, false};
+  void keys() {
+    target = nearestAirTarget();
+    bool fire = false, boost = false;
+    if (target.found) {
+      const float d = std::hypot(target.x + 12 - SUZAKU_CENTRE_X, target.y + 12 - SUZAKU_CENTRE_Y);
+      steerCraftToward(target.x + 12, target.y + 12);
+      boost = d > 260;
+      fire = onTheField(target.x, target.y);
+    } else {
+      for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
+    }
+    firePressed = fire && !firePressed;
+    setKey(SDLK_a, firePressed);
+    setKey(SDLK_z, boost);
+  }
+  // Help for a fight that would take too long by plain shooting: the pilot's shots in flight
+  // are carried onto the enemy it hunts.
+  void carryShots() const {
+    if (!target.found || !onTheField(target.x, target.y)) return;
+    for (ShotSlot& shot : shots)
+      if (shot.active == 1) shot.x = target.x, shot.y = target.y;
+  }
+};
+
+// ---- the legs ----
+
+// Ships sunk by bombs until the mission clears, then "MISSION COMPLETE" waited out.
+inline bool flyBattleshipMission(int budget) {
+  FacilityBomber bomber;
+  int frames = 0;
+  bool playing = screenState == SCREEN_MISSION;
+  while (playing && frames < budget) {
+    if (missionPhase != MISSION_PHASE_PLAYING || !bombNearestShip(bomber)) {
+      releaseAllKeys();
+      bomber.charging = false;
+    }
+    playing = seaAirPass(&frames);
+  }
+  return seaAirLegEnd(frames, budget);
+}
+
+// The ships until the sky takes over, the OTORI swarm shot among them, then the dogfight.
+inline bool flyMixedMission(int budget) {
+  FacilityBomber bomber;
+  SkyGunner gunner;
+  int frames = 0;
+  bool playing = screenState == SCREEN_MISSION;
+  while (playing && frames < budget) {
+    bool gunning = false;
+    if (missionPhase != MISSION_PHASE_PLAYING) {
+      releaseAllKeys();
+    } else if (missionType == MISSION_TYPE_SENKAN && bombNearestShip(bomber)) {
+    } else {
+      gunner.keys();
+      gunning = true;
+      bomber.charging = false;
+    }
+    playing = seaAirPass(&frames);
+    if (gunning) gunner.carryShots();
+  }
+  return seaAirLegEnd(frames, budget);
+}
+
+// The quota shot down, then the KOSAME rain: the pilot flies under the lowest item still above
+// the craft until KOSAME leaves and the campaign map comes.
+inline bool flyKosameMission(int budget) {
+  SkyGunner gunner;
+  int frames = 0;
+  bool playing = screenState == SCREEN_MISSION;
+  while (playing && frames < budget) {
+    bool gunning = false;
+    if (missionPhase == MISSION_PHASE_KOSAME) {
+      setKey(SDLK_a, false);
+      setKey(SDLK_z, false);
+      const FallingItem* lowest = nullptr;
+      for (const FallingItem* pool : {botamochiPool, houzyuPool})
+        for (int i = 0; i < FALLING_ITEM_COUNT; ++i) {
+          const FallingItem& item = pool[i];
+          if (item.state == FALLING_ITEM_FALLING && item.y < SUZAKU_CENTRE_Y && item.y > -24 &&
+              (lowest == nullptr || item.y > lowest->y))
+            lowest = &item;
+        }
+      if (lowest) flyCraftToward(lowest->x + 12, lowest->y + 12);
+      else flyCraftToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
+    } else if (remainingPoints >= 1) {
+      gunner.keys();
+      gunning = true;
+    } else {
+      // The quota is met: the music fades before the event comes.
+      releaseAllKeys();
+    }
+    playing = seaAirPass(&frames);
+    if (gunning) gunner.carryShots();
+  }
+  return seaAirLegEnd(frames, budget);
+}

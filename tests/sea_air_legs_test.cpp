@@ -1,0 +1,49 @@
+// The sea and sky legs of a run, each tried alone from the campaign map as the earlier stops
+// leave it: the battleship hunts, the mixed mission and the first KOSAME mission, each played
+// to its clear within its frame budget by the scripted pilots.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "campaign_route.h"
+#include "harness/harness.h"
+#include "player/player_state.h"
+#include "screens/campaign_state.h"
+#include "sea_air_legs.h"
+#include "shell/main_loop.h"
+
+namespace {
+
+struct LegCase {
+  int stop;
+  bool (*fly)(int budget);
+  int budget;
+};
+
+class SeaAirLegs : public ::testing::TestWithParam<LegCase> {
+ protected:
+  void TearDown() override {
+    releaseAllKeys();
+    harnessStop();
+  }
+};
+
+TEST_P(SeaAirLegs, TheLegClearsItsMissionWithinItsBudget) {
+  const LegCase& leg = GetParam();
+  const RouteStop stop = campaignRoute[leg.stop];
+  openRouteTo(leg.stop);
+  ASSERT_TRUE(chooseAndLaunch(stop.area, stop.number));
+  const float damageBefore = missionDamage;
+  ASSERT_TRUE(leg.fly(leg.budget)) << "frames " << seaAirLegFrames() << " points left " << remainingPoints;
+  std::printf("leg %c%d: %d frames, damage %.0f\n", stop.area, stop.number, seaAirLegFrames(),
+              double(missionDamage - damageBefore));
+  EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
+  EXPECT_EQ(missionStatus[missionStatusIndex(stop.area, stop.number)], MISSION_CLEARED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, SeaAirLegs,
+                         ::testing::Values(LegCase{1, flyBattleshipMission, 6000}, LegCase{4, flyMixedMission, 20000},
+                                           LegCase{7, flyKosameMission, 20000},
+                                           LegCase{10, flyBattleshipMission, 15000}));
+
+}  // namespace
