@@ -103,70 +103,98 @@ inline bool bombNearestShip(FacilityBomber& bomber) {
 
 // ---- the sky ----
 
+inline bool onTheField(float x, float y) { return x > -24 && x < 600 && y > -24 && y < 375; }
+
 struct AirTarget {
   float x, y;  // where a shot cell's corner covers the part that brings it down
   bool found;
 };
 
-// The nearest enemy in the sky that pays toward the quota, from the pools.
-inline AirTarget nearestAirTarget() {
-  AirTarget best = {0, 0, false};
-  float bestDistance = 0;
-  auto consider = [&](float x, float y) {
+// What the gunner goes for, from the pools: it flies at the nearest small enemy (the big ones,
+// carriers, nests and squids, come only as they drift) or the boss of the mission, and shoots at
+// what is on the field, the big ones first: they pay many points for a few hits.
+struct AirTargets {
+  AirTarget chase;
+  bool chaseIsBoss;
+  AirTarget shoot[SHOT_SLOT_COUNT];  // the big ones first, then the nearest
+  int shootCount;
+};
+
+inline AirTargets findAirTargets() {
+  AirTargets t = {};
+  float chaseDistance = 0, shootDistance[SHOT_SLOT_COUNT] = {};
+  auto consider = [&](int rank, float x, float y) {  // rank 0 small, 1 big, 2 the boss
     const float d = std::hypot(x + 12 - SUZAKU_CENTRE_X, y + 12 - SUZAKU_CENTRE_Y);
-    if (!best.found || d < bestDistance) best = {x, y, true}, bestDistance = d;
+    const float chaseKey = d - 10000.0f * float(rank);
+    if (!t.chase.found || chaseKey < chaseDistance) t.chase = {x, y, true}, chaseDistance = chaseKey, t.chaseIsBoss = rank == 2;
+    if (!onTheField(x, y)) return;
+    // Kept in order of rank, then distance; the farthest of the lowest rank drops out.
+    const float key = d - 10000.0f * float(rank);
+    int at = t.shootCount < SHOT_SLOT_COUNT ? t.shootCount++ : SHOT_SLOT_COUNT;
+    if (at == SHOT_SLOT_COUNT && key >= shootDistance[SHOT_SLOT_COUNT - 1]) return;
+    if (at == SHOT_SLOT_COUNT) at = SHOT_SLOT_COUNT - 1;
+    for (; at > 0 && shootDistance[at - 1] > key; --at) t.shoot[at] = t.shoot[at - 1], shootDistance[at] = shootDistance[at - 1];
+    t.shoot[at] = {x, y, true}, shootDistance[at] = key;
   };
   struct Pool {
     const EnemyRecord* records;
     int size;
-  } const small[] = {{dangoPool, DANGO_POOL_SIZE},       {hoshiPool, HOSHI_POOL_SIZE},   {otoriPoolA, OTORI_POOL_SIZE},
-                     {otoriPoolB, OTORI_POOL_SIZE},      {zakoPool, ZAKO_POOL_SIZE},     {hayabusaPool, HAYABUSA_POOL_SIZE},
-                     {manziPool, MANZI_POOL_SIZE},       {kuragePool, KURAGE_POOL_SIZE}};
+  } const small[] = {{dangoPool, DANGO_POOL_SIZE},  {hoshiPool, HOSHI_POOL_SIZE}, {otoriPoolA, OTORI_POOL_SIZE},
+                     {otoriPoolB, OTORI_POOL_SIZE}, {zakoPool, ZAKO_POOL_SIZE},   {hayabusaPool, HAYABUSA_POOL_SIZE},
+                     {manziPool, MANZI_POOL_SIZE},  {kuragePool, KURAGE_POOL_SIZE}};
   for (const Pool& p : small)
     for (int i = 0; i < p.size; ++i)
-      if (p.records[i].state == ENEMY_ACTIVE) consider(p.records[i].x, p.records[i].y);
+      if (p.records[i].state == ENEMY_ACTIVE) consider(0, p.records[i].x, p.records[i].y);
   for (const EnemyShotRecord& m : enemyMissilePool)
-    if (m.state == 2) consider(m.x - 6.5f, m.y - 6.5f);
+    if (m.state == 2) consider(0, m.x - 6.5f, m.y - 6.5f);
   for (const ZyamaRecord& r : zyamaPool)
-    if (r.state == ZYAMA_ACTIVE && r.coreAlive == 1) consider(r.x + 24, r.y + 12);
+    if (r.state == ZYAMA_ACTIVE && r.coreAlive == 1) consider(1, r.x + 24, r.y + 12);
   for (const SuRecord& r : suPool)
-    if (r.state == SU_ACTIVE) consider(r.x + 12, r.y + 12);
+    if (r.state == SU_ACTIVE) consider(1, r.x + 12, r.y + 12);
   for (const YakkaiRecord& r : yakkaiPool)
-    if (r.state == YAKKAI_ACTIVE && r.coreAlive == 1) consider(r.x + 84, r.y + 36);
+    if (r.state == YAKKAI_ACTIVE && r.coreAlive == 1) consider(1, r.x + 84, r.y + 36);
   for (const SquidRecord* pool : {ikaPool, midoriIkaPool})
     for (int i = 0; i < SQUID_POOL_SIZE; ++i)
-      if (pool[i].state == ENEMY_ACTIVE) consider(pool[i].x + 6, pool[i].y + 6);
-  return best;
+      if (pool[i].state == ENEMY_ACTIVE) consider(1, pool[i].x + 6, pool[i].y + 6);
+  if (shiroYakkai.state == SHIRO_YAKKAI_FIGHTING && shiroYakkai.coreAlive == 1)
+    consider(2, shiroYakkai.x + 84, shiroYakkai.y + 36);
+  return t;
 }
 
-inline bool onTheField(float x, float y) { return x > -24 && x < 600 && y > -24 && y < 375; }
-
-// A gunner's frame: it flies at the nearest enemy, boosting while far, and taps fire once it is
+// A gunner's frame: it flies at its chase, boosting while far, and taps fire while something is
 // on the field. Runs no pass.
 struct SkyGunner {
   bool firePressed = false;
-  AirTarget target = {0, 0, false};
+  AirTargets targets = {};
   void keys() {
-    target = nearestAirTarget();
-    bool fire = false, boost = false;
-    if (target.found) {
-      const float d = std::hypot(target.x + 12 - SUZAKU_CENTRE_X, target.y + 12 - SUZAKU_CENTRE_Y);
-      steerCraftToward(target.x + 12, target.y + 12);
-      boost = d > 260;
-      fire = onTheField(target.x, target.y);
+    targets = findAirTargets();
+    const AirTarget& chase = targets.chase;
+    bool boost = false;
+    if (chase.found) {
+      const float d = std::hypot(chase.x + 12 - SUZAKU_CENTRE_X, chase.y + 12 - SUZAKU_CENTRE_Y);
+      // Close by, it circles what it chases, so that it stays on the field.
+      const float tx = chase.x + 12 - SUZAKU_CENTRE_X, ty = chase.y + 12 - SUZAKU_CENTRE_Y;
+      if (d < 200) steerCraftToward(SUZAKU_CENTRE_X - ty, SUZAKU_CENTRE_Y + tx);
+      else steerCraftToward(chase.x + 12, chase.y + 12);
+      boost = d > 600;
     } else {
       for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
     }
-    firePressed = fire && !firePressed;
+    firePressed = targets.shootCount > 0 && !firePressed;
     setKey(SDLK_a, firePressed);
     setKey(SDLK_z, boost);
   }
   // Help for a fight that would take too long by plain shooting: the pilot's shots in flight
-  // are carried onto the enemy it hunts.
+  // are carried onto the enemies it shoots at, one each in turn, set back by the step each
+  // takes before the hit tests of the next frame.
   void carryShots() const {
-    if (!target.found || !onTheField(target.x, target.y)) return;
-    for (ShotSlot& shot : shots)
-      if (shot.active == 1) shot.x = target.x, shot.y = target.y;
+    if (targets.shootCount == 0) return;
+    for (int i = 0, next = 0; i < SHOT_SLOT_COUNT; ++i) {
+      if (shots[i].active != 1 || shots[i].velocitySet != 1) continue;
+      const AirTarget& t = targets.shoot[next++ % targets.shootCount];
+      shots[i].x = t.x - shotDx[i] - scrollDeltaDiv18.x;
+      shots[i].y = t.y - shotDy[i] - scrollDeltaDiv18.y;
+    }
   }
 };
 
