@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "bosses/su.h"
 #include "bosses/yakkai.h"
@@ -25,10 +24,14 @@
 #include "screens/campaign_state.h"
 #include "shell/game_state.h"
 
-// Frames the last leg took, for the run's report.
-inline int& seaAirLegFrames() {
-  static int frames = 0;
-  return frames;
+// What the last leg took: its frames, and the energy the floor gave back.
+struct SeaAirLegReport {
+  int frames;
+  float energyGiven;
+};
+inline SeaAirLegReport& seaAirLegReport() {
+  static SeaAirLegReport report = {};
+  return report;
 }
 
 // Help for a pilot that only bombs or only shoots and never dodges: the craft's energy is kept
@@ -36,7 +39,9 @@ inline int& seaAirLegFrames() {
 // missionDamage, which ranks the run.
 inline void keepCraftFlying() {
   const float floor = std::fmin(600.0f, playerMaxEnergy * 0.5f);
-  if (playerEnergy < floor) playerEnergy = floor;
+  if (playerEnergy >= floor) return;
+  seaAirLegReport().energyGiven += floor - playerEnergy;
+  playerEnergy = floor;
 }
 
 // One pass of a leg; false once the mission is no longer being played.
@@ -47,12 +52,15 @@ inline bool seaAirPass(int* frames) {
   return screenState == SCREEN_MISSION;
 }
 
-// The end of a leg: won when the campaign map is showing.
+// The start and the end of a leg: won when the campaign map is showing.
+inline bool seaAirLegStart() {
+  seaAirLegReport() = {};
+  return screenState == SCREEN_MISSION;
+}
 inline bool seaAirLegEnd(int frames, int budget) {
   releaseAllKeys();
-  seaAirLegFrames() = frames;
-  if (frames >= budget) return false;
-  return screenState == SCREEN_MISSION_MAP;
+  seaAirLegReport().frames = frames;
+  return frames < budget && screenState == SCREEN_MISSION_MAP;
 }
 
 // ---- the ships ----
@@ -62,20 +70,26 @@ struct SeaTarget {
   int cell;
 };
 
-// The nearest ship afloat, the short way round the field; false when none is out.
+// The ship afloat nearest to fly to, the short way round the field: one behind the craft counts
+// up to three times as far, for the craft turns slowly. False when none is out.
 inline bool nearestShip(SeaTarget* out) {
   struct Kind {
     const SeaEnemyRecord* pool;
     int cell;
   } const kinds[] = {{samePool, 24}, {syachiPool, 36}, {kazikiPool, 36}, {kuziraPool, 48}};
+  const double heading = playerHeading * 3.14159265358979 / 180.0;
+  const float aheadX = float(-std::sin(heading)), aheadY = float(-std::cos(heading));
   float best = 0;
   bool found = false;
   for (const Kind& k : kinds)
     for (int i = 0; i < SEA_ENEMY_POOL_SIZE; ++i) {
       const SeaEnemyRecord& r = k.pool[i];
       if (r.state != ENEMY_ACTIVE) continue;
-      const float d = std::hypot(dropOffsetX(r.x + k.cell * 0.5f - 12), dropOffsetY(r.y + k.cell * 0.5f - 12));
-      if (!found || d < best) *out = {&r, k.cell}, best = d, found = true;
+      const float dx = dropOffsetX(r.x + k.cell * 0.5f - 12), dy = dropOffsetY(r.y + k.cell * 0.5f - 12);
+      const float d = std::hypot(dx, dy);
+      const float cosine = d > 0 ? (dx * aheadX + dy * aheadY) / d : 1;
+      const float cost = d * (2 - cosine);
+      if (!found || cost < best) *out = {&r, k.cell}, best = cost, found = true;
     }
   return found;
 }
@@ -88,20 +102,62 @@ inline void shipStep(const SeaEnemyRecord& r, float* dx, float* dy) {
   *dy = steps[r.direction & 7][1] * r.speed;
 }
 
+// A ship bomber's keys over a point of the field: the direction keys toward it, boost while far,
+// fire held to charge, and let go at the frame of closest approach: the craft flies too fast to
+// pass right over a point. Runs no pass.
+struct ShipBomber {
+  bool holding = false;
+  int bombsDropped = 0;
+  float lastX = 0, lastY = 0;
+  void steerOver(float fieldX, float fieldY) {
+    const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
+    const float d = std::hypot(dx, dy);
+    steerCraftToward(SUZAKU_CENTRE_X + dx, SUZAKU_CENTRE_Y + dy);
+    setKey(SDLK_z, d > 400);
+    // Where the point will be next frame, seen from the drop point, if the craft flies on.
+    const float stepX = dx - lastX, stepY = dy - lastY;
+    const bool steady = std::hypot(stepX, stepY) < 40;  // not another ship's point
+    const bool closest = d < 16 && (!steady || std::hypot(dx + stepX, dy + stepY) >= d);
+    lastX = dx, lastY = dy;
+    if (holding && bombState == BOMB_READY && closest) {
+      holding = false;
+      ++bombsDropped;
+    } else {
+      holding = true;
+    }
+    setKey(SDLK_a, holding);
+  }
+};
+
 // One frame of the ship bomber's keys: the drop point flown over where the nearest ship's middle
 // will be when a bomb let go now bursts (the bomb stays with the ground, the ship sails on), the
 // charge held on the way and let go overhead. False (and no keys) when no ship is out.
-inline bool bombNearestShip(FacilityBomber& bomber) {
+inline bool bombNearestShip(ShipBomber& bomber, float* distance) {
   SeaTarget t = {nullptr, 0};
   if (!nearestShip(&t)) return false;
   float sx = 0, sy = 0;
   shipStep(*t.ship, &sx, &sy);
   const float lead = float(BOMB_FALL_FRAMES + BOMB_BURST_FRAMES / 2);
-  bomber.steerOver(t.ship->x + t.cell * 0.5f - 12 + sx * lead, t.ship->y + t.cell * 0.5f - 12 + sy * lead);
+  const float x = t.ship->x + t.cell * 0.5f - 12 + sx * lead, y = t.ship->y + t.cell * 0.5f - 12 + sy * lead;
+  bomber.steerOver(x, y);
+  *distance = std::hypot(dropOffsetX(x), dropOffsetY(y));
   return true;
 }
 
 // ---- the sky ----
+
+// Help for a fight that would take too long by plain shooting: the pilot's shots in flight are
+// carried onto the enemies it shoots at (shot cell corners), one each in turn, set back by the
+// step each takes before the hit tests of the next frame.
+inline void carryShotsOnto(const float (*corners)[2], int count) {
+  if (count == 0) return;
+  for (int i = 0, next = 0; i < SHOT_SLOT_COUNT; ++i) {
+    if (shots[i].active != 1 || shots[i].velocitySet != 1) continue;
+    const float* c = corners[next++ % count];
+    shots[i].x = c[0] - shotDx[i] - scrollDeltaDiv18.x;
+    shots[i].y = c[1] - shotDy[i] - scrollDeltaDiv18.y;
+  }
+}
 
 inline bool onTheField(float x, float y) { return x > -24 && x < 600 && y > -24 && y < 375; }
 
@@ -184,52 +240,69 @@ struct SkyGunner {
     setKey(SDLK_a, firePressed);
     setKey(SDLK_z, boost);
   }
-  // Help for a fight that would take too long by plain shooting: the pilot's shots in flight
-  // are carried onto the enemies it shoots at, one each in turn, set back by the step each
-  // takes before the hit tests of the next frame.
   void carryShots() const {
-    if (targets.shootCount == 0) return;
-    for (int i = 0, next = 0; i < SHOT_SLOT_COUNT; ++i) {
-      if (shots[i].active != 1 || shots[i].velocitySet != 1) continue;
-      const AirTarget& t = targets.shoot[next++ % targets.shootCount];
-      shots[i].x = t.x - shotDx[i] - scrollDeltaDiv18.x;
-      shots[i].y = t.y - shotDy[i] - scrollDeltaDiv18.y;
-    }
+    float corners[SHOT_SLOT_COUNT][2];
+    for (int i = 0; i < targets.shootCount; ++i) corners[i][0] = targets.shoot[i].x, corners[i][1] = targets.shoot[i].y;
+    carryShotsOnto(corners, targets.shootCount);
   }
+};
+
+// A bomber's guard: while its bomb is still charging, a missile or fighter that comes close is
+// shot at (the fire button let go for a frame fires on the next press, and starts the charge
+// anew). Runs no pass.
+struct ThreatGuard {
+  bool letGo = false;
+  bool threat = false;
+  float corner[1][2] = {};
+  void keys() {
+    float x = 0, y = 0;
+    threat = nearestThreatToCraft(180, &x, &y);
+    corner[0][0] = x - 12, corner[0][1] = y - 12;
+    letGo = threat && bombState != BOMB_READY && !letGo;
+    if (letGo) setKey(SDLK_a, false);
+  }
+  void carryShots() const { carryShotsOnto(corner, threat ? 1 : 0); }
 };
 
 // ---- the legs ----
 
 // Ships sunk by bombs until the mission clears, then "MISSION COMPLETE" waited out.
 inline bool flyBattleshipMission(int budget) {
-  FacilityBomber bomber;
+  ShipBomber bomber;
+  ThreatGuard guard;
   int frames = 0;
-  bool playing = screenState == SCREEN_MISSION;
+  bool playing = seaAirLegStart();
   while (playing && frames < budget) {
-    if (missionPhase != MISSION_PHASE_PLAYING || !bombNearestShip(bomber)) {
+    float distance = 0;
+    const bool bombing = missionPhase == MISSION_PHASE_PLAYING && bombNearestShip(bomber, &distance);
+    if (bombing) {
+      // Near the drop the charge is not broken off.
+      if (distance > 150) guard.keys();
+    } else {
       releaseAllKeys();
-      bomber.charging = false;
+      bomber.holding = false;
     }
     playing = seaAirPass(&frames);
+    if (bombing) guard.carryShots();
   }
   return seaAirLegEnd(frames, budget);
 }
 
 // The ships until the sky takes over, the OTORI swarm shot among them, then the dogfight.
 inline bool flyMixedMission(int budget) {
-  FacilityBomber bomber;
+  ShipBomber bomber;
   SkyGunner gunner;
   int frames = 0;
-  bool playing = screenState == SCREEN_MISSION;
+  bool playing = seaAirLegStart();
   while (playing && frames < budget) {
+    float distance = 0;
     bool gunning = false;
     if (missionPhase != MISSION_PHASE_PLAYING) {
       releaseAllKeys();
-    } else if (missionType == MISSION_TYPE_SENKAN && bombNearestShip(bomber)) {
-    } else {
+    } else if (missionType != MISSION_TYPE_SENKAN || !bombNearestShip(bomber, &distance)) {
       gunner.keys();
       gunning = true;
-      bomber.charging = false;
+      bomber.holding = false;
     }
     playing = seaAirPass(&frames);
     if (gunning) gunner.carryShots();
@@ -242,7 +315,7 @@ inline bool flyMixedMission(int budget) {
 inline bool flyKosameMission(int budget) {
   SkyGunner gunner;
   int frames = 0;
-  bool playing = screenState == SCREEN_MISSION;
+  bool playing = seaAirLegStart();
   while (playing && frames < budget) {
     bool gunning = false;
     if (missionPhase == MISSION_PHASE_KOSAME) {
