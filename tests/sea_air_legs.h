@@ -21,6 +21,7 @@
 #include "player/kosame_rain.h"
 #include "player/player_state.h"
 #include "player/shots.h"
+#include "player/steering.h"
 #include "screens/campaign_state.h"
 #include "shell/game_state.h"
 
@@ -35,10 +36,10 @@ inline SeaAirLegReport& seaAirLegReport() {
 }
 
 // Help for a pilot that only bombs or only shoots and never dodges: the craft's energy is kept
-// above a floor, so that it lives through the fight. The game still books every hit into
-// missionDamage, which ranks the run.
+// above a floor high enough for the hits of one frame, so that it lives through the fight. The
+// game still books every hit into missionDamage, which ranks the run.
 inline void keepCraftFlying() {
-  const float floor = std::fmin(600.0f, playerMaxEnergy * 0.5f);
+  const float floor = playerMaxEnergy * 0.9f;
   if (playerEnergy >= floor) return;
   seaAirLegReport().energyGiven += floor - playerEnergy;
   playerEnergy = floor;
@@ -102,9 +103,11 @@ inline void shipStep(const SeaEnemyRecord& r, float* dx, float* dy) {
   *dy = steps[r.direction & 7][1] * r.speed;
 }
 
-// A ship bomber's keys over a point of the field: the direction keys toward it, boost while far,
-// fire held to charge, and let go at the frame of closest approach: the craft flies too fast to
-// pass right over a point. Runs no pass.
+// A ship bomber's keys over a point of the field: the heading turned toward it, fire held to
+// charge and let go so that the bomb falls at the craft's closest pass (the bomb leaves the
+// craft after the frame's flight; the craft flies too fast to pass right over a point). It
+// boosts while the point is farther than the craft coasts before the boost wears off. Runs no
+// pass.
 struct ShipBomber {
   bool holding = false;
   int bombsDropped = 0;
@@ -113,11 +116,14 @@ struct ShipBomber {
     const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
     const float d = std::hypot(dx, dy);
     steerCraftToward(SUZAKU_CENTRE_X + dx, SUZAKU_CENTRE_Y + dy);
-    setKey(SDLK_z, d > 400);
-    // Where the point will be next frame, seen from the drop point, if the craft flies on.
+    // The boost wears off by about one speed unit a frame, a unit being a thirtieth of a pixel.
+    const float cruise = equipmentCruiseSpeed();
+    setKey(SDLK_z, d > (playerSpeed * playerSpeed - cruise * cruise) / 61.0f);
+    // Where the point will be after this frame's flight and the next, if the craft flies on.
     const float stepX = dx - lastX, stepY = dy - lastY;
     const bool steady = std::hypot(stepX, stepY) < 40;  // not another ship's point
-    const bool closest = d < 16 && (!steady || std::hypot(dx + stepX, dy + stepY) >= d);
+    const float next = std::hypot(dx + stepX, dy + stepY), after = std::hypot(dx + 2 * stepX, dy + 2 * stepY);
+    const bool closest = steady ? next < 16 && after >= next : d < 16;
     lastX = dx, lastY = dy;
     if (holding && bombState == BOMB_READY && closest) {
       holding = false;
@@ -147,15 +153,15 @@ inline bool bombNearestShip(ShipBomber& bomber, float* distance) {
 // ---- the sky ----
 
 // Help for a fight that would take too long by plain shooting: the pilot's shots in flight are
-// carried onto the enemies it shoots at (shot cell corners), one each in turn, set back by the
-// step each takes before the hit tests of the next frame.
+// carried onto the enemies it shoots at (shot cell corners), one each in turn; the enemies take
+// their hits in the next frame before the shots fly on.
 inline void carryShotsOnto(const float (*corners)[2], int count) {
   if (count == 0) return;
   for (int i = 0, next = 0; i < SHOT_SLOT_COUNT; ++i) {
-    if (shots[i].active != 1 || shots[i].velocitySet != 1) continue;
+    if (shots[i].active != 1) continue;
     const float* c = corners[next++ % count];
-    shots[i].x = c[0] - shotDx[i] - scrollDeltaDiv18.x;
-    shots[i].y = c[1] - shotDy[i] - scrollDeltaDiv18.y;
+    shots[i].x = c[0];
+    shots[i].y = c[1];
   }
 }
 
