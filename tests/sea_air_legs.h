@@ -18,7 +18,6 @@
 #include "harness/harness.h"
 #include "pilot_steering.h"
 #include "player/charge_bomb.h"
-#include "player/kosame_rain.h"
 #include "player/player_state.h"
 #include "player/shots.h"
 #include "player/steering.h"
@@ -95,12 +94,12 @@ inline bool nearestShip(SeaTarget* out) {
   return found;
 }
 
-// The ship's own step per frame (the ground's motion left out), as the sea kinds sail.
+// The ship's own step per frame, as the game sails it, the ground's motion left out.
 inline void shipStep(const SeaEnemyRecord& r, float* dx, float* dy) {
-  static const float steps[8][2] = {{1, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1}, {-0.707f, 0.707f},
-                                    {-1, -0.088f}, {-0.707f, -0.707f}, {-0.088f, -1}, {0.707f, -0.707f}};
-  *dx = steps[r.direction & 7][0] * r.speed;
-  *dy = steps[r.direction & 7][1] * r.speed;
+  float x = 0, y = 0;
+  stepSeaEnemy(int32_t(r.direction), &x, &y, r.speed);
+  *dx = x - scrollDeltaDiv30.x;
+  *dy = y - scrollDeltaDiv30.y;
 }
 
 // A ship bomber's keys over a point of the field: the heading turned toward it, fire held to
@@ -110,7 +109,6 @@ inline void shipStep(const SeaEnemyRecord& r, float* dx, float* dy) {
 // pass.
 struct ShipBomber {
   bool holding = false;
-  int bombsDropped = 0;
   float lastX = 0, lastY = 0;
   void steerOver(float fieldX, float fieldY) {
     const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
@@ -125,12 +123,7 @@ struct ShipBomber {
     const float next = std::hypot(dx + stepX, dy + stepY), after = std::hypot(dx + 2 * stepX, dy + 2 * stepY);
     const bool closest = steady ? next < 16 && after >= next : d < 16;
     lastX = dx, lastY = dy;
-    if (holding && bombState == BOMB_READY && closest) {
-      holding = false;
-      ++bombsDropped;
-    } else {
-      holding = true;
-    }
+    holding = !(holding && bombState == BOMB_READY && closest);
     setKey(SDLK_a, holding);
   }
 };
@@ -172,13 +165,13 @@ struct AirTarget {
   bool found;
 };
 
-// What the gunner goes for, from the pools: it flies at the nearest small enemy (the big ones,
-// carriers, nests and squids, come only as they drift) or the boss of the mission, and shoots at
-// what is on the field, the big ones first: they pay many points for a few hits.
+// What the gunner goes for, from the pools: it flies at the boss of the mission, else at the
+// nearest big one (carriers, nests, squids: they pay many points for a few hits), else at the
+// nearest small one, and it shoots at what is on the field, in the same order.
 struct AirTargets {
   AirTarget chase;
   bool chaseIsBoss;
-  AirTarget shoot[SHOT_SLOT_COUNT];  // the big ones first, then the nearest
+  AirTarget shoot[SHOT_SLOT_COUNT];  // by rank, then the nearest first
   int shootCount;
 };
 
@@ -272,7 +265,8 @@ struct ThreatGuard {
 
 // ---- the legs ----
 
-// Ships sunk by bombs until the mission clears, then "MISSION COMPLETE" waited out.
+// Ships sunk by bombs until the quota clears the mission (the KAME of D-4 need not be sunk),
+// then "MISSION COMPLETE" waited out.
 inline bool flyBattleshipMission(int budget) {
   ShipBomber bomber;
   ThreatGuard guard;
@@ -294,7 +288,8 @@ inline bool flyBattleshipMission(int budget) {
   return seaAirLegEnd(frames, budget);
 }
 
-// The ships until the sky takes over, the OTORI swarm shot among them, then the dogfight.
+// The ships bombed until the sky takes over, then the dogfight: the small enemies, the carriers
+// and nests, the OTORI swarm and the SHIRO YAKKAI when they come.
 inline bool flyMixedMission(int budget) {
   ShipBomber bomber;
   SkyGunner gunner;
@@ -327,16 +322,7 @@ inline bool flyKosameMission(int budget) {
     if (missionPhase == MISSION_PHASE_KOSAME) {
       setKey(SDLK_a, false);
       setKey(SDLK_z, false);
-      const FallingItem* lowest = nullptr;
-      for (const FallingItem* pool : {botamochiPool, houzyuPool})
-        for (int i = 0; i < FALLING_ITEM_COUNT; ++i) {
-          const FallingItem& item = pool[i];
-          if (item.state == FALLING_ITEM_FALLING && item.y < SUZAKU_CENTRE_Y && item.y > -24 &&
-              (lowest == nullptr || item.y > lowest->y))
-            lowest = &item;
-        }
-      if (lowest) flyCraftToward(lowest->x + 12, lowest->y + 12);
-      else flyCraftToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
+      flyUnderLowestFallingItem();
     } else if (remainingPoints >= 1) {
       gunner.keys();
       gunning = true;
