@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "campaign_route.h"
 #include "harness/harness.h"
@@ -15,6 +16,7 @@
 namespace {
 
 struct LegCase {
+  const char* name;
   int stop;
   bool (*fly)(int budget);
   int budget;
@@ -50,8 +52,10 @@ TEST_P(SeaAirLegs, TheLegClearsItsMissionWithinItsBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, SeaAirLegs,
-                         ::testing::Values(LegCase{1, flyBattleshipMission, 6000}, LegCase{4, flyMixedMission, 20000},
-                                           LegCase{7, flyKosameMission, 20000},
-                                           LegCase{10, flyBattleshipMission, 15000}));
+                         ::testing::Values(LegCase{"A4", 1, flyBattleshipMission, 6000},
+                                           LegCase{"B8", 4, flyMixedMission, 20000},
+                                           LegCase{"C7", 7, flyKosameMission, 20000},
+                                           LegCase{"D4", 10, flyBattleshipMission, 15000}),
+                         [](const ::testing::TestParamInfo<LegCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
