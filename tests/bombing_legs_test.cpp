@@ -1,3 +1,5 @@
+#define BOMBING_LEG_TRACE 1
+#include <cstdio>
 // Each bombing stop of the campaign route played alone: from a run opened up to it, the
 // mission is chosen on the campaign map, launched, and won by the bombing pilot.
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "enemies/facilities.h"
 #include "field/terrain_map.h"
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "player/charge_bomb.h"
 #include "player/player_state.h"
 
@@ -60,19 +61,28 @@ inline int32_t standingQuota() {
   return sum;
 }
 
-// One frame of the bomber's keys over a point of the field: the direction keys toward it,
-// boost while far, fire held to charge and let go once charged overhead. Runs no pass.
+// One frame of the bomber's keys over a point of the field: the craft turned toward it, boost
+// while far, fire held to charge and let go once charged overhead. Runs no pass. The craft
+// cannot turn inside its own circle, so a point that falls beside it close by is flown past
+// and come at again from farther off.
 struct FacilityBomber {
   bool charging = false;
+  bool overshooting = false;
+  bool hunting = false;
   int bombsDropped = 0;
   void steerOver(float fieldX, float fieldY) {
     const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
-    setKey(SDLK_LEFT, dx < -3);
-    setKey(SDLK_RIGHT, dx > 3);
-    setKey(SDLK_UP, dy < -3);
-    setKey(SDLK_DOWN, dy > 3);
-    setKey(SDLK_z, std::hypot(dx, dy) > 400);
-    const bool over = std::fabs(dx) < 8 && std::fabs(dy) < 8;
+    const float d = std::hypot(dx, dy);
+    const float x = SUZAKU_CENTRE_X + dx, y = SUZAKU_CENTRE_Y + dy;
+    if (overshooting && d > 110) overshooting = false;
+    if (!overshooting && d < 60 && d > 12 && !steerCraftToward(x, y) && offCourse(x, y) > 40) overshooting = true;
+    if (overshooting) {
+      for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
+    } else {
+      steerCraftToward(x, y);
+    }
+    setKey(SDLK_z, d > 400);
+    const bool over = std::fabs(dx) < 11 && std::fabs(dy) < 11;
     if (charging && bombState == BOMB_READY && over) {
       setKey(SDLK_a, false);
       charging = false;
@@ -82,9 +92,19 @@ struct FacilityBomber {
       charging = true;
     }
   }
-  // Over the nearest standing facility; false (and no keys) when none is left.
+  // How far off the craft's heading a screen point lies, in degrees.
+  static double offCourse(float x, float y) {
+    double bearing = std::atan2(-(x - SUZAKU_CENTRE_X), -(y - SUZAKU_CENTRE_Y)) * 180.0 / 3.14159265358979;
+    double turn = std::fmod(bearing - playerHeading + 720.0, 360.0);
+    return turn > 180 ? 360 - turn : turn;
+  }
+  // Over the facility it went for until that one falls, then the nearest still standing;
+  // false (and no keys) when none is left.
   bool frame(FacilityTarget* target) {
-    if (!nearestStandingFacility(target)) return false;
+    const FacilityRecord& current = facilityOf(*target);
+    const bool standing = current.state == FACILITY_INTACT && current.hp > 0;
+    if (!(hunting && standing) && !nearestStandingFacility(target)) return hunting = false;
+    hunting = true;
     const FacilityRecord& r = facilityOf(*target);
     steerOver(r.x, r.y);
     return true;
