@@ -56,7 +56,9 @@ struct BombingPilot {
     if (flashPressed) ++flashes;
     setKey(SDLK_SPACE, flashPressed);
     float x = 0, y = 0;
-    if (bombState != BOMB_READY && (nearestMissile(150, &x, &y) || nearestThreatToCraft(110, &x, &y))) {
+    const FacilityRecord& aim = facilityOf(target);
+    const bool nearTarget = bomber.hunting && std::hypot(dropOffsetX(aim.x), dropOffsetY(aim.y)) < 100;
+    if (bombState != BOMB_READY && !nearTarget && (nearestMissile(120, &x, &y) || nearestThreatToCraft(80, &x, &y))) {
       ++framesShooting;
       const bool onCourse = steerCraftToward(x, y);
       setKey(SDLK_z, false);
