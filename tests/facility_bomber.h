@@ -74,7 +74,7 @@ struct FacilityBomber {
     const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
     const float d = std::hypot(dx, dy);
     const float x = SUZAKU_CENTRE_X + dx, y = SUZAKU_CENTRE_Y + dy;
-    if (overshooting && d > 110) overshooting = false;
+    if (overshooting && d > 65) overshooting = false;
     if (!overshooting && d < 60 && d > 12 && !steerCraftToward(x, y) && offCourse(x, y) > 40) overshooting = true;
     if (overshooting) {
       for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
