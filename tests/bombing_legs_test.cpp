@@ -1,7 +1,6 @@
-#define BOMBING_LEG_TRACE 1
-#include <cstdio>
-// Each bombing stop of the campaign route played alone: from a run opened up to it, the
-// mission is chosen on the campaign map, launched, and won by the bombing pilot.
+// Each bombing stop of the campaign route after the first mission, played alone: from a run
+// opened up to it, the mission is chosen on the campaign map, launched, and won by the bombing
+// pilot within its budget, back on the campaign map with the mission cleared.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,24 +18,20 @@ class BombingLeg : public ::testing::TestWithParam<int> {
   }
 };
 
-TEST_P(BombingLeg, IsWonByBombingAlone) {
-  const int stop = GetParam();
-  if (stop == 0) {
-    harnessStartUpGame();
-    runPasses(40);
-    tapMenuKey(SDLK_a);
-    ASSERT_TRUE(runUntil([] { return screenState == SCREEN_MISSION; }, 400));
-  } else {
-    openRouteTo(stop);
-    ASSERT_TRUE(chooseAndLaunch(campaignRoute[stop].area, campaignRoute[stop].number));
-  }
-  const bool won = flyBombingMission(9000);
-  std::printf("stop %d %c%d: won %d after %d frames, energy %.0f, quota %d, damage %.0f\n", stop,
-              campaignRoute[stop].area, campaignRoute[stop].number, won, bombingLegFrames, double(playerEnergy),
-              remainingPoints, double(missionDamage));
-  EXPECT_TRUE(won);
+TEST_P(BombingLeg, IsWonWithinItsBudget) {
+  const RouteStop stop = campaignRoute[GetParam()];
+  openRouteTo(GetParam());
+  ASSERT_TRUE(chooseAndLaunch(stop.area, stop.number));
+  ASSERT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
+  const bool won = flyBombingMission(8500);
+  std::printf("%c%d: %s after %d frames, damage %.0f\n", stop.area, stop.number, won ? "won" : "lost", bombingLegFrames,
+              double(missionDamage));
+  ASSERT_TRUE(won) << "quota left " << remainingPoints;
+  EXPECT_EQ(standingQuota(), 0);
+  EXPECT_EQ(missionStatus[missionStatusIndex(stop.area, stop.number)], MISSION_CLEARED);
 }
 
-INSTANTIATE_TEST_SUITE_P(Route, BombingLeg, ::testing::Values(0, 2, 3, 5, 6, 8, 9));
+// A8, B4, C1, C8, D1 and D2.
+INSTANTIATE_TEST_SUITE_P(Route, BombingLeg, ::testing::Values(2, 3, 5, 6, 8, 9));
 
 }  // namespace

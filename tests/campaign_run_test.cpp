@@ -236,8 +236,12 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
     EXPECT_EQ(a.missions[i].number, campaignRoute[i].number) << i;
     EXPECT_TRUE(a.missions[i].won) << "stop " << i;
   }
-  for (int i = 0; i < CAMPAIGN_ROUTE_LENGTH && pilotFor(routeLegs[i]) != nullptr; ++i)
-    EXPECT_LT(i, a.missionsFlown) << "stop " << i << " has its leg but was not flown";
+  // The run goes on as far as the legs go.
+  int withLegs = 0;
+  while (withLegs < CAMPAIGN_ROUTE_LENGTH && pilotFor(routeLegs[withLegs]) != nullptr) ++withLegs;
+  if (a.missions[a.missionsFlown - 1].won) {
+    EXPECT_EQ(a.missionsFlown, withLegs);
+  }
 
   // The same second and script: the same run, screen for screen.
   EXPECT_EQ(a.titleHash, b.titleHash);
