@@ -19,6 +19,7 @@
 #include "campaign_route.h"
 #include "enemies/facilities.h"
 #include "harness/harness.h"
+#include "hud_text.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "screens/result_screen.h"
@@ -140,6 +141,24 @@ bool flyStop(RunRecord& r, int stop, LegPilot pilot) {
   return m.won;
 }
 
+// On the result screen: its first frame hashed, then the texts drawn on coded faces so that the
+// rank line can be read once it has settled, with the totals as the screen booked them; the roll is
+// watched to its end, and the cancel key brings back the title.
+void watchResultScreen(RunRecord& r) {
+  r.resultShown = true;
+  r.resultHash = screenHash();
+  useCodedFaces();
+  passUntil(r, [] { return resultPhase != 'A' && nowMs - resultStartTime > RESULT_MENU_FROM_MS + 1000; }, 1500);
+  r.totals = runTotals;
+  std::string rank = textAt(FACE_A6, 24, 84, 7);
+  rank.erase(rank.find_last_not_of(' ') + 1);
+  std::snprintf(r.rankShown, sizeof r.rankShown, "%s", rank.c_str());
+  r.castRollEnded = passUntil(r, [] { return castRollPosition.y <= -3262; }, 12000);
+  tapMenuKey(SDLK_z);
+  noteScreen(r);
+  r.titleBack = passUntil(r, [] { return screenState == SCREEN_TITLE; }, 60);
+}
+
 // The script: START on the title, the first mission from the first setup screen, then each
 // stop of the route chosen on the campaign map, as far as `stops` and the legs go; AREA X ends on
 // the result screen and the cast roll.
@@ -161,18 +180,7 @@ RunRecord playRun(std::time_t calendar, int stops) {
     noteScreen(r);
     if (!flyStop(r, stop, pilot)) break;
   }
-  if (screenState == SCREEN_RESULT) {
-    r.resultShown = true;
-    r.resultHash = screenHash();
-    r.totals = runTotals;
-#ifdef RUN_HAS_LAST_LEGS
-    const ResultReading reading = watchResultAndCastRoll(6000);
-    std::snprintf(r.rankShown, sizeof r.rankShown, "%s", reading.rank);
-    r.castRollEnded = reading.castRollEnded;
-#endif
-    noteScreen(r);
-    r.titleBack = screenState == SCREEN_TITLE;
-  }
+  if (screenState == SCREEN_RESULT) watchResultScreen(r);
   r.seedAtEnd = gameRandSeed();
   r.virtualMs = nowMs;
   releaseAllKeys();
