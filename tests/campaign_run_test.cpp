@@ -48,18 +48,19 @@ static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "
 constexpr int LEG_BUDGET[] = {9000, 12000, 14000, 12000, 14000, 40000};
 
 using LegPilot = bool (*)(int budget);
-// The leg's pilot, or null while its pilot is not part of the suite yet.
+// The leg's pilot, or null while its pilot is not part of the suite yet. A leg may take more
+// arguments with their defaults, so each is called through a lambda.
 LegPilot pilotFor(Leg leg) {
   switch (leg) {
-    case BOMBING: return flyBombingMission;
+    case BOMBING: return [](int budget) { return flyBombingMission(budget); };
 #ifdef RUN_HAS_SEA_AIR_LEGS
-    case BATTLESHIP: return flyBattleshipMission;
-    case MIXED: return flyMixedMission;
-    case KOSAME: return flyKosameMission;
+    case BATTLESHIP: return [](int budget) { return flyBattleshipMission(budget); };
+    case MIXED: return [](int budget) { return flyMixedMission(budget); };
+    case KOSAME: return [](int budget) { return flyKosameMission(budget); };
 #endif
 #ifdef RUN_HAS_LAST_LEGS
-    case RUIN: return flyRuinMission;
-    case AREA_X: return flyAreaX;
+    case RUIN: return [](int budget) { return flyRuinMission(budget); };
+    case AREA_X: return [](int budget) { return flyAreaX(budget); };
 #endif
     default: return nullptr;
   }
