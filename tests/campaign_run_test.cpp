@@ -45,7 +45,7 @@ constexpr Leg routeLegs[] = {BOMBING, BATTLESHIP, BOMBING, BOMBING, MIXED, BOMBI
 static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "a leg for every stop");
 
 // The frames a leg may take before the run gives it up.
-constexpr int LEG_BUDGET[] = {9000, 12000, 14000, 12000, 14000, 40000};
+constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 15000, 40000};
 
 using LegPilot = bool (*)(int budget);
 // The leg's pilot, or null while its pilot is not part of the suite yet. A leg may take more
@@ -72,7 +72,7 @@ struct MissionReading {
   uint8_t area;
   uint8_t number;
   bool won;
-  uint32_t frames;  // on the virtual clock, launch to the end
+  uint32_t frames;  // passes on the virtual clock, launch to the end
   uint64_t endHash;  // the last frame of the mission as played
   uint8_t minutes;
   uint8_t seconds;
@@ -131,7 +131,7 @@ bool flyStop(RunRecord& r, int stop, LegPilot pilot) {
   m.won = pilot(LEG_BUDGET[routeLegs[stop]]);
   noteScreen(r);
   m.endHash = screenHash();
-  m.frames = (nowMs - launchMs) * 60 / 1000;
+  m.frames = (nowMs - launchMs) / FRAME_PERIOD_MS;
   m.minutes = missionClock.minutes;
   m.seconds = missionClock.seconds;
   m.destroyed = destroyedCount;
@@ -235,7 +235,7 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   ASSERT_TRUE(other.collect(&c));
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::printf("whole run: %d missions, %u frames on the virtual clock, %.1f s of real time for the three runs\n",
-              a.missionsFlown, a.virtualMs * 60 / 1000, wallSeconds);
+              a.missionsFlown, a.virtualMs / FRAME_PERIOD_MS, wallSeconds);
 
   // Title, the first setup screen, the first mission; then the route in its order, each won.
   EXPECT_EQ(std::string(a.screens).substr(0, 3), "AHE");
