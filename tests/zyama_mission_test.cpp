@@ -127,6 +127,7 @@ TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
   // While a MINATO stands the boss stays away; the pilot bombs them down one by one, flying the
   // drop point over the nearest, and sets off a FLASH BOMB when the ports' guard wears it low.
   ASSERT_GT(minatoCount, 0);
+  runPasses(1);  // hands off the buttons first, so that the first hold of fire is a fresh press
   FacilityBomber bomber;
   for (int f = 0; f < 30000 && minatoCount > 0 && screenState == SCREEN_MISSION; ++f) {
     const FacilityRecord* port = nullptr;
