@@ -220,8 +220,10 @@ inline AirTargets findAirTargets() {
 // on the field. Runs no pass.
 struct SkyGunner {
   bool firePressed = false;
+  bool gunning = false;  // its keys were pressed this frame
   AirTargets targets = {};
   void keys() {
+    gunning = true;
     targets = findAirTargets();
     const AirTarget& chase = targets.chase;
     bool boost = false;
@@ -239,7 +241,10 @@ struct SkyGunner {
     setKey(SDLK_a, firePressed);
     setKey(SDLK_z, boost);
   }
-  void carryShots() const {
+  // After a pass it flew, the help: its shots carried onto what it shoots at.
+  void carryShots() {
+    if (!gunning) return;
+    gunning = false;
     float corners[SHOT_SLOT_COUNT][2];
     for (int i = 0; i < targets.shootCount; ++i) corners[i][0] = targets.shoot[i].x, corners[i][1] = targets.shoot[i].y;
     carryShotsOnto(corners, targets.shootCount);
@@ -265,27 +270,41 @@ struct ThreatGuard {
 
 // ---- the legs ----
 
+// Plays the running mission until it is no longer being played or the budget is spent: the
+// pilot's keys before each pass, and its helps after it. True when the campaign map comes.
+template <typename Keys, typename AfterPass>
+inline bool flyLeg(int budget, Keys keys, AfterPass afterPass) {
+  int frames = 0;
+  bool playing = seaAirLegStart();
+  while (playing && frames < budget) {
+    keys();
+    playing = seaAirPass(&frames);
+    afterPass();
+  }
+  return seaAirLegEnd(frames, budget);
+}
+
 // Ships sunk by bombs until the quota clears the mission (the KAME of D-4 need not be sunk),
 // then "MISSION COMPLETE" waited out.
 inline bool flyBattleshipMission(int budget) {
   ShipBomber bomber;
   ThreatGuard guard;
-  int frames = 0;
-  bool playing = seaAirLegStart();
-  while (playing && frames < budget) {
-    float distance = 0;
-    const bool bombing = missionPhase == MISSION_PHASE_PLAYING && bombNearestShip(bomber, &distance);
-    if (bombing) {
-      // Near the drop the charge is not broken off.
-      if (distance > 150) guard.keys();
-    } else {
-      releaseAllKeys();
-      bomber.holding = false;
-    }
-    playing = seaAirPass(&frames);
-    if (bombing) guard.carryShots();
-  }
-  return seaAirLegEnd(frames, budget);
+  bool bombing = false;
+  return flyLeg(
+      budget,
+      [&] {
+        float distance = 0;
+        bombing = missionPhase == MISSION_PHASE_PLAYING && bombNearestShip(bomber, &distance);
+        if (!bombing) {
+          releaseAllKeys();
+          bomber.holding = false;
+        } else if (distance > 150) {
+          guard.keys();  // near the drop the charge is not broken off
+        }
+      },
+      [&] {
+        if (bombing) guard.carryShots();
+      });
 }
 
 // The ships bombed until the sky takes over, then the dogfight: the small enemies, the carriers
@@ -293,45 +312,36 @@ inline bool flyBattleshipMission(int budget) {
 inline bool flyMixedMission(int budget) {
   ShipBomber bomber;
   SkyGunner gunner;
-  int frames = 0;
-  bool playing = seaAirLegStart();
-  while (playing && frames < budget) {
-    float distance = 0;
-    bool gunning = false;
-    if (missionPhase != MISSION_PHASE_PLAYING) {
-      releaseAllKeys();
-    } else if (missionType != MISSION_TYPE_SENKAN || !bombNearestShip(bomber, &distance)) {
-      gunner.keys();
-      gunning = true;
-      bomber.holding = false;
-    }
-    playing = seaAirPass(&frames);
-    if (gunning) gunner.carryShots();
-  }
-  return seaAirLegEnd(frames, budget);
+  return flyLeg(
+      budget,
+      [&] {
+        float distance = 0;
+        if (missionPhase != MISSION_PHASE_PLAYING) {
+          releaseAllKeys();
+        } else if (missionType != MISSION_TYPE_SENKAN || !bombNearestShip(bomber, &distance)) {
+          gunner.keys();
+          bomber.holding = false;
+        }
+      },
+      [&] { gunner.carryShots(); });
 }
 
 // The quota shot down, then the KOSAME rain: the pilot flies under the lowest item still above
 // the craft until KOSAME leaves and the campaign map comes.
 inline bool flyKosameMission(int budget) {
   SkyGunner gunner;
-  int frames = 0;
-  bool playing = seaAirLegStart();
-  while (playing && frames < budget) {
-    bool gunning = false;
-    if (missionPhase == MISSION_PHASE_KOSAME) {
-      setKey(SDLK_a, false);
-      setKey(SDLK_z, false);
-      flyUnderLowestFallingItem();
-    } else if (remainingPoints >= 1) {
-      gunner.keys();
-      gunning = true;
-    } else {
-      // The quota is met: the music fades before the event comes.
-      releaseAllKeys();
-    }
-    playing = seaAirPass(&frames);
-    if (gunning) gunner.carryShots();
-  }
-  return seaAirLegEnd(frames, budget);
+  return flyLeg(
+      budget,
+      [&] {
+        if (missionPhase == MISSION_PHASE_KOSAME) {
+          setKey(SDLK_a, false);
+          setKey(SDLK_z, false);
+          flyUnderLowestFallingItem();
+        } else if (remainingPoints >= 1) {
+          gunner.keys();
+        } else {
+          releaseAllKeys();  // the quota is met: the music fades before the event comes
+        }
+      },
+      [&] { gunner.carryShots(); });
 }
