@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "campaign_route.h"
@@ -21,6 +22,7 @@ struct LegCase {
   bool (*fly)(int budget);
   int budget;
 };
+void PrintTo(const LegCase& leg, std::ostream* out) { *out << leg.name; }
 
 class SeaAirLegs : public ::testing::TestWithParam<LegCase> {
  protected:
