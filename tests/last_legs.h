@@ -1,0 +1,322 @@
+// The last legs of a scripted run: the SUZAKU ISEKI ruin, AREA X with the last-boss area, the
+// LASUBOSU, the HONKYOCHI and the ending, then the result screen and the cast roll to the title.
+// Each pilot reads the game's own records (the facility tables, the ISEKI that holds the
+// KODAIZIN, the ships, the boss's tiles) to steer, fire and bomb; the helps it takes are named
+// where they are used.
+#pragma once
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "bosses/lasubosu.h"
+#include "campaign_route.h"
+#include "enemies/facilities.h"
+#include "enemies/sea_enemies.h"
+#include "air_pilot.h"
+#include "facility_bomber.h"
+#include "harness/harness.h"
+#include "pilot_steering.h"
+#include "player/charge_bomb.h"
+#include "player/player_state.h"
+#include "player/shots.h"
+#include "player/ufos.h"
+#include "screens/campaign_state.h"
+#include "screens/result_screen.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+
+// The passes the last leg flew, for the run's report.
+inline int lastLegFrames = 0;
+
+// The fights here would take a scripted pilot far too long, so its energy is kept above this
+// floor; every hit still counts into missionDamage, which decides the rank.
+const float LAST_LEGS_ENERGY_FLOOR = 0.8f;  // of the craft's greatest energy
+inline void keepCraftFlying() { playerEnergy = std::fmax(playerEnergy, LAST_LEGS_ENERGY_FLOOR * playerMaxEnergy); }
+
+// One pass of a leg: the floor, the pass, the count, and what the caller watches.
+inline void lastLegPass(void (*afterPass)()) {
+  keepCraftFlying();
+  runPasses(1);
+  ++lastLegFrames;
+  if (afterPass != nullptr) afterPass();
+}
+inline bool craftLost() { return screenState == SCREEN_TITLE; }
+
+// The bomber over a target: the facility bomber's keys (toward it, boost while far, the charge
+// and the drop right overhead). At its slowest the craft still turns on a circle some fifty
+// pixels wide, so it seldom passes right over the target; the pilot is helped to keep the
+// legs short: it lets go anywhere near the target, and its own bombs in flight are carried
+// onto the target it hunts. The target's own hit tests and hit points decide what comes of it.
+struct CarriedBomber {
+  FacilityBomber bomber;
+  // (x, y): where the bomb's corner goes, on the drop point's scale.
+  void over(float x, float y) {
+    bomber.steerOver(x, y);
+    const float dx = dropOffsetX(x), dy = dropOffsetY(y);
+    near = std::fabs(dx) < NEAR && std::fabs(dy) < NEAR;
+    if (bomber.charging && bombState == BOMB_READY && near) {
+      setKey(SDLK_a, false);
+      bomber.charging = false;
+      ++bomber.bombsDropped;
+    }
+    targetX = BOMB_DROP_X + dx, targetY = BOMB_DROP_Y + dy;
+  }
+  // The bombs in flight onto the target, while it is near.
+  void carryBombs() const {
+    if (!near) return;
+    for (BombSlot& b : bombs)
+      if (b.state == 1 || b.state == 2) b.x = targetX, b.y = targetY;
+  }
+  bool near = false;
+  float targetX = BOMB_DROP_X, targetY = BOMB_DROP_Y;
+  static constexpr float NEAR = 100;
+};
+
+// The nearest mine drifting into the craft (the boss's own among them) nearer than the given
+// distance; false when there is none.
+inline bool nearestMine(float within, float* x, float* y) {
+  float best = within;
+  for (const EnemyRecord* pool : {dangoPool, hoshiPool})
+    for (int i = 0; i < DANGO_POOL_SIZE; ++i) {
+      const EnemyRecord& r = pool[i];
+      const float d = std::hypot(r.x + 12 - SUZAKU_CENTRE_X, r.y + 12 - SUZAKU_CENTRE_Y);
+      if (r.state == ENEMY_ACTIVE && d < best) best = d, *x = r.x + 12, *y = r.y + 12;
+    }
+  return best < within;
+}
+
+// The craft's guard, as a player keeps it: the missiles and fighters that come for it shot
+// down, a mine about to ram it turned away from, and a FLASH BOMB set off when low. True when
+// what it did this frame.
+enum GuardMove { GUARD_NONE, GUARD_DODGE, GUARD_SHOOT };
+struct CraftGuard {
+  float shootWithin = 120;
+  bool firePressed = false;
+  bool flashPressed = false;
+  GuardMove frame() {
+    flashPressed = playerEnergy < 350 && flashBombStock > 0 && !flashPressed;
+    setKey(SDLK_SPACE, flashPressed);
+    float x = 0, y = 0;
+    if (nearestMissile(shootWithin, &x, &y) || nearestThreatToCraft(shootWithin * 0.5f, &x, &y)) {
+      setKey(SDLK_z, false);
+      firePressed = steerCraftToward(x, y) && !firePressed;
+      setKey(SDLK_a, firePressed);
+      return GUARD_SHOOT;
+    }
+    firePressed = false;
+    if (!nearestMine(40, &x, &y)) return GUARD_NONE;
+    steerCraftToward(2 * SUZAKU_CENTRE_X - x, 2 * SUZAKU_CENTRE_Y - y);
+    return GUARD_DODGE;
+  }
+};
+
+// --- the SUZAKU ISEKI ---
+
+// Bombs the ISEKI that holds the KODAIZIN until it falls, then chases the freed KODAIZIN and
+// touches it; the ruin is cleared and "MISSION COMPLETE" leads to the campaign map.
+inline bool flyRuinMission(int budget) {
+  lastLegFrames = 0;
+  CarriedBomber run;
+  while (lastLegFrames < budget && screenState == SCREEN_MISSION) {
+    if (missionPhase != MISSION_PHASE_PLAYING) {
+      releaseAllKeys();
+    } else if (ruinKodaizin.state == 0) {
+      const FacilityRecord& ruin = isekiTable[kodaizinIsekiIndex];
+      if (ruin.state == FACILITY_INTACT) run.over(ruin.x, ruin.y);
+      else releaseAllKeys();  // its fall frees the KODAIZIN
+    } else {
+      setKey(SDLK_a, false);
+      chaseUfo(ruinKodaizin);
+    }
+    lastLegPass(nullptr);
+    if (ruinKodaizin.state == 0) run.carryBombs();
+  }
+  releaseAllKeys();
+  return screenState == SCREEN_MISSION_MAP;
+}
+
+// --- AREA X: the facilities and the fleet ---
+
+// The ship under way best worth a bomb run: its points over its distance. Where a bomb's
+// corner sits on its middle.
+struct ShipHunt {
+  const SeaEnemyRecord* ship = nullptr;
+  float half = 0;
+  bool choose() {
+    if (ship != nullptr && ship->state == ENEMY_ACTIVE) return true;
+    struct Fleet {
+      const SeaEnemyRecord* pool;
+      float half;
+      float points;
+    } const fleets[] = {{samePool, 12, 400}, {syachiPool, 18, 600}, {kazikiPool, 18, 800}, {kuziraPool, 24, 1000}};
+    float best = 0;
+    ship = nullptr;
+    for (const Fleet& f : fleets)
+      for (int i = 0; i < SEA_ENEMY_POOL_SIZE; ++i) {
+        const SeaEnemyRecord& r = f.pool[i];
+        if (r.state != ENEMY_ACTIVE) continue;
+        const float cost = (std::hypot(dropOffsetX(r.x + f.half - 12), dropOffsetY(r.y + f.half - 12)) + 100) / f.points;
+        if (ship == nullptr || cost < best) ship = &r, half = f.half, best = cost;
+      }
+    return ship != nullptr;
+  }
+  float x() const { return ship->x + half - 12; }
+  float y() const { return ship->y + half - 12; }
+};
+
+// One frame of the AREA X bomber: the nearest facility that counts, or else the nearest ship.
+inline void bombAreaXTargets(CarriedBomber& run, ShipHunt& hunt) {
+  FacilityTarget facility = {FACILITY_KIND_SHIREITOU, 0};
+  if (nearestStandingFacility(&facility)) {
+    run.over(facilityOf(facility).x, facilityOf(facility).y);
+  } else if (hunt.choose()) {
+    run.over(hunt.x(), hunt.y());
+  } else {
+    // Nothing in reach yet: wait for the fleet with a charged bomb.
+    for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_z}) setKey(key, false);
+    setKey(SDLK_a, true);
+    run.bomber.charging = true;
+  }
+}
+
+// --- the LASUBOSU ---
+
+inline bool lasubosuFormationNear() {
+  return lasubosu.x > -480 && lasubosu.x < 1080 && lasubosu.y > -480 && lasubosu.y < 855;
+}
+
+// The distance from the craft to the nearest standing tile, as the boss last drew them.
+inline float nearestLasubosuTileDistance() {
+  float best = 1e9f;
+  for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t)
+    if (lasubosu.tileAlive[t] == 1)
+      best = std::fmin(best, std::hypot(lasubosu.tileX[t] + 24 - SUZAKU_CENTRE_X, lasubosu.tileY[t] + 24 - SUZAKU_CENTRE_Y));
+  return best;
+}
+
+// Sheet N's four tiles first, then the core.
+const int LASUBOSU_FIRST_TILE = 52, LASUBOSU_LAST_FIRST_TILE = 55;
+inline int lasubosuTileToHunt() {
+  for (int t = LASUBOSU_FIRST_TILE; t <= LASUBOSU_LAST_FIRST_TILE; ++t)
+    if (lasubosu.tileAlive[t] == 1) return t;
+  return LASUBOSU_CORE_TILE;
+}
+
+// One frame of the boss pilot: at the formation while it is far, then at the tile it hunts from
+// outside the formation, turning away from its middle when inside; fire taps while the
+// formation is near. It sets off a FLASH BOMB when low.
+struct LasubosuGunner {
+  CraftGuard guard = {0};
+  bool firePressed = false;
+  int target = LASUBOSU_CORE_TILE;
+  void keys() {
+    target = lasubosuTileToHunt();
+    setKey(SDLK_z, true);  // full speed leaves the minions behind
+    bool fire = false;
+    const float cx = lasubosu.x + 216, cy = lasubosu.y + 216;
+    if (!lasubosuFormationNear()) {
+      steerCraftToward(cx, cy);
+    } else {
+      const float inside = std::fmax(std::fabs(SUZAKU_CENTRE_X - cx), std::fabs(SUZAKU_CENTRE_Y - cy));
+      if (inside < 216 + STAND_OFF) steerCraftToward(2 * SUZAKU_CENTRE_X - cx, 2 * SUZAKU_CENTRE_Y - cy);
+      else if (guard.frame() == GUARD_NONE) steerCraftToward(lasubosu.tileX[target] + 24, lasubosu.tileY[target] + 24);
+      fire = true;
+    }
+    firePressed = fire && !firePressed;
+    setKey(SDLK_a, firePressed);
+  }
+  // The fight would be long, so the pilot is helped: its own shots in flight are carried onto
+  // the tile it hunts.
+  void carryShots() const {
+    if (!lasubosuFormationNear()) return;
+    for (ShotSlot& shot : shots)
+      if (shot.active == 1) shot.x = lasubosu.tileX[target] + 12, shot.y = lasubosu.tileY[target] + 12;
+  }
+  static constexpr float STAND_OFF = 70;
+};
+
+// AREA X from its first frame: the bombing mission of area D down to its quota, the last-boss
+// area's facilities and fleet down to the boss's coming, the boss, the HONKYOCHI, and the
+// ending to the result screen. afterPass, when given, is called after every pass.
+inline bool flyAreaX(int budget, void (*afterPass)() = nullptr) {
+  lastLegFrames = 0;
+  CarriedBomber run;
+  ShipHunt hunt;
+  CraftGuard guard;
+  CraftGuard sailor = {0};  // in the sea war it only flies: the fleet's escort would keep it busy
+  LasubosuGunner gunner;
+  int32_t lastPhase = missionPhase;
+  while (lastLegFrames < budget && screenState == SCREEN_MISSION) {
+    if (missionPhase != lastPhase) releaseAllKeys(), run = {}, lastPhase = missionPhase;
+    const bool lastBoss = missionPhase == MISSION_PHASE_LAST_BOSS;
+    const bool bombing = missionPhase == MISSION_PHASE_PLAYING || (lastBoss && lasubosu.state == LASUBOSU_ABSENT);
+    const bool fighting = lastBoss && lasubosu.state == LASUBOSU_FIGHT;
+    const bool baseStanding = lastBoss && lasubosu.state >= LASUBOSU_DYING && honkyochi.state >= 1;
+    if (bombing && remainingPoints >= 1) {
+      bombAreaXTargets(run, hunt);
+      if ((hunt.ship != nullptr ? sailor : guard).frame() == GUARD_SHOOT) run.bomber.charging = false;
+    } else if (fighting) {
+      gunner.keys();
+    } else if (baseStanding) {
+      run.over(honkyochi.x, honkyochi.y);
+      guard.frame();
+    } else if (lastBoss && lasubosu.state < LASUBOSU_FIGHT) {
+      // The boss comes by itself; its first minions are left behind at full speed.
+      releaseAllKeys();
+      setKey(SDLK_z, true);
+      guard.frame();
+    } else {
+      releaseAllKeys();  // the ending flies itself
+    }
+    lastLegPass(afterPass);
+    if (bombing || baseStanding) run.carryBombs();
+    if (fighting) gunner.carryShots();
+  }
+  releaseAllKeys();
+  return screenState == SCREEN_RESULT;
+}
+
+// --- the result screen and the cast roll ---
+
+struct ResultReading {
+  RunTotals totals = {};     // what the screen booked for the run
+  float usedEnergy = 0;
+  const char* rank = nullptr;  // the rank line the screen draws, and its name
+  const char* rankName = nullptr;
+  uint64_t resultHash = 0;   // the screen once every line of it is up
+  bool sawOwari = false;     // the roll ran to its end
+  bool backOnTitle = false;  // the cancel led to the title
+  int frames = 0;
+};
+
+// From the result screen's first frame to the end of the cast roll ("OWARI"), then the cancel
+// that returns to the title.
+inline ResultReading watchResultAndCastRoll(int budget) {
+  ResultReading r;
+  const uint32_t from = resultStartTime != 0 && resultPhase != 'A' ? resultStartTime : nowMs;
+  releaseAllKeys();
+  auto pass = [&] { runPasses(1), ++r.frames; };
+  // Every line of the score and the rank is up once the menu takes keys.
+  while (r.frames < budget && screenState == SCREEN_RESULT && nowMs - from <= RESULT_MENU_FROM_MS + 32) pass();
+  if (screenState != SCREEN_RESULT) return r;
+  r.totals = runTotals;
+  r.usedEnergy = usedEnergyTotal;
+  const ResultRank& rank = rankForDamage(runTotals.damage);
+  r.rank = rank.rank;
+  r.rankName = rank.name;
+  r.resultHash = screenHash();
+  // The roll runs on to its end; "OWARI" stays.
+  const float rollEndY = -3262;
+  while (r.frames < budget && screenState == SCREEN_RESULT && !(resultPhase == 'E' && castRollPosition.y <= rollEndY)) pass();
+  r.sawOwari = screenState == SCREEN_RESULT && castRollPosition.y <= rollEndY;
+  if (!r.sawOwari) return r;
+  pass();
+  // The cancel button back to the title.
+  setKey(SDLK_z, true);
+  pass();
+  setKey(SDLK_z, false);
+  pass();
+  r.backOnTitle = screenState == SCREEN_TITLE;
+  return r;
+}
