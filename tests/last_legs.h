@@ -29,10 +29,10 @@
 // The passes the last leg flew, for the run's report.
 inline int lastLegFrames = 0;
 
-// The fights here would take a scripted pilot far too long, so its energy is kept above this
-// floor; every hit still counts into missionDamage, which decides the rank.
-const float LAST_LEGS_ENERGY_FLOOR = 0.8f;  // of the craft's greatest energy
-inline void keepCraftFlying() { playerEnergy = std::fmax(playerEnergy, LAST_LEGS_ENERGY_FLOOR * playerMaxEnergy); }
+// The fights here would take a scripted pilot far too long to survive, so its energy is kept up
+// to the craft's greatest before every frame; every hit still counts into missionDamage, which
+// decides the rank, and what the hits take off the greatest energy stays taken.
+inline void keepCraftFlying() { playerEnergy = std::fmax(playerEnergy, playerMaxEnergy); }
 
 // One pass of a leg: the floor, the pass, the count, and what the caller watches.
 inline void lastLegPass(void (*afterPass)()) {
@@ -92,6 +92,7 @@ inline bool nearestMine(float within, float* x, float* y) {
 enum GuardMove { GUARD_NONE, GUARD_DODGE, GUARD_SHOOT };
 struct CraftGuard {
   float shootWithin = 120;
+  float dodgeWithin = 40;
   bool firePressed = false;
   bool flashPressed = false;
   GuardMove frame() {
@@ -105,7 +106,7 @@ struct CraftGuard {
       return GUARD_SHOOT;
     }
     firePressed = false;
-    if (!nearestMine(40, &x, &y)) return GUARD_NONE;
+    if (!nearestMine(dodgeWithin, &x, &y)) return GUARD_NONE;
     steerCraftToward(2 * SUZAKU_CENTRE_X - x, 2 * SUZAKU_CENTRE_Y - y);
     return GUARD_DODGE;
   }
@@ -212,7 +213,8 @@ struct LasubosuGunner {
   int target = LASUBOSU_CORE_TILE;
   void keys() {
     target = lasubosuTileToHunt();
-    setKey(SDLK_z, true);  // full speed leaves the minions behind
+    float mx = 0, my = 0;
+    setKey(SDLK_z, !lasubosuFormationNear() || nearestMine(MINES_LEFT_BEHIND, &mx, &my));  // full speed leaves them behind
     bool fire = false;
     const float cx = lasubosu.x + 216, cy = lasubosu.y + 216;
     if (!lasubosuFormationNear()) {
@@ -233,7 +235,7 @@ struct LasubosuGunner {
     for (ShotSlot& shot : shots)
       if (shot.active == 1) shot.x = lasubosu.tileX[target] + 12, shot.y = lasubosu.tileY[target] + 12;
   }
-  static constexpr float STAND_OFF = 70;
+  static constexpr float STAND_OFF = 70, MINES_LEFT_BEHIND = 120;
 };
 
 // AREA X from its first frame: the bombing mission of area D down to its quota, the last-boss
@@ -245,6 +247,7 @@ inline bool flyAreaX(int budget, void (*afterPass)() = nullptr) {
   ShipHunt hunt;
   CraftGuard guard;
   CraftGuard sailor = {0};  // in the sea war it only flies: the fleet's escort would keep it busy
+  CraftGuard flasher = {0, 0};  // over the HONKYOCHI it only bombs
   LasubosuGunner gunner;
   int32_t lastPhase = missionPhase;
   while (lastLegFrames < budget && screenState == SCREEN_MISSION) {
@@ -260,7 +263,7 @@ inline bool flyAreaX(int budget, void (*afterPass)() = nullptr) {
       gunner.keys();
     } else if (baseStanding) {
       run.over(honkyochi.x, honkyochi.y);
-      guard.frame();
+      flasher.frame();
     } else if (lastBoss && lasubosu.state < LASUBOSU_FIGHT) {
       // The boss comes by itself; its first minions are left behind at full speed.
       releaseAllKeys();
