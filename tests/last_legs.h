@@ -294,8 +294,8 @@ struct ResultReading {
 };
 
 // From the result screen's first frame to the end of the cast roll ("OWARI"), then the cancel
-// that returns to the title.
-inline ResultReading watchResultAndCastRoll(int budget) {
+// that returns to the title. atReading, when given, is called when the reading is taken.
+inline ResultReading watchResultAndCastRoll(int budget, void (*atReading)() = nullptr) {
   ResultReading r;
   const uint32_t from = resultStartTime != 0 && resultPhase != 'A' ? resultStartTime : nowMs;
   releaseAllKeys();
@@ -309,6 +309,7 @@ inline ResultReading watchResultAndCastRoll(int budget) {
   r.rank = rank.rank;
   r.rankName = rank.name;
   r.resultHash = screenHash();
+  if (atReading != nullptr) atReading();
   // The roll runs on to its end; "OWARI" stays.
   const float rollEndY = -3262;
   while (r.frames < budget && screenState == SCREEN_RESULT && !(resultPhase == 'E' && castRollPosition.y <= rollEndY)) pass();
