@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "bosses/crawlers.h"
+#include "bosses/kame.h"
 #include "bosses/lasubosu.h"
+#include "bosses/yakkai.h"
 #include "campaign_route.h"
 #include "enemies/facilities.h"
 #include "enemies/sea_enemies.h"
@@ -49,12 +52,15 @@ inline bool craftLost() { return screenState == SCREEN_TITLE; }
 // legs short: it lets go anywhere near the target, and its own bombs in flight are carried
 // onto the target it hunts. The target's own hit tests and hit points decide what comes of it.
 struct CarriedBomber {
+  float reach = 100;         // how near the target it lets go
+  float boostBeyond = 0;     // 0: as the facility bomber boosts
   FacilityBomber bomber;
   // (x, y): where the bomb's corner goes, on the drop point's scale.
   void over(float x, float y) {
     bomber.steerOver(x, y);
     const float dx = dropOffsetX(x), dy = dropOffsetY(y);
-    near = std::fabs(dx) < NEAR && std::fabs(dy) < NEAR;
+    if (boostBeyond > 0) setKey(SDLK_z, std::hypot(dx, dy) > boostBeyond);
+    near = std::fabs(dx) < reach && std::fabs(dy) < reach;
     if (bomber.charging && bombState == BOMB_READY && near) {
       setKey(SDLK_a, false);
       bomber.charging = false;
@@ -70,7 +76,6 @@ struct CarriedBomber {
   }
   bool near = false;
   float targetX = BOMB_DROP_X, targetY = BOMB_DROP_Y;
-  static constexpr float NEAR = 100;
 };
 
 // The nearest mine drifting into the craft (the boss's own among them) nearer than the given
@@ -114,24 +119,73 @@ struct CraftGuard {
 
 // --- the SUZAKU ISEKI ---
 
-// Bombs the ISEKI that holds the KODAIZIN until it falls, then chases the freed KODAIZIN and
-// touches it; the ruin is cleared and "MISSION COMPLETE" leads to the campaign map.
-inline bool flyRuinMission(int budget) {
+// One frame of a gunner on a boss: at it, boosting while far, turning away when too close, fire
+// tapped while it is in reach. The fights would be long, so the pilot is helped: its own shots
+// in flight are carried onto the point it hunts while the boss is in view.
+struct BossGunner {
+  bool firePressed = false;
+  bool inReach = false;
+  float x = 0, y = 0;  // where a shot's corner goes
+  void keys(float aimX, float aimY) {
+    x = aimX, y = aimY;
+    const float cx = aimX + 12, cy = aimY + 12;
+    const float d = std::hypot(cx - SUZAKU_CENTRE_X, cy - SUZAKU_CENTRE_Y);
+    inReach = cx > -24 && cx < 624 && cy > -24 && cy < 399;
+    setKey(SDLK_z, d > 400);
+    if (d < KEEP_OFF) steerCraftToward(2 * SUZAKU_CENTRE_X - cx, 2 * SUZAKU_CENTRE_Y - cy);
+    else steerCraftToward(cx, cy);
+    firePressed = inReach && !firePressed;
+    setKey(SDLK_a, firePressed);
+  }
+  void carryShots() const {
+    if (!inReach) return;
+    for (ShotSlot& shot : shots)
+      if (shot.active == 1) shot.x = x, shot.y = y;
+  }
+  static constexpr float KEEP_OFF = 110;
+};
+
+// Where a bomb's corner lands on the KAME's stern plate, which has no small part over it: the
+// bombs break the plate, then go into the hull beneath.
+const float KAME_PLATE_X = 120, KAME_PLATE_Y = 24;
+
+// The SUZAKU ISEKI from its first frame: the ruin's bosses one after another (the KURO HEBI 2,
+// the SHIRO YAKKAI 2, then the KAME, whose fall opens the ruin to the bombs), the ISEKI that
+// holds the KODAIZIN bombed, the freed KODAIZIN chased and touched; "MISSION COMPLETE" leads to
+// the campaign map.
+inline bool flyRuinMission(int budget, void (*afterPass)() = nullptr) {
   lastLegFrames = 0;
   CarriedBomber run;
+  CarriedBomber shipBomber = {200, 200, {}};  // the KAME cruises about as fast as the craft
+  BossGunner gunner;
+  CraftGuard flasher = {0, 0};
   while (lastLegFrames < budget && screenState == SCREEN_MISSION) {
+    bool bombing = false, bombingShip = false, shooting = false;
     if (missionPhase != MISSION_PHASE_PLAYING) {
       releaseAllKeys();
-    } else if (ruinKodaizin.state == 0) {
-      const FacilityRecord& ruin = isekiTable[kodaizinIsekiIndex];
-      if (ruin.state == FACILITY_INTACT) run.over(ruin.x, ruin.y);
-      else releaseAllKeys();  // its fall frees the KODAIZIN
-    } else {
+    } else if (ruinKodaizin.state == KODAIZIN_APPEARING || ruinKodaizin.state == KODAIZIN_WAITING) {
       setKey(SDLK_a, false);
       chaseUfo(ruinKodaizin);
+    } else if (missionType == MISSION_TYPE_ISEKI_CHOUSA && isekiTable[kodaizinIsekiIndex].state == FACILITY_INTACT) {
+      run.over(isekiTable[kodaizinIsekiIndex].x, isekiTable[kodaizinIsekiIndex].y);
+      bombing = true;
+    } else if (kame.state == KAME_FIGHTING) {
+      shipBomber.over(kame.x + KAME_PLATE_X, kame.y + KAME_PLATE_Y);
+      bombingShip = true;
+    } else if (shiroYakkai.state == SHIRO_YAKKAI_FIGHTING && shiroYakkai.coreAlive == 1) {
+      gunner.keys(shiroYakkai.x + 72, shiroYakkai.y + 24);
+      shooting = true;
+    } else if (kuroHebi.state == KURO_HEBI_FIGHTING) {
+      gunner.keys(kuroHebi.segX[0], kuroHebi.segY[0]);
+      shooting = true;
+    } else {
+      releaseAllKeys();  // the next boss is on its way
     }
-    lastLegPass(nullptr);
-    if (ruinKodaizin.state == 0) run.carryBombs();
+    flasher.frame();
+    lastLegPass(afterPass);
+    if (bombing) run.carryBombs();
+    if (bombingShip) shipBomber.carryBombs();
+    if (shooting) gunner.carryShots();
   }
   releaseAllKeys();
   return screenState == SCREEN_MISSION_MAP;
