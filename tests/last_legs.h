@@ -21,6 +21,7 @@
 #include "harness/harness.h"
 #include "pilot_steering.h"
 #include "player/charge_bomb.h"
+#include "player/homing_bomb.h"
 #include "player/player_state.h"
 #include "player/shots.h"
 #include "player/ufos.h"
@@ -68,11 +69,15 @@ struct CarriedBomber {
     }
     targetX = BOMB_DROP_X + dx, targetY = BOMB_DROP_Y + dy;
   }
-  // The bombs in flight onto the target, while it is near.
+  // The bombs in flight (the homing ones too, once their technology is owned) onto the target,
+  // while it is near.
   void carryBombs() const {
     if (!near) return;
     for (BombSlot& b : bombs)
       if (b.state == 1 || b.state == 2) b.x = targetX, b.y = targetY;
+    for (int i = 0; i < HOMING_BOMB_COUNT; ++i)
+      if (homingBombs.state[i] >= HOMING_FALLING && homingBombs.state[i] <= HOMING_DIVE_WINDOW)
+        homingBombs.x[i] = targetX, homingBombs.y[i] = targetY;
   }
   bool near = false;
   float targetX = BOMB_DROP_X, targetY = BOMB_DROP_Y;
