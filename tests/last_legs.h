@@ -34,9 +34,14 @@
 inline int lastLegFrames = 0;
 
 // The fights here would take a scripted pilot far too long to survive, so its energy is kept up
-// to the craft's greatest before every frame; every hit still counts into missionDamage, which
-// decides the rank, and what the hits take off the greatest energy stays taken.
-inline void keepCraftFlying() { playerEnergy = std::fmax(playerEnergy, playerMaxEnergy); }
+// to the craft's greatest, and never below the floor, before every frame (the frame itself
+// brings it back to the greatest once the hits are dealt); every hit still counts into
+// missionDamage, which decides the rank, and what the hits take off the greatest energy stays
+// taken.
+const float LAST_LEGS_ENERGY_FLOOR = 1000;
+inline void keepCraftFlying() {
+  playerEnergy = std::fmax(playerEnergy, std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR));
+}
 
 // One pass of a leg: the floor, the pass, the count, and what the caller watches.
 inline void lastLegPass(void (*afterPass)()) {
