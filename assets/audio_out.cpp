@@ -2,8 +2,10 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -122,4 +124,19 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& left,
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
   return writeAll(path, out);
+}
+
+bool runJobs(int count, const std::function<bool(int)>& job) {
+  std::atomic<int> nextJob{0};
+  std::atomic<bool> ok{true};
+  unsigned threads = std::thread::hardware_concurrency();
+  threads = threads < 1 ? 1 : threads > 8 ? 8 : threads;
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      for (int i; (i = nextJob++) < count;)
+        if (!job(i)) ok = false;
+    });
+  for (std::thread& t : pool) t.join();
+  return ok;
 }

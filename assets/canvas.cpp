@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "png_write.h"
+
 Canvas::Canvas(int w, int h, Rgba fill) : width(w), height(h), pixels(size_t(w) * h, fill) {}
 
 void blendPixel(Canvas& c, int x, int y, Rgba s) {
@@ -119,23 +121,7 @@ Canvas rotated(const Canvas& src, float degrees) {
 }
 
 bool savePng(const Canvas& c, const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_compression_level(png, 6);
-  png_set_IHDR(png, info, c.width, c.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < c.height; ++y)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(&c.pixels[size_t(y) * c.width]));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return writeRgbaPng(path, c.width, c.height, 6, [&c](int y, uint8_t*) {
+    return reinterpret_cast<png_const_bytep>(&c.pixels[size_t(y) * c.width]);
+  });
 }

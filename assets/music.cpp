@@ -4,9 +4,7 @@
 #include "audio_synth.h"
 #include "generator.h"
 
-#include <atomic>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -530,16 +528,5 @@ bool writeTrack(const std::string& dataDir, int index) {
 
 bool generateMusic(const std::string& dataDir) {
   drumKit();  // built once, before the threads share it
-  std::atomic<int> next{0};
-  std::atomic<bool> ok{true};
-  unsigned threads = std::thread::hardware_concurrency();
-  threads = threads < 1 ? 1 : threads > 8 ? 8 : threads;
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (int i; (i = next++) < 23;)
-        if (!writeTrack(dataDir, i)) ok = false;
-    });
-  for (std::thread& t : pool) t.join();
-  return ok;
+  return runJobs(23, [&](int i) { return writeTrack(dataDir, i); });
 }

@@ -4,10 +4,8 @@
 #include "audio_voice.h"
 #include "generator.h"
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -341,22 +339,6 @@ bool writeEffect(const std::string& dataDir, const EffectFile& e) {
   return writeWav16(dataDir + "/" + e.stem + ".dat", s);
 }
 
-// Runs job(0..count-1) on a few threads; the voices spend most of their time waiting for
-// espeak-ng, so this keeps the wall time short without costing CPU.
-bool runJobs(int count, const std::function<bool(int)>& job) {
-  std::atomic<int> nextJob{0};
-  std::atomic<bool> ok{true};
-  unsigned threads = std::thread::hardware_concurrency();
-  threads = threads < 1 ? 1 : threads > 8 ? 8 : threads;
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      for (int i; (i = nextJob++) < count;)
-        if (!job(i)) ok = false;
-    });
-  for (std::thread& t : pool) t.join();
-  return ok;
-}
 
 }  // namespace
 

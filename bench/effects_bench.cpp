@@ -8,6 +8,7 @@
 #include "harness/harness.h"
 #include "shell/effect_pool.h"
 #include "player/kaizyou_kichi.h"
+#include "player/player_step.h"
 #include "player/ufos.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
@@ -69,17 +70,8 @@ void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
     // The player step's order.
-    updateSparks();
-    updateHitsSmall();
-    updateExplosionsSmall();
-    updateExplosionsBig();
-    updateExplosionsMedium();
-    runSmokePuffs(1, 0, 0);
-    updateCraftFlash();
-    updatePlayerHitEffects();
-    updateUnmoBursts();
-    runDebrisBursts(1, 0, 0);
-    rewardEnergy(1, 0, 0, 0);
+    updateEffectsUnderCraft();
+    updateEffectsOverCraft();
     updateItemGetEffects();
     benchmark::DoNotOptimize(screenSurface->pixels);
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -54,13 +54,7 @@ void BM_KosameRainFrameFull(benchmark::State& state) {
 BENCHMARK(BM_KosameRainFrameFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LastFightFrameAllies(benchmark::State& state) {
-  launchBenchMission('E', 5);
-  missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 12;
-  remainingPoints = 100000;  // the trigger stays quiet
-  weatherCode = 5;
-  weatherName = "KUMORI";
-  nowMs = 1000;
+  launchBenchLastFight();
   const bool allies = state.range(0) != 0;
   kodaizinAllyCount = allies ? KODAIZIN_ALLY_COUNT : 0;
   timeMissionFrames(state, [allies] {

@@ -3,19 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bosses/lasubosu.h"
-#include "field/weather.h"
 #include "mission_frame_bench.h"
 
 namespace {
 
 void BM_MissionFrameLasubosu(benchmark::State& state) {
-  launchBenchMission('E', 5);
-  missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 12;
-  remainingPoints = 100000;  // the trigger stays quiet
-  weatherCode = 5;           // KUMORI, the fight's sky
-  weatherName = "KUMORI";
-  nowMs = 1000;
+  launchBenchLastFight();
   const bool boss = state.range(0) != 0;
   lasubosu = {};
   timeMissionFrames(state, [boss] {

@@ -29,12 +29,24 @@ inline void launchBenchMission(uint8_t area, uint8_t number) {
 }
 
 // The mission with its type and quota from the table (the quota raised far out of reach),
-// under the KAISEI sky whose layers lie over the enemies, its clock at 1000 ms.
-inline void launchBenchFight(uint8_t area, uint8_t number) {
+// by default under the KAISEI sky whose layers lie over the enemies, its clock at 1000 ms.
+inline void launchBenchFight(uint8_t area, uint8_t number, int32_t weather = 8) {
   launchBenchMission(area, number);
   setMissionParameters();
   remainingPoints = 100000;
-  weatherCode = 8;
+  weatherCode = weather;
+  nowMs = 1000;
+}
+
+// The last mission in the last boss's fight under its KUMORI sky, the trigger kept quiet, its
+// clock at 1000 ms.
+inline void launchBenchLastFight() {
+  launchBenchMission('E', 5);
+  missionPhase = MISSION_PHASE_LAST_BOSS;
+  missionType = 12;
+  remainingPoints = 100000;
+  weatherCode = 5;
+  weatherName = "KUMORI";
   nowMs = 1000;
 }
 

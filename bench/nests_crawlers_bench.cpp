@@ -56,11 +56,7 @@ void fillPools() {
 }
 
 void BM_MissionFrameNestsAndCrawlersFull(benchmark::State& state) {
-  launchBenchMission('A', 7);
-  setMissionParameters();
-  remainingPoints = 100000;
-  weatherCode = 15;  // HARE
-  nowMs = 1000;
+  launchBenchFight('A', 7, 15);  // HARE
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     if (full) fillPools();

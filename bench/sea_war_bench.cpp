@@ -46,11 +46,7 @@ void fillSeaWar() {
 }
 
 void BM_SenkanFrameSeaPoolsFull(benchmark::State& state) {
-  launchBenchMission('A', 2);
-  setMissionParameters();
-  remainingPoints = 100000;
-  weatherCode = 14;  // HARE
-  nowMs = 1000;
+  launchBenchFight('A', 2, 14);  // HARE
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     if (full) fillSeaWar();

@@ -203,7 +203,6 @@ TEST_F(ShiroYakkaiMission, TheLastAirfieldBringsTheBossWhichFallsToThePilotAndLe
   EXPECT_GE(partsPaid, partsFallen - 1);
   EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
   // The UFO's own step has placed it at the core and set it wandering.
-  if (unmoKika.state == 1) GTEST_SKIP() << "the UFO's own logic is not built yet";
   EXPECT_EQ(unmoKika.state, 2);
   catchTheUfo(30000);
   EXPECT_EQ(shiroYakkai.state, 5);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "air_pilot.h"
+#include "facility_bomber.h"
 #include "bosses/zyama.h"
 #include "player/charge_bomb.h"
 #include "enemies/facilities.h"
@@ -49,8 +50,9 @@ class ZyamaMission : public ::testing::Test {
     return std::hypot(r.x + 36 - SUZAKU_CENTRE_X, r.y + 24 - SUZAKU_CENTRE_Y);
   }
   // One frame of the gunner: shoots what hunts the craft first, else keeps its distance from
-  // the target and shoots it from there; tapping fire as a player does.
-  void gunnerFrame(const ZyamaRecord* target) {
+  // the target and shoots it from there; tapping fire as a player does. It sets off a FLASH BOMB
+  // when low on energy and, if asked, as soon as the target is on the screen.
+  void gunnerFrame(const ZyamaRecord* target, bool flashOnTarget = false) {
     bool shoot = false;
     float x = 0, y = 0;
     if (nearestThreatToCraft(160, &x, &y)) {
@@ -65,9 +67,18 @@ class ZyamaMission : public ::testing::Test {
     setKey(SDLK_a, firePressed);
     // A fast target far away is caught up with on the boost.
     setKey(SDLK_z, target != nullptr && target->speed > 3 && distance(*target) > 260);
+    const bool targetOnScreen =
+        target != nullptr && target->x > -24 && target->x < 576 && target->y > -24 && target->y < 351;
+    flashFrame(flashOnTarget && targetOnScreen);
     runPasses(1);
   }
+  // Low on energy, a FLASH BOMB: it clears the small enemies and gives energy back.
+  void flashFrame(bool wanted = false) {
+    flashPressed = (wanted || playerEnergy < 300) && !flashPressed;
+    setKey(SDLK_SPACE, flashPressed);
+  }
   bool firePressed = false;
+  bool flashPressed = false;
 };
 
 TEST_F(ZyamaMission, CarriersComeInLaunchTheirMinionsAndFallPieceByPieceToTheGunner) {
@@ -113,36 +124,37 @@ TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
   remainingPoints = 100000;  // the quota kept open so that the mission goes on
   playerMaxEnergy = playerEnergy = 60000;
   enterScreen(SCREEN_MISSION);
-  // While a MINATO stands the boss stays away; the pilot bombs them down one by one.
+  // While a MINATO stands the boss stays away; the pilot bombs them down one by one, flying the
+  // drop point over the nearest, and sets off a FLASH BOMB when the ports' guard wears it low.
   ASSERT_GT(minatoCount, 0);
+  runPasses(1);  // hands off the buttons first, so that the first hold of fire is a fresh press
+  FacilityBomber bomber;
   for (int f = 0; f < 30000 && minatoCount > 0 && screenState == SCREEN_MISSION; ++f) {
     const FacilityRecord* port = nullptr;
     float best = 1e9f;
     for (const FacilityRecord& m : minatoTable) {
-      const float d = std::hypot(m.x + 24 - SUZAKU_CENTRE_X, m.y + 24 - SUZAKU_CENTRE_Y);
-      if (m.state == FACILITY_INTACT && d < best) best = d, port = &m;
+      const float d = std::hypot(dropOffsetX(m.x), dropOffsetY(m.y));
+      if (m.state == FACILITY_INTACT && m.hp > 0 && d < best) best = d, port = &m;
     }
-    ASSERT_NE(port, nullptr);
-    steerCraftToward(port->x + 24, port->y + 24);
-    const bool release = bombState == BOMB_READY && best < 16;
-    setKey(SDLK_a, !release);
+    if (port != nullptr) bomber.steerOver(port->x, port->y);
+    else releaseAllKeys();  // the last one hit is on its way down
+    flashFrame();
     runPasses(1);
     if (minatoCount > 0) {
       ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_ABSENT) << "frame " << f;
     }
   }
-  // This bomber does not dodge; when the ports' guard wears it down first, the boss's own
-  // fight below is not reached in this run.
-  if (minatoCount > 0) GTEST_SKIP() << minatoCount << " MINATO outlived the bomber";
+  ASSERT_EQ(minatoCount, 0) << "energy " << playerEnergy;
   releaseAllKeys();
   EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_START);
   EXPECT_EQ(weatherCode, 5);
   runPasses(1);
   ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_FIGHTING);
-  // A craft that has come to area C has grown its energy; this gunner chases on the boost.
+  // A craft that has come to area C has grown its energy; this gunner chases on the boost and
+  // spends its FLASH BOMBs on the boss, which halve what it has left.
   playerMaxEnergy = playerEnergy = 60000;
   for (int f = 0; f < 40000 && zyamaShiro.state == ZYAMA_SHIRO_FIGHTING; ++f) {
-    gunnerFrame(&zyamaShiro);
+    gunnerFrame(&zyamaShiro, true);
     ASSERT_EQ(screenState, SCREEN_MISSION) << "frame " << f << " energy " << playerEnergy;
   }
   ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_BEATEN);

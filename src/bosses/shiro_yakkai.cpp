@@ -243,7 +243,7 @@ void awaitUfo() {
   if (ux >= -24.0f && ux <= 599.0f && uy >= -24.0f && uy <= 375.0f) {
     explosionBigAt(ux, uy);
     playSe(11, 0, 5);
-    platformHaltChannel(7);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
   }
   b.state = SHIRO_YAKKAI_UFO_MISSED;
   closeFight();

@@ -140,7 +140,7 @@ void awaitUfo() {
   if (unmoIwa.x >= -24.0f && unmoIwa.x <= 599.0f && unmoIwa.y >= -24.0f && unmoIwa.y <= 375.0f) {
     explosionBigAt(unmoIwa.x, unmoIwa.y);
     playSe(11, 0, 5);
-    platformHaltChannel(7);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
   }
   unmoIwa.state = 0;
   b.state = ZYAMA_SHIRO_UFO_MISSED;

@@ -69,37 +69,36 @@ VELMORANTH_TERRAIN_SHEETS(VELMORANTH_DEFINE_TERRAIN_BLITTER)
 
 // ---- facility blitters ----
 
-#define VELMORANTH_DEFINE_LOOK_AB_BLITTER(name)                                               \
-  void drawMapTarget##name(int32_t state, float x, float y) {                                 \
-    static SDL_Rect source, destination;                                                      \
-    int32_t column = state == 0 ? targetColumnLookAB(animCounter315) : 192;                   \
-    blitCell(imgMapTarget##name, source, destination, column, 0, CHIP, CHIP, x, y);           \
-  }
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(A0)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(A1)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(A2)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(A3)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(A4)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(B0)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(B1)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(B2)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(B3)
-VELMORANTH_DEFINE_LOOK_AB_BLITTER(B4)
-#undef VELMORANTH_DEFINE_LOOK_AB_BLITTER
+namespace {
 
-// Look C draws its destroyed facilities with its first cell.
-#define VELMORANTH_DEFINE_LOOK_C_BLITTER(name)                                                \
+// An intact facility animates along its look's steps; a destroyed one shows the cell after them
+// in looks A and B, the first cell in look C.
+int32_t lookABColumn(int32_t state) { return state == 0 ? targetColumnLookAB(animCounter315) : 192; }
+int32_t lookCColumn(int32_t state) { return state == 0 ? targetColumnLookC(animCounter320) : 0; }
+
+}  // namespace
+
+#define VELMORANTH_DEFINE_FACILITY_BLITTER(name, columnOf)                                     \
   void drawMapTarget##name(int32_t state, float x, float y) {                                 \
     static SDL_Rect source, destination;                                                      \
-    int32_t column = state == 0 ? targetColumnLookC(animCounter320) : 0;                      \
-    blitCell(imgMapTarget##name, source, destination, column, 0, CHIP, CHIP, x, y);           \
+    blitCell(imgMapTarget##name, source, destination, columnOf(state), 0, CHIP, CHIP, x, y);  \
   }
-VELMORANTH_DEFINE_LOOK_C_BLITTER(C0)
-VELMORANTH_DEFINE_LOOK_C_BLITTER(C1)
-VELMORANTH_DEFINE_LOOK_C_BLITTER(C2)
-VELMORANTH_DEFINE_LOOK_C_BLITTER(C3)
-VELMORANTH_DEFINE_LOOK_C_BLITTER(C4)
-#undef VELMORANTH_DEFINE_LOOK_C_BLITTER
+VELMORANTH_DEFINE_FACILITY_BLITTER(A0, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(A1, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(A2, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(A3, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(A4, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(B0, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(B1, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(B2, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(B3, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(B4, lookABColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(C0, lookCColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(C1, lookCColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(C2, lookCColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(C3, lookCColumn)
+VELMORANTH_DEFINE_FACILITY_BLITTER(C4, lookCColumn)
+#undef VELMORANTH_DEFINE_FACILITY_BLITTER
 
 // The ruin animates the same way, one row down.
 #define VELMORANTH_DEFINE_ISEKI_BLITTER(name)                                                  \

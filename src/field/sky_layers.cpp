@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "field/blit_cell.h"
 #include "player/player_state.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
@@ -34,17 +35,8 @@ const PointF skyARestartsFromBelow[5] = {{-750.0f, 750.0f}, {-600.0f, 750.0f}, {
 
 SDL_Rect skyARect, skyB1Rect, skyB2Rect, skyB3Rect;
 
-void blitWholeAt(SDL_Surface* sheet, SDL_Rect& destination, float x, float y) {
-  if (sheet == nullptr || screenSurface == nullptr) return;
-  destination.x = toCoordinate16(x);
-  destination.y = toCoordinate16(y);
-  destination.w = 0;
-  destination.h = 0;
-  blitSheet(sheet, nullptr, screenSurface, &destination);
-}
-
 void drawCopies(SDL_Surface* sheet, SDL_Rect& destination, const PointF (&offsets)[4], float x, float y) {
-  for (const PointF& offset : offsets) blitWholeAt(sheet, destination, x + offset.x, y + offset.y);
+  for (const PointF& offset : offsets) blitWhole(sheet, destination, x + offset.x, y + offset.y);
 }
 
 // The B layers slide up and left by their own step, not with the world.
@@ -62,7 +54,7 @@ void stepSkyB(PointF& position, void (*draw)(float, float), float stepX, float s
 }  // namespace
 
 void drawSkyA(float x, float y) {
-  for (const SkyPiece& piece : skyAPieces) blitWholeAt(*piece.sheet, skyARect, x + piece.offsetX, y + piece.offsetY);
+  for (const SkyPiece& piece : skyAPieces) blitWhole(*piece.sheet, skyARect, x + piece.offsetX, y + piece.offsetY);
 }
 
 void drawSkyB1(float x, float y) {

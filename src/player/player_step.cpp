@@ -45,15 +45,27 @@ static void drawUnmoPowerShield() {
   }
 }
 
-void updateSuzaku() {
-  updatePickups();
-  explodeExpiredBombs();
+void updateEffectsUnderCraft() {
   updateSparks();
   updateHitsSmall();
   updateExplosionsSmall();
   updateExplosionsBig();
   updateExplosionsMedium();
   runSmokePuffs(1, 0, 0);
+}
+
+void updateEffectsOverCraft() {
+  updateCraftFlash();
+  updatePlayerHitEffects();
+  updateUnmoBursts();
+  runDebrisBursts(1, 0, 0);
+  rewardEnergy(1, 0, 0, 0);
+}
+
+void updateSuzaku() {
+  updatePickups();
+  explodeExpiredBombs();
+  updateEffectsUnderCraft();
   updateUnmoEvents();
   updateKodaizinAllies();
 
@@ -75,11 +87,7 @@ void updateSuzaku() {
 
   if (unmoEventState == 2) drawUnmoPowerShield();
 
-  updateCraftFlash();
-  updatePlayerHitEffects();
-  updateUnmoBursts();
-  runDebrisBursts(1, 0, 0);
-  rewardEnergy(1, 0, 0, 0);
+  updateEffectsOverCraft();
   updateTargetPointers();
   updateEnemyProjectiles();
   showTechnologyMessages();

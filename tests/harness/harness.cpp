@@ -14,6 +14,7 @@
 #include "shell/platform/platform.h"
 #include "shell/sheet_blit.h"
 #include "shell/text.h"
+#include "../../assets/png_write.h"
 
 #ifndef VELMORANTH_ARTEFACTS
 #define VELMORANTH_ARTEFACTS "artefacts"
@@ -142,21 +143,7 @@ bool saveSurfacePng(SDL_Surface* surface, const std::string& path) {
   if (surface == nullptr) return false;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, surface->w, surface->h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(size_t(surface->w) * 4);
-  for (int y = 0; y < surface->h; ++y) {
+  return writeRgbaPng(path, surface->w, surface->h, -1, [surface](int y, uint8_t* row) {
     for (int x = 0; x < surface->w; ++x) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(pixelAt(x, y, surface), surface->format, &r, &g, &b, &a);
@@ -167,11 +154,8 @@ bool saveSurfacePng(SDL_Surface* surface, const std::string& path) {
       px[2] = b;
       px[3] = a;
     }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+    return static_cast<png_const_bytep>(row);
+  });
 }
 
 std::string artefactPath(const std::string& name) {
