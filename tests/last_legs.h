@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "bosses/crawlers.h"
 #include "bosses/kame.h"
@@ -50,7 +49,6 @@ inline void lastLegPass(void (*afterPass)()) {
   ++lastLegFrames;
   if (afterPass != nullptr) afterPass();
 }
-inline bool craftLost() { return screenState == SCREEN_TITLE; }
 
 // The bomber over a target: the facility bomber's keys (toward it, boost while far, the charge
 // and the drop right overhead). At its slowest the craft still turns on a circle some fifty
@@ -102,7 +100,7 @@ inline bool nearestMine(float within, float* x, float* y) {
 }
 
 // The craft's guard, as a player keeps it: the missiles and fighters that come for it shot
-// down, a mine about to ram it turned away from, and a FLASH BOMB set off when low. True when
+// down, a mine about to ram it turned away from, and a FLASH BOMB set off when low; it tells
 // what it did this frame.
 enum GuardMove { GUARD_NONE, GUARD_DODGE, GUARD_SHOOT };
 struct CraftGuard {
@@ -249,15 +247,6 @@ inline void bombAreaXTargets(CarriedBomber& run, ShipHunt& hunt) {
 
 inline bool lasubosuFormationNear() {
   return lasubosu.x > -480 && lasubosu.x < 1080 && lasubosu.y > -480 && lasubosu.y < 855;
-}
-
-// The distance from the craft to the nearest standing tile, as the boss last drew them.
-inline float nearestLasubosuTileDistance() {
-  float best = 1e9f;
-  for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t)
-    if (lasubosu.tileAlive[t] == 1)
-      best = std::fmin(best, std::hypot(lasubosu.tileX[t] + 24 - SUZAKU_CENTRE_X, lasubosu.tileY[t] + 24 - SUZAKU_CENTRE_Y));
-  return best;
 }
 
 // Sheet N's four tiles first, then the core.
