@@ -55,8 +55,8 @@ bool runUntil(Condition holds, int guard) {
 }
 
 // On the campaign map, once it takes keys: the cursor walked to the mission's node the short
-// way round the grid, then confirmed; on its setup screen the cursor comes to the launch row by
-// itself and is confirmed. True once the mission is running.
+// way round the grid, then confirmed; on its setup screen the cursor is brought to the launch row
+// and confirmed. True once the mission is running.
 inline bool chooseAndLaunch(uint8_t area, uint8_t number) {
   if (!runUntil([] { return screenState == SCREEN_MISSION_MAP && screenPhase == 'D'; }, 600)) return false;
   const MissionEntry* entry = findMission(area, number);
@@ -71,6 +71,12 @@ inline bool chooseAndLaunch(uint8_t area, uint8_t number) {
   tapMenuKey(SDLK_a);
   if (!runUntil([] { return screenState == SCREEN_SETUP && screenPhase == 'F'; }, 600)) return false;
   runUntil([] { return screenState != SCREEN_SETUP || menuCursor == SETUP_LAUNCH_ROW; }, 200);
+  // A piece of equipment owned holds the cursor on its row: the cursor is moved on past it,
+  // nothing fitted.
+  for (int guard = 0; guard < 40 && screenState == SCREEN_SETUP && menuCursor != SETUP_LAUNCH_ROW; ++guard) {
+    tapMenuKey(SDLK_DOWN);
+    runUntil([] { return menuCursor == SETUP_LAUNCH_ROW; }, 10);
+  }
   for (int guard = 0; guard < 20 && screenState == SCREEN_SETUP; ++guard) tapMenuKey(SDLK_a);
   return screenState == SCREEN_MISSION && areaLetter == area && missionNumber == number;
 }

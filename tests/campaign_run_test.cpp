@@ -1,64 +1,169 @@
-// A run played headless from the program's start on the virtual clock: the whole start-up, the
-// title's START, the first setup screen's own launch, the first mission and then A1, chosen on
-// the campaign map and launched from its setup screen, under a scripted pilot. Each run is
-// played in a child process, so that it starts from the program's own first state; the same
-// calendar second and the same script must give the same screens.
+// A whole run played headless from the program's start on the virtual clock: the start-up, the
+// title's START, the first setup screen's own launch, then every stop of the campaign route
+// chosen on the campaign map and flown by its leg's scripted pilot, AREA X and the last boss, the
+// result screen and the cast roll back to the title. Each run is played in a child process, so
+// that it starts from the program's own first state; the same calendar second and the same
+// script must give the same run, screen for screen.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "bombing_legs.h"
 #include "campaign_route.h"
+#include "enemies/facilities.h"
 #include "harness/harness.h"
+#include "hud_text.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
-#include "screens/menu_input.h"
+#include "screens/result_screen.h"
 #include "shell/frame_pacer.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#if __has_include("sea_air_legs.h")
+#include "sea_air_legs.h"
+#define RUN_HAS_SEA_AIR_LEGS 1
+#endif
+#if __has_include("last_legs.h")
+#include "last_legs.h"
+#define RUN_HAS_LAST_LEGS 1
+#endif
 
 namespace {
 
-enum { RUN_MISSIONS = 2 };
+// Which pilot flies each stop of the route.
+enum Leg { BOMBING, BATTLESHIP, MIXED, KOSAME, RUIN, AREA_X };
+constexpr Leg routeLegs[] = {BOMBING, BATTLESHIP, BOMBING, BOMBING, MIXED, BOMBING, BOMBING,
+                             KOSAME,  BOMBING,    BOMBING, BATTLESHIP, RUIN, AREA_X};
+static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "a leg for every stop");
+
+// The frames a leg may take before the run gives it up.
+constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 15000, 40000};
+
+using LegPilot = bool (*)(int budget);
+// The leg's pilot, or null while its pilot is not part of the suite yet. A leg may take more
+// arguments with their defaults, so each is called through a lambda.
+LegPilot pilotFor(Leg leg) {
+  switch (leg) {
+    case BOMBING: return [](int budget) { return flyBombingMission(budget); };
+#ifdef RUN_HAS_SEA_AIR_LEGS
+    case BATTLESHIP: return [](int budget) { return flyBattleshipMission(budget); };
+    case MIXED: return [](int budget) { return flyMixedMission(budget); };
+    case KOSAME: return [](int budget) { return flyKosameMission(budget); };
+#endif
+#ifdef RUN_HAS_LAST_LEGS
+    case RUIN: return [](int budget) { return flyRuinMission(budget); };
+    case AREA_X: return [](int budget) { return flyAreaX(budget); };
+#endif
+    default: return nullptr;
+  }
+}
+
+// What a mission leaves for the totals, read as it ends, before the map or the result screen
+// books it.
+struct MissionReading {
+  uint8_t area;
+  uint8_t number;
+  bool won;
+  uint32_t frames;  // passes on the virtual clock, launch to the end
+  uint64_t endHash;  // the last frame of the mission as played
+  uint8_t minutes;
+  uint8_t seconds;
+  int32_t destroyed;
+  float damage;
+  int32_t gohreath;
+};
 
 struct RunRecord {
   uint64_t titleHash;
-  uint64_t missionHash;
-  uint64_t missionEndHash[RUN_MISSIONS];  // the last frame of each mission played out
-  int missionsEnded;
   uint32_t seedAtLaunch;
+  MissionReading missions[CAMPAIGN_ROUTE_LENGTH];
+  int missionsFlown;
+  bool resultShown;
+  uint64_t resultHash;
+  RunTotals totals;  // as the result screen booked them
+  char rankShown[24];
+  bool castRollEnded;
+  bool titleBack;
   uint32_t seedAtEnd;
-  int32_t remainingPoints;
-  int32_t destroyed;
-  float energy;
-  char screens[16];  // each screen the run entered, in order
+  uint32_t virtualMs;
+  char screens[96];  // each screen the run entered, in order
 };
 
 void noteScreen(RunRecord& r) {
-  size_t n = std::strlen(r.screens);
+  const size_t n = std::strlen(r.screens);
   if (n + 1 < sizeof r.screens && (n == 0 || r.screens[n - 1] != char(screenState))) r.screens[n] = char(screenState);
 }
 
-// The pilot of the script: sweeps the craft round in a slow circle and taps fire on every
-// eighth frame, until the mission ends or the budget is spent.
-void flyMission(RunRecord& r, int budget) {
-  for (int frame = 0; frame < budget && screenState == SCREEN_MISSION; ++frame) {
-    setKey(SDLK_LEFT, frame % 240 < 60);
-    setKey(SDLK_a, frame % 8 == 0);
-    uint64_t before = screenHash();
-    runPasses(1), noteScreen(r);
-    if (screenState != SCREEN_MISSION && r.missionsEnded < RUN_MISSIONS) r.missionEndHash[r.missionsEnded++] = before;
-  }
-  releaseAllKeys();
+// Passes with the screens noted, until the condition holds or the guard runs out.
+template <typename Condition>
+bool passUntil(RunRecord& r, Condition holds, int guard) {
+  for (int i = 0; i < guard && !holds(); ++i) runPasses(1), noteScreen(r);
+  return holds();
 }
 
-// The script: START on the title, the first mission, then A1 from the campaign map.
-RunRecord playRun(std::time_t calendar) {
+#ifdef RUN_HAS_LAST_LEGS
+// The map's booking of one mission into the totals, as a player would add it up.
+void addMission(RunTotals& t, const MissionReading& m) {
+  t.seconds = uint8_t(t.seconds + m.seconds);
+  if (t.seconds >= 60) t.minutes += 1, t.seconds = uint8_t(t.seconds - 60);
+  t.minutes = uint8_t(t.minutes + m.minutes);
+  if (t.minutes >= 60) t.hours += 1, t.minutes = uint8_t(t.minutes - 60);
+  t.destroyed += m.destroyed;
+  t.damage += m.damage;
+  t.gohreath = uint8_t(t.gohreath + (m.gohreath & 0xff));
+}
+#endif
+
+// Flies one stop by its leg and reads what the mission leaves.
+bool flyStop(RunRecord& r, int stop, LegPilot pilot) {
+  MissionReading& m = r.missions[r.missionsFlown++];
+  m.area = areaLetter;
+  m.number = missionNumber;
+  const uint32_t launchMs = nowMs;
+  m.won = pilot(LEG_BUDGET[routeLegs[stop]]);
+  noteScreen(r);
+  m.endHash = screenHash();
+  m.frames = (nowMs - launchMs) / FRAME_PERIOD_MS;
+  m.minutes = missionClock.minutes;
+  m.seconds = missionClock.seconds;
+  m.destroyed = destroyedCount;
+  m.damage = missionDamage;
+  m.gohreath = missionGohreathDestroyed;
+  std::fprintf(stderr, "  stop %2d %c%d: %s in %u frames\n", stop, campaignRoute[stop].area, campaignRoute[stop].number,
+               m.won ? "won" : "lost", m.frames);
+  return m.won;
+}
+
+// On the result screen: its first frame hashed, then the texts drawn on coded faces so that the
+// rank line can be read once it has settled, with the totals as the screen booked them; the roll is
+// watched to its end, and the cancel key brings back the title.
+void watchResultScreen(RunRecord& r) {
+  r.resultShown = true;
+  r.resultHash = screenHash();
+  useCodedFaces();
+  passUntil(r, [] { return resultPhase != 'A' && nowMs - resultStartTime > RESULT_MENU_FROM_MS + 1000; }, 1500);
+  r.totals = runTotals;
+  std::string rank = textAt(FACE_A6, 24, 84, 7);
+  rank.erase(rank.find_last_not_of(' ') + 1);
+  std::snprintf(r.rankShown, sizeof r.rankShown, "%s", rank.c_str());
+  r.castRollEnded = passUntil(r, [] { return castRollPosition.y <= -3262; }, 12000);
+  tapMenuKey(SDLK_z);
+  noteScreen(r);
+  r.titleBack = passUntil(r, [] { return screenState == SCREEN_TITLE; }, 60);
+}
+
+// The script: START on the title, the first mission from the first setup screen, then each
+// stop of the route chosen on the campaign map, as far as `stops` and the legs go; AREA X ends on
+// the result screen and the cast roll.
+RunRecord playRun(std::time_t calendar, int stops) {
   RunRecord r = {};
   harnessStartUpGame();
   headless.calendarTime = calendar;
@@ -67,71 +172,127 @@ RunRecord playRun(std::time_t calendar) {
   setKey(SDLK_a, true);
   runPasses(1), noteScreen(r);
   setKey(SDLK_a, false);
-  for (int guard = 0; guard < 400 && screenState != SCREEN_MISSION; ++guard) runPasses(1), noteScreen(r);
+  passUntil(r, [] { return screenState == SCREEN_MISSION; }, 400);
   r.seedAtLaunch = gameRandSeed();
-  flyMission(r, 1500);
-  if (screenState == SCREEN_MISSION_MAP) {
-    chooseAndLaunch('A', 1);
+  for (int stop = 0; stop < stops; ++stop) {
+    const LegPilot pilot = pilotFor(routeLegs[stop]);
+    if (pilot == nullptr) break;
+    if (stop > 0 && !chooseAndLaunch(campaignRoute[stop].area, campaignRoute[stop].number)) break;
     noteScreen(r);
-    flyMission(r, 1500);
+    if (!flyStop(r, stop, pilot)) break;
   }
-  r.missionHash = screenHash();
+  if (screenState == SCREEN_RESULT) watchResultScreen(r);
   r.seedAtEnd = gameRandSeed();
-  r.remainingPoints = remainingPoints;
-  r.destroyed = destroyedCount;
-  r.energy = playerEnergy;
+  r.virtualMs = nowMs;
+  releaseAllKeys();
   harnessStop();
   return r;
 }
 
-// Plays one run in a child process and hands back its record.
-bool playRunInChild(std::time_t calendar, RunRecord* out) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    close(fds[0]);
-    RunRecord r = playRun(calendar);
-    ssize_t written = write(fds[1], &r, sizeof r);
-    _exit(written == ssize_t(sizeof r) ? 0 : 1);
+// A run played in a child process; collect() hands back its record.
+struct ChildRun {
+  pid_t pid = -1;
+  int fd = -1;
+  void start(std::time_t calendar, int stops) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      const RunRecord r = playRun(calendar, stops);
+      const ssize_t written = write(fds[1], &r, sizeof r);
+      _exit(written == ssize_t(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    fd = fds[0];
   }
-  close(fds[1]);
-  size_t got = 0;
-  while (got < sizeof *out) {
-    ssize_t n = read(fds[0], reinterpret_cast<char*>(out) + got, sizeof *out - got);
-    if (n <= 0) break;
-    got += size_t(n);
+  bool collect(RunRecord* out) {
+    if (pid < 0) return false;
+    size_t got = 0;
+    while (got < sizeof *out) {
+      const ssize_t n = read(fd, reinterpret_cast<char*>(out) + got, sizeof *out - got);
+      if (n <= 0) break;
+      got += size_t(n);
+    }
+    close(fd);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return got == sizeof *out && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return got == sizeof *out && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+};
 
-TEST(CampaignRun, TheSameCalendarSecondAndScriptPlayTheSameRun) {
-  RunRecord first = {}, second = {}, other = {};
-  ASSERT_TRUE(playRunInChild(1700000000, &first));
-  ASSERT_TRUE(playRunInChild(1700000000, &second));
-  ASSERT_TRUE(playRunInChild(1700000001, &other));
+TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
+  const auto wallStart = std::chrono::steady_clock::now();
+  // Both runs of the same second are under way before either is waited for; a third, shorter
+  // run with another second plays beside them.
+  ChildRun first, second, other;
+  first.start(1700000000, CAMPAIGN_ROUTE_LENGTH);
+  second.start(1700000000, CAMPAIGN_ROUTE_LENGTH);
+  other.start(1700000001, 1);
+  RunRecord a = {}, b = {}, c = {};
+  ASSERT_TRUE(first.collect(&a));
+  ASSERT_TRUE(second.collect(&b));
+  ASSERT_TRUE(other.collect(&c));
+  const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  std::printf("whole run: %d missions, %u frames on the virtual clock, %.1f s of real time for the three runs\n",
+              a.missionsFlown, a.virtualMs / FRAME_PERIOD_MS, wallSeconds);
 
-  // Title, the first setup screen, the first mission.
-  EXPECT_EQ(std::string(first.screens).substr(0, 3), "AHE");
-  EXPECT_EQ(first.seedAtLaunch, second.seedAtLaunch);
-  EXPECT_EQ(first.titleHash, second.titleHash);
-  EXPECT_EQ(first.missionHash, second.missionHash);
-  EXPECT_EQ(first.seedAtEnd, second.seedAtEnd);
-  EXPECT_EQ(first.remainingPoints, second.remainingPoints);
-  EXPECT_EQ(first.destroyed, second.destroyed);
-  EXPECT_EQ(first.energy, second.energy);
-  EXPECT_STREQ(first.screens, second.screens);
-  EXPECT_EQ(first.missionsEnded, second.missionsEnded);
-  for (int i = 0; i < first.missionsEnded; ++i) EXPECT_EQ(first.missionEndHash[i], second.missionEndHash[i]) << i;
+  // Title, the first setup screen, the first mission; then the route in its order, each won.
+  EXPECT_EQ(std::string(a.screens).substr(0, 3), "AHE");
+  ASSERT_GE(a.missionsFlown, 1);
+  for (int i = 0; i < a.missionsFlown; ++i) {
+    EXPECT_EQ(a.missions[i].area, campaignRoute[i].area) << i;
+    EXPECT_EQ(a.missions[i].number, campaignRoute[i].number) << i;
+    EXPECT_TRUE(a.missions[i].won) << "stop " << i;
+  }
+  // The run goes on as far as the legs go.
+  int withLegs = 0;
+  while (withLegs < CAMPAIGN_ROUTE_LENGTH && pilotFor(routeLegs[withLegs]) != nullptr) ++withLegs;
+  if (a.missions[a.missionsFlown - 1].won) {
+    EXPECT_EQ(a.missionsFlown, withLegs);
+  }
 
-  // The calendar second seeds the run: another second, another run.
-  EXPECT_NE(first.seedAtLaunch, other.seedAtLaunch);
-  EXPECT_NE(first.seedAtEnd, other.seedAtEnd);
-  EXPECT_EQ(first.titleHash, other.titleHash);  // nothing random before the launch
+  // The same second and script: the same run, screen for screen.
+  EXPECT_EQ(a.titleHash, b.titleHash);
+  EXPECT_EQ(a.seedAtLaunch, b.seedAtLaunch);
+  EXPECT_STREQ(a.screens, b.screens);
+  ASSERT_EQ(a.missionsFlown, b.missionsFlown);
+  for (int i = 0; i < a.missionsFlown; ++i) {
+    EXPECT_EQ(a.missions[i].endHash, b.missions[i].endHash) << "stop " << i;
+    EXPECT_EQ(a.missions[i].frames, b.missions[i].frames) << "stop " << i;
+    EXPECT_EQ(a.missions[i].destroyed, b.missions[i].destroyed) << "stop " << i;
+    EXPECT_EQ(a.missions[i].damage, b.missions[i].damage) << "stop " << i;
+  }
+  EXPECT_EQ(a.resultShown, b.resultShown);
+  EXPECT_EQ(a.resultHash, b.resultHash);
+  EXPECT_EQ(std::memcmp(&a.totals, &b.totals, sizeof a.totals), 0);
+  EXPECT_STREQ(a.rankShown, b.rankShown);
+  EXPECT_EQ(a.seedAtEnd, b.seedAtEnd);
+  EXPECT_EQ(a.virtualMs, b.virtualMs);
+
+  // The calendar second seeds the run: another second, another first mission.
+  EXPECT_EQ(a.titleHash, c.titleHash);  // nothing random before the launch
+  EXPECT_NE(a.seedAtLaunch, c.seedAtLaunch);
+  ASSERT_EQ(c.missionsFlown, 1);
+  EXPECT_TRUE(c.missions[0].won);
+  EXPECT_NE(a.missions[0].endHash, c.missions[0].endHash);
+
+  // The end: the result screen books every mission's time, kills, damage and GOHREATH, shows the
+  // rank the table gives for the damage, and the cast roll runs out into the title.
+#ifdef RUN_HAS_LAST_LEGS
+  ASSERT_TRUE(a.resultShown);
+  RunTotals expected = {};
+  for (int i = 0; i < a.missionsFlown; ++i) addMission(expected, a.missions[i]);
+  EXPECT_EQ(a.totals.hours, expected.hours);
+  EXPECT_EQ(a.totals.minutes, expected.minutes);
+  EXPECT_EQ(a.totals.seconds, expected.seconds);
+  EXPECT_EQ(a.totals.destroyed, expected.destroyed);
+  EXPECT_EQ(a.totals.damage, expected.damage);
+  EXPECT_EQ(a.totals.gohreath, expected.gohreath);
+  EXPECT_STREQ(a.rankShown, rankForDamage(a.totals.damage).rank);
+  EXPECT_TRUE(a.castRollEnded);
+  EXPECT_TRUE(a.titleBack);
+#endif
 }
 
 }  // namespace

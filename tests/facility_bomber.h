@@ -6,6 +6,7 @@
 #include "enemies/facilities.h"
 #include "field/terrain_map.h"
 #include "harness/harness.h"
+#include "pilot_steering.h"
 #include "player/charge_bomb.h"
 #include "player/player_state.h"
 
@@ -60,10 +61,14 @@ inline int32_t standingQuota() {
   return sum;
 }
 
-// One frame of the bomber's keys over a point of the field: the direction keys toward it,
-// boost while far, fire held to charge and let go once charged overhead. Runs no pass.
+// One frame of the bomber's keys over a point of the field: fire held to charge and let go
+// once charged overhead. Runs no pass. steerOver holds the direction keys toward the point;
+// flyOver turns the craft onto it, and since the craft cannot turn inside its own circle, a
+// point that falls beside it close by is flown past and come at again from a little farther.
 struct FacilityBomber {
   bool charging = false;
+  bool overshooting = false;
+  bool hunting = false;
   int bombsDropped = 0;
   void steerOver(float fieldX, float fieldY) {
     const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
@@ -72,21 +77,45 @@ struct FacilityBomber {
     setKey(SDLK_UP, dy < -3);
     setKey(SDLK_DOWN, dy > 3);
     setKey(SDLK_z, std::hypot(dx, dy) > 400);
-    const bool over = std::fabs(dx) < 8 && std::fabs(dy) < 8;
-    if (charging && bombState == BOMB_READY && over) {
+    dropWhenOver(dx, dy, 8);
+  }
+  void flyOver(float fieldX, float fieldY) {
+    const float dx = dropOffsetX(fieldX), dy = dropOffsetY(fieldY);
+    const float d = std::hypot(dx, dy);
+    const float x = SUZAKU_CENTRE_X + dx, y = SUZAKU_CENTRE_Y + dy;
+    if (overshooting && d > 65) overshooting = false;
+    if (!overshooting && d < 60 && d > 12 && !steerCraftToward(x, y) && std::fabs(craftTurnTo(x, y)) > 40) overshooting = true;
+    if (overshooting) {
+      for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
+    } else {
+      steerCraftToward(x, y);
+    }
+    setKey(SDLK_z, d > 400);
+    // A bomb's box overlaps a facility's from this near.
+    dropWhenOver(dx, dy, 11);
+  }
+  // A charge starts only on a fresh press: a button held since before the bomb came back
+  // idle is let go for a frame.
+  void dropWhenOver(float dx, float dy, float within) {
+    const bool over = std::fabs(dx) < within && std::fabs(dy) < within;
+    if (charging && (bombState == BOMB_IDLE || (bombState == BOMB_READY && over))) {
       setKey(SDLK_a, false);
+      if (bombState == BOMB_READY) ++bombsDropped;
       charging = false;
-      ++bombsDropped;
     } else {
       setKey(SDLK_a, true);
       charging = true;
     }
   }
-  // Over the nearest standing facility; false (and no keys) when none is left.
+  // Over the facility it went for until that one falls, then the nearest still standing;
+  // false (and no keys) when none is left.
   bool frame(FacilityTarget* target) {
-    if (!nearestStandingFacility(target)) return false;
+    const FacilityRecord& current = facilityOf(*target);
+    const bool standing = current.state == FACILITY_INTACT && current.hp > 0;
+    if (!(hunting && standing) && !nearestStandingFacility(target)) return hunting = false;
+    hunting = true;
     const FacilityRecord& r = facilityOf(*target);
-    steerOver(r.x, r.y);
+    flyOver(r.x, r.y);
     return true;
   }
 };

@@ -13,12 +13,17 @@
 
 // The craft's heading: 0 up, 90 left, 180 down, 270 right. Turns toward (x, y) by the keys, the
 // shorter way round; true once on course.
-inline bool steerCraftToward(float x, float y) {
+// The turn from the craft's heading to (x, y), in degrees, -180 to 180.
+inline double craftTurnTo(float x, float y) {
   double bearing = std::atan2(-(x - SUZAKU_CENTRE_X), -(y - SUZAKU_CENTRE_Y)) * 180.0 / 3.14159265358979;
   if (bearing < 0) bearing += 360;
   double turn = bearing - playerHeading;
   while (turn > 180) turn -= 360;
   while (turn <= -180) turn += 360;
+  return turn;
+}
+inline bool steerCraftToward(float x, float y) {
+  const double turn = craftTurnTo(x, y);
   for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
   if (std::fabs(turn) <= 7.5) return true;
   const int h = (playerHeading % 360 + 360) % 360;
