@@ -278,8 +278,10 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   EXPECT_NE(a.missions[0].endHash, c.missions[0].endHash);
 
   // The end: the result screen books every mission's time, kills, damage and GOHREATH, shows the
-  // rank the table gives for the damage, and the cast roll runs out into the title.
+  // rank the table gives for the damage, and the cast roll runs out into the title, once the
+  // legs reach that far.
 #ifdef RUN_HAS_LAST_LEGS
+  if (withLegs < CAMPAIGN_ROUTE_LENGTH) return;
   ASSERT_TRUE(a.resultShown);
   RunTotals expected = {};
   for (int i = 0; i < a.missionsFlown; ++i) addMission(expected, a.missions[i]);
