@@ -38,13 +38,13 @@ inline int lastLegFrames = 0;
 // missionDamage, which decides the rank, and what the hits take off the greatest energy stays
 // taken.
 const float LAST_LEGS_ENERGY_FLOOR = 1000;
-inline void keepCraftFlying() {
+inline void keepCraftAtFullEnergy() {
   playerEnergy = std::fmax(playerEnergy, std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR));
 }
 
 // One pass of a leg: the floor, the pass, the count, and what the caller watches.
 inline void lastLegPass(void (*afterPass)()) {
-  keepCraftFlying();
+  keepCraftAtFullEnergy();
   runPasses(1);
   ++lastLegFrames;
   if (afterPass != nullptr) afterPass();
