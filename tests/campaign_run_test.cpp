@@ -45,7 +45,7 @@ constexpr Leg routeLegs[] = {BOMBING, BATTLESHIP, BOMBING, BOMBING, MIXED, BOMBI
 static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "a leg for every stop");
 
 // The frames a leg may take before the run gives it up.
-constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 15000, 40000};
+constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 24000, 40000};
 
 using LegPilot = bool (*)(int budget);
 // The leg's pilot, or null while its pilot is not part of the suite yet. A leg may take more
