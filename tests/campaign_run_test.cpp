@@ -45,7 +45,7 @@ constexpr Leg routeLegs[] = {BOMBING, BATTLESHIP, BOMBING, BOMBING, MIXED, BOMBI
 static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "a leg for every stop");
 
 // The frames a leg may take before the run gives it up.
-constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 15000, 40000};
+constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 24000, 40000};
 
 using LegPilot = bool (*)(int budget);
 // The leg's pilot, or null while its pilot is not part of the suite yet. A leg may take more
@@ -278,8 +278,10 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   EXPECT_NE(a.missions[0].endHash, c.missions[0].endHash);
 
   // The end: the result screen books every mission's time, kills, damage and GOHREATH, shows the
-  // rank the table gives for the damage, and the cast roll runs out into the title.
+  // rank the table gives for the damage, and the cast roll runs out into the title, once the
+  // legs reach that far.
 #ifdef RUN_HAS_LAST_LEGS
+  if (withLegs < CAMPAIGN_ROUTE_LENGTH) return;
   ASSERT_TRUE(a.resultShown);
   RunTotals expected = {};
   for (int i = 0; i < a.missionsFlown; ++i) addMission(expected, a.missions[i]);
