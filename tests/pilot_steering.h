@@ -8,6 +8,7 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/small_enemies.h"
 #include "harness/harness.h"
+#include "player/kosame_rain.h"
 #include "player/player_state.h"
 #include "player/ufos.h"
 
@@ -66,4 +67,19 @@ inline void chaseUfo(const UnmoRecord& r) {
   flyCraftToward(r.x + 12, r.y + 12);
   const float distance = std::fmax(std::fabs(r.x + 12 - SUZAKU_CENTRE_X), std::fabs(r.y + 12 - SUZAKU_CENTRE_Y));
   setKey(SDLK_z, distance > 60 && playerSpeed < 250);
+}
+
+// Under the KOSAME rain: the direction keys under the lowest item still falling above the craft,
+// or a little below the top of the view while none is.
+inline void flyUnderLowestFallingItem() {
+  const FallingItem* target = nullptr;
+  for (const FallingItem* pool : {botamochiPool, houzyuPool})
+    for (int i = 0; i < FALLING_ITEM_COUNT; ++i) {
+      const FallingItem& item = pool[i];
+      if (item.state == FALLING_ITEM_FALLING && item.y < SUZAKU_CENTRE_Y && item.y > -24 &&
+          (target == nullptr || item.y > target->y))
+        target = &item;
+    }
+  if (target) flyCraftToward(target->x + 12, target->y + 12);
+  else flyCraftToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
 }

@@ -270,16 +270,7 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
   int botamochiVoices = 0;
   FallingItem* const pools[2] = {botamochiPool, houzyuPool};
   while (screenState == SCREEN_MISSION && nowMs - quotaMet < 200000) {
-    const FallingItem* target = nullptr;
-    for (FallingItem* pool : pools)
-      for (int i = 0; i < FALLING_ITEM_COUNT; ++i) {
-        const FallingItem& item = pool[i];
-        if (item.state == FALLING_ITEM_FALLING && item.y < SUZAKU_CENTRE_Y && item.y > -24 &&
-            (target == nullptr || item.y > target->y))
-          target = &item;
-      }
-    if (target) flyCraftToward(target->x + 12, target->y + 12);
-    else flyCraftToward(SUZAKU_CENTRE_X, SUZAKU_CENTRE_Y - 100);
+    flyUnderLowestFallingItem();
     int32_t before[2][FALLING_ITEM_COUNT];
     for (int p = 0; p < 2; ++p)
       for (int i = 0; i < FALLING_ITEM_COUNT; ++i) before[p][i] = pools[p][i].state;
