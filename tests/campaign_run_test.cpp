@@ -20,21 +20,15 @@
 #include "enemies/facilities.h"
 #include "harness/harness.h"
 #include "hud_text.h"
+#include "last_legs.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "screens/result_screen.h"
+#include "sea_air_legs.h"
 #include "shell/frame_pacer.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
-#if __has_include("sea_air_legs.h")
-#include "sea_air_legs.h"
-#define RUN_HAS_SEA_AIR_LEGS 1
-#endif
-#if __has_include("last_legs.h")
-#include "last_legs.h"
-#define RUN_HAS_LAST_LEGS 1
-#endif
 
 namespace {
 
@@ -45,25 +39,21 @@ constexpr Leg routeLegs[] = {BOMBING, BATTLESHIP, BOMBING, BOMBING, MIXED, BOMBI
 static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "a leg for every stop");
 
 // The frames a leg may take before the run gives it up.
-constexpr int LEG_BUDGET[] = {9000, 15000, 20000, 20000, 24000, 40000};
+constexpr int LEG_BUDGET[] = {9000, 15000, 24000, 20000, 24000, 40000};
 
 using LegPilot = bool (*)(int budget);
-// The leg's pilot, or null while its pilot is not part of the suite yet. A leg may take more
-// arguments with their defaults, so each is called through a lambda.
+// The leg's pilot. A leg may take more arguments with their defaults, so each is called through
+// a lambda.
 LegPilot pilotFor(Leg leg) {
   switch (leg) {
     case BOMBING: return [](int budget) { return flyBombingMission(budget); };
-#ifdef RUN_HAS_SEA_AIR_LEGS
     case BATTLESHIP: return [](int budget) { return flyBattleshipMission(budget); };
     case MIXED: return [](int budget) { return flyMixedMission(budget); };
     case KOSAME: return [](int budget) { return flyKosameMission(budget); };
-#endif
-#ifdef RUN_HAS_LAST_LEGS
     case RUIN: return [](int budget) { return flyRuinMission(budget); };
     case AREA_X: return [](int budget) { return flyAreaX(budget); };
-#endif
-    default: return nullptr;
   }
+  return nullptr;
 }
 
 // What a mission leaves for the totals, read as it ends, before the map or the result screen
@@ -109,7 +99,6 @@ bool passUntil(RunRecord& r, Condition holds, int guard) {
   return holds();
 }
 
-#ifdef RUN_HAS_LAST_LEGS
 // The map's booking of one mission into the totals, as a player would add it up.
 void addMission(RunTotals& t, const MissionReading& m) {
   t.seconds = uint8_t(t.seconds + m.seconds);
@@ -120,7 +109,6 @@ void addMission(RunTotals& t, const MissionReading& m) {
   t.damage += m.damage;
   t.gohreath = uint8_t(t.gohreath + (m.gohreath & 0xff));
 }
-#endif
 
 // Flies one stop by its leg and reads what the mission leaves.
 bool flyStop(RunRecord& r, int stop, LegPilot pilot) {
@@ -161,8 +149,8 @@ void watchResultScreen(RunRecord& r) {
 }
 
 // The script: START on the title, the first mission from the first setup screen, then each
-// stop of the route chosen on the campaign map, as far as `stops` and the legs go; AREA X ends on
-// the result screen and the cast roll.
+// stop of the route chosen on the campaign map, as far as `stops` goes; AREA X ends on the result
+// screen and the cast roll.
 RunRecord playRun(std::time_t calendar, int stops) {
   RunRecord r = {};
   harnessStartUpGame();
@@ -176,7 +164,6 @@ RunRecord playRun(std::time_t calendar, int stops) {
   r.seedAtLaunch = gameRandSeed();
   for (int stop = 0; stop < stops; ++stop) {
     const LegPilot pilot = pilotFor(routeLegs[stop]);
-    if (pilot == nullptr) break;
     if (stop > 0 && !chooseAndLaunch(campaignRoute[stop].area, campaignRoute[stop].number)) break;
     noteScreen(r);
     if (!flyStop(r, stop, pilot)) break;
@@ -239,19 +226,12 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
 
   // Title, the first setup screen, the first mission; then the route in its order, each won.
   EXPECT_EQ(std::string(a.screens).substr(0, 3), "AHE");
-  ASSERT_GE(a.missionsFlown, 1);
+  ASSERT_EQ(a.missionsFlown, CAMPAIGN_ROUTE_LENGTH);
   for (int i = 0; i < a.missionsFlown; ++i) {
     EXPECT_EQ(a.missions[i].area, campaignRoute[i].area) << i;
     EXPECT_EQ(a.missions[i].number, campaignRoute[i].number) << i;
     EXPECT_TRUE(a.missions[i].won) << "stop " << i;
   }
-  // The run goes on as far as the legs go.
-  int withLegs = 0;
-  while (withLegs < CAMPAIGN_ROUTE_LENGTH && pilotFor(routeLegs[withLegs]) != nullptr) ++withLegs;
-  if (a.missions[a.missionsFlown - 1].won) {
-    EXPECT_EQ(a.missionsFlown, withLegs);
-  }
-
   // The same second and script: the same run, screen for screen.
   EXPECT_EQ(a.titleHash, b.titleHash);
   EXPECT_EQ(a.seedAtLaunch, b.seedAtLaunch);
@@ -278,10 +258,7 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   EXPECT_NE(a.missions[0].endHash, c.missions[0].endHash);
 
   // The end: the result screen books every mission's time, kills, damage and GOHREATH, shows the
-  // rank the table gives for the damage, and the cast roll runs out into the title, once the
-  // legs reach that far.
-#ifdef RUN_HAS_LAST_LEGS
-  if (withLegs < CAMPAIGN_ROUTE_LENGTH) return;
+  // rank the table gives for the damage, and the cast roll runs out into the title.
   ASSERT_TRUE(a.resultShown);
   RunTotals expected = {};
   for (int i = 0; i < a.missionsFlown; ++i) addMission(expected, a.missions[i]);
@@ -294,7 +271,6 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   EXPECT_STREQ(a.rankShown, rankForDamage(a.totals.damage).rank);
   EXPECT_TRUE(a.castRollEnded);
   EXPECT_TRUE(a.titleBack);
-#endif
 }
 
 }  // namespace

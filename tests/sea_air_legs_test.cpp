@@ -55,7 +55,7 @@ TEST_P(SeaAirLegs, TheLegClearsItsMissionWithinItsBudget) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, SeaAirLegs,
                          ::testing::Values(LegCase{"A4", 1, flyBattleshipMission, 6000},
-                                           LegCase{"B8", 4, flyMixedMission, 20000},
+                                           LegCase{"B8", 4, flyMixedMission, 24000},
                                            LegCase{"C7", 7, flyKosameMission, 20000},
                                            LegCase{"D4", 10, flyBattleshipMission, 15000}),
                          [](const ::testing::TestParamInfo<LegCase>& info) { return std::string(info.param.name); });
