@@ -7,7 +7,20 @@
 #include <filesystem>
 #include <vector>
 
+#include "enemies/enemy_missiles.h"
+#include "enemies/fighters.h"
+#include "enemies/otori.h"
+#include "enemies/surface_enemies.h"
+#include "field/rain.h"
+#include "tools/map_editor.h"
+#include "player/energy.h"
+#include "player/flash_bomb.h"
+#include "screens/menu_input.h"
+#include "screens/mission_map_screen.h"
+#include "screens/result_screen.h"
+#include "screens/setup_screen.h"
 #include "shell/frame_pacer.h"
+#include "shell/game_state.h"
 #include "shell/image_bank.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
@@ -40,11 +53,45 @@ static void resetShellGlobals() {
   keyState = nullptr;
 }
 
+// A fresh process has no sheet loaded: a test that does not load them must not draw the last
+// test's. Done at the start, once the last test's fixtures have put their handles back.
+static void releaseImageBank() {
+  for (const ImageSheet& sheet : imageSheets) {
+    platformFreeSurface(*sheet.handle);
+    *sheet.handle = nullptr;
+  }
+}
+
+// What a run of the game never sets back because, in one process, its clock only moves on: the
+// stamps taken from nowMs (all 0 at program start), the generator, the button latches. A test
+// after another starts its clock at 0 again, and would find these "in the future".
+void restoreFreshProcessState() {
+  releaseImageBank();
+  resetGameRandom();
+  uint32_t* const stamps[] = {
+      &lastRippleStartMsA, &lastRippleStartMsB, &hitSoundStampMs, &lastSuEdgeSpawnMs, &zyamaEdgeSpawnMs,
+      &lastHebiSpawnMs, &hebiMinuteSpawnMs, &lastYakkaiEdgeSpawnMs, &shurikenThrowStampMs, &lastDangoEdgeSpawnMs,
+      &lastHoshiEdgeSpawnMs, &facilityProductionDelayMs, &carrierProductionDelayMs, &sakanaEdgeSpawnMs,
+      &lastOtoriAEdgeSpawnMs, &lastOtoriBEdgeSpawnMs, &lastAmbientOtoriSpawnMs, &zakoEdgeStampMs,
+      &hayabusaEdgeStampMs, &manziEdgeStampMs, &lastSameSpawnMs, &lastSyachiSpawnMs, &lastKazikiSpawnMs,
+      &lastKuziraSpawnMs, &editorRedrawMs, &missionClockTickTime, &targetPointerTime, &zyosyuRefreshTime,
+      &lastTurnTime, &deathTime, &lastExhaustTime, &flashButtonTime, &kaizyouKichiUnderAttackTime,
+      &kaizyouKichiLastResupply, &unmoEventTime, &kosameHoverTime, &kosameLastDropTime, &lastDrainTime,
+      &warningSmokeTime, &warningSparkTime, &menuMoveTime, &menuButtonTime, &resultStartTime, &missionEndTime,
+      &setupEntryTime, &firstSetupEntryTime, &mapRevealStartTime,
+  };
+  for (uint32_t* stamp : stamps) *stamp = 0;
+  for (uint32_t& stamp : hanagataTrailTime) stamp = 0;
+  for (uint32_t& stamp : unmoWanderTime) stamp = 0;
+  fireButtonLatch = 0;
+}
+
 void harnessStart() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platformStartHeadless();
   resetShellGlobals();
+  restoreFreshProcessState();
   initVideo();
   loadFonts();
 }
@@ -54,6 +101,7 @@ void harnessStartUpGame() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platformStartHeadless();
   resetShellGlobals();
+  restoreFreshProcessState();
   startUpGame();
 }
 
