@@ -84,6 +84,8 @@ void restoreFreshProcessState() {
   for (uint32_t& stamp : hanagataTrailTime) stamp = 0;
   for (uint32_t& stamp : unmoWanderTime) stamp = 0;
   fireButtonLatch = 0;
+  musicVolumeNormal = musicVolume = musicFadeState = 0;
+  musicFadeTimer = 0;
 }
 
 void harnessStart() {
