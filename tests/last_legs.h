@@ -90,9 +90,13 @@ struct CarriedBomber {
 // distance; false when there is none.
 inline bool nearestMine(float within, float* x, float* y) {
   float best = within;
-  for (const EnemyRecord* pool : {dangoPool, hoshiPool})
-    for (int i = 0; i < DANGO_POOL_SIZE; ++i) {
-      const EnemyRecord& r = pool[i];
+  struct Pool {
+    const EnemyRecord* records;
+    int size;
+  };
+  for (const Pool& pool : {Pool{dangoPool, DANGO_POOL_SIZE}, Pool{hoshiPool, HOSHI_POOL_SIZE}})
+    for (int i = 0; i < pool.size; ++i) {
+      const EnemyRecord& r = pool.records[i];
       const float d = std::hypot(r.x + 12 - SUZAKU_CENTRE_X, r.y + 12 - SUZAKU_CENTRE_Y);
       if (r.state == ENEMY_ACTIVE && d < best) best = d, *x = r.x + 12, *y = r.y + 12;
     }
