@@ -62,6 +62,11 @@ static void releaseImageBank() {
   }
 }
 
+template <typename Record, size_t N>
+static void clearRecords(Record (&pool)[N]) {
+  for (Record& r : pool) r = Record{};
+}
+
 // What a run of the game never sets back because, in one process, its clock only moves on: the
 // stamps taken from nowMs (all 0 at program start), the generator, the button latches. A test
 // after another starts its clock at 0 again, and would find these "in the future".
@@ -78,7 +83,8 @@ void restoreFreshProcessState() {
       &lastTurnTime, &deathTime, &lastExhaustTime, &flashButtonTime, &kaizyouKichiUnderAttackTime,
       &kaizyouKichiLastResupply, &unmoEventTime, &kosameHoverTime, &kosameLastDropTime, &lastDrainTime,
       &warningSmokeTime, &warningSparkTime, &menuMoveTime, &menuButtonTime, &resultStartTime, &missionEndTime,
-      &setupEntryTime, &firstSetupEntryTime, &mapRevealStartTime,
+      &setupEntryTime, &firstSetupEntryTime, &mapRevealStartTime, &bombChargeStart, &scannerSweepStart,
+      &techMessageStart,
   };
   for (uint32_t* stamp : stamps) *stamp = 0;
   for (uint32_t& stamp : hanagataTrailTime) stamp = 0;
@@ -86,6 +92,17 @@ void restoreFreshProcessState() {
   fireButtonLatch = 0;
   musicVolumeNormal = musicVolume = musicFadeState = 0;
   musicFadeTimer = 0;
+  // The last frame's motion and what it left in the pools whose records a run only marks free.
+  for (PointF* delta : {&scrollVelocity, &scrollDeltaDiv72, &scrollDeltaDiv30, &scrollDeltaDiv12, &scrollDelta2Div9,
+                        &scrollDeltaFull, &scrollDeltaDiv15, &scrollDeltaDiv18})
+    *delta = {};
+  turnInterval = 0;
+  zyosyuLockMissionType = 0;
+  clearRecords(dustSpecks);
+  clearRecords(effectPool);
+  clearRecords(energyPopupPool);
+  clearRecords(otoriPoolA);
+  clearRecords(otoriPoolB);
 }
 
 void harnessStart() {
