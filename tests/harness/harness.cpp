@@ -12,6 +12,8 @@
 #include "enemies/otori.h"
 #include "enemies/surface_enemies.h"
 #include "field/rain.h"
+#include "field/sea_overlay.h"
+#include "player/status_panels.h"
 #include "tools/map_editor.h"
 #include "player/energy.h"
 #include "player/flash_bomb.h"
@@ -62,9 +64,26 @@ static void releaseImageBank() {
   }
 }
 
-template <typename Record, size_t N>
-static void clearRecords(Record (&pool)[N]) {
-  for (Record& r : pool) r = Record{};
+// The layers that start away from 0, as the program's start left them (read before any test runs).
+struct FreshLayers {
+  PointF skyA, skyB1, skyB2, skyB3, seaOverlay;
+  PointF seaQuarters[SEA_QUARTER_COUNT];
+};
+static FreshLayers captureLayers() {
+  FreshLayers f = {skyAPosition, skyB1Position, skyB2Position, skyB3Position, seaOverlayPosition, {}};
+  for (int i = 0; i < SEA_QUARTER_COUNT; ++i) f.seaQuarters[i] = seaQuarterPositions[i];
+  return f;
+}
+static const FreshLayers freshLayers = captureLayers();
+
+// Back to all zeros, as a global without an initialiser starts; arrays element by element.
+template <typename T>
+static void clearRecords(T& value) {
+  value = T{};
+}
+template <typename T, size_t N>
+static void clearRecords(T (&values)[N]) {
+  for (T& value : values) clearRecords(value);
 }
 
 // What a run of the game never sets back because, in one process, its clock only moves on: the
@@ -98,11 +117,34 @@ void restoreFreshProcessState() {
     *delta = {};
   turnInterval = 0;
   zyosyuLockMissionType = 0;
-  clearRecords(dustSpecks);
-  clearRecords(effectPool);
-  clearRecords(energyPopupPool);
-  clearRecords(otoriPoolA);
-  clearRecords(otoriPoolB);
+  // A reused record keeps what its spawner does not write, so a free record's other fields steer
+  // play as much as a live one's: every pool and single record as the program's start has them.
+  clearRecords(dustSpecks), clearRecords(effectPool), clearRecords(energyPopupPool), clearRecords(petalPools);
+  clearRecords(airParticlePools), clearRecords(giantFlyby), clearRecords(missionClock);
+  clearRecords(shots), clearRecords(rearShots), clearRecords(psychoBeams), clearRecords(bombs);
+  clearRecords(homingBombs), clearRecords(homingLock), clearRecords(hanagataMissiles), clearRecords(hanagataTrails);
+  clearRecords(exhaustPuffs), clearRecords(smokePuffPool), clearRecords(missileSmokePool);
+  clearRecords(dangoPool), clearRecords(hoshiPool), clearRecords(otoriPoolA), clearRecords(otoriPoolB);
+  clearRecords(zakoPool), clearRecords(hayabusaPool), clearRecords(manziPool), clearRecords(sakanaPool);
+  clearRecords(mushiPool), clearRecords(kuragePool), clearRecords(hebiPool), clearRecords(mukadePool);
+  clearRecords(ikaPool), clearRecords(midoriIkaPool), clearRecords(samePool), clearRecords(syachiPool);
+  clearRecords(kazikiPool), clearRecords(kuziraPool), clearRecords(yakkaiPool), clearRecords(zyamaPool);
+  clearRecords(suPool), clearRecords(shiroSuPool), clearRecords(shurikenPool), clearRecords(enemyBulletPool);
+  clearRecords(enemyMissilePool), clearRecords(botamochiPool), clearRecords(houzyuPool), clearRecords(pickups);
+  clearRecords(shireitouTable), clearRecords(kouzyouTable), clearRecords(kuukouTable), clearRecords(minatoTable);
+  clearRecords(soukoTable), clearRecords(isekiTable), clearRecords(gohreathTable);
+  clearRecords(honkyochi), clearRecords(kame), clearRecords(kosame), clearRecords(kuroHebi), clearRecords(lasubosu);
+  clearRecords(ruinKodaizin), clearRecords(shiroYakkai), clearRecords(zyamaShiro), clearRecords(kodaizinAllies);
+  clearRecords(unmoMi), clearRecords(unmoKika), clearRecords(unmoIwa);
+  clearRecords(mapClassA), clearRecords(mapClassC), clearRecords(mapLayerA), clearRecords(mapLayerB);
+  clearRecords(mapLayerC);
+  panelBlinkCounter = 0;
+  skyAPosition = freshLayers.skyA;
+  skyB1Position = freshLayers.skyB1;
+  skyB2Position = freshLayers.skyB2;
+  skyB3Position = freshLayers.skyB3;
+  seaOverlayPosition = freshLayers.seaOverlay;
+  for (int i = 0; i < SEA_QUARTER_COUNT; ++i) seaQuarterPositions[i] = freshLayers.seaQuarters[i];
 }
 
 void harnessStart() {
