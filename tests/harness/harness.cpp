@@ -11,6 +11,7 @@
 #include "enemies/fighters.h"
 #include "enemies/otori.h"
 #include "enemies/surface_enemies.h"
+#include "bosses/yakkai_sprites.h"
 #include "field/rain.h"
 #include "field/sea_overlay.h"
 #include "player/status_panels.h"
@@ -139,6 +140,7 @@ void restoreFreshProcessState() {
   clearRecords(mapClassA), clearRecords(mapClassC), clearRecords(mapLayerA), clearRecords(mapLayerB);
   clearRecords(mapLayerC);
   panelBlinkCounter = 0;
+  resetCarrierSpriteRects();
   skyAPosition = freshLayers.skyA;
   skyB1Position = freshLayers.skyB1;
   skyB2Position = freshLayers.skyB2;
