@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "harness/harness.h"
 #include "shell/platform/platform.h"
 
 TEST(Random, FollowsTheRuntimeGeneratorFromSeedOneAndAfterSrand) {
-  // Before any srand the seed is 1.
+  // Before any srand the seed is 1 (as in a fresh process, whatever ran before).
+  restoreFreshProcessState();
   const int fromSeedOne[] = {346, 130, 10982, 1090, 11656};
   for (int expected : fromSeedOne) EXPECT_EQ(gameRand(), expected);
   // srand draws one value and discards it.

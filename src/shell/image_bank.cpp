@@ -61,9 +61,13 @@ void loadMapImages() { loadImageFamily(IMAGE_FAMILY_MAP); }
 void loadAirImages() { loadImageFamily(IMAGE_FAMILY_AIR); }
 
 void freeImages() {
-  SDL_Surface* const released[IMAGE_SHEETS_FREED_AT_SHUTDOWN] = {
-      imgMeA,    imgExA1A1, imgExA1A2, imgExA1A3, imgExA1A4, imgExA1B1, imgExA1B2,
-      imgExA1B3, imgExA1B4, imgExB1,   imgExB2,   imgExB3,   imgExB4,
+  SDL_Surface** const released[IMAGE_SHEETS_FREED_AT_SHUTDOWN] = {
+      &imgMeA,    &imgExA1A1, &imgExA1A2, &imgExA1A3, &imgExA1A4, &imgExA1B1, &imgExA1B2,
+      &imgExA1B3, &imgExA1B4, &imgExB1,   &imgExB2,   &imgExB3,   &imgExB4,
   };
-  for (SDL_Surface* sheet : released) platformFreeSurface(sheet);
+  // Emptied as well as freed, so that no handle is left on freed memory.
+  for (SDL_Surface** sheet : released) {
+    platformFreeSurface(*sheet);
+    *sheet = nullptr;
+  }
 }

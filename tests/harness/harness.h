@@ -16,6 +16,9 @@ void harnessStartUpGame();
 // Loads every image sheet from ./data, as start-up does.
 void harnessLoadImages();
 void harnessStop();
+// Puts back what a fresh process starts with and a run never resets (the generator, stamps,
+// latches); both starts call it, tests without the harness may too.
+void restoreFreshProcessState();
 
 // Runs passes of the main loop; returns how many ran before the loop asked to end.
 int runPasses(int count);

@@ -45,6 +45,8 @@ void gameSrand(unsigned int seed) {
   gameRand();
 }
 
+void resetGameRandom() { randomSeed = 1; }
+
 uint32_t gameRandSeed() { return randomSeed; }
 
 // ---- events ----

@@ -19,6 +19,8 @@ std::time_t platformCalendarTime();       // calendar seconds, for the one seedi
 // The game's rand() and srand(): never the C library's.
 int gameRand();
 void gameSrand(unsigned int seed);
+// The generator as at program start: seed 1, nothing drawn.
+void resetGameRandom();
 uint32_t gameRandSeed();                  // the current seed, for tests and fixtures
 
 // ---- events ----
