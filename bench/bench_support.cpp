@@ -72,6 +72,7 @@ SdlFloor measureFloor() {
 void loadBenchSheetsOnce() {
   if (sheetsLoaded) return;
   sheetsLoaded = true;
+  harnessKeepsLoadedSheets = true;
   harnessLoadImages();
   if (!cleanupRegistered) std::atexit(endOfRun);
   cleanupRegistered = true;
@@ -84,6 +85,7 @@ void releaseBenchSheets() {
     *sheet.handle = nullptr;
   }
   sheetsLoaded = false;
+  harnessKeepsLoadedSheets = false;
 }
 
 const SdlFloor& sdlFloor() {

@@ -58,7 +58,10 @@ static void resetShellGlobals() {
 
 // A fresh process has no sheet loaded: a test that does not load them must not draw the last
 // test's. Done at the start, once the last test's fixtures have put their handles back.
+bool harnessKeepsLoadedSheets = false;
+
 static void releaseImageBank() {
+  if (harnessKeepsLoadedSheets) return;
   for (const ImageSheet& sheet : imageSheets) {
     platformFreeSurface(*sheet.handle);
     *sheet.handle = nullptr;

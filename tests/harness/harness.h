@@ -19,6 +19,9 @@ void harnessStop();
 // Puts back what a fresh process starts with and a run never resets (the generator, stamps,
 // latches); both starts call it, tests without the harness may too.
 void restoreFreshProcessState();
+// Set by the benchmarks, which load the sheets once for the whole run: the starts then keep the
+// loaded sheets instead of freeing them as a fresh process would have none.
+extern bool harnessKeepsLoadedSheets;
 
 // Runs passes of the main loop; returns how many ran before the loop asked to end.
 int runPasses(int count);
