@@ -176,6 +176,21 @@ RunRecord playRun(std::time_t calendar, int stops) {
   return r;
 }
 
+// The record of a run, one line a field, for comparing one build's run with another's.
+void printRecord(const RunRecord& r) {
+  std::printf("record: title %016llx seed %08x screens %s\n", (unsigned long long)r.titleHash, r.seedAtLaunch,
+              r.screens);
+  for (int i = 0; i < r.missionsFlown; ++i) {
+    const MissionReading& m = r.missions[i];
+    std::printf("record: stop %2d %c%d %s frames %u kills %d damage %.3f gohreath %d clock %u:%02u end %016llx\n", i,
+                m.area, m.number, m.won ? "won" : "lost", m.frames, m.destroyed, double(m.damage), m.gohreath,
+                m.minutes, m.seconds, (unsigned long long)m.endHash);
+  }
+  std::printf("record: result %016llx rank %s destroyed %d damage %.3f seed %08x virtual %u\n",
+              (unsigned long long)r.resultHash, r.rankShown, r.totals.destroyed, double(r.totals.damage), r.seedAtEnd,
+              r.virtualMs);
+}
+
 // A run played in a child process; collect() hands back its record.
 struct ChildRun {
   pid_t pid = -1;
@@ -223,6 +238,8 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::printf("whole run: %d missions, %u frames on the virtual clock, %.1f s of real time for the three runs\n",
               a.missionsFlown, a.virtualMs / FRAME_PERIOD_MS, wallSeconds);
+
+  printRecord(a);
 
   // Title, the first setup screen, the first mission; then the route in its order, each won.
   EXPECT_EQ(std::string(a.screens).substr(0, 3), "AHE");
