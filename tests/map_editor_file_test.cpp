@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <vector>
 
 #include "field/terrain_map.h"
 #include "screens/campaign_state.h"
@@ -95,7 +94,7 @@ class MapEditorFile : public ::testing::Test {
   void TearDown() override {
     mapSaveNameDraw = randomMapSaveNameDraw;
     fs::current_path(home);
-    fs::remove_all(scratch);
+    if (!scratch.empty()) fs::remove_all(scratch);
   }
   // A one-cell map saved from the working folder, as the editor's button does.
   void saveSmallMap() {
