@@ -27,6 +27,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/sheet_blit.h"
+#include "shell/sound_bank.h"
 #include "shell/text.h"
 #include "tools/map_editor.h"
 
@@ -70,10 +71,12 @@ static void releaseImageBank() {
 struct FreshLayers {
   PointF skyA, skyB1, skyB2, skyB3, seaOverlay;
   PointF seaQuarters[SEA_QUARTER_COUNT];
+  float menuX[2], menuY[2];  // the menus' scrolling backdrop
 };
 static FreshLayers captureLayers() {
-  FreshLayers f = {skyAPosition, skyB1Position, skyB2Position, skyB3Position, seaOverlayPosition, {}};
+  FreshLayers f = {skyAPosition, skyB1Position, skyB2Position, skyB3Position, seaOverlayPosition, {}, {}, {}};
   for (int i = 0; i < SEA_QUARTER_COUNT; ++i) f.seaQuarters[i] = seaQuarterPositions[i];
+  for (int i = 0; i < 2; ++i) f.menuX[i] = menuBackdropX[i], f.menuY[i] = menuBackdropY[i];
   return f;
 }
 static const FreshLayers freshLayers = captureLayers();
@@ -148,6 +151,7 @@ void restoreFreshProcessState() {
   skyB3Position = freshLayers.skyB3;
   seaOverlayPosition = freshLayers.seaOverlay;
   for (int i = 0; i < SEA_QUARTER_COUNT; ++i) seaQuarterPositions[i] = freshLayers.seaQuarters[i];
+  for (int i = 0; i < 2; ++i) menuBackdropX[i] = freshLayers.menuX[i], menuBackdropY[i] = freshLayers.menuY[i];
 }
 
 void harnessStart() {
@@ -174,7 +178,11 @@ void harnessLoadImages() {
   loadImageBankExtras();
 }
 
+// Frees what either start loaded (the sounds, the images, the fonts), so that a run of many tests
+// holds no more than one start's worth; the benchmarks' sheets stay, as they asked.
 void harnessStop() {
+  freeSounds();
+  releaseImageBank();
   freeFonts();
   platformQuit();
   platformStopHeadless();
