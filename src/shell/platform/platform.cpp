@@ -1,12 +1,12 @@
 #include "shell/platform/platform.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "shell/platform/platform_headless.h"
+#include "shell/platform/platform_x11.h"
 #include "shell/sheet_blit.h"
 
 HeadlessPlatform headless;
@@ -159,6 +159,11 @@ int platformDesktopBitsPerPixel() {
   return info->vfmt->BitsPerPixel;
 }
 
+// Full screen is the window manager's work under the compatibility layer; see platform_x11.h.
+static void keepFullScreenWhole(Uint32 flags) {
+  if ((flags & SDL_FULLSCREEN) != 0 && videoDriverIs("x11")) coverDisplayWithoutWindowManager();
+}
+
 // The mode last set, for setting it again when a switch fails.
 static int modeWidth, modeHeight, modeBpp;
 static Uint32 modeFlags;
@@ -181,6 +186,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     }
   } else {
     surface = SDL_SetVideoMode(width, height, bpp, flags);
+    if (surface != nullptr) keepFullScreenWhole(flags);
   }
   if (surface != nullptr) {
     modeWidth = width;
