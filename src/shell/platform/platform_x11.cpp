@@ -95,14 +95,12 @@ static void coverDisplayWithWindow() {
   auto displayIndex = reinterpret_cast<int (*)(void*)>(dlsym(sdl2, "SDL_GetWindowDisplayIndex"));
   auto displayBounds = reinterpret_cast<int (*)(int, Sdl2Rect*)>(dlsym(sdl2, "SDL_GetDisplayBounds"));
   auto setFullScreen = reinterpret_cast<int (*)(void*, Uint32)>(dlsym(sdl2, "SDL_SetWindowFullscreen"));
-  auto setBordered = reinterpret_cast<void (*)(void*, int)>(dlsym(sdl2, "SDL_SetWindowBordered"));
   auto setSize = reinterpret_cast<void (*)(void*, int, int)>(dlsym(sdl2, "SDL_SetWindowSize"));
   auto setPosition = reinterpret_cast<void (*)(void*, int, int)>(dlsym(sdl2, "SDL_SetWindowPosition"));
   Sdl2Rect bounds;
-  if (window != nullptr && displayIndex && displayBounds && setFullScreen && setBordered && setSize && setPosition &&
+  if (window != nullptr && displayIndex && displayBounds && setFullScreen && setSize && setPosition &&
       displayBounds(displayIndex(window), &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
     setFullScreen(window, 0);
-    setBordered(window, 0);
     setSize(window, bounds.w, bounds.h);
     setPosition(window, bounds.x, bounds.y);
   }

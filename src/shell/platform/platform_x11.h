@@ -24,5 +24,5 @@ struct XLib {
 bool xManagerMakesFullScreen(const XLib& x, void* display);
 
 // After a full-screen mode is set on X: when no window manager makes it full screen, the window
-// becomes a plain borderless one over its whole display. Does nothing under SDL 1.2 itself.
+// becomes a plain one over its whole display. Does nothing under SDL 1.2 itself.
 void coverDisplayWithoutWindowManager();
