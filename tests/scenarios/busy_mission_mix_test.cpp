@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "campaign_fixture.h"
-#include "facility_bomber.h"
+#include "pilots/facility_bomber.h"
 #include "player/flash_bomb.h"
 #include "shell/sound_bank.h"
+#include "support/campaign_fixture.h"
 
 namespace {
 
