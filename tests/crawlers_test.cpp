@@ -151,7 +151,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
                                     << int(c.phase));
     EXPECT_EQ(hebiPool[0].state, c.spawns ? CRAWLER_ENTERING : CRAWLER_FREE);
     EXPECT_EQ(lastHebiSpawnMs, c.spawns ? nowMs : stamp);
-    EXPECT_EQ(chunkCalls(seId(8), 0, 2), c.spawns ? 1 : 0);
+    EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), c.spawns ? 1 : 0);
     // A MUKADE comes whatever the phase.
     spawnMukade(10, 10);
     EXPECT_EQ(mukadePool[0].state, CRAWLER_ENTERING);
@@ -168,7 +168,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
   spawnMukade(1, 1);
   EXPECT_EQ(fighterCount, 0);
   EXPECT_EQ(lastHebiSpawnMs, stamp);
-  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 0);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 0);
 }
 
 TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {

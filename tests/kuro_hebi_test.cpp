@@ -95,7 +95,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
       EXPECT_EQ(weatherCode, 5);
       EXPECT_STREQ(weatherName, "KUMORI");
       EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
-      EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
+      EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
     } else {
       EXPECT_EQ(weatherCode, 15);
     }
@@ -204,7 +204,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     EXPECT_EQ(destroyedCount, 1);
     EXPECT_EQ(fighterCount, 0);
     EXPECT_EQ(remainingPoints, 1000);
-    EXPECT_EQ(chunkCalls(seId(11), 0, 5), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
     unmoMi.x = c.ufoOnScreen ? 100.0f : 700.0f;
     unmoMi.y = 100;
     const uint32_t beatenAt = nowMs;
@@ -224,7 +224,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
       EXPECT_GE(nowMs - beatenAt, 30000u);
       EXPECT_LT(nowMs - beatenAt, 30016u);
       EXPECT_EQ(unmoMi.state, 0);
-      EXPECT_EQ(chunkCalls(seId(11), 0, 5), c.ufoOnScreen ? 1 : 0);
+      EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.ufoOnScreen ? 1 : 0);
       EXPECT_EQ(bigExplosionAt(100, 100), c.ufoOnScreen);
     }
     const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);

@@ -127,20 +127,20 @@ TEST_F(SoundBank, HitSoundPlaysAtMostOnceEvery450ms) {
   playThrottledHitSound(0);
   nowMs = 10449;
   playThrottledHitSound(0);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(10)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ATARI)), 1);
   nowMs = 10450;
   playThrottledHitSound(0);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(10)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ATARI)), 2);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 5);
   // An unknown n plays nothing but still blocks the next 450 ms.
   nowMs = 20000;
   playThrottledHitSound(7);
   nowMs = 20300;
   playThrottledHitSound(1);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(11)), 0);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_HAZURE)), 0);
   struct Case {
     int n, id, channel;
-  } cases[] = {{1, voiceId(11), 5}, {2, switchId(0), 0}, {3, switchId(2), 0}, {4, voiceId(14), 7}};
+  } cases[] = {{1, voiceId(VOICE_HAZURE), 5}, {2, switchId(SWITCH_MOVE), 0}, {3, switchId(SWITCH_CANCEL), 0}, {4, voiceId(VOICE_YARARETA_YO), 7}};
   for (const Case& c : cases) {
     nowMs += 450;
     playThrottledHitSound(c.n);

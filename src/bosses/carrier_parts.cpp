@@ -190,7 +190,9 @@ void touchCraft(YakkaiRecord& r, const CarrierKind& kind) {
   damageSuzaku(kind.contactFraction[group], kind.contactAdd[group], hp);
   rollEquipmentLoss(kind.lossFraction[group], 64);
   playerHitEffectAtCraft();
-  if (*hp > 0) explosionMediumAt((float(SUZAKU_SPRITE_X) + anchorX(r, piece)) * 0.5f, (float(SUZAKU_SPRITE_Y) + anchorY(r, piece)) * 0.5f);
+  if (*hp > 0)
+    explosionMediumAt((float(SUZAKU_SPRITE_X) + anchorX(r, piece)) * 0.5f,
+                      (float(SUZAKU_SPRITE_Y) + anchorY(r, piece)) * 0.5f);
 }
 
 // One fallen part a frame: its reward only with its big explosion.

@@ -239,8 +239,8 @@ void addDelta(PointF* offset, const PointF& delta) {
 }
 
 bool hasOverlay() {
-  return missionType == MISSION_TYPE_KUUSEN || missionType == MISSION_TYPE_CARRIERS || missionType == MISSION_TYPE_KUUSEN_RUSH ||
-         missionType == MISSION_TYPE_CARRIER_ESCORT;
+  return missionType == MISSION_TYPE_KUUSEN || missionType == MISSION_TYPE_CARRIERS ||
+         missionType == MISSION_TYPE_KUUSEN_RUSH || missionType == MISSION_TYPE_CARRIER_ESCORT;
 }
 
 void drawOverlay() {
@@ -342,7 +342,8 @@ void drawFieldBackground() {
     foldBackdrop24(&backdropLayer1Offset);
     return;
   }
-  if (missionType == MISSION_TYPE_SENKAN || missionType == MISSION_TYPE_SENKAN_ESCORT || missionType == MISSION_TYPE_ALL_OUT) {
+  if (missionType == MISSION_TYPE_SENKAN || missionType == MISSION_TYPE_SENKAN_ESCORT ||
+      missionType == MISSION_TYPE_ALL_OUT) {
     int32_t base = areaLetter == 'B' ? 4 : areaLetter == 'C' ? 8 : areaLetter == 'D' ? 12 : 0;
     drawGrid24(0, base, backdropLayer1Offset);
     addDelta(&backdropLayer1Offset, scrollDeltaDiv72);

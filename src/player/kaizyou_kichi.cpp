@@ -40,8 +40,8 @@ uint32_t kaizyouKichiLastResupply = 0;
 static int8_t kaizyouKichiAnimTick = 0;
 
 SDL_Rect kaizyouKichiPadBox() {
-  SDL_Rect pad = {toCoordinate16(kaizyouKichiOffset.x + 5.0f + KAIZYOU_KICHI_X), toCoordinate16(kaizyouKichiOffset.y + KAIZYOU_KICHI_Y - 6.0f),
-                  14, 24};
+  SDL_Rect pad = {toCoordinate16(kaizyouKichiOffset.x + 5.0f + KAIZYOU_KICHI_X),
+                  toCoordinate16(kaizyouKichiOffset.y + KAIZYOU_KICHI_Y - 6.0f), 14, 24};
   return pad;
 }
 
