@@ -77,8 +77,6 @@ extern uint32_t lastDangoEdgeSpawnMs;
 extern uint32_t lastHoshiEdgeSpawnMs;
 
 // ---- rules shared by every pool ----
-// The large visibility box: -72 < x < 672 and -72 < y < 447.
-bool insideLargeBox(float x, float y);
 // Spawners act only while the mission is playing or in the last-boss area.
 bool enemySpawnsAllowed();
 // Spawns allowed and the interval passed since the stamp.

@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
@@ -224,7 +225,7 @@ void updateInField(PickupRecord& p, const FieldKind& f) {
   const SDL_Rect touch = {toCoordinate16(p.x - TOUCH_MARGIN), toCoordinate16(p.y - TOUCH_MARGIN), TOUCH_SIZE, TOUCH_SIZE};
   moveInField(p, f);
   wrapWorldPositionHalf(&p.x, &p.y);
-  if (!(p.x >= -24.0f && p.x <= 599.0f && p.y >= -24.0f && p.y <= 375.0f)) return;
+  if (!insideScreenWindow(p.x, p.y)) return;
   drawPickupSprite(p.anim, f.row, p.x, p.y);
   drawScannerName(f.tag, p.x + f.tagOffset, p.y);
   p.anim = p.anim < 17 ? p.anim + 1 : 0;
