@@ -414,9 +414,6 @@ void stepActiveMukade(CrawlerRecord& c) {
 
 // ---- KURO HEBI ----
 
-// UNMO MI's states as its boss writes and reads them, and the channel of its hum.
-enum { UFO_ABSENT = 0, UFO_RELEASED = 1, UFO_COLLECTED = 3, UFO_HUM_CHANNEL = 7 };
-
 bool kuroHebiInRuin() { return areaLetter == 'C' && missionNumber == 0; }
 
 void startKuroHebi(CrawlerRecord& c) {
@@ -489,7 +486,7 @@ void defeatKuroHebi(CrawlerRecord& c) {
   } else {
     c.state = KURO_HEBI_UFO_OUT;
     c.timerMs = nowMs;
-    unmoMi.state = UFO_RELEASED;
+    unmoMi.state = UNMO_RELEASED;
   }
   rewardEnergy(0, 132.3f, hx, hy);
   playSe(11, 0, 5);
@@ -499,7 +496,7 @@ void defeatKuroHebi(CrawlerRecord& c) {
 
 // The UFO is collected, or ended unclaimed once its window has passed.
 void waitForUfo(CrawlerRecord& c) {
-  if (unmoMi.state >= UFO_COLLECTED) {
+  if (unmoMi.state >= UNMO_TOUCHED) {
     ++c.phaseCounter;
     if (c.phaseCounter <= 37) return;
     c.state = KURO_HEBI_DONE;
@@ -510,9 +507,9 @@ void waitForUfo(CrawlerRecord& c) {
   if (insideScreenWindow(unmoMi.x, unmoMi.y)) {
     explosionBigAt(unmoMi.x, unmoMi.y);
     playSe(11, 0, 5);
-    platformHaltChannel(UFO_HUM_CHANNEL);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
   }
-  unmoMi.state = UFO_ABSENT;
+  unmoMi.state = UNMO_ABSENT;
   c.state = KURO_HEBI_UFO_MISSED;
   returnToMission();
 }
