@@ -268,15 +268,20 @@ void spawnUtyuuzin(float x, float y) {
   if (spawningAllowed()) spawnPickup(PICKUP_UTYUUZIN, gameRand() & 7, true, x, y);
 }
 
-int32_t rollSlotUnlock() {
+// The slot roll both the slot unlock and the BUHIN reward make: two draws in five miss; otherwise a
+// slot of the eight, fitted (with its voice) unless it already is.
+enum SlotRoll { SLOT_ROLL_MISSED, SLOT_ROLL_ALREADY_OWNED, SLOT_ROLL_FITTED };
+static SlotRoll rollForSlot() {
   const int r = gameRand() % 5;
-  if (r == 3 || r == 4) return 1;
+  if (r == 3 || r == 4) return SLOT_ROLL_MISSED;
   const int s = gameRand() & 7;
-  if (equipmentSlots[s].owned != 0) return 1;
+  if (equipmentSlots[s].owned != 0) return SLOT_ROLL_ALREADY_OWNED;
   equipmentSlots[s].owned = 1;
   voice(VOICE_SLOT);
-  return 0;
+  return SLOT_ROLL_FITTED;
 }
+
+int32_t rollSlotUnlock() { return rollForSlot() == SLOT_ROLL_FITTED ? 0 : 1; }
 
 void rollKyoukaUpgrade(int32_t* pick) {
   *pick = gameRand() % 5;
@@ -326,15 +331,11 @@ int32_t rollMinorReward() {
 }
 
 int32_t rollBuhinReward() {
-  const int r = gameRand() % 5;
-  if (r == 3 || r == 4) {
-    addItemPoints(108);
-    return 1;
+  switch (rollForSlot()) {
+    case SLOT_ROLL_MISSED: addItemPoints(108); return 1;
+    case SLOT_ROLL_ALREADY_OWNED: return rollMinorReward();
+    case SLOT_ROLL_FITTED: break;
   }
-  const int s = gameRand() & 7;
-  if (equipmentSlots[s].owned != 0) return rollMinorReward();
-  voice(VOICE_SLOT);
-  equipmentSlots[s].owned = 1;
   rollExtraItemPoint();
   addEnergyBonus();
   return 0;
