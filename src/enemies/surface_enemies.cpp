@@ -213,7 +213,9 @@ void startSakana(EnemyRecord& r, const char* name, float x, float y) {
   r.lastHitMs = r.lastContactMs = r.birthMs = nowMs;
 }
 
-void trace(int table, int index, float heading) {
+// Deliberate, not leftover debugging: every MUSHI's choice of ruin is printed to standard output,
+// which the program keeps in stdout.txt.
+void printMushiRuinChoice(int table, int index, float heading) {
   std::printf("ENEMY TYPE=%d\n", table);
   std::printf("ENEMY NUM =%d\n", index);
   std::printf("ENEMY ROT2=%1.3f\n", double(heading));
@@ -313,7 +315,7 @@ void aimMushiAtRuin(float* heading, float x, float y) {
     }
   }
   if (best != nullptr) *heading = bearing(best->x, best->y, x, y);
-  trace(bestTable, bestIndex, *heading);
+  printMushiRuinChoice(bestTable, bestIndex, *heading);
 }
 
 int mushiOverlapsRect(SDL_Rect* r, int i) {
