@@ -52,7 +52,6 @@ uint32_t lastHoshiEdgeSpawnMs = 0;
 
 // ---- rules shared by every pool ----
 
-
 bool enemySpawnsAllowed() {
   return missionPhase == MISSION_PHASE_PLAYING || missionPhase == MISSION_PHASE_LAST_BOSS;
 }

@@ -38,7 +38,7 @@ struct EnemyRecord {
   const char* name;  // the spawner's tag; only the SCANNER label shows it
   float x;           // top-left corner of the 24 x 24 box
   float y;
-  float heading;     // degrees: the course of the fighters, SAKANA and MUSHI
+  float heading;  // degrees: the course of the fighters, SAKANA and MUSHI
   // Degrees: the fighters' bearing seen from their target point; SAKANA's and KURAGE's seen from
   // the sea base, MUSHI's from its ruin. MANZI alone uses it as a flag: exactly 0.0 raids the sea
   // base, anything else hunts the craft.
@@ -51,11 +51,11 @@ struct EnemyRecord {
   // DANGO, HOSHI, OTORI: the direction 0..31 of their 32-step motion. ZAKO: 0 raids the sea base,
   // else it hunts. MANZI: the frames since it last took its bearing.
   int32_t mode;
-  uint32_t lastHitMs;      // the shot gate's stamp
-  uint32_t lastContactMs;  // the contact gate's stamp
-  uint32_t birthMs;        // the life clock; a back-dated stamp shortens the life
-  uint32_t actionTimer;    // the fighters' bullet counter, in frames
-  uint32_t missileCounter; // ZAKO's and HAYABUSA's missile counter; MANZI's re-heading counter
+  uint32_t lastHitMs;       // the shot gate's stamp
+  uint32_t lastContactMs;   // the contact gate's stamp
+  uint32_t birthMs;         // the life clock; a back-dated stamp shortens the life
+  uint32_t actionTimer;     // the fighters' bullet counter, in frames
+  uint32_t missileCounter;  // ZAKO's and HAYABUSA's missile counter; MANZI's re-heading counter
 };
 
 extern EnemyRecord dangoPool[DANGO_POOL_SIZE];

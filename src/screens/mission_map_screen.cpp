@@ -31,7 +31,6 @@ struct PathPiece {
   int16_t y;
 };
 
-
 static const PathPiece pathPieces[] = {
     // always: the first node to A4 and A1
     {PATH_H, 96, 48}, {PATH_V, 72, 66}, {PATH_V, 72, 90}, {PATH_V, 72, 114}, {PATH_V, 72, 138},

@@ -47,9 +47,7 @@ inline bool insideOuterBox(float x, float y) { return screen_box_detail::strictl
 inline bool insideOuterBoxLowEdgesIn(float x, float y) {
   return screen_box_detail::lowEdgesIn(x, y, -144, -144, 744, 519);
 }
-inline bool insideOuterBoxEdgesIn(float x, float y) {
-  return screen_box_detail::edgesIn(x, y, -144, -144, 744, 519);
-}
+inline bool insideOuterBoxEdgesIn(float x, float y) { return screen_box_detail::edgesIn(x, y, -144, -144, 744, 519); }
 
 // The YAKKAI bosses, appearing or in view, reach furthest: -288 < x < 888, -144 < y < 519, strict.
 inline bool insideYakkaiBox(float x, float y) { return screen_box_detail::strictly(x, y, -288, -144, 888, 519); }

@@ -60,11 +60,10 @@ TEST(ScreenBoxes, EachVariantKeepsItsOwnEdges) {
 }
 
 TEST(ScreenBoxes, NoPositionThatIsNotANumberIsInside) {
-  bool (*const boxes[])(float, float) = {insideLargeBox,  insideLargeBoxLowEdgesIn, insideLargeBoxEdgesIn,
-                                         insideSmallBox,  insideSmallBoxEdgesIn,    insideScreenBox,
-                                         insideScreenWindow, insideSurfaceBox,      insideWideBox,
-                                         insideOuterBox,  insideOuterBoxLowEdgesIn, insideOuterBoxEdgesIn,
-                                         insideYakkaiBox};
+  bool (*const boxes[])(float, float) = {
+      insideLargeBox,           insideLargeBoxLowEdgesIn, insideLargeBoxEdgesIn, insideSmallBox, insideSmallBoxEdgesIn,
+      insideScreenBox,          insideScreenWindow,       insideSurfaceBox,      insideWideBox,  insideOuterBox,
+      insideOuterBoxLowEdgesIn, insideOuterBoxEdgesIn,    insideYakkaiBox};
   for (auto inside : boxes) {
     EXPECT_FALSE(inside(std::nanf(""), 0.0f));
     EXPECT_FALSE(inside(0.0f, std::nanf("")));

@@ -41,8 +41,8 @@ std::string screenPictureMismatch(const std::string& name) {
       }
     if (differing != 0)
       mismatch = "the screen differs from " + committed + " in " + std::to_string(differing) + " pixels, first at (" +
-                 std::to_string(firstX) + ", " + std::to_string(firstY) + "): drawn " + hexColour(rgbAt(firstX, firstY)) +
-                 ", picture " + hexColour(rgbAt(firstX, firstY, picture)) + retake;
+                 std::to_string(firstX) + ", " + std::to_string(firstY) + "): drawn " +
+                 hexColour(rgbAt(firstX, firstY)) + ", picture " + hexColour(rgbAt(firstX, firstY, picture)) + retake;
   }
   SDL_FreeSurface(picture);
   return mismatch;
@@ -59,8 +59,8 @@ void expectScreenHash(uint64_t expected, const std::string& name) {
   const uint64_t hash = screenHash();
   char text[64];
   std::snprintf(text, sizeof text, "0x%016llXull", static_cast<unsigned long long>(hash));
-  EXPECT_EQ(hash, expected) << "the screen drawn as " << drawn << " has changed; if the change is meant, store its hash "
-                            << text << " in the test";
+  EXPECT_EQ(hash, expected) << "the screen drawn as " << drawn
+                            << " has changed; if the change is meant, store its hash " << text << " in the test";
 }
 
 uint64_t screenHash() {
@@ -68,7 +68,8 @@ uint64_t screenHash() {
   SDL_LockSurface(screenSurface);
   for (int y = 0; y < screenSurface->h; ++y) {
     const uint8_t* row = static_cast<const uint8_t*>(screenSurface->pixels) + y * screenSurface->pitch;
-    for (int x = 0; x < screenSurface->w * screenSurface->format->BytesPerPixel; ++x) h = (h ^ row[x]) * 1099511628211ull;
+    for (int x = 0; x < screenSurface->w * screenSurface->format->BytesPerPixel; ++x)
+      h = (h ^ row[x]) * 1099511628211ull;
   }
   SDL_UnlockSurface(screenSurface);
   return h;
