@@ -466,6 +466,9 @@ TEST_F(MapEditor, PictureOfTheEditor) {
   freeFonts();
   loadFonts();
   enterMapEditor();
+  // Right of the view and above the minimap the editor paints nothing: that part shows what the
+  // new mode's memory held, so the picture starts from black.
+  fillScreen(0);
   // The animated chips' frames run on from whatever drew them last; no fresh start resets them.
   honkyochiChipCounter = 0;
   gohreathChipCounter = 0;
