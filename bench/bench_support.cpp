@@ -106,3 +106,9 @@ void reportFrame(benchmark::State& state, double frameMs) {
   reportFloor(state);
   if (sdlFloor().screenCopyMs > 0) state.counters["in_copies"] = frameMs / sdlFloor().screenCopyMs;
 }
+
+void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs) {
+  reportFrame(state, frameMs);
+  state.counters["sdl_ms"] = sdlMs;
+  state.counters["vs_faster"] = frameMs / (sdlMs < frameMs ? sdlMs : frameMs);
+}

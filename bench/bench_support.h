@@ -1,8 +1,13 @@
 // What the frame benchmarks share: the image sheets loaded once for the whole run (and freed
 // at its end), the SDL floor measured once in the same run, and the counters every frame
-// benchmark prints beside its time: the 16 ms budget and the floor.
+// benchmark prints beside its time: the 16 ms budget, the floor, and the same frame drawn by
+// SDL's plain blit.
 #pragma once
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "shell/sheet_blit.h"
 
 // Inside a harness session: every sheet of the data folder, read on the first call only.
 void loadBenchSheetsOnce();
@@ -23,3 +28,34 @@ const SdlFloor& sdlFloor();
 void reportFloor(benchmark::State& state);
 // frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
 void reportFrame(benchmark::State& state, double frameMs);
+// The same and, beside the game's frame, the frame by SDL's plain blit: sdl_ms, and vs_faster,
+// the game's frame over the faster of the two (1 where the game's path is the faster).
+void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs);
+
+// Each iteration times FRAME_BLOCK frames by the game's path and as many by SDL's plain blit,
+// the order swapped every iteration so that neither way always comes first; a block covers every
+// phase of the frame counters, so both ways draw alike. prepare runs untimed before each frame.
+enum { FRAME_BLOCK = 12 };
+template <typename Prepare, typename Frame>
+void timeFramesBothWays(benchmark::State& state, Prepare prepare, Frame frame) {
+  double totalMs[2] = {0, 0};
+  int frames[2] = {0, 0};
+  int iteration = 0;
+  for (auto _ : state) {
+    for (int half = 0; half < 2; ++half) {
+      const int way = (iteration + half) % 2;  // 0 the game's path, 1 SDL's plain blit
+      setSheetBlitMode(way == 0 ? SHEET_BLIT_BY_RULE : SHEET_BLIT_PLAIN);
+      for (int f = 0; f < FRAME_BLOCK; ++f) {
+        prepare();
+        auto start = std::chrono::steady_clock::now();
+        frame();
+        benchmark::ClobberMemory();
+        totalMs[way] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ++frames[way];
+      }
+    }
+    ++iteration;
+  }
+  setSheetBlitMode(SHEET_BLIT_BY_RULE);
+  reportFrameBothWays(state, totalMs[0] / frames[0], totalMs[1] / frames[1]);
+}
