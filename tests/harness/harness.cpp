@@ -1,23 +1,21 @@
 #include "harness/harness.h"
 
-#include <png.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "bosses/yakkai_sprites.h"
 #include "enemies/enemy_missiles.h"
 #include "enemies/fighters.h"
 #include "enemies/otori.h"
 #include "enemies/surface_enemies.h"
-#include "bosses/yakkai_sprites.h"
 #include "field/rain.h"
 #include "field/sea_overlay.h"
-#include "player/status_panels.h"
-#include "tools/map_editor.h"
 #include "player/energy.h"
 #include "player/flash_bomb.h"
+#include "player/status_panels.h"
+#include "png_write.h"
 #include "screens/menu_input.h"
 #include "screens/mission_map_screen.h"
 #include "screens/result_screen.h"
@@ -30,7 +28,7 @@
 #include "shell/platform/platform.h"
 #include "shell/sheet_blit.h"
 #include "shell/text.h"
-#include "../../assets/png_write.h"
+#include "tools/map_editor.h"
 
 #ifndef VELMORANTH_ARTEFACTS
 #define VELMORANTH_ARTEFACTS "artefacts"
@@ -268,7 +266,7 @@ bool saveSurfacePng(SDL_Surface* surface, const std::string& path) {
       px[2] = b;
       px[3] = a;
     }
-    return static_cast<png_const_bytep>(row);
+    return static_cast<const uint8_t*>(row);
   });
 }
 
