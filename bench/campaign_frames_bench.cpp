@@ -1,10 +1,11 @@
 // The whole campaign route of the headless run (its pilots, its calendar second, its script),
-// with the game's own time for every mission frame: the median, the 99th percentile and the
-// heaviest frame of real play, with its mission and frame, beside the 16 ms budget.
+// with the game's own processor time for every mission frame: the median, the 99th percentile
+// and the heaviest frame of real play, with its mission and frame, beside the 16 ms budget.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "bench_support.h"
@@ -51,14 +52,25 @@ uint32_t stopFrame = 0;
 
 }  // namespace
 
+namespace {
+
+// The processor time of this thread: a frame's own cost, whatever else the machine runs.
+double threadMs() {
+  timespec now = {};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
 // Every main-loop pass of the program goes through here (the link wraps runMainLoopPass for
 // this binary): a pass that runs the mission screen while the route is flown is timed.
 extern "C" int __real__Z15runMainLoopPassv();
 extern "C" int __wrap__Z15runMainLoopPassv() {
   if (!timingFrames || screenState != SCREEN_MISSION) return __real__Z15runMainLoopPassv();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadMs();
   const int more = __real__Z15runMainLoopPassv();
-  const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const float ms = float(threadMs() - start);
   if (frameCount < MOST_FRAMES) frameTimes[frameCount++] = {ms, uint8_t(currentStop), stopFrame};
   ++stopFrame;
   return more;
@@ -102,12 +114,20 @@ void BM_CampaignRouteFrames(benchmark::State& state) {
     state.SkipWithError("no mission frame was flown");
     return;
   }
-  const FrameTime* heaviest =
-      std::max_element(frameTimes, frameTimes + frameCount, [](const FrameTime& a, const FrameTime& b) { return a.ms < b.ms; });
-  const FrameTime worst = *heaviest;
   static float sorted[MOST_FRAMES];
   for (int i = 0; i < frameCount; ++i) sorted[i] = frameTimes[i].ms;
   std::sort(sorted, sorted + frameCount);
+  // The five heaviest, on the error stream, for finding what makes them heavy.
+  static FrameTime heaviestFirst[MOST_FRAMES];
+  std::copy(frameTimes, frameTimes + frameCount, heaviestFirst);
+  const int shown = frameCount < 5 ? frameCount : 5;
+  std::partial_sort(heaviestFirst, heaviestFirst + shown, heaviestFirst + frameCount,
+                    [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
+  for (int i = 0; i < shown; ++i)
+    std::fprintf(stderr, "  heavy frame %.3f ms: %c%d frame %u\n", double(heaviestFirst[i].ms),
+                 campaignRoute[heaviestFirst[i].stop].area, campaignRoute[heaviestFirst[i].stop].number,
+                 heaviestFirst[i].frame);
+  const FrameTime worst = heaviestFirst[0];
   const RouteStop& where = campaignRoute[worst.stop];
   char label[64];
   std::snprintf(label, sizeof label, "heaviest: %c%d frame %u", where.area, where.number, worst.frame);
