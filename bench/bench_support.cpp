@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -86,6 +87,12 @@ void releaseBenchSheets() {
   }
   sheetsLoaded = false;
   harnessKeepsLoadedSheets = false;
+}
+
+double threadMs() {
+  timespec now = {};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 const SdlFloor& sdlFloor() {

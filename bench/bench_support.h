@@ -5,8 +5,6 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "shell/sheet_blit.h"
 
 // Inside a harness session: every sheet of the data folder, read on the first call only.
@@ -24,6 +22,10 @@ struct SdlFloor {
 };
 const SdlFloor& sdlFloor();
 
+// The processor time of the calling thread, in milliseconds: what a step or a frame costs the
+// game itself, whatever else the machine runs meanwhile.
+double threadMs();
+
 // The three floors as counters of a benchmark.
 void reportFloor(benchmark::State& state);
 // frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
@@ -35,6 +37,7 @@ void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs);
 // Each iteration times FRAME_BLOCK frames by the game's path and as many by SDL's plain blit,
 // the order swapped every iteration so that neither way always comes first; a block covers every
 // phase of the frame counters, so both ways draw alike. prepare runs untimed before each frame.
+// The times are the thread's processor time, so that the pair stays fair on a busy machine.
 enum { FRAME_BLOCK = 12 };
 template <typename Prepare, typename Frame>
 void timeFramesBothWays(benchmark::State& state, Prepare prepare, Frame frame) {
@@ -47,10 +50,10 @@ void timeFramesBothWays(benchmark::State& state, Prepare prepare, Frame frame) {
       setSheetBlitMode(way == 0 ? SHEET_BLIT_BY_RULE : SHEET_BLIT_PLAIN);
       for (int f = 0; f < FRAME_BLOCK; ++f) {
         prepare();
-        auto start = std::chrono::steady_clock::now();
+        const double start = threadMs();
         frame();
         benchmark::ClobberMemory();
-        totalMs[way] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        totalMs[way] += threadMs() - start;
         ++frames[way];
       }
     }

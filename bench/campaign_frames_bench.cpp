@@ -3,8 +3,6 @@
 // and the heaviest frame of real play, with its mission and frame, beside the 16 ms budget.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -49,17 +47,6 @@ int frameCount = 0;
 bool timingFrames = false;
 int currentStop = 0;
 uint32_t stopFrame = 0;
-
-}  // namespace
-
-namespace {
-
-// The processor time of this thread: a frame's own cost, whatever else the machine runs.
-double threadMs() {
-  timespec now = {};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
 
 }  // namespace
 

@@ -24,28 +24,32 @@ BENCHMARK(BM_MainLoopPassOnEmptyScreen);
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point& start) {
-  const auto now = std::chrono::steady_clock::now();
-  const double ms = std::chrono::duration<double, std::milli>(now - start).count();
+// The thread's processor time since the last step, and the step's mark moved on.
+double msSince(double& start) {
+  const double now = threadMs();
+  const double ms = now - start;
   start = now;
   return ms;
 }
 
 }  // namespace
 
-// Start-up to the first title frame step by step, in the program's order: video (with the
-// loading screen), fonts, sounds (with the joystick), the sound check, sheets, the first pass.
-// The check's waits pass on the virtual clock: check_wait_ms is what they take in the game,
-// beside_check_ms what start-up costs besides them, which is what the check's length adds to.
+// Start-up to the first title frame step by step, in the program's order: video, fonts (with
+// the loading screen), sounds (with the joystick), the sound check, sheets, the first pass, each
+// in the thread's processor time. The check's waits pass on the virtual clock: check_wait_ms is
+// what they take in the game, beside_check_ms what start-up costs besides them, which is what
+// the check's length adds to (beside_check_wall_ms the same on the wall clock, the check's own
+// work included, for a machine that runs nothing else).
 static void BM_StartUpToFirstPass(benchmark::State& state) {
   releaseBenchSheets();
-  double steps[6] = {}, waits = 0;
+  double steps[6] = {}, waits = 0, wall = 0;
   for (auto _ : state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platformStartHeadless();
     restoreFreshProcessState();
-    auto at = std::chrono::steady_clock::now();
+    double at = threadMs();
+    const auto wallStart = std::chrono::steady_clock::now();
     initVideo();
     steps[0] += msSince(at);
     loadFonts();
@@ -58,12 +62,15 @@ static void BM_StartUpToFirstPass(benchmark::State& state) {
     runSoundCheck();
     waits += headless.clockMs - clockBefore;
     steps[3] += msSince(at);
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto sheetsStart = std::chrono::steady_clock::now();
     loadImageBank();
     loadImageBankExtras();
     steps[4] += msSince(at);
     playVoice(1, 0, 0);
     runMainLoopPass();
     steps[5] += msSince(at);
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sheetsStart).count();
     state.PauseTiming();
     shutdownGame();
     platformStopHeadless();
@@ -79,6 +86,7 @@ static void BM_StartUpToFirstPass(benchmark::State& state) {
   }
   state.counters["check_wait_ms"] = waits / n;
   state.counters["beside_check_ms"] = total - steps[3] / n;
+  state.counters["beside_check_wall_ms"] = wall / n;
   state.counters["allowed_ms"] = 300;
 }
 BENCHMARK(BM_StartUpToFirstPass)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,9 +1,8 @@
 // One blit of a cell, drawn by runs and by SDL's plain blit, for each kind of sheet the game
-// has (opaque tiles, sprites with a soft rim, glows, haze, speckle, sparse particles) at each
-// cell size: the measurements the sheet blit's choice of path stands on.
+// has (opaque tiles, sprites with a soft rim, glows, haze, speckle, sparse particles, lone dots)
+// at each cell size: the measurements the sheet blit's choice of path stands on.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -14,8 +13,8 @@
 
 namespace {
 
-enum Kind { OPAQUE, SPRITE, GLOW, HAZE, SPECKLE, SPARSE, KIND_COUNT };
-const char* const kindNames[KIND_COUNT] = {"opaque", "sprite", "glow", "haze", "speckle", "sparse"};
+enum Kind { OPAQUE, SPRITE, GLOW, HAZE, SPECKLE, SPARSE, DOTTED, KIND_COUNT };
+const char* const kindNames[KIND_COUNT] = {"opaque", "sprite", "glow", "haze", "speckle", "sparse", "dotted"};
 enum { CELLS = 8 };
 
 uint32_t alphaOf(Kind kind, int cell, int x, int y) {
@@ -27,6 +26,7 @@ uint32_t alphaOf(Kind kind, int cell, int x, int y) {
     case HAZE: return 100;
     case SPECKLE: return (x + y) % 2 == 0 ? 255 : 0;
     case SPARSE: return (uint32_t(x * 7919 + y * 104729) * 2654435761u >> 24) < 6 ? 200 : 0;
+    case DOTTED: return x % 6 == y % 6 ? 144 : 0;
     default: return 0;
   }
 }
@@ -46,11 +46,12 @@ SDL_Surface* makeKindSheet(Kind kind, int cell) {
   return sheet;
 }
 
-// Every cell at a spread of places; one pass in the mode given, its time in nanoseconds a blit.
+// Every cell at a spread of places; one pass in the mode given, its processor time in
+// nanoseconds a blit.
 double drawPass(SDL_Surface* sheet, int cell, SheetBlitMode mode, int pass) {
   setSheetBlitMode(mode);
   const int places = 24;
-  auto start = std::chrono::steady_clock::now();
+  const double start = threadMs();
   for (int p = 0; p < places; ++p)
     for (int c = 0; c < CELLS; ++c) {
       SDL_Rect source = {Sint16(c * cell), 0, Uint16(cell), Uint16(cell)};
@@ -59,7 +60,7 @@ double drawPass(SDL_Surface* sheet, int cell, SheetBlitMode mode, int pass) {
       blitSheet(sheet, &source, screenSurface, &at);
     }
   benchmark::DoNotOptimize(screenSurface->pixels);
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / (places * CELLS);
+  return (threadMs() - start) * 1e6 / (places * CELLS);
 }
 
 void BM_SheetKindBlit(benchmark::State& state) {
@@ -89,6 +90,6 @@ void BM_SheetKindBlit(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetKindBlit)
     ->ArgNames({"kind", "cell"})
-    ->ArgsProduct({{OPAQUE, SPRITE, GLOW, HAZE, SPECKLE, SPARSE}, {6, 12, 24, 48, 96, 192}});
+    ->ArgsProduct({{OPAQUE, SPRITE, GLOW, HAZE, SPECKLE, SPARSE, DOTTED}, {6, 24, 96}});
 
 }  // namespace

@@ -5,6 +5,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VELMORANTH_AVX2 1
+#endif
 
 #include "shell/main_loop.h"
 
@@ -14,7 +18,13 @@ struct SheetRun {
   uint16_t start;
   uint16_t length;
   uint8_t opaque;  // every pixel of the run has alpha 255
+  uint8_t gaps;    // clear pixels lie between its visible ones
 };
+
+// A long opaque piece is copied on its own; shorter pieces are blended as one run with their
+// neighbours, across a gap of up to MERGED_GAP clear pixels (blending a clear pixel leaves the
+// target as it is, and costs less than starting another run).
+enum { LONG_OPAQUE_RUN = 8, MERGED_GAP = 4 };
 
 struct SheetInfo {
   int width, height;
@@ -110,6 +120,15 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d, unsigned alphaShift) {
   return sp + dp;
 }
 
+// A few pixels one by one.
+inline void blendFew(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t a = (s[i] >> alphaShift) & 0xff;
+    if (a == 255) d[i] = s[i];
+    else if (a != 0) d[i] = blendPixel(s[i], d[i], alphaShift);
+  }
+}
+
 #ifdef __SSE2__
 // Four source pixels over four target pixels, each as blendPixel (or a copy, or nothing) would.
 inline __m128i blend4(__m128i sv, __m128i dv, __m128i alphaShift, __m128i alphaLane) {
@@ -135,12 +154,63 @@ inline __m128i blend4(__m128i sv, __m128i dv, __m128i alphaShift, __m128i alphaL
 }
 #endif
 
+#ifdef VELMORANTH_AVX2
+// blend4 on eight pixels: each 128-bit half unpacks, multiplies and packs on its own, as blend4.
+__attribute__((target("avx2"))) inline __m256i blend8(__m256i sv, __m256i dv, __m128i alphaShift, __m256i alphaLane) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full16 = _mm256_set1_epi16(255);
+  const __m256i full32 = _mm256_set1_epi32(255);
+  const __m256i a32 = _mm256_and_si256(_mm256_srl_epi32(sv, alphaShift), full32);
+  const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
+  const __m256i opaque = _mm256_cmpeq_epi32(a32, full32);
+  const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+  const __m256i aLow = _mm256_unpacklo_epi32(a16, a16), aHigh = _mm256_unpackhi_epi32(a16, a16);
+  const __m256i mLow = _mm256_or_si256(_mm256_andnot_si256(alphaLane, aLow), _mm256_and_si256(alphaLane, full16));
+  const __m256i mHigh = _mm256_or_si256(_mm256_andnot_si256(alphaLane, aHigh), _mm256_and_si256(alphaLane, full16));
+  const __m256i low = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), mLow), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(full16, aLow)), 8));
+  const __m256i high = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), mHigh), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(full16, aHigh)), 8));
+  __m256i out = _mm256_packus_epi16(low, high);
+  out = _mm256_or_si256(_mm256_and_si256(opaque, sv), _mm256_andnot_si256(opaque, out));
+  return _mm256_or_si256(_mm256_and_si256(clear, dv), _mm256_andnot_si256(clear, out));
+}
+
+// A run of eight pixels or more, eight at a time, its last eight stored last as below.
+__attribute__((target("avx2"))) void blendSpan8(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  const short l0 = short(alphaShift == 0 ? -1 : 0), l1 = short(alphaShift == 8 ? -1 : 0);
+  const short l2 = short(alphaShift == 16 ? -1 : 0), l3 = short(alphaShift == 24 ? -1 : 0);
+  const __m256i alphaLane = _mm256_set_epi16(l3, l2, l1, l0, l3, l2, l1, l0, l3, l2, l1, l0, l3, l2, l1, l0);
+  const __m128i shift = _mm_cvtsi32_si128(int(alphaShift));
+  const __m256i last = blend8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 8)),
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + n - 8)), shift, alphaLane);
+  for (int i = 0; i + 8 < n; i += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        blend8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i)), shift, alphaLane));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 8), last);
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 // A run of pixels of any alpha over the target: alpha 0 leaves the target, 255 copies the
-// pixel, anything between blends. Four pixels at a time where SSE2 is there, the same sums; a
-// run's last four are worked out from the target as it was and stored last, so that a short
-// tail needs no pixel-by-pixel loop.
+// pixel, anything between blends. Eight or four pixels at a time where the processor has
+// AVX2 or SSE2, the same sums; a run's last eight or four are worked out from the target as it
+// was and stored last, so that a short tail needs no pixel-by-pixel loop.
 void blendSpan(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
   int i = 0;
+#ifdef VELMORANTH_AVX2
+  if (n >= 8 && hasAvx2()) {
+    blendSpan8(s, d, n, alphaShift);
+    return;
+  }
+#endif
 #ifdef __SSE2__
   if (n >= 4) {
     // The alpha byte's 16-bit lane in each of the two pixels an unpacked half holds.
@@ -159,11 +229,7 @@ void blendSpan(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
     return;
   }
 #endif
-  for (; i < n; ++i) {
-    uint32_t a = (s[i] >> alphaShift) & 0xff;
-    if (a == 255) d[i] = s[i];
-    else if (a != 0) d[i] = blendPixel(s[i], d[i], alphaShift);
-  }
+  blendFew(s + i, d + i, n - i, alphaShift);
 }
 
 enum { RUN_BUCKET_SHIFT = 3 };
@@ -184,11 +250,16 @@ void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int s
     if (x0 >= x1) continue;
     uint32_t* d = target + (x0 - sx);
     const uint32_t* s = sheetRow + x0;
-    if (run.opaque) {
-      std::memcpy(d, s, size_t(x1 - x0) * 4);
-      continue;
+    const int n = x1 - x0;
+    if (run.opaque && n >= LONG_OPAQUE_RUN) {
+      std::memcpy(d, s, size_t(n) * 4);
+    } else if (run.opaque) {
+      for (int i = 0; i < n; ++i) d[i] = s[i];
+    } else if (n < 4) {
+      blendFew(s, d, n, alphaShift);
+    } else {
+      blendSpan(s, d, n, alphaShift);
     }
-    blendSpan(s, d, x1 - x0, alphaShift);
   }
 }
 
@@ -293,29 +364,29 @@ void calibrateFor(SDL_Surface* sheet, SDL_Surface* target) {
 
 // ---- analysis ----
 
-enum { LONG_OPAQUE_RUN = 8 };
 
 // The choice of path, by a fixed rule from the sheet, never by a clock. What one blit of a
 // rectangle costs, in hundredths of a nanosecond, as measured here for both paths over every
-// blit of the frame benchmarks (one core of a 2.7 GHz x86-64; SDL 1.2 over SDL 2):
-//   SDL's blit:  5800 a call + 290 a row + 51 a pixel + 39 an opaque pixel + 131 a translucent one
-//   the runs:    3900 a call +  77 a row + 667 a run + 94 a blended pixel + 4 a copied one
-// A sheet's runs, blended and copied pixels are spread evenly over its area, so the runs pay off
-// for a w x h rectangle while w * h * (extra cost per pixel) <= 1900 + 213 * h: always where the
-// extra is not above 0 (opaque tiles, sprites with long spans, haze, sparse particles), below a
-// cut-off of rectangle size for sheets of many short runs (speckle, small soft-rimmed sprites).
+// blit of the frame benchmarks (a 2.7 GHz x86-64 with AVX2, SDL 1.2 over SDL 2):
+//   SDL's blit:  7100 a call + 190 a row + 55 a pixel + 32 an opaque pixel + 140 a translucent one
+//   the runs:    4800 a call +  60 a row + 908 a run + 46 a blended pixel (copies cost next to nothing)
+// A sheet's runs, blended and opaque pixels are spread evenly over its area, so the runs pay off
+// for a w x h rectangle while w * h * (extra cost per pixel) <= 2300 + 130 * h: always where the
+// extra is not above 0 (opaque tiles, sprites, glows, haze, speckle, sparse particles), below a
+// cut-off of rectangle size for sheets of lone dots too far apart to share a run.
 enum {
-  SDL_PER_PIXEL = 51, SDL_PER_OPAQUE = 39, SDL_PER_TRANSLUCENT = 131,
-  RUNS_PER_RUN = 667, RUNS_PER_BLENDED = 94, RUNS_PER_COPIED = 4,
-  CALL_SAVING = 5800 - 3900, ROW_SAVING = 290 - 77,
+  SDL_PER_PIXEL = 55, SDL_PER_OPAQUE = 32, SDL_PER_TRANSLUCENT = 140,
+  RUNS_PER_RUN = 908, RUNS_PER_BLENDED = 46,
+  CALL_SAVING = 7100 - 4800, ROW_SAVING = 190 - 60,
 };
 
 int64_t runsExtraPerPixel(const SheetInfo& info, int64_t opaquePixels, int64_t translucentPixels) {
-  int64_t blended = 0, copied = 0;
+  int64_t blended = 0;
   const uint32_t runs = info.rowFirstRun[info.height];
-  for (uint32_t k = 0; k < runs; ++k) (info.runs[k].opaque ? copied : blended) += info.runs[k].length;
+  for (uint32_t k = 0; k < runs; ++k)
+    if (!info.runs[k].opaque) blended += info.runs[k].length;
   const int64_t area = int64_t(info.width) * info.height;
-  const int64_t extra = RUNS_PER_RUN * int64_t(runs) + RUNS_PER_BLENDED * blended + RUNS_PER_COPIED * copied -
+  const int64_t extra = RUNS_PER_RUN * int64_t(runs) + RUNS_PER_BLENDED * blended -
                         SDL_PER_PIXEL * area - SDL_PER_OPAQUE * opaquePixels - SDL_PER_TRANSLUCENT * translucentPixels;
   return extra * 256 / area;
 }
@@ -366,15 +437,15 @@ bool analyse(SDL_Surface* sheet, SheetInfo& info) {
       if (kind != 0) {
         if (info.rowLeft[y] == w) info.rowLeft[y] = int16_t(x);
         info.rowRight[y] = int16_t(x1 - 1);
-        // Short pieces next to each other are blended as one run; a long opaque piece is copied.
         const bool longOpaque = kind == 2 && x1 - x >= LONG_OPAQUE_RUN;
         SheetRun* last = k > info.rowFirstRun[y] ? &gathered[k - 1] : nullptr;
-        if (last != nullptr && last->start + last->length == x && !longOpaque &&
-            !(last->opaque && last->length >= LONG_OPAQUE_RUN)) {
+        const int gap = last != nullptr ? x - (last->start + last->length) : 0;
+        if (last != nullptr && gap <= MERGED_GAP && !longOpaque && !(last->opaque && last->length >= LONG_OPAQUE_RUN)) {
           last->length = uint16_t(x1 - last->start);
           last->opaque = 0;
+          if (gap > 0) last->gaps = 1;
         } else {
-          gathered[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(kind == 2)};
+          gathered[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(kind == 2), 0};
         }
       }
       x = x1;
@@ -459,14 +530,27 @@ bool drawsRectByRuns(const SDL_Surface* sheet, const SDL_Surface* target, int wi
 
 namespace {
 
-bool rectClear(const SheetInfo& info, int x, int y, int w, int h) {
+// Whether any pixel of columns [x0, x1) of a sheet's row is visible.
+bool anyVisible(SDL_Surface* sheet, int row, int x0, int x1) {
+  const uint32_t* pixels = pixelRow(sheet, row);
+  const unsigned alphaShift = sheet->format->Ashift;
+  for (int x = x0; x < x1; ++x)
+    if ((pixels[x] >> alphaShift) & 0xff) return true;
+  return false;
+}
+
+bool rectClear(const SheetInfo& info, SDL_Surface* sheet, int x, int y, int w, int h) {
   const int end = x + w;
   for (int row = y; row < y + h; ++row) {
     if (info.rowRight[row] < x || info.rowLeft[row] >= end) continue;
     for (uint32_t k = firstRunAt(info, row, x); k < info.rowFirstRun[row + 1]; ++k) {
       const SheetRun& run = info.runs[k];
       if (run.start >= end) break;
-      if (run.start + run.length > x) return false;
+      if (run.start + run.length <= x) continue;
+      // A run with gaps may meet the rectangle in clear pixels only.
+      if (!run.gaps || anyVisible(sheet, row, run.start > x ? run.start : x,
+                                  run.start + run.length < end ? run.start + run.length : end))
+        return false;
     }
   }
   return true;
@@ -503,7 +587,7 @@ bool isSheetRectClear(const SDL_Surface* sheet, int x, int y, int width, int hei
   if (e == nullptr || x < 0 || y < 0 || width < 0 || height < 0 || x + width > e->info.width ||
       y + height > e->info.height)
     return false;
-  return rectClear(e->info, x, y, width, height);
+  return rectClear(e->info, e->sheet, x, y, width, height);
 }
 
 uint32_t sheetRegistryGeneration() { return registryGeneration; }
@@ -526,10 +610,11 @@ int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rec
   clipToTarget(clip.x, clip.w, dx, w, sx);
   clipToTarget(clip.y, clip.h, dy, h, sy);
 
+  // The runs draw nothing of a clear rectangle by themselves; SDL's blit is spared one.
   const bool drawn = w > 0 && h > 0;
-  if (drawn && !rectClear(e->info, sx, sy, w, h)) {
-    if (!takesRuns(e->info, sheet, target, w, h)) return SDL_UpperBlit(sheet, source, target, destination);
-    drawRuns(e->info, sheet, sx, sy, w, h, target, dx, dy);
+  if (drawn) {
+    if (takesRuns(e->info, sheet, target, w, h)) drawRuns(e->info, sheet, sx, sy, w, h, target, dx, dy);
+    else if (!rectClear(e->info, sheet, sx, sy, w, h)) return SDL_UpperBlit(sheet, source, target, destination);
   }
   if (destination != nullptr) {
     destination->x = Sint16(dx);

@@ -243,6 +243,8 @@ TEST_F(SheetBlits, EachRectangleTakesThePathItsSheetsRuleGivesOnEveryRegistratio
   const auto opaque = [](int x, int y) { return 0xff000000u | uint32_t(x * 977 + y * 131); };
   const auto haze = [](int x, int y) { return 0x64000000u | uint32_t(x * 977 + y * 131); };
   const auto speckle = [](int x, int y) { return (x + y) % 2 == 0 ? 0xff000000u | uint32_t(x * 977) : 0u; };
+  // Lone dots too far apart to share a run.
+  const auto dotted = [](int x, int y) { return x % 6 == y % 6 ? 0x90000000u | uint32_t(x * 977) : 0u; };
   struct Case {
     const char* kind;
     SDL_Surface* sheet;
@@ -254,12 +256,14 @@ TEST_F(SheetBlits, EachRectangleTakesThePathItsSheetsRuleGivesOnEveryRegistratio
     SCOPED_TRACE(registration);
     SDL_Surface* tile = makeRegisteredSheet(48, 48, opaque);
     SDL_Surface* mist = makeRegisteredSheet(96, 48, haze);
-    SDL_Surface* dots = makeRegisteredSheet(96, 96, speckle);
+    SDL_Surface* grain = makeRegisteredSheet(96, 96, speckle);
+    SDL_Surface* dots = makeRegisteredSheet(96, 96, dotted);
     const Case cases[] = {
         {"opaque tile, a pixel", tile, 1, 1, true},       {"opaque tile, a cell", tile, 24, 24, true},
         {"opaque tile, whole", tile, 48, 48, true},       {"haze, a small cell", mist, 6, 6, true},
-        {"haze, whole", mist, 96, 48, true},              {"speckle, a few pixels", dots, 2, 2, true},
-        {"speckle, a cell", dots, 24, 24, false},         {"speckle, whole", dots, 96, 96, false},
+        {"haze, whole", mist, 96, 48, true},              {"speckle, a cell", grain, 24, 24, true},
+        {"lone dots, a few pixels", dots, 2, 2, true},    {"lone dots, a cell", dots, 24, 24, false},
+        {"lone dots, whole", dots, 96, 96, false},
     };
     for (const Case& c : cases) {
       EXPECT_EQ(drawsRectByRuns(c.sheet, screenSurface, c.width, c.height), c.byRuns) << c.kind;
@@ -270,8 +274,8 @@ TEST_F(SheetBlits, EachRectangleTakesThePathItsSheetsRuleGivesOnEveryRegistratio
       setSheetBlitMode(SHEET_BLIT_BY_RULE);
     }
     // The dots are drawn as SDL draws them whichever path a rectangle takes.
-    expectSameAsPlain(dots, "speckle", 300 + uint32_t(registration));
-    for (SDL_Surface* sheet : {tile, mist, dots}) {
+    expectSameAsPlain(dots, "lone dots", 300 + uint32_t(registration));
+    for (SDL_Surface* sheet : {tile, mist, grain, dots}) {
       forgetSheet(sheet);
       SDL_FreeSurface(sheet);
     }
@@ -316,6 +320,33 @@ TEST_F(SheetBlits, AClearCellIsNotBlittedButReportsTheRectangleSdlWouldHave) {
   blitSheet(sheet, nullptr, screenSurface, &whole);
   EXPECT_EQ(rgbAt(120, 103), 0x80ff80u);
   forgetSheet(sheet);
+}
+
+TEST_F(SheetBlits, TheClearPixelsBetweenNearbyVisibleOnesStayClear) {
+  // Row 0: visible at columns 0, 4 and 9 (gaps of 3 and 4, blended as one run), then at 20
+  // after a gap of 10; row 1 is clear.
+  SDL_Surface* sheet = makeRegisteredSheet(24, 2, [](int x, int y) {
+    return y == 0 && (x == 0 || x == 4 || x == 9 || x == 20) ? 0x80ff4020u : 0x00123456u;
+  });
+  const struct {
+    int x, width;
+    bool clear;
+  } cases[] = {{1, 3, true}, {5, 4, true}, {10, 10, true}, {1, 4, false}, {8, 2, false}, {3, 18, false}, {21, 3, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(isSheetRectClear(sheet, c.x, 0, c.width, 2), c.clear) << c.x << " + " << c.width;
+    // A clear stretch is not drawn at all; either way the screen shows what SDL leaves.
+    const uint32_t marker = mapRgb(9, 8, 7);
+    fillScreen(marker);
+    SDL_Rect source = {Sint16(c.x), 0, Uint16(c.width), 2}, at = {100, 100, 0, 0};
+    EXPECT_EQ(blitSheet(sheet, &source, screenSurface, &at), 0);
+    EXPECT_EQ(at.w, c.width);
+    if (c.clear) {
+      for (int x = 0; x < c.width; ++x) EXPECT_EQ(pixelAt(100 + x, 100), marker) << c.x << " + " << x;
+    }
+  }
+  for (uint32_t seed = 400; seed < 410; ++seed) expectSameAsPlain(sheet, "gaps", seed);
+  forgetSheet(sheet);
+  SDL_FreeSurface(sheet);
 }
 
 TEST_F(SheetBlits, AnUnregisteredSheetTakesSdlsOwnBlit) {
