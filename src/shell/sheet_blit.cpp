@@ -120,6 +120,21 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d, unsigned alphaShift) {
   return sp + dp;
 }
 
+// A short opaque run: a call to memcpy costs more than the copy.
+inline void copyFew(const uint32_t* s, uint32_t* d, int n) {
+  int i = 0;
+#ifdef __SSE2__
+  if (n >= 4) {
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4));
+    for (; i + 4 < n; i += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), last);
+    return;
+  }
+#endif
+  for (; i < n; ++i) d[i] = s[i];
+}
+
 // A few pixels one by one.
 inline void blendFew(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
   for (int i = 0; i < n; ++i) {
@@ -254,7 +269,7 @@ void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int s
     if (run.opaque && n >= LONG_OPAQUE_RUN) {
       std::memcpy(d, s, size_t(n) * 4);
     } else if (run.opaque) {
-      for (int i = 0; i < n; ++i) d[i] = s[i];
+      copyFew(s, d, n);
     } else if (n < 4) {
       blendFew(s, d, n, alphaShift);
     } else {
@@ -295,15 +310,23 @@ void masksOf(const SDL_PixelFormat* f, Uint32 (&masks)[4]) {
   masks[3] = f->Amask;
 }
 
+inline bool sameMasks(const Uint32 (&masks)[4], const SDL_PixelFormat* f) {
+  return masks[0] == f->Rmask && masks[1] == f->Gmask && masks[2] == f->Bmask && masks[3] == f->Amask;
+}
+
+// Asked on every blit: plain compares, the pair found last first.
 const FormatPair* findPair(const SDL_Surface* sheet, const SDL_Surface* target) {
-  Uint32 s[4], t[4];
-  masksOf(sheet->format, s);
-  masksOf(target->format, t);
-  for (int i = 0; i < calibratedCount; ++i) {
+  static int lastFound = 0;
+  const SDL_PixelFormat* sf = sheet->format;
+  const SDL_PixelFormat* tf = target->format;
+  for (int n = 0; n < calibratedCount; ++n) {
+    const int i = (lastFound + n) % calibratedCount;
     const FormatPair& p = calibrated[i];
-    if (p.sheetBytes == sheet->format->BytesPerPixel && p.targetBytes == target->format->BytesPerPixel &&
-        std::memcmp(p.sheetMasks, s, sizeof s) == 0 && std::memcmp(p.targetMasks, t, sizeof t) == 0)
+    if (p.sheetBytes == sf->BytesPerPixel && p.targetBytes == tf->BytesPerPixel && sameMasks(p.sheetMasks, sf) &&
+        sameMasks(p.targetMasks, tf)) {
+      lastFound = i;
       return &p;
+    }
   }
   return nullptr;
 }
