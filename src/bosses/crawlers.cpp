@@ -28,6 +28,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -37,8 +38,8 @@ uint32_t lastHebiSpawnMs = 0;
 uint32_t hebiMinuteSpawnMs = 0;
 CrawlerRecord kuroHebi = {};
 
-bool inCrawlerVisibleZone(float x, float y) { return x >= -72 && x < 672 && y >= -72 && y < 447; }
-bool inCrawlerOuterZone(float x, float y) { return x >= -144 && x < 744 && y >= -144 && y < 519; }
+bool inCrawlerVisibleZone(float x, float y) { return insideLargeBoxLowEdgesIn(x, y); }
+bool inCrawlerOuterZone(float x, float y) { return insideOuterBoxLowEdgesIn(x, y); }
 bool inHebiInnerZone(float x, float y) { return x >= 48 && x < 552 && y >= 24 && y < 351; }
 bool inMukadeInnerZone(float x, float y) { return x >= 168 && x < 432 && y >= 72 && y < 303; }
 
@@ -304,7 +305,7 @@ void killHebi(CrawlerRecord& c) {
   }
   c.state = CRAWLER_FREE;
   rewardEnergy(0, 11.9f, c.segX[HEAD], c.segY[HEAD]);
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   ++destroyedCount;
   --fighterCount;
   remainingPoints -= 33;
@@ -315,7 +316,7 @@ void killHebi(CrawlerRecord& c) {
 // The speed an attacker expects the craft to cruise at; at any other it crawls with the ground.
 bool craftAtExpectedCruise() {
   if (equipmentSlots[SLOT_TSUBAME_ENGINE].fitted == 1) return playerSpeed == 54.0f;
-  if (unmoMi.state < 3) return playerSpeed == 36.0f;
+  if (!isUnmoOwned(unmoMi)) return playerSpeed == 36.0f;
   return playerSpeed == 48.0f;
 }
 
@@ -342,8 +343,8 @@ bool ramSeaBase(CrawlerRecord& c, const SDL_Rect* boxes) {
                                     c.segX[HEAD], c.segY[HEAD]);
       if (c.state == CRAWLER_FREE) return false;
     }
-    if (c.segX[i] > -72 && c.segX[i] < 672 && c.segY[i] > -72 && c.segY[i] < 447) {
-      playSe(15, 0, 1);
+    if (insideLargeBox(c.segX[i], c.segY[i])) {
+      playSe(SE_ROUND_HIT, 0, 1);
       explosionSmallAt((c.segX[i] + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f,
                        (c.segY[i] + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
     }
@@ -405,16 +406,13 @@ void stepActiveMukade(CrawlerRecord& c) {
   explodeMukadeChain(c);
   c.state = CRAWLER_FREE;
   rewardEnergy(0, 1.6f, c.segX[HEAD], c.segY[HEAD]);
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   ++destroyedCount;
   --fighterCount;
   remainingPoints -= 6;
 }
 
 // ---- KURO HEBI ----
-
-// UNMO MI's states as its boss writes and reads them, and the channel of its hum.
-enum { UFO_ABSENT = 0, UFO_RELEASED = 1, UFO_COLLECTED = 3, UFO_HUM_CHANNEL = 7 };
 
 bool kuroHebiInRuin() { return areaLetter == 'C' && missionNumber == 0; }
 
@@ -434,7 +432,7 @@ void startKuroHebi(CrawlerRecord& c) {
   c.bulletCounter = uint32_t(gameRand() % 120);
   c.missileCounter = 0;
   c.phaseCounter = 0;
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
 }
 
 // A random point around the head, the y offset drawn first.
@@ -450,13 +448,13 @@ void warn(CrawlerRecord& c) {
   if (nowMs - c.timerMs >= KURO_HEBI_BEAT_MS) {
     ++c.phaseCounter;
     c.timerMs = nowMs;
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     explodeAroundHead(c, 72, 24, true);
     if (c.phaseCounter >= KURO_HEBI_WARNING_BEATS) {
       for (int e = 0; e < 55; ++e) explodeAroundHead(c, 120, 48, false);
       c.state = KURO_HEBI_FIGHTING;
       c.phaseCounter = 720;
-      playSe(11, 0, 5);
+      playSe(SE_HIT_2, 0, 5);
       c.speed = kuroHebiSpeeds[gameRand() % 5];
     }
   }
@@ -465,14 +463,13 @@ void warn(CrawlerRecord& c) {
 
 void returnToMission() {
   if (missionNumber == 9) {
-    playMusic(11, -1);
+    playMusic(MUSIC_KUUSEN_A, -1);
     missionType = MISSION_TYPE_KUUSEN;
   } else {
-    playMusic(1, -1);
+    playMusic(MUSIC_AREA_A, -1);
     missionType = MISSION_TYPE_BAKUGEKI;
   }
-  weatherCode = 15;
-  weatherName = "HARE";
+  setWeather(WEATHER_HARE_AFTER_BOSS);
   convertMapChipTheme(1);
 }
 
@@ -488,17 +485,17 @@ void defeatKuroHebi(CrawlerRecord& c) {
   } else {
     c.state = KURO_HEBI_UFO_OUT;
     c.timerMs = nowMs;
-    unmoMi.state = UFO_RELEASED;
+    unmoMi.state = UNMO_RELEASED;
   }
   rewardEnergy(0, 132.3f, hx, hy);
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   ++destroyedCount;
   --fighterCount;
 }
 
 // The UFO is collected, or ended unclaimed once its window has passed.
 void waitForUfo(CrawlerRecord& c) {
-  if (unmoMi.state >= UFO_COLLECTED) {
+  if (unmoMi.state >= UNMO_TOUCHED) {
     ++c.phaseCounter;
     if (c.phaseCounter <= 37) return;
     c.state = KURO_HEBI_DONE;
@@ -506,12 +503,12 @@ void waitForUfo(CrawlerRecord& c) {
     return;
   }
   if (nowMs - c.timerMs < KURO_HEBI_UFO_WINDOW_MS) return;
-  if (unmoMi.x >= -24 && unmoMi.x <= 599 && unmoMi.y >= -24 && unmoMi.y <= 375) {
+  if (insideScreenWindow(unmoMi.x, unmoMi.y)) {
     explosionBigAt(unmoMi.x, unmoMi.y);
-    playSe(11, 0, 5);
-    platformHaltChannel(UFO_HUM_CHANNEL);
+    playSe(SE_HIT_2, 0, 5);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
   }
-  unmoMi.state = UFO_ABSENT;
+  unmoMi.state = UNMO_ABSENT;
   c.state = KURO_HEBI_UFO_MISSED;
   returnToMission();
 }
@@ -528,11 +525,10 @@ bool musicFadedOut() {
 void bringKuroHebi(int32_t type) {
   destroyAllOtori();
   missionType = type;
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
   kuroHebi.state = KURO_HEBI_STARTING;
-  playMusic(10, -1);
-  weatherCode = 5;
-  weatherName = "KUMORI";
+  playMusic(MUSIC_BOSS_A, -1);
+  setWeather(WEATHER_KUMORI);
 }
 
 }  // namespace
@@ -578,7 +574,7 @@ void spawnHebi(int32_t force) {
   c->bulletCounter = uint32_t(gameRand() % 120);
   c->missileCounter = 0;
   lastHebiSpawnMs = nowMs;
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
 }
 
 void spawnMukade(float x, float y) {
@@ -615,16 +611,16 @@ void triggerKuroHebi() {
   const bool playing = enemySpawnsAllowed();
   if (areaLetter == 'A' && missionNumber == 9 && playing && kuroHebi.state == KURO_HEBI_ABSENT) {
     if (remainingPoints <= 300) {
-      if (musicFadedOut()) bringKuroHebi(5);
+      if (musicFadedOut()) bringKuroHebi(MISSION_TYPE_CARRIERS);
     } else if (remainingPoints <= 500) {
-      missionType = 7;
+      missionType = MISSION_TYPE_KUUSEN_RUSH;
     }
   } else if (areaLetter == 'A' && missionNumber == 11 && playing && kuroHebi.state == KURO_HEBI_ABSENT) {
     if (kouzyouCount == 1) {
-      missionType = 4;
+      missionType = MISSION_TYPE_BAKUGEKI_OTORI;
     } else if (kouzyouCount == 0 && musicFadedOut()) {
       convertMapChipTheme(0);
-      bringKuroHebi(9);
+      bringKuroHebi(MISSION_TYPE_CARRIER_ESCORT);
     }
   } else if (kuroHebiInRuin() && (kuroHebi.state == KURO_HEBI_ABSENT || kuroHebi.state == KURO_HEBI_DONE)) {
     spawnHebi(1);

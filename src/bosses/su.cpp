@@ -23,6 +23,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
@@ -151,7 +152,7 @@ void spawnNest(const NestKind& k, const char* name, float x, float y) {
 }
 
 bool insideAppearWindow(const SuRecord& s) { return s.x > -96 && s.x < 696 && s.y > -96 && s.y < 471; }
-bool insideViewWindow(const SuRecord& s) { return s.x > -96 && s.x < 696 && s.y > -72 && s.y < 447; }
+bool insideViewWindow(const SuRecord& s) { return insideWideBox(s.x, s.y); }
 
 void stepAppearing(SuRecord& s) {
   moveAngle24Layer15(float(s.heading), &s.x, &s.y, s.speed * 0.5f);
@@ -177,7 +178,7 @@ void hatch(SuRecord& s) {
     s.partAlive[p] = 0;
     if (p != SU_CORE) explosionMediumAt(cornerX(s, p), cornerY(s, p));
   }
-  if (s.x > -96 && s.x < 696 && s.y > -72 && s.y < 447) explosionMediumAt(s.x, s.y);
+  if (insideWideBox(s.x, s.y)) explosionMediumAt(s.x, s.y);
 }
 
 void wander(SuRecord& s) {
@@ -294,7 +295,7 @@ void dropLostShell(SuRecord& s, const NestKind& k) {
       if (k.shiro) spawnMukade(x, y);
       rewardEnergy(0, k.shiro ? 1.21f : 0.21f, x, y);
     }
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     s.partAlive[p] = 0;
     return;
   }
@@ -327,7 +328,7 @@ void destroyNest(SuRecord& s, const NestKind& k) {
   explosionMediumAt(s.x + 24, s.y - 12);
   explosionMediumAt(s.x + 24, s.y + 24);
   if (gameRand() % (k.shiro ? 170 : 240) == 0) spawnHakase(s.x + 12, s.y + 12);
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   ++destroyedCount;
   countOffCarrier();
   remainingPoints -= 15;

@@ -20,6 +20,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -86,7 +87,7 @@ void hitByShot(ZyamaRecord& r, const ZyamaKind& kind, bool rear) {
 const ZyamaKind zyamaKind = {drawBossBPartD, drawZyamaCore, GATE_ALWAYS, GATE_ALWAYS, GATE_AFTER_EXPLOSION,
                              GATE_AFTER_EXPLOSION, 0.003f, 0.005f, 0.013f, 0.024f, 0.53f};
 
-bool insideView(const ZyamaRecord& r) { return r.x > -96.0f && r.x < 696.0f && r.y > -72.0f && r.y < 447.0f; }
+bool insideView(const ZyamaRecord& r) { return insideWideBox(r.x, r.y); }
 
 void standPieces(ZyamaRecord& r, int32_t coreHp, int32_t bayHp) {
   r.coreAlive = 1;
@@ -116,7 +117,7 @@ void enter(ZyamaRecord& r) {
 }
 
 void leave(ZyamaRecord& r) {
-  if (r.x > -96.0f && r.x < 696.0f && r.y > -72.0f && r.y < 447.0f) {
+  if (insideWideBox(r.x, r.y)) {
     explosionMediumAt(r.x, r.y);
     explosionMediumAt(r.x, r.y + 24);
     explosionMediumAt(r.x + 48, r.y);
@@ -132,9 +133,9 @@ void ramSeaBase(ZyamaRecord& r) {
   SDL_Rect body = zyamaBodyBox(r);
   if (overlapsKaizyouKichi(&body) != 1) return;
   markKaizyouKichiUnderAttack();
-  if (r.x > -72.0f && r.x < 672.0f && r.y > -72.0f && r.y < 447.0f) {
-    playSe(15, 0, 1);
-    explosionSmallAt((r.x + kaizyouKichiOffset.x + 288.0f) * 0.5f, (r.y + kaizyouKichiOffset.y + 213.0f) * 0.5f);
+  if (insideLargeBox(r.x, r.y)) {
+    playSe(SE_ROUND_HIT, 0, 1);
+    explosionSmallAt((r.x + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f, (r.y + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
   }
   kaizyouKichiShield -= r.speed * 11.0f;
   r.contactMs = nowMs;
@@ -160,7 +161,7 @@ void destroyCarrier(ZyamaRecord& r) {
     if ((gameRand() & 1) == 1) spawnUtyuuzin(c.x, c.y);
     else spawnHakase(c.x, c.y);
   }
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   destroyedCount += 1;
   carrierCount -= 1;
   remainingPoints -= 13;
@@ -238,7 +239,7 @@ void takeZyamaContact(ZyamaRecord& r, const ZyamaKind& kind) {
     playerHitEffectAtCraft();
     if (core ? *hp > 0 : *hp >= 1) {
       // The gate holds even when the effect pool has no room for the explosion.
-      explodeBetween(r, piece, float(SUZAKU_SPRITE_X), 175.0f, false);
+      explodeBetween(r, piece, float(SUZAKU_SPRITE_X), float(SUZAKU_SPRITE_Y), false);
       r.contactMs = nowMs;
     }
     return;
@@ -254,7 +255,7 @@ void dropFallenZyamaBay(ZyamaRecord& r, const ZyamaKind& kind) {
       spawnExplosionBig(slot, p.x, p.y);
       rewardEnergy(0, kind.bayReward, p.x, p.y);
     }
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     r.partAlive[b] = 0;
     return;
   }

@@ -18,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -123,7 +124,7 @@ void flyMissile(EnemyShotRecord& m, int slot) {
   missileContact(m, box);
   // A HANAGATA MISSILE destroys missiles by setting their hit points to 0; this carries it out.
   if (m.hp <= 0) {
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     m.state = 0;
     remainingPoints -= 1;
     explosionBigAt(m.x, m.y);
@@ -170,6 +171,7 @@ void shurikenContact(EnemyShotRecord& s, SDL_Rect& box) {
 void flyShuriken(EnemyShotRecord& s) {
   s.x += scrollDeltaDiv15.x + s.vx;
   s.y += scrollDeltaDiv15.y + s.vy;
+  // The shuriken's own box: the large box across, 24 pixels shorter at the top and the bottom.
   if (s.x <= -72.0f || s.x >= 672.0f || s.y <= -48.0f || s.y >= 423.0f) {
     s.state = 0;
     kiraiCount -= 1;
@@ -186,7 +188,7 @@ void flyShuriken(EnemyShotRecord& s) {
   if (s.hp < 1) {
     explosionBigAt(s.x - 6.0f, s.y - 6.0f);
     rewardEnergy(0, 5.5f, s.x, s.y);
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     s.state = 0;
     remainingPoints -= 5;
     destroyedCount += 1;
@@ -233,7 +235,7 @@ void spawnEnemyMissile(int kind, float x, float y) {
       }
     }
   }
-  playSe(7, 0, 2);
+  playSe(SE_ENEMY_BULLET, 0, 2);
 }
 
 void updateEnemyMissiles() {

@@ -22,6 +22,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
@@ -227,7 +228,7 @@ void touchCraft(SquidRecord& r) {
   playerHitEffectAtCraft();
   if (r.partHp[part] > 0) {
     const PointF at = pointOf(r, squidParts[part].hitPoint);
-    explosionMediumAt((at.x + 288.0f) * 0.5f, (at.y + 175.0f) * 0.5f);
+    explosionMediumAt((at.x + float(SUZAKU_SPRITE_X)) * 0.5f, (at.y + float(SUZAKU_SPRITE_Y)) * 0.5f);
     r.lastContactMs = nowMs;
   }
 }
@@ -239,7 +240,7 @@ void loseArm(const SquidKind& kind, SquidRecord& r) {
     const PointF at = pointOf(r, squidParts[arm].explosionPoint);
     explosionBigAt(at.x, at.y);
     rewardEnergy(0, kind.armEnergy[arm], at.x, at.y);
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     r.partAlive[arm] = 0;
     return;
   }
@@ -277,7 +278,7 @@ void burst(const SquidKind& kind, SquidRecord& r) {
   spawnMukade(r.x + 24, r.y - 12);
   leavePickups(kind, r);
   rewardEnergy(0, kind.squidEnergy, r.x + 30, r.y + 6);
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   r.state = ENEMY_FREE;
   destroyedCount += 1;
   carrierCount -= 1;
@@ -289,7 +290,7 @@ void updateSquid(const SquidKind& kind, SquidRecord& r, int index) {
   if (r.state != ENEMY_ACTIVE) return;
   moveDir32Layer15(5, &r.x, &r.y, r.speed);
   wrapWorldPosition(&r.x, &r.y);
-  if (r.x <= -96.0f || r.x >= 696.0f || r.y <= -72.0f || r.y >= 447.0f) return;
+  if (!insideWideBox(r.x, r.y)) return;
   drawSquidBaseSprite(r.x + 12, r.y + 12);
   kind.sprites[SQUID_BODY](r.animCounter, r.x + 12, r.y + 12);
   drawScannerLabel(r.name, r.x - 24, r.y - 12, r.partHp[SQUID_BODY]);
@@ -332,11 +333,11 @@ void spawnIkaByKillCount() {
   int32_t step = 0;
   int32_t lastK = 0;
   int rareOneIn = 0;
-  if (missionType == 1) {
+  if (missionType == MISSION_TYPE_KUUSEN) {
     step = 50;
     lastK = 511;
     rareOneIn = 6;
-  } else if (missionType == 2) {
+  } else if (missionType == MISSION_TYPE_SENKAN) {
     step = 100;
     lastK = 127;
     rareOneIn = 11;

@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
@@ -27,20 +28,6 @@ const char* const buhinRewardLines[4] = {"SLOT KAKUCHOU", "KAKUCHOU ITEM", "ENER
 namespace {
 
 enum { PICKUP_CHANNEL = 6, PICKUP_SIZE = 24, TOUCH_MARGIN = 7, TOUCH_SIZE = 38 };
-
-// Voices of the rewards, all on the pickup channel.
-enum {
-  VOICE_ITEM_POINTS = 3,
-  VOICE_ENERGY = 4,
-  VOICE_SLOT = 5,
-  VOICE_FLASH_BOMB = 15,
-  VOICE_KYOUKA = 16,
-  VOICE_SHIELD_MAX = 18,
-  VOICE_STORE_GROWTH = 19,
-  VOICE_SHIELD_GROWTH = 20,
-  VOICE_ATTACK_LEVEL = 29,
-  VOICE_STORE = 31,
-};
 
 // KYOUKA codes 1..5 are the entries 0..4: the level, the slot that must be owned.
 struct Kyouka {
@@ -118,22 +105,22 @@ const char* growKichiStore() {
   float added = 256;
   if ((gameRand() & 1) != 0) added = (gameRand() & 1) == 0 ? 512 : 1024;
   kaizyouKichiEnergyStore += added;
-  voice(VOICE_STORE);
+  voice(VOICE_KICHI_ENERGY_SOURCE);
   return "KICHI ENERGY HOKYUU";
 }
 const char* growKichiShieldMax() {
   kaizyouKichiShieldMax += float(1 + gameRand() % 108);
-  voice(VOICE_SHIELD_MAX);
+  voice(VOICE_SHIELD_SOURCE);
   return "SHIELD MAX UP";
 }
 const char* growKichiEnergyRegen(float step) {
   kaizyouKichiEnergyRegen += step;
-  voice(VOICE_STORE_GROWTH);
+  voice(VOICE_ENERGY_KAIFUKU_SPEED_UP);
   return "ENERGY KAIFUKU SPEED UP";
 }
 const char* growKichiShieldRegen() {
   kaizyouKichiShieldRegen += 0.0625f;
-  voice(VOICE_SHIELD_GROWTH);
+  voice(VOICE_SHIELD_KAIFUKU_SPEED_UP);
   return "SHIELD KAIFUKU SPEED UP";
 }
 
@@ -166,7 +153,7 @@ const char* giveBuhinBReward(const PickupRecord& p) {
   if (s <= 3) return growKichiShieldMax();
   if (s <= 6) return growKichiEnergyRegen(0.0625f);
   if (s <= 9) return growKichiShieldRegen();
-  voice(VOICE_ATTACK_LEVEL);
+  voice(VOICE_KICHI_ATTACK_POWER_UP);
   if (s <= 12) {
     kaizyouKichiFighterAttackLevel += 1;
     return "ATTACK TO FIGHTER POWER UP";
@@ -224,12 +211,12 @@ void updateInField(PickupRecord& p, const FieldKind& f) {
   const SDL_Rect touch = {toCoordinate16(p.x - TOUCH_MARGIN), toCoordinate16(p.y - TOUCH_MARGIN), TOUCH_SIZE, TOUCH_SIZE};
   moveInField(p, f);
   wrapWorldPositionHalf(&p.x, &p.y);
-  if (!(p.x >= -24.0f && p.x <= 599.0f && p.y >= -24.0f && p.y <= 375.0f)) return;
+  if (!insideScreenWindow(p.x, p.y)) return;
   drawPickupSprite(p.anim, f.row, p.x, p.y);
   drawScannerName(f.tag, p.x + f.tagOffset, p.y);
   p.anim = p.anim < 17 ? p.anim + 1 : 0;
   if (overlapsPlayer(&touch) == 1) {
-    playSe(12, 0, PICKUP_CHANNEL);
+    playSe(SE_ITEM_GET, 0, PICKUP_CHANNEL);
     craftFlashActive = 1;
     craftFlashFrame = 0;
     p.anim = 0;
@@ -267,15 +254,20 @@ void spawnUtyuuzin(float x, float y) {
   if (spawningAllowed()) spawnPickup(PICKUP_UTYUUZIN, gameRand() & 7, true, x, y);
 }
 
-int32_t rollSlotUnlock() {
+// The slot roll both the slot unlock and the BUHIN reward make: two draws in five miss; otherwise a
+// slot of the eight, fitted (with its voice) unless it already is.
+enum SlotRoll { SLOT_ROLL_MISSED, SLOT_ROLL_ALREADY_OWNED, SLOT_ROLL_FITTED };
+static SlotRoll rollForSlot() {
   const int r = gameRand() % 5;
-  if (r == 3 || r == 4) return 1;
+  if (r == 3 || r == 4) return SLOT_ROLL_MISSED;
   const int s = gameRand() & 7;
-  if (equipmentSlots[s].owned != 0) return 1;
+  if (equipmentSlots[s].owned != 0) return SLOT_ROLL_ALREADY_OWNED;
   equipmentSlots[s].owned = 1;
-  voice(VOICE_SLOT);
-  return 0;
+  voice(VOICE_EQUIPMENT_SLOT_KAKUTYOU);
+  return SLOT_ROLL_FITTED;
 }
+
+int32_t rollSlotUnlock() { return rollForSlot() == SLOT_ROLL_FITTED ? 0 : 1; }
 
 void rollKyoukaUpgrade(int32_t* pick) {
   *pick = gameRand() % 5;
@@ -283,7 +275,7 @@ void rollKyoukaUpgrade(int32_t* pick) {
     const Kyouka& k = kyoukaTable[*pick];
     if (*k.level != KYOUKA_MAX_LEVEL && equipmentSlots[k.slot].owned != 0) {
       *k.level += 1;
-      voice(VOICE_KYOUKA);
+      voice(VOICE_KAIZOH_SHITAYO);
       return;
     }
     *pick = gameRand() % 5;
@@ -296,20 +288,20 @@ void addEnergyBonus() { playerEnergy = float(double(playerEnergy) + (double(ener
 
 void raiseMaxEnergy() {
   playerMaxEnergy += float(1 + gameRand() % 108);
-  voice(VOICE_ENERGY);
+  voice(VOICE_ENERGY_SOURCE);
 }
 
 void restoreEnergyRandom() {
   static const int base[3] = {128, 64, 32};
   const int r = gameRand() % 3;
   playerEnergy += float(base[r] + (gameRand() & 127));
-  voice(VOICE_ENERGY);
+  voice(VOICE_ENERGY_SOURCE);
 }
 
 void addItemPoints(int32_t n) {
   if (n < 1) n = 1;
   itemPoints += gameRand() % n == 0 ? 2 : 1;
-  voice(VOICE_ITEM_POINTS);
+  voice(VOICE_EXPANTION_EQUIPMENT_ITEM);
 }
 
 void rollExtraItemPoint() {
@@ -325,15 +317,11 @@ int32_t rollMinorReward() {
 }
 
 int32_t rollBuhinReward() {
-  const int r = gameRand() % 5;
-  if (r == 3 || r == 4) {
-    addItemPoints(108);
-    return 1;
+  switch (rollForSlot()) {
+    case SLOT_ROLL_MISSED: addItemPoints(108); return 1;
+    case SLOT_ROLL_ALREADY_OWNED: return rollMinorReward();
+    case SLOT_ROLL_FITTED: break;
   }
-  const int s = gameRand() & 7;
-  if (equipmentSlots[s].owned != 0) return rollMinorReward();
-  voice(VOICE_SLOT);
-  equipmentSlots[s].owned = 1;
   rollExtraItemPoint();
   addEnergyBonus();
   return 0;
@@ -354,7 +342,7 @@ int32_t rollHakaseReward(int32_t index) {
       const Kyouka& k = kyoukaTable[entry];
       if (*k.level != KYOUKA_MAX_LEVEL && equipmentSlots[k.slot].owned != 0) {
         *k.level += 1;
-        voice(VOICE_KYOUKA);
+        voice(VOICE_KAIZOH_SHITAYO);
         return entry + 1;
       }
     }

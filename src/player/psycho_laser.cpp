@@ -6,6 +6,7 @@
 #include "player/sprite_blit.h"
 #include "shell/image_bank.h"
 #include "shell/motion.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
@@ -108,7 +109,7 @@ int beamDamage(int kind, int beam) {
   return beam >= 4 ? 2 : 1;
 }
 
-bool headInArea(const PsychoBeam& b) { return b.x[0] >= -72 && b.x[0] < 672 && b.y[0] >= -72 && b.y[0] < 447; }
+bool headInArea(const PsychoBeam& b) { return insideLargeBoxLowEdgesIn(b.x[0], b.y[0]); }
 
 void endBeam(PsychoBeam& b) {
   b.state = 0;
@@ -152,7 +153,7 @@ void flyBeam(int beam, float x, float y, int* hp) {
   damageByPsychoLaser(hp, beamDamage(b.targetKind, beam), beam);
   if (*hp > 0) {
     spawnExplosionMedium(firstFreeEffectSlot(EFFECT_EXPLOSION_MEDIUM), b.x[0], b.y[0]);
-    playSe(10, 0, 2);
+    playSe(SE_HIT_1, 0, 2);
   }
 }
 
@@ -194,7 +195,7 @@ int launchPsychoLaser(int targetIndex, int beam, int targetKind, float x, float 
   for (float& heading : b.heading) heading = h;
   b.aim = bearingDegrees(headX, 199, x, y);
   b.launchTime = b.lastShiftTime = nowMs;
-  playSe(2, 0, 3);
+  playSe(SE_LASER, 0, 3);
   playerEnergy -= 1.331f;
   usedEnergyTotal += 1.331f;
   return 1;

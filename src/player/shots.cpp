@@ -10,6 +10,7 @@
 #include "shell/image_bank.h"
 #include "shell/input.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 
 ShotSlot shots[SHOT_SLOT_COUNT] = {};
@@ -66,7 +67,7 @@ void fireShotVolley() {
     shots[i].x = SUZAKU_SPRITE_X;
     shots[i].y = SUZAKU_SPRITE_Y;
     shots[i].spread = tebureSpread(i);
-    playSe(0, 0, 0);
+    playSe(SE_MY_BULLET, 0, 0);
     playerEnergy -= 0.316f;
     usedEnergyTotal += 0.316f;
     energyRates.lastShot = 0.316f;
@@ -122,7 +123,7 @@ void computeShotVelocity(int* column, float* dx, float* dy, int* velocitySet, in
   *velocitySet = 1;
 }
 
-static bool outOfView(const ShotSlot& s) { return s.x < -72.0f || s.x > 672.0f || s.y < -72.0f || s.y > 447.0f; }
+static bool outOfView(const ShotSlot& s) { return !insideLargeBoxEdgesIn(s.x, s.y); }
 
 void updateShots() {
   for (int i = 0; i < SHOT_SLOT_COUNT; ++i) {
@@ -155,12 +156,12 @@ void updateShots() {
 }
 
 static void hitByMainShot(int* hp, int shotIndex, int damage) {
-  if (unmoIwa.state < 3 && shotIndex >= 0 && shotIndex < SHOT_SLOT_COUNT) {
+  if (!isUnmoOwned(unmoIwa) && shotIndex >= 0 && shotIndex < SHOT_SLOT_COUNT) {
     shots[shotIndex].active = 0;
     shots[shotIndex].velocitySet = 0;
   }
   *hp -= damage;
-  if (*hp > 0) playSe(10, 0, 2);
+  if (*hp > 0) playSe(SE_HIT_1, 0, 2);
 }
 
 void damageByShot(int* hp, int shotIndex) { hitByMainShot(hp, shotIndex, techTedareShot >= 1 ? 3 : 2); }

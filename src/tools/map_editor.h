@@ -6,6 +6,8 @@
 
 enum { EDITOR_SCREEN_WIDTH = 1464, EDITOR_SCREEN_HEIGHT = 1008, EDITOR_SCREEN_BPP = 16 };
 enum { EDITOR_VIEW_COLUMNS = 50, EDITOR_VIEW_ROWS = 32, EDITOR_PAGE_COLUMNS = 25, EDITOR_PAGE_ROWS = 16 };
+// The view follows a cursor within these bounds only; past them it stays where it is.
+enum { EDITOR_FOLLOW_COLUMNS = 300, EDITOR_FOLLOW_ROWS = 192 };
 enum { EDITOR_PALETTE_ROWS = 10, EDITOR_PALETTE_COLUMNS = 54, EDITOR_PALETTE_X = 144, EDITOR_PALETTE_Y = 768 };
 enum { EDITOR_MINIMAP_X = 1200, EDITOR_MINIMAP_Y = 606 };
 enum { EDITOR_LAYER_COUNT = 3, EDITOR_TARGET_KINDS = 13, EDITOR_LAST_CHIP = 513 };
@@ -32,11 +34,18 @@ extern uint32_t editorRedrawMs;
 // Sets the editor up, reads the default map and opens the large mode (in a window when it
 // can't be had full screen); when neither can be had the editor is not entered.
 void enterMapEditor();
+// One redraw: the five steps below in order, then the flip.
 void runMapEditorScreen();
 void drawMapEditorBackground();
+// The step names say draw, but each also acts on the button the last input step read:
+// the panel toggles a layer, saves the map or leaves the editor for its row;
 void drawMapEditorPanel();
+// the palette picks the chip under its cursor;
 void drawEditorChipPalette();
+// the view counts the facilities, refreshes the class layers and the minimap, follows the cursor
+// and puts or erases a chip;
 void updateEditorMapView();
+// and the cursors step runs the input step first, then draws both cursors.
 void updateEditorCursors();
 void handleMapEditorInput();
 void drawEditorChip(int code, float x, float y);

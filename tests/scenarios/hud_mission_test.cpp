@@ -30,6 +30,7 @@
 #include "support/field_offsets.h"
 #include "support/hud_text.h"
 #include "support/passes.h"
+#include "support/screen_pictures.h"
 #include "trace/call_trace.h"
 
 namespace {
@@ -244,7 +245,7 @@ TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMe
     ASSERT_GE(givenOn[i], 0) << "pickup " << i << " never rewarded";
     EXPECT_EQ(givenOn[i] - collectedOn[i], PICKUP_MESSAGE_DELAY_FRAMES) << i;
   }
-  EXPECT_NE(countSoundCalls(SOUND_CALL_CHUNK, seId(12)), 0);
+  EXPECT_NE(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ITEM_GET)), 0);
   EXPECT_TRUE(lineIn(lines[0], buhinLines)) << lines[0];
   EXPECT_TRUE(lineIn(lines[1], hakaseRewardLines)) << lines[1];
   EXPECT_TRUE(lineIn(lines[2], buhinBLines)) << lines[2];
@@ -287,7 +288,7 @@ TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   spawnUtyuuzin(SUZAKU_SPRITE_X + 20, SUZAKU_SPRITE_Y - 100);
   runToEvenFrame();
   EXPECT_EQ(panelDamage, 0);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_healthy.png")));
+  expectScreenMatchesPicture("hud_mission_healthy");
 
   // Two panel hits, as enemy fire deals them, and the sea base under attack.
   rollPanelDamage(1);
@@ -424,7 +425,7 @@ TEST_F(HudMission, ABombedFacilityLeavesItsPartsAndThePilotFliesOntoThem) {
   const char* line = pickups[dropped].rewardLine;
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(lineIn(line, buhinLines)) << line;
-  EXPECT_NE(chunkCallsOn(seId(12), 6), 0);
+  EXPECT_NE(chunkCallsOn(seId(SE_ITEM_GET), 6), 0);
   EXPECT_NE(chunkCallsOn(voiceId(voiceOfLine(line)), 6), 0) << line;
 }
 
