@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -283,21 +282,10 @@ TEST(MapFileDeathTest, AFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
     uint8_t area, number;
     bool leaveDataFolder;
   } cases[] = {{'A', 1, true}, {'B', 12, false}};
-  // The child runs this test again from its start: it takes the parent's folder from the
-  // environment instead of making its own.
-  const char* const kFolderVariable = "VELMORANTH_MAP_OPEN_FAILURE_FOLDER";
-  std::unique_ptr<ScratchFolder> own;
-  std::string folder;
-  if (const char* inherited = std::getenv(kFolderVariable)) {
-    folder = inherited;
-  } else {
-    own = std::make_unique<ScratchFolder>("map_open_failure");
-    ASSERT_FALSE(own->path().empty());
-    folder = own->path().string();
-    setenv(kFolderVariable, folder.c_str(), 1);
-  }
+  const DeathTestFolder folder("map_open_failure", "VELMORANTH_MAP_OPEN_FAILURE_FOLDER");
+  ASSERT_FALSE(folder.path().empty());
   for (const Case& c : cases) {
-    const std::string outPath = folder + "/out_" + std::to_string(c.area);
+    const std::string outPath = (folder.path() / ("out_" + std::to_string(c.area))).string();
     EXPECT_EXIT(loadMissingMap(c.area, c.number, outPath, c.leaveDataFolder), testing::ExitedWithCode(1), "");
     std::ifstream in(outPath, std::ios::binary);
     std::stringstream text;
@@ -305,5 +293,4 @@ TEST(MapFileDeathTest, AFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
     std::string firstLine = text.str().substr(0, text.str().find('\n'));
     EXPECT_EQ(firstLine, "\x83\x49\x81\x5b\x83\x76\x83\x93\x8e\xb8\x94\x73") << c.area;
   }
-  if (own) unsetenv(kFolderVariable);
 }

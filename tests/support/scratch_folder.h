@@ -16,3 +16,21 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The folder of a "threadsafe" death test, whose child runs the test again from its start: the
+// parent makes it afresh and names it in the environment variable, the child takes it from there
+// (and leaves it to the parent to remove).
+class DeathTestFolder {
+ public:
+  DeathTestFolder(const std::string& stem, const char* variable);
+  ~DeathTestFolder();
+  DeathTestFolder(const DeathTestFolder&) = delete;
+  DeathTestFolder& operator=(const DeathTestFolder&) = delete;
+  // Empty when the folder could not be made.
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  const char* variable_;
+  bool owned_ = false;
+  std::filesystem::path path_;
+};
