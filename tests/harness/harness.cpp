@@ -12,6 +12,7 @@
 #include "enemies/surface_enemies.h"
 #include "field/rain.h"
 #include "field/sea_overlay.h"
+#include "player/craft_sprites.h"
 #include "player/energy.h"
 #include "player/flash_bomb.h"
 #include "player/status_panels.h"
@@ -125,6 +126,7 @@ void restoreFreshProcessState() {
   // A reused record keeps what its spawner does not write, so a free record's other fields steer
   // play as much as a live one's: every pool and single record as the program's start has them.
   clearRecords(dustSpecks), clearRecords(effectPool), clearRecords(energyPopupPool), clearRecords(petalPools);
+  for (BoostStreakGroup& group : boostStreakGroups) clearRecords(group.squares);  // their colours and sizes stay
   clearRecords(airParticlePools), clearRecords(giantFlyby), clearRecords(missionClock);
   clearRecords(shots), clearRecords(rearShots), clearRecords(psychoBeams), clearRecords(bombs);
   clearRecords(homingBombs), clearRecords(homingLock), clearRecords(hanagataMissiles), clearRecords(hanagataTrails);
