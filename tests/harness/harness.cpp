@@ -52,6 +52,8 @@ static void resetShellGlobals() {
   cpuSleepMs = 0;
   joystickInput = {};
   keyboardInput = {};
+  menuAction = MENU_ACTION_NONE;
+  menuCursor = menuColumn = menuLastDirection = 0;
   joystick = nullptr;
   keyState = nullptr;
 }
