@@ -7,13 +7,9 @@
 #include "field_call_trace.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
-#include "shell/placeholder_trace.h"
 #include "shell/resets.h"
 
 namespace {
-
-std::vector<std::string> calls;
-void recordCall(const char* name) { calls.push_back(name); }
 
 // Every global that the resets put back, as raw bytes. A "full run" scribbles over all of it.
 struct Region {
@@ -175,16 +171,10 @@ Settled settled() {
 struct ResetTest : ::testing::Test {
   void SetUp() override {
     harnessStart();
-    calls.clear();
-    placeholderObserver = recordCall;
     nowMs = 777000;
     resetNewGame();
-    calls.clear();
   }
-  void TearDown() override {
-    placeholderObserver = nullptr;
-    harnessStop();
-  }
+  void TearDown() override { harnessStop(); }
 };
 
 TEST_F(ResetTest, NewGameAfterAFullRunLeavesTheStateOfAFreshStart) {
@@ -203,7 +193,6 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   missionStatus[41] = MISSION_CLEARED;
   equipmentSlots[SLOT_RADAR] = EquipmentSlot{1, 1, 1, 1};
   kame.wreckHits = 5;
-  calls.clear();
   clearFieldCalls();
   resetNewGame();
   EXPECT_EQ(playerEnergy, 1000.0f);
@@ -223,7 +212,6 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
   EXPECT_EQ(screenPhase, 'A');
-  EXPECT_TRUE(calls.empty());  // resetAirParticles is a real, empty hook
   EXPECT_EQ(fieldCallNames({"loadMapFile", "convertMapChipTheme"}), std::vector<std::string>{"loadMapFile"});
 }
 
@@ -367,10 +355,8 @@ TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {
   for (const auto& c : cases) {
     areaLetter = c.area;
     missionNumber = c.number;
-    calls.clear();
     clearFieldCalls();
     prepareNextMission();
-    EXPECT_TRUE(calls.empty()) << c.area << int(c.number);  // resetAirParticles is a real, empty hook
     std::vector<std::string> want = {"loadMapFile"};
     if (c.swaps) want.push_back("convertMapChipTheme");
     EXPECT_EQ(fieldCallNames({"loadMapFile", "convertMapChipTheme"}), want) << c.area << int(c.number);
