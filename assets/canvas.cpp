@@ -1,7 +1,5 @@
 #include "canvas.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -122,6 +120,6 @@ Canvas rotated(const Canvas& src, float degrees) {
 
 bool savePng(const Canvas& c, const std::string& path) {
   return writeRgbaPng(path, c.width, c.height, 6, [&c](int y, uint8_t*) {
-    return reinterpret_cast<png_const_bytep>(&c.pixels[size_t(y) * c.width]);
+    return reinterpret_cast<const uint8_t*>(&c.pixels[size_t(y) * c.width]);
   });
 }

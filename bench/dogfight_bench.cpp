@@ -3,8 +3,8 @@
 // frame with those pools empty, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
-#include "enemy_pools.h"
 #include "mission_frame_bench.h"
+#include "support/enemy_pools.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "bench_support.h"
 #include "harness/harness.h"
-#include "shell/effect_pool.h"
 #include "player/kaizyou_kichi.h"
 #include "player/player_step.h"
 #include "player/ufos.h"
+#include "shell/effect_pool.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"

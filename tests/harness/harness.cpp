@@ -1,18 +1,16 @@
 #include "harness/harness.h"
 
-#include <png.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "harness/state_places.h"
+#include "png_write.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/sheet_blit.h"
 #include "shell/text.h"
-#include "../../assets/png_write.h"
 
 #ifndef VELMORANTH_ARTEFACTS
 #define VELMORANTH_ARTEFACTS "artefacts"
@@ -165,7 +163,7 @@ bool saveSurfacePng(SDL_Surface* surface, const std::string& path) {
       px[2] = b;
       px[3] = a;
     }
-    return static_cast<png_const_bytep>(row);
+    return static_cast<const uint8_t*>(row);
   });
 }
 

@@ -1,0 +1,730 @@
+// The crawlers: the HEBI and MUKADE and their trains, and the KURO HEBI boss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "bosses/crawlers.h"
+#include "bosses/yakkai.h"
+#include "enemies/facilities.h"
+#include "field/weather.h"
+#include "player/pickups.h"
+#include "shell/frame_pacer.h"
+#include "shell/motion.h"
+#include "shell/resets.h"
+#include "shell/sound_bank.h"
+#include "support/enemy_fixture.h"
+#include "support/stand_in_sheets.h"
+#include "trace/launch_trace.h"
+
+// The crawlers HEBI and MUKADE: the chain that trails the head, the turning step, the spawn
+// gates, the entering spin, hits per segment, the zones, the sea base's ram and the kills, and
+// the segment sprites.
+namespace {
+
+class Crawlers : public EnemyTest {
+ protected:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
+    clearLaunches();
+    fighterCount = destroyedCount = 0;
+    areaLetter = 'B';
+    kuroHebi = {};
+    gameSrand(31);
+  }
+  void TearDown() override {
+    stopReleaseTrace();
+    EnemyTest::TearDown();
+  }
+
+  // A fighting crawler of the pool's first record with its head at (x, y), heading along angle.
+  CrawlerRecord& fighting(CrawlerRecord* pool, float x, float y, float angle, int32_t hp) {
+    CrawlerRecord& c = pool[0];
+    if (pool == hebiPool) spawnHebi(1);
+    else spawnMukade(x, y);
+    for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) c.segX[i] = x, c.segY[i] = y, c.segAngle[i] = angle;
+    c.state = CRAWLER_FIGHTING;
+    c.hp = hp;
+    c.mode = 1;
+    return c;
+  }
+};
+
+TEST_F(Crawlers, TheTurningStepTurnsTheHeadTheShorterWayTowardItsTarget) {
+  // The head at (400, 175), the target (288, 175) to its left: the way to it is 180 degrees.
+  struct Case {
+    float angle;
+    float want;
+  } cases[] = {
+      {90, 90 + 4.21875f},    // pointing down: turns clockwise on screen toward the left
+      {270, 270 - 4.21875f},  // pointing up: turns the other way
+      {0, 360 - 4.21875f},    // pointing away: the fold brings it back into [0, 360)
+      {180, 180 - 4.21875f},  // pointing at it: keeps swinging about the line
+      {200, 200 - 4.21875f},
+      {160, 160 + 4.21875f},
+  };
+  CrawlerRecord c = {};
+  for (const Case& k : cases) {
+    c.segX[0] = 400, c.segY[0] = 175, c.segAngle[0] = k.angle;
+    turnCrawlerToward(c, 288, 175, 4.21875f, false);
+    EXPECT_FLOAT_EQ(c.segAngle[0], k.want) << k.angle;
+    EXPECT_FLOAT_EQ(c.aimAngle, 0);
+  }
+  // Pointing straight away from a target on its right: the sea-base variant leaves it be.
+  c.segX[0] = 200, c.segY[0] = 175;
+  turnCrawlerToward(c, 288, 175, 5.625f, true);
+  const float away = c.aimAngle - 180.0f;
+  c.segAngle[0] = away;
+  turnCrawlerToward(c, 288, 175, 5.625f, true);
+  EXPECT_EQ(c.segAngle[0], away);
+  turnCrawlerToward(c, 288, 175, 5.625f, false);
+  EXPECT_EQ(c.segAngle[0], away + 5.625f);
+}
+
+TEST_F(Crawlers, TheBodyIsATrailOfTheHeadsPastPositionsSampledAtTheKindsInterval) {
+  spawnMukade(300, 100);
+  CrawlerRecord& m = mukadePool[0];
+  m.segAngle[0] = 0;
+  for (float& a : m.segAngle) a = 0;
+  std::vector<float> headAtShift;
+  for (int f = 0; f < 120; ++f) {
+    const uint32_t shiftedAt = m.historyMs;
+    const float head = m.segX[0];
+    enemyFrames(updateMukade);
+    if (m.historyMs != shiftedAt) {
+      headAtShift.push_back(head);
+      EXPECT_GE(m.historyMs - shiftedAt, 115u);
+      EXPECT_LT(m.historyMs - shiftedAt, 115u + 16);
+    }
+  }
+  ASSERT_GE(headAtShift.size(), 12u);
+  // Segment i stands where the head stood i shifts ago (no scroll: nothing drifts).
+  for (int i = 1; i < CRAWLER_SEGMENT_COUNT; ++i)
+    EXPECT_EQ(m.segX[i], headAtShift[headAtShift.size() - size_t(i)]) << i;
+}
+
+TEST_F(Crawlers, ASpawnGathersTheWholeChainOnTheHeadWithTheHeadsAngle) {
+  for (CrawlerRecord* pool : {hebiPool, mukadePool}) {
+    std::memset(pool, 0x3c, sizeof(CrawlerRecord));  // a stale occupant's angles and places
+    pool[0].state = CRAWLER_FREE;
+    fighterCount = 0;
+    if (pool == hebiPool) spawnHebi(1);
+    else spawnMukade(-800, 900);  // far outside the screen: it enters there
+    const CrawlerRecord& c = pool[0];
+    EXPECT_EQ(c.state, CRAWLER_ENTERING);
+    EXPECT_EQ(fighterCount, 1);
+    for (int i = 1; i < CRAWLER_SEGMENT_COUNT; ++i) {
+      EXPECT_EQ(c.segX[i], c.segX[0]) << i;
+      EXPECT_EQ(c.segY[i], c.segY[0]) << i;
+      EXPECT_EQ(c.segAngle[i], c.segAngle[0]) << i;
+    }
+  }
+  EXPECT_STREQ(hebiPool[0].name, "HEBI");
+  EXPECT_TRUE(hebiPool[0].segAngle[0] == 0 || hebiPool[0].segAngle[0] == 180);
+  EXPECT_GE(hebiPool[0].hp, 64);
+  EXPECT_LE(hebiPool[0].hp, 191);
+  EXPECT_GE(hebiPool[0].segX[0], 50);
+  EXPECT_LT(hebiPool[0].segX[0], 550);
+  EXPECT_STREQ(mukadePool[0].name, "MUKADE");
+  EXPECT_EQ(mukadePool[0].hp, 7);
+  EXPECT_EQ(mukadePool[0].segX[0], -800);
+  EXPECT_EQ(mukadePool[0].segY[12], 900);
+  EXPECT_EQ(mukadePool[0].birthMs, nowMs);
+}
+
+TEST_F(Crawlers, TheHebiSpawnGates) {
+  struct Case {
+    uint8_t area;
+    int32_t force;
+    uint32_t sinceLastMs;
+    uint8_t phase;
+    bool spawns;
+  } cases[] = {
+      {'B', 0, 1200000, 0, true},  {'B', 0, 1199999, 0, false}, {'A', 0, 5000000, 0, false},
+      {'A', 1, 0, 0, true},        {'C', 1, 0, 2, true},        {'B', 0, 1200000, 2, true},
+      {'B', 1, 5000000, 1, false}, {'B', 1, 0, 3, false},       {'B', 1, 0, 4, false},
+      {'B', 1, 0, 100, false},
+  };
+  for (const Case& c : cases) {
+    restartMission();
+    fighterCount = 0;
+    areaLetter = c.area;
+    missionPhase = c.phase;
+    lastHebiSpawnMs = nowMs - c.sinceLastMs;
+    const uint32_t stamp = lastHebiSpawnMs;
+    headlessClearSoundLog();
+    spawnHebi(c.force);
+    SCOPED_TRACE(testing::Message() << c.area << " force " << c.force << " since " << c.sinceLastMs << " phase "
+                                    << int(c.phase));
+    EXPECT_EQ(hebiPool[0].state, c.spawns ? CRAWLER_ENTERING : CRAWLER_FREE);
+    EXPECT_EQ(lastHebiSpawnMs, c.spawns ? nowMs : stamp);
+    EXPECT_EQ(chunkCalls(seId(8), 0, 2), c.spawns ? 1 : 0);
+    // A MUKADE comes whatever the phase.
+    spawnMukade(10, 10);
+    EXPECT_EQ(mukadePool[0].state, CRAWLER_ENTERING);
+    EXPECT_EQ(fighterCount, c.spawns ? 2 : 1);
+  }
+  // Full pools: nothing, no counter, no sound, the stamp kept.
+  for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FIGHTING;
+  for (CrawlerRecord& m : mukadePool) m.state = CRAWLER_FIGHTING;
+  missionPhase = 0;
+  fighterCount = 0;
+  const uint32_t stamp = lastHebiSpawnMs;
+  headlessClearSoundLog();
+  spawnHebi(1);
+  spawnMukade(1, 1);
+  EXPECT_EQ(fighterCount, 0);
+  EXPECT_EQ(lastHebiSpawnMs, stamp);
+  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 0);
+}
+
+TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
+  shiroYakkai.state = 0;
+  hebiMinuteSpawnMs = nowMs - 70000;  // an earlier mission's stamp
+  spawnHebiEveryMinute();
+  EXPECT_EQ(hebiPool[0].state, CRAWLER_ENTERING);
+  EXPECT_EQ(hebiMinuteSpawnMs, nowMs);
+  nowMs += 59999;
+  spawnHebiEveryMinute();
+  EXPECT_EQ(hebiPool[1].state, CRAWLER_FREE);
+  nowMs += 1;
+  for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FIGHTING;  // full: the stamp still moves
+  spawnHebiEveryMinute();
+  EXPECT_EQ(hebiMinuteSpawnMs, nowMs);
+  for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FREE;
+  shiroYakkai.state = -1;
+  nowMs += 120000;
+  spawnHebiEveryMinute();
+  EXPECT_EQ(hebiPool[0].state, CRAWLER_FREE);
+  shiroYakkai.state = 0;
+}
+
+TEST_F(Crawlers, AHebiSpinsUntouchableFor151FramesThenFightsHuntingFirst) {
+  spawnHebi(1);
+  CrawlerRecord& h = hebiPool[0];
+  const int32_t hp = h.hp;
+  for (int f = 0; f < 151; ++f) {
+    ASSERT_EQ(h.state, CRAWLER_ENTERING) << f;
+    aimShotAt(0, h.segX[0], h.segY[0]);
+    enemyFrames(updateHebi);
+  }
+  EXPECT_EQ(h.state, CRAWLER_FIGHTING);
+  EXPECT_EQ(h.phaseCounter, 720);
+  EXPECT_EQ(h.hp, hp);
+  EXPECT_EQ(missionDamage, 0);
+  EXPECT_TRUE(launches().empty());
+}
+
+TEST_F(Crawlers, EveryShotTakesOneSegmentAndARearShotLeavesTheGateOpen) {
+  CrawlerRecord& h = fighting(hebiPool, 200, 100, 0, 100);
+  for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) h.segX[i] = 200.0f - 20.0f * float(i);
+  aimShotAt(0, 200, 100);  // over the head
+  aimShotAt(1, 100, 100);  // over segment 5
+  equipmentSlots[SLOT_OSHIRI_SHOT].fitted = 1;
+  rearShots[0] = {0, 100, 1, 1, 0};  // its box at (6, 106) over segment 10
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.hp, 100 - 2 - 2 - 1);
+  EXPECT_EQ(h.timerMs, nowMs);
+  // The next frame, 16 ms on, is still inside the gate for every shot.
+  aimShotAt(0, h.segX[0], h.segY[0]);
+  rearShots[0] = {h.segX[3] - 6, h.segY[3] - 6, 1, 1, 0};
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.hp, 95);
+  // Past the gate a rear hit alone leaves the stamp, so a main shot hits on the very next frame.
+  const uint32_t stamp = h.timerMs;
+  shots[0].active = 0;
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.hp, 94);
+  EXPECT_EQ(h.timerMs, stamp);
+  aimShotAt(0, h.segX[0], h.segY[0]);
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.hp, 92);
+  EXPECT_EQ(h.timerMs, nowMs);
+}
+
+TEST_F(Crawlers, KillsPayTheirKindsEnergyAndPoints) {
+  struct Case {
+    CrawlerRecord* pool;
+    void (*update)();
+    float energy;
+    int32_t points;
+    int se;
+    int channel;
+  } cases[] = {{hebiPool, updateHebi, 11.9f, 33, 11, 5}, {mukadePool, updateMukade, 1.6f, 6, 9, 1}};
+  for (const Case& k : cases) {
+    restartMission();
+    fighterCount = destroyedCount = 0;
+    CrawlerRecord& c = fighting(k.pool, 250, 120, 0, 2);
+    aimShotAt(0, 250, 120);
+    headlessClearSoundLog();
+    enemyFrames(k.update);
+    EXPECT_EQ(c.state, CRAWLER_FREE);
+    EXPECT_TRUE(energyPopupAt(k.energy, c.segX[0], c.segY[0]));
+    EXPECT_EQ(remainingPoints, 1000 - k.points);
+    EXPECT_EQ(destroyedCount, 1);
+    EXPECT_EQ(fighterCount, 0);
+    EXPECT_EQ(chunkCalls(seId(k.se), 0, k.channel), 1);
+    EXPECT_TRUE(bigExplosionAt(c.segX[0], c.segY[0]));
+  }
+}
+
+TEST_F(Crawlers, AFightingCrawlerBeyondTheOuterZoneIsNeitherDrawnNorHitAndDiesWhenBack) {
+  CrawlerRecord& h = fighting(hebiPool, 760, 200, 0, 0);  // its hit points already gone
+  aimShotAt(0, 760, 200);
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.state, CRAWLER_FIGHTING);
+  EXPECT_EQ(shots[0].active, 1);
+  EXPECT_EQ(h.segAngle[0], 360 - 16.875f);  // turning back on the even frame
+  for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) h.segX[i] = 700;
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.state, CRAWLER_FREE);
+  EXPECT_EQ(remainingPoints, 1000 - 33);
+}
+
+TEST_F(Crawlers, AHuntingHebiTurnsTowardTheCraftsDrawingCornerOnEvenFrames) {
+  CrawlerRecord& h = fighting(hebiPool, 300, 100, 90, 100);
+  h.phaseCounter = 600;
+  frameParity = 1;
+  enemyFrames(updateHebi);
+  EXPECT_EQ(h.segAngle[0], 90);
+  frameParity = 0;
+  enemyFrames(updateHebi);
+  // The bearing is taken from (288, 175) to the head after this frame's move.
+  const float bearing = bearingDegrees(h.segX[0], h.segY[0], 288, 175);
+  EXPECT_FLOAT_EQ(h.aimAngle, bearing);
+  EXPECT_TRUE(h.segAngle[0] == 90 - 4.21875f || h.segAngle[0] == 90 + 4.21875f);
+  EXPECT_EQ(h.phaseCounter, 601);
+}
+
+TEST_F(Crawlers, AMukadeLivesFiveMinutesThenLeavesCountedOffOnce) {
+  CrawlerRecord& m = fighting(mukadePool, 250, 60, 0, 7);
+  m.birthMs = nowMs - MUKADE_LIFE_MS + 16;
+  m.modeRollMs = nowMs;
+  enemyFrames(updateMukade);
+  EXPECT_EQ(m.state, MUKADE_LEAVING);
+  enemyFrames(updateMukade);
+  EXPECT_EQ(m.state, CRAWLER_FREE);
+  EXPECT_EQ(fighterCount, 0);
+  EXPECT_EQ(destroyedCount, 0);
+  EXPECT_EQ(remainingPoints, 1000);
+  EXPECT_TRUE(bigExplosionAt(m.segX[0], m.segY[0]));
+}
+
+TEST_F(Crawlers, AnAttackerRamsTheSeaBaseAndGivesUpOnceItsShieldIsGone) {
+  // The sea base drawn at (288, 213); the MUKADE's head on it.
+  CrawlerRecord& m = fighting(mukadePool, 300, 220, 0, 7);
+  m.mode = 0;
+  m.modeRollMs = m.birthMs = nowMs;
+  kaizyouKichiFighterAttackLevel = 0;
+  kaizyouKichiShield = 1000;
+  frameParity = 0;
+  enemyFrames(updateMukade);
+  EXPECT_FLOAT_EQ(kaizyouKichiShield, 1000 - m.speed * 3);
+  EXPECT_EQ(kaizyouKichiUnderAttack, 1);
+  EXPECT_EQ(m.contactMs, nowMs);
+  EXPECT_EQ(m.mode, 0);
+  kaizyouKichiShield = 0.5f;
+  enemyFrames(updateMukade, 40);
+  EXPECT_LE(kaizyouKichiShield, 0);
+  EXPECT_EQ(m.mode, 1);
+}
+
+TEST_F(Crawlers, AMukadeShotDownByTheSeaBaseEndsItsFrameCountedOffOnce) {
+  // A counter-attack that cannot miss: chance 250 - 249.
+  kaizyouKichiFighterAttackLevel = 249;
+  CrawlerRecord& m = fighting(mukadePool, 300, 220, 0, 0);  // hit points gone as well
+  for (int i = 1; i < CRAWLER_SEGMENT_COUNT; ++i) m.segY[i] = 100;  // only the head on the base
+  m.mode = 0;
+  m.modeRollMs = m.birthMs = nowMs;
+  fighterCount = 5;
+  frameParity = 0;
+  enemyFrames(updateMukade);
+  EXPECT_EQ(m.state, CRAWLER_FREE);
+  EXPECT_EQ(fighterCount, 4);
+  EXPECT_EQ(destroyedCount, 0);
+  EXPECT_EQ(remainingPoints, 1000);
+}
+
+TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedSpeed) {
+  struct Case {
+    float speed;
+    bool tsubame;
+    int32_t ufo;
+    bool flyingLayer;
+  } cases[] = {{36, false, 0, true}, {48, false, 0, false}, {48, false, 3, true},
+               {36, false, 3, false}, {54, true, 0, true}, {36, true, 0, false}};
+  scrollDeltaDiv15 = {1.0f, 0};
+  scrollDeltaDiv30 = {0.5f, 0};
+  for (const Case& c : cases) {
+    restartMission();
+    CrawlerRecord& m = fighting(mukadePool, 300, 20, 90, 7);
+    m.mode = 0;
+    m.modeRollMs = m.birthMs = nowMs;
+    m.speed = 0;
+    frameParity = 1;
+    playerSpeed = c.speed;
+    equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.tsubame;
+    unmoMi.state = c.ufo;
+    enemyFrames(updateMukade);
+    EXPECT_EQ(m.segX[0], c.flyingLayer ? 301.0f : 300.5f) << c.speed << " " << c.tsubame << " " << c.ufo;
+    EXPECT_EQ(m.segX[12], m.segX[0]);
+  }
+  scrollDeltaDiv15 = scrollDeltaDiv30 = {};
+  unmoMi.state = 0;
+}
+
+TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
+  CrawlerRecord& m = fighting(mukadePool, 300, 150, 0, 7);
+  m.bulletCounter = 0;
+  m.missileCounter = 0;
+  m.speed = 0;
+  m.modeRollMs = m.birthMs = nowMs;
+  std::vector<int> bullets, missiles;
+  for (int f = 1; f <= 722; ++f) {
+    frameParity = f % 2 == 1 ? 0 : 1;
+    clearLaunches();
+    enemyFrames(updateMukade);
+    for (const Launch& launch : launches()) {
+      EXPECT_EQ(launch.x, m.segX[0] + 3);
+      if (launch.missile) missiles.push_back(f);
+      else if (launch.pattern == 2) bullets.push_back(f);
+    }
+    m.hp = 7;  // the craft's touches do not wear it out here
+  }
+  ASSERT_GE(bullets.size(), 2u);
+  EXPECT_EQ(bullets[1] - bullets[0], 262);
+  EXPECT_EQ(missiles, (std::vector<int>{361, 722}));
+}
+
+// ---- the segment sprites ----
+
+class SegmentSprites : public ::testing::Test {
+ protected:
+  std::unique_ptr<SheetSwap> sheets;
+  void SetUp() override {
+    harnessStart();
+    sheets.reset(new SheetSwap);
+    sheets->put(&imgEnemyE0a, makeCellSheet(1, 16, 4, 24));
+    sheets->put(&imgEnemyE0b, makeCellSheet(2, 16, 4, 24));
+    sheets->put(&imgEnemyE1, makeCellSheet(3, 16, 4, 12));
+  }
+  void TearDown() override {
+    sheets.reset();
+    harnessStop();
+  }
+};
+
+TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePreviousOne) {
+  const struct {
+    float angle;
+    int column;
+  } steps[] = {{0, 0},      {11.25f, 0},  {11.26f, 1}, {33.75f, 1}, {33.76f, 2}, {180, 8},  {348.75f, 15},
+               {348.76f, 0}, {360, 0},    {90, 4},     {-1, 4},     {360.5f, 4}, {270, 12}, {1e9f, 12}};
+  struct Routine {
+    void (*draw)(uint16_t, float, float, float);
+    int tint;
+    int cell;
+  } routines[] = {{drawKuroHebiSegment, 1, 24}, {drawHebiSegment, 2, 24}, {drawMukadeSegment, 3, 12}};
+  for (const Routine& r : routines)
+    for (int row = 0; row < 4; ++row)
+      for (const auto& s : steps) {
+        fillScreen(0);
+        r.draw(uint16_t(row * r.cell), 100, 100, s.angle);
+        EXPECT_EQ(rgbAt(101, 101), cellColour(r.tint, s.column, row)) << r.tint << " " << s.angle;
+        EXPECT_EQ(rgbAt(100 + r.cell, 100), 0u);
+      }
+}
+
+}  // namespace
+
+// The KURO HEBI boss: its trigger table, the warning at the centre of the screen, the fight's
+// differences from the HEBI's, its defeat in area A with the UNMO MI and its return, and its
+// defeat in the ruin; and its picture.
+namespace {
+
+class KuroHebi : public EnemyTest {
+ protected:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
+    clearLaunches();
+    kuroHebi = {};
+    unmoMi = {};
+    fighterCount = destroyedCount = 0;
+    gameSrand(5);
+  }
+  void TearDown() override {
+    stopReleaseTrace();
+    EnemyTest::TearDown();
+  }
+  void in(uint8_t area, uint8_t mission) {
+    areaLetter = area;
+    missionNumber = mission;
+  }
+  // From the start request through the 45 beats of the warning into the fight.
+  void startAndWarn() {
+    kuroHebi.state = KURO_HEBI_STARTING;
+    enemyFrames(updateKuroHebi);
+    ASSERT_EQ(kuroHebi.state, KURO_HEBI_WARNING);
+    for (int f = 0; f < 2000 && kuroHebi.state == KURO_HEBI_WARNING; ++f) enemyFrames(updateKuroHebi);
+    ASSERT_EQ(kuroHebi.state, KURO_HEBI_FIGHTING);
+  }
+  static int hakaseCount() {
+    int n = 0;
+    for (const RescueDrop& d : rescueDrops()) n += !d.utyuuzin;
+    return n;
+  }
+};
+
+TEST_F(KuroHebi, TheTriggerTable) {
+  struct Case {
+    uint8_t area, mission, phase;
+    int32_t state, points, kouzyou, fade;
+    int32_t wantState, wantType;
+    bool bossMusic;
+  } cases[] = {
+      {'A', 9, 0, 0, 600, 3, 0, 0, 0, false},    {'A', 9, 0, 0, 500, 3, 0, 0, 7, false},
+      {'A', 9, 0, 0, 301, 3, 0, 0, 7, false},    {'A', 9, 0, 0, 300, 3, 0, 0, 0, false},
+      {'A', 9, 0, 0, 300, 3, 1, 0, 0, false},    {'A', 9, 2, 0, 300, 3, 2, 1, 5, true},
+      {'A', 9, 0, 0, -40, 3, 22, 1, 5, true},    {'A', 9, 1, 0, 300, 3, 2, 0, 0, false},
+      {'A', 9, 0, 5, 300, 3, 2, 5, 0, false},    {'A', 9, 0, 6, 300, 3, 2, 6, 0, false},
+      {'A', 11, 0, 0, 900, 2, 2, 0, 0, false},   {'A', 11, 0, 0, 900, 1, 2, 0, 4, false},
+      {'A', 11, 0, 0, 900, 0, 0, 0, 0, false},   {'A', 11, 0, 0, 900, 0, 2, 1, 9, true},
+      {'A', 11, 100, 0, 900, 0, 2, 0, 0, false}, {'A', 10, 0, 0, 100, 0, 2, 0, 0, false},
+      {'B', 9, 0, 0, 100, 0, 2, 0, 0, false},    {'C', 0, 0, 0, 900, 0, 0, 1, 0, false},
+      {'C', 0, 1, 5, 900, 0, 0, 1, 0, false},    {'C', 0, 0, -1, 900, 0, 0, -1, 0, false},
+      {'C', 1, 0, 0, 900, 0, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.area << int(c.mission) << " phase " << int(c.phase) << " state "
+                                    << c.state << " points " << c.points << " kouzyou " << c.kouzyou
+                                    << " fade " << c.fade);
+    restartMission();
+    std::memset(hebiPool, 0, sizeof hebiPool);
+    in(c.area, c.mission);
+    missionPhase = c.phase;
+    missionType = 0;
+    kuroHebi.state = c.state;
+    remainingPoints = c.points;
+    kouzyouCount = c.kouzyou;
+    musicFadeState = c.fade;
+    weatherCode = 15;
+    spawnOtoriA(100, 100);
+    headlessClearSoundLog();
+    triggerKuroHebi();
+    EXPECT_EQ(kuroHebi.state, c.wantState);
+    EXPECT_EQ(missionType, c.wantType);
+    const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);
+    EXPECT_EQ(music != nullptr && music->id == 10 && music->loops == -1, c.bossMusic);
+    if (c.bossMusic) {
+      EXPECT_EQ(weatherCode, 5);
+      EXPECT_STREQ(weatherName, "KUMORI");
+      EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
+      EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
+    } else {
+      EXPECT_EQ(weatherCode, 15);
+    }
+    // The ruin's start brings a HEBI beside the boss, when the mission is played.
+    const bool ruinStart = c.area == 'C' && c.mission == 0 && c.wantState == 1;
+    EXPECT_EQ(hebiPool[0].state, ruinStart && c.phase == 0 ? CRAWLER_ENTERING : CRAWLER_FREE);
+  }
+  // The fade runs one step per frame while the trigger waits.
+  restartMission();
+  in('A', 9);
+  remainingPoints = 250;
+  musicFadeState = 0;
+  musicVolume = 115;
+  for (int f = 0; f < 2000 && kuroHebi.state == 0; ++f) {
+    nowMs += 16;
+    triggerKuroHebi();
+  }
+  EXPECT_EQ(kuroHebi.state, KURO_HEBI_STARTING);
+  EXPECT_GT(nowMs - 100000, 11000u);
+}
+
+TEST_F(KuroHebi, ItWarnsFor45BeatsSpinningAtTheCentreUntouchableThenFights) {
+  in('A', 9);
+  kuroHebi.state = KURO_HEBI_STARTING;
+  enemyFrames(updateKuroHebi);
+  EXPECT_EQ(fighterCount, 1);
+  EXPECT_STREQ(kuroHebi.name, "KURO HEBI");
+  EXPECT_EQ(kuroHebi.hp, 512);
+  for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) EXPECT_EQ(kuroHebi.segX[i], 288) << i;
+  EXPECT_TRUE(bigExplosionAt(288 - 24, 175 + 24));
+  const uint32_t warningFrom = nowMs;
+  int beats = 0;
+  uint32_t lastBeat = 0;
+  while (kuroHebi.state == KURO_HEBI_WARNING && nowMs - warningFrom < 20000) {
+    aimShotAt(0, kuroHebi.segX[0], kuroHebi.segY[0]);
+    const int32_t before = kuroHebi.phaseCounter;
+    enemyFrames(updateKuroHebi);
+    EXPECT_EQ(kuroHebi.hp, 512);
+    // It circles about the middle of the screen.
+    EXPECT_GT(kuroHebi.segX[0], 150);
+    EXPECT_LT(kuroHebi.segX[0], 450);
+    if (kuroHebi.phaseCounter != before && kuroHebi.state == KURO_HEBI_WARNING) {
+      if (beats > 0) {
+        EXPECT_GE(nowMs - lastBeat, 300u);
+      }
+      lastBeat = nowMs;
+      ++beats;
+    }
+  }
+  EXPECT_EQ(beats, 44);  // the 45th starts the fight
+  EXPECT_EQ(kuroHebi.state, KURO_HEBI_FIGHTING);
+  EXPECT_EQ(kuroHebi.phaseCounter, 720);
+  EXPECT_GE(nowMs - warningFrom, 44u * 300);
+  EXPECT_LT(nowMs - warningFrom, 45u * 300 + 16);
+  EXPECT_TRUE(kuroHebi.speed >= 4.6f && kuroHebi.speed <= 4.8f);
+  EXPECT_EQ(missionDamage, 0);
+  EXPECT_TRUE(launches().empty());
+}
+
+TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
+  for (uint8_t area : {'A', 'C'}) {
+    restartMission();
+    kuroHebi = {};
+    in(area, area == 'C' ? 0 : 9);
+    startAndWarn();
+    clearLaunches();
+    for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 60;
+    kuroHebi.speed = 0;
+    kuroHebi.missileCounter = 240;
+    enemyFrames(updateKuroHebi);
+    int missiles = 0;
+    for (const Launch& l : launches()) missiles += l.missile;
+    EXPECT_EQ(missiles, area == 'C' ? 6 : 3) << area;
+  }
+}
+
+TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollectedOrMissed) {
+  struct Case {
+    uint8_t mission;
+    bool collected;
+    bool ufoOnScreen;
+    int32_t endState;
+    int music;
+    int32_t type;
+  } cases[] = {{9, true, true, KURO_HEBI_DONE, 11, 1},
+               {11, false, true, KURO_HEBI_UFO_MISSED, 1, 0},
+               {9, false, false, KURO_HEBI_UFO_MISSED, 11, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mission " << int(c.mission) << " collected " << c.collected);
+    restartMission();
+    kuroHebi = {};
+    unmoMi = {};
+    fighterCount = destroyedCount = 0;
+    in('A', c.mission);
+    missionType = 5;
+    startAndWarn();
+    kuroHebi.hp = 0;
+    for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 100;
+    kuroHebi.phaseCounter = 10;  // beaten early in a circling phase, whose frame counts it to 11
+    headlessClearSoundLog();
+    enemyFrames(updateKuroHebi);
+    ASSERT_EQ(kuroHebi.state, KURO_HEBI_UFO_OUT);
+    EXPECT_EQ(kuroHebi.timerMs, nowMs);
+    EXPECT_EQ(unmoMi.state, 1);
+    EXPECT_TRUE(energyPopupAt(132.3f, kuroHebi.segX[0], kuroHebi.segY[0]));
+    EXPECT_EQ(destroyedCount, 1);
+    EXPECT_EQ(fighterCount, 0);
+    EXPECT_EQ(remainingPoints, 1000);
+    EXPECT_EQ(chunkCalls(seId(11), 0, 5), 1);
+    unmoMi.x = c.ufoOnScreen ? 100.0f : 700.0f;
+    unmoMi.y = 100;
+    const uint32_t beatenAt = nowMs;
+    int framesAfterCollection = 0;
+    headlessClearSoundLog();
+    while (kuroHebi.state == KURO_HEBI_UFO_OUT && nowMs - beatenAt < 40000) {
+      if (c.collected && nowMs - beatenAt > 5000) unmoMi.state = 3, ++framesAfterCollection;
+      else if (unmoMi.state == 1) unmoMi.state = 2;
+      enemyFrames(updateKuroHebi);
+    }
+    EXPECT_EQ(kuroHebi.state, c.endState);
+    if (c.collected) {
+      // The counter, left at 11 by the fight, passes 37 on the 27th frame after the collection.
+      EXPECT_EQ(framesAfterCollection, 27);
+      EXPECT_EQ(unmoMi.state, 3);
+    } else {
+      EXPECT_GE(nowMs - beatenAt, 30000u);
+      EXPECT_LT(nowMs - beatenAt, 30016u);
+      EXPECT_EQ(unmoMi.state, 0);
+      EXPECT_EQ(chunkCalls(seId(11), 0, 5), c.ufoOnScreen ? 1 : 0);
+      EXPECT_EQ(bigExplosionAt(100, 100), c.ufoOnScreen);
+    }
+    const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->id, c.music);
+    EXPECT_EQ(missionType, c.type);
+    EXPECT_EQ(weatherCode, 15);
+    EXPECT_STREQ(weatherName, "HARE");
+  }
+}
+
+TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
+  int drops[4] = {};
+  for (int n = 0; n < 30; ++n) {
+    restartMission();
+    clearLaunches();
+    kuroHebi = {};
+    unmoMi = {};
+    in('C', 0);
+    missionType = 5;
+    weatherCode = 47;
+    startAndWarn();
+    EXPECT_STREQ(kuroHebi.name, "KURO HEBI 2");
+    kuroHebi.hp = 0;
+    for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300.0f - float(i), kuroHebi.segY[i] = 100;
+    enemyFrames(updateKuroHebi);
+    ASSERT_EQ(kuroHebi.state, KURO_HEBI_BEATEN_IN_RUIN);
+    const int hakase = hakaseCount();
+    EXPECT_EQ(hakase, kuroHebi.phaseCounter <= 2 ? 1 : kuroHebi.phaseCounter <= 4 ? 2 : 3);
+    if (hakase >= 1 && hakase <= 3) ++drops[hakase];
+    // At the head, then at segments 1 and 2.
+    const std::vector<RescueDrop> drops = rescueDrops();
+    for (int d = 0; d < hakase; ++d) {
+      EXPECT_EQ(drops[size_t(d)].x, kuroHebi.segX[d]);
+      EXPECT_EQ(drops[size_t(d)].y, kuroHebi.segY[d]);
+    }
+    EXPECT_EQ(unmoMi.state, 0);
+    EXPECT_EQ(missionType, 5);
+    EXPECT_EQ(weatherCode, 47);
+    enemyFrames(updateKuroHebi, 10);
+    EXPECT_EQ(kuroHebi.state, KURO_HEBI_BEATEN_IN_RUIN);
+  }
+  EXPECT_GT(drops[1], 0);
+  EXPECT_GT(drops[2] + drops[3], 0);
+}
+
+TEST(KuroHebiArtefact, TheKuroHebiAsTheGameDrawsItInItsFight) {
+  harnessStart();
+  harnessLoadImages();
+  resetMissionState();
+  areaLetter = 'A';
+  missionNumber = 9;
+  kuroHebi = {};
+  kuroHebi.state = KURO_HEBI_STARTING;
+  nowMs = 100000;
+  // Through the warning and 90 frames into the fight; only the last frame stays on the screen.
+  int fightFrames = 0;
+  for (int f = 0; f < 3000 && fightFrames < 90; ++f) {
+    SDL_FillRect(screenSurface, nullptr, SDL_MapRGB(screenSurface->format, 40, 48, 40));
+    nowMs += 16;
+    stepFrameCounters();
+    updateKuroHebi();
+    fightFrames += kuroHebi.state == KURO_HEBI_FIGHTING;
+  }
+  ASSERT_EQ(kuroHebi.state, KURO_HEBI_FIGHTING);
+  SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, 600 * 2, 375 * 2, 32, 0xff0000, 0xff00, 0xff, 0);
+  ASSERT_NE(picture, nullptr);
+  for (int y = 0; y < picture->h; ++y)
+    for (int x = 0; x < picture->w; ++x)
+      static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] = rgbAt(x / 2, y / 2);
+  EXPECT_NE(rgbAt(int(kuroHebi.segX[0]) + 12, int(kuroHebi.segY[0]) + 12), 0x283028u);
+  EXPECT_TRUE(saveSurfacePng(picture, artefactPath("kuro_hebi.png")));
+  SDL_FreeSurface(picture);
+  harnessStop();
+}
+
+}  // namespace

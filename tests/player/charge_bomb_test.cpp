@@ -1,0 +1,231 @@
+#include "shell/resets.h"
+#include "support/weapons_fixture.h"
+
+namespace {
+
+class ChargeBomb : public Weapons {
+ protected:
+  // Presses fire and holds it until the charge has run for at least `ms`.
+  void holdFireFor(uint32_t ms) {
+    setKey(SDLK_a, true);
+    flyFrame();
+    while (nowMs - bombChargeStart < ms) flyFrame();
+  }
+  void releaseFire() {
+    setKey(SDLK_a, false);
+    flyFrame();
+  }
+};
+
+TEST_F(ChargeBomb, HeldFireIsReadyAfter750msAndTheReleaseDropsTheBomb) {
+  setKey(SDLK_a, true);
+  flyFrame();
+  EXPECT_EQ(bombState, BOMB_CHARGING);
+  const uint32_t start = bombChargeStart;
+  while (nowMs + 16 - start < BOMB_CHARGE_MS) flyFrame();
+  EXPECT_EQ(bombState, BOMB_CHARGING);
+  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 0);
+  fillScreen(0);
+  flyFrame();
+  EXPECT_EQ(bombState, BOMB_READY);
+  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 1);
+  EXPECT_TRUE(textStartsAt(312, 187, fontA6, 'B'));  // "BOMB"
+  EXPECT_TRUE(textStartsAt(312, 193, fontA6, 'R'));  // "READY"
+  const float before = playerEnergy;
+  const PointF ground = scrollDeltaDiv30;  // the bomb moves in the frame it drops
+  releaseFire();
+  EXPECT_EQ(bombState, BOMB_IDLE);
+  EXPECT_EQ(bombs[0].state, 1);
+  EXPECT_FLOAT_EQ(bombs[0].x, 288 + ground.x);
+  EXPECT_FLOAT_EQ(bombs[0].y, 175 + ground.y);
+  EXPECT_EQ(chunkCalls(seId(1), 0, 1), 1);
+  EXPECT_FLOAT_EQ(playerEnergy, before - 77);
+  EXPECT_EQ(bombChargeStart, nowMs);
+  EXPECT_EQ(bombs[1].state, 0);  // no second bomb without LOVELY BOMB
+}
+
+TEST_F(ChargeBomb, ReleaseBeforeTheChargeDropsNothingAndTheNextPressChargesAfresh) {
+  holdFireFor(700);
+  releaseFire();
+  EXPECT_EQ(bombState, BOMB_CHARGING);
+  EXPECT_EQ(bombs[0].state, 0);
+  flyFrames(30);
+  EXPECT_EQ(bombState, BOMB_CHARGING);  // the released button keeps the charge from running on
+  holdFireFor(730);
+  EXPECT_EQ(bombState, BOMB_CHARGING);
+  flyFrame();
+  EXPECT_EQ(bombState, BOMB_READY);
+}
+
+TEST_F(ChargeBomb, LovelyBombNeedsMoreEnergyCostsMoreAndDropsTwoBombsTwelveFramesApart) {
+  equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1;
+  playerEnergy = 200;
+  holdFireFor(BOMB_CHARGE_MS);
+  EXPECT_EQ(bombState, BOMB_READY);
+  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 1);
+  EXPECT_TRUE(textStartsAt(312, 187, fontA6, 'L'));  // "LOVELY BOMB"
+  const float before = playerEnergy;
+  releaseFire();
+  EXPECT_FLOAT_EQ(playerEnergy, before - 98.9f);
+  EXPECT_EQ(bombs[0].state, 1);
+  flyFrames(11);
+  EXPECT_EQ(bombs[1].state, 0);
+  flyFrame();
+  EXPECT_EQ(bombs[1].state, 1);
+  EXPECT_EQ(bombs[0].age - bombs[1].age, 12);
+  EXPECT_EQ(chunkCalls(seId(1), 0, 1), 2);
+  EXPECT_EQ(twinBombPending, 0);
+}
+
+TEST_F(ChargeBomb, ASecondBombStillDueWhenTheMissionEndsIsNotDroppedInTheNext) {
+  equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1;
+  techHomingBomb = 0;
+  twinBombPending = 1;
+  twinBombDelay = 5;
+  twinHomingMode = 3;
+  resetMissionState();
+  flyFrames(20);
+  EXPECT_EQ(bombs[0].state, 0);
+  techHomingBomb = 1;
+  flyFrames(20);
+  EXPECT_EQ(homingBombs.state[0], HOMING_FREE);
+}
+
+TEST_F(ChargeBomb, TooLittleEnergyRefusesFourTimesAndTheReleaseCostsNothing) {
+  equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1;
+  playerEnergy = 190;
+  holdFireFor(BOMB_CHARGE_MS);
+  EXPECT_EQ(bombState, BOMB_READY);
+  EXPECT_EQ(chunkCalls(switchId(2), 3, 0), 1);
+  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 0);
+  fillScreen(0);
+  flyFrame();
+  EXPECT_TRUE(textStartsAt(312, 187, fontB6, 'E'));  // "ENEGRY"
+  EXPECT_TRUE(textStartsAt(312, 193, fontB6, 'N'));  // "NOTHING!"
+  const float before = playerEnergy;
+  releaseFire();
+  EXPECT_EQ(bombState, BOMB_IDLE);
+  EXPECT_FLOAT_EQ(playerEnergy, before);
+  EXPECT_EQ(bombs[0].state, 0);
+}
+
+TEST_F(ChargeBomb, EnergyLostWhileHoldingTurnsTheReadyBombIntoTheRefusal) {
+  playerEnergy = 160;
+  holdFireFor(BOMB_CHARGE_MS);
+  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 1);
+  playerEnergy = 150;  // rammed while holding
+  fillScreen(0);
+  flyFrame();
+  EXPECT_TRUE(textStartsAt(312, 187, fontB6, 'E'));
+  releaseFire();
+  EXPECT_EQ(bombState, BOMB_IDLE);
+  EXPECT_FLOAT_EQ(playerEnergy, 150);
+  EXPECT_EQ(bombs[0].state, 0);
+}
+
+TEST_F(ChargeBomb, WithEveryBombInTheAirTheReleaseWaitsForAFreeSlot) {
+  for (BombSlot& b : bombs) b = {100, 100, 1, 0};
+  holdFireFor(BOMB_CHARGE_MS);
+  releaseFire();
+  EXPECT_EQ(bombState, BOMB_RELEASE_PLAIN);
+  flyFrames(3);
+  EXPECT_EQ(bombState, BOMB_RELEASE_PLAIN);
+  bombs[5].state = 0;
+  flyFrame();
+  EXPECT_EQ(bombState, BOMB_IDLE);
+  EXPECT_EQ(bombs[5].state, 1);
+  EXPECT_EQ(bombs[5].age, 1);
+}
+
+TEST_F(ChargeBomb, FallsWithTheGroundFor91FramesBurstsFor10AndAMissSparks) {
+  bombs[0] = {288, 175, 1, 0};
+  scrollDeltaDiv30 = {0.5f, -0.25f};
+  for (int i = 0; i < BOMB_FALL_FRAMES - 1; ++i) updateBombs();
+  EXPECT_EQ(bombs[0].state, 1);
+  updateBombs();
+  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].age, 0);
+  EXPECT_FLOAT_EQ(bombs[0].x, 288 + 91 * 0.5f);
+  for (int i = 0; i < BOMB_BURST_FRAMES - 1; ++i) updateBombs();
+  EXPECT_EQ(bombs[0].state, 2);
+  updateBombs();
+  EXPECT_EQ(bombs[0].state, 3);
+  const float x = bombs[0].x, y = bombs[0].y;
+  explodeExpiredBombs();
+  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(effectPool[0].sparkActive, 1);
+  EXPECT_FLOAT_EQ(effectPool[0].sparkPos.x, x + 12);
+  EXPECT_FLOAT_EQ(effectPool[0].sparkPos.y, y + 12);
+  EXPECT_EQ(chunkCalls(voiceId(11), 0, 5), 1);  // the miss voice
+}
+
+TEST_F(ChargeBomb, BurstDamageFollowsTheBandsOfTheRollAndTheLovelyLevel) {
+  struct Case {
+    int r;
+    bool lovely;
+    int level;
+    int damage;
+  } cases[] = {
+      {0, false, 0, 35},  {1, false, 0, 41}, {5, false, 0, 41}, {6, false, 0, 48},  {15, false, 0, 48},
+      {16, false, 0, 53}, {30, false, 0, 53}, {31, false, 0, 64}, {54, false, 0, 64}, {0, true, 0, 21},
+      {5, true, 0, 28},   {15, true, 0, 35}, {30, true, 0, 38},  {54, true, 0, 45},  {0, false, 1, 38},
+      {0, false, 2, 40},  {54, false, 2, 69}, {31, true, 2, 50},  {16, false, 7, 58},
+  };
+  for (const Case& c : cases) {
+    equipmentSlots[SLOT_LOVELY_BOMB].fitted = c.lovely ? 1 : 0;
+    lovelyBombLevel = c.level;
+    bombs[3] = {100, 100, 2, 4};
+    int hp = 100;
+    seedRolling(c.r);
+    damageByBomb(&hp, 3);
+    EXPECT_EQ(100 - hp, c.damage) << "r " << c.r << " lovely " << c.lovely << " level " << c.level;
+    EXPECT_EQ(bombs[3].state, 0);
+  }
+}
+
+TEST_F(ChargeBomb, OneBurstHurtsOnlyTheFirstTargetThatTestsIt) {
+  bombs[0] = {100, 100, 2, 3};
+  SDL_Rect box = {100, 100, 24, 24};
+  int hp[2] = {200, 200};
+  for (int& target : hp)
+    if (bombs[0].state == 2 && overlapsBomb(&box, 0) == 1) damageByBomb(&target, 0);
+  EXPECT_LT(hp[0], 200);
+  EXPECT_EQ(hp[1], 200);
+}
+
+TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
+  replaceSheet(imgBombA, makeCellSheet(1, 14, 1, 24));
+  replaceSheet(imgBombB, makeCellSheet(1, 14, 1, 24));
+  const struct {
+    int age;
+    int cell;
+  } cases[] = {{0, 0},  {1, 0},   {2, 1},   {3, 1},   {4, 0},   {8, 2},   {10, 3},  {40, 10},
+               {47, 11}, {48, 12}, {49, 12}, {50, 13}, {52, 12}, {53, 12}, {54, 13}, {90, 13}};
+  for (const auto& c : cases) {
+    drawBombSprite(c.age, 100, 100);
+    EXPECT_EQ(rgbAt(112, 112), cellColour(1, c.cell, 0)) << "age " << c.age;
+    drawLovelyBombSprite(c.age, 200, 100);
+    EXPECT_EQ(rgbAt(212, 112), cellColour(1, c.cell, 0)) << "age " << c.age;
+  }
+  replaceSheet(imgBombA, nullptr);
+  replaceSheet(imgBombB, nullptr);
+}
+
+TEST_F(ChargeBomb, PlainBombsLeftWhenHomingArrivesStillHurtAndStillMiss) {
+  bombs[0] = {100, 100, 1, 10};
+  bombs[1] = {200, 100, 2, 3};
+  bombs[2] = {300, 100, 3, 10};
+  techHomingBomb = 1;
+  scrollDeltaDiv30 = {1, 1};
+  flyFrame();
+  EXPECT_FLOAT_EQ(bombs[0].x, 100);  // no longer moved
+  EXPECT_EQ(bombs[0].age, 10);
+  EXPECT_EQ(bombs[2].state, 0);
+  EXPECT_EQ(chunkCalls(voiceId(11), 0, 5), 1);
+  int hp = 100;
+  SDL_Rect box = {200, 100, 24, 24};
+  if (bombs[1].state == 2 && overlapsBomb(&box, 1) == 1) damageByBomb(&hp, 1);
+  EXPECT_LT(hp, 100);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/platform/platform.h"
+#include "support/campaign_fixture.h"
+
+using CampaignState = CampaignTest;
+
+TEST_F(CampaignState, TableFollowsStatusOrderWithDistinctNodes) {
+  std::set<std::pair<int, int>> nodes;
+  for (int i = 0; i < MISSION_TABLE_SIZE; ++i) {
+    const MissionEntry& e = missionTable[i];
+    EXPECT_TRUE(nodes.insert({e.column, e.row}).second) << "node shared at entry " << i;
+    if (i == 0) continue;
+    EXPECT_EQ(missionStatusIndex(e.area, e.number), i - 1);
+    EXPECT_EQ(findMission(e.area, e.number), &e);
+    EXPECT_EQ(findMissionAtNode(e.column, e.row), &e);
+    bool areaX = e.area == 'D' && e.number == AREA_X_NUMBER;
+    EXPECT_EQ(e.row == AREA_X_ROW, areaX);
+    EXPECT_LT(e.column, MISSION_GRID_COLUMNS);
+  }
+  EXPECT_EQ(findMissionAtNode(0, 0), &missionTable[0]);
+  EXPECT_EQ(findMissionAtNode(10, 6), nullptr);
+  EXPECT_EQ(missionStatusIndex('A', FIRST_MISSION_NUMBER), -1);
+  EXPECT_EQ(missionStatusIndex('D', 6), -1);
+  EXPECT_EQ(missionStatusIndex('E', 0), -1);
+}
+
+TEST_F(CampaignState, EveryMissionIsReachableFromTheFirst) {
+  clearMission('A', FIRST_MISSION_NUMBER);
+  // Clear whatever is open until nothing changes.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 1; i < MISSION_TABLE_SIZE; ++i)
+      if (missionStatus[i - 1] == MISSION_OPEN && !(missionTable[i].area == 'D' && missionTable[i].number == 5)) {
+        clearMission(missionTable[i].area, missionTable[i].number);
+        changed = true;
+      }
+  }
+  for (int i = 0; i < MISSION_STATUS_COUNT; ++i) EXPECT_NE(missionStatus[i], MISSION_HIDDEN) << "entry " << i;
+  EXPECT_EQ(missionStatus[36 + 5], MISSION_OPEN);  // AREA X is never cleared
+}
+
+TEST_F(CampaignState, OneWayLinks) {
+  struct Case { uint8_t area, number; int notOpened; };
+  const Case cases[] = {{'B', 3, 3}, {'C', 4, 24 + 7}, {'C', 10, 24 + 11}};  // B3-/>A3, C4-/>C7, C10-/>C11
+  for (const Case& c : cases) {
+    std::memset(missionStatus, 0, sizeof missionStatus);
+    clearMission(c.area, c.number);
+    EXPECT_EQ(missionStatus[c.notOpened], MISSION_HIDDEN) << c.area << int(c.number);
+  }
+}
+
+TEST_F(CampaignState, ClearingOpensOnlyHiddenNeighbours) {
+  missionStatus[2] = MISSION_CLEARED;  // A2
+  missionStatus[6] = MISSION_OPEN;     // A6
+  missionStatus[1] = MISSION_OPEN;     // A1 itself
+  clearMission('A', 1);
+  EXPECT_EQ(missionStatus[1], MISSION_CLEARED);
+  EXPECT_EQ(missionStatus[2], MISSION_CLEARED);
+  EXPECT_EQ(missionStatus[6], MISSION_OPEN);
+
+  std::memset(missionStatus, 0, sizeof missionStatus);
+  clearMission('A', FIRST_MISSION_NUMBER);
+  for (int i = 0; i < MISSION_STATUS_COUNT; ++i)
+    EXPECT_EQ(missionStatus[i], (i == 1 || i == 4) ? MISSION_OPEN : MISSION_HIDDEN) << i;
+}
+
+TEST_F(CampaignState, LaunchParametersByMission) {
+  struct Case { uint8_t area, number; int kind, bonus; };
+  const Case cases[] = {
+      {'A', 1, 0, 0},     {'A', 2, 2, 2000}, {'A', 7, 1, 500}, {'A', 9, 2, 3000}, {'B', 8, 2, 5000},
+      {'C', 0, 5, 0},     {'A', 0, 3, 0},    {'C', 10, 1, 1100}, {'D', 4, 2, 10000}, {'D', 5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    areaLetter = c.area;
+    missionNumber = c.number;
+    missionType = 99;
+    remainingPoints = 14800;  // what the map's facilities put in
+    setMissionParameters();
+    EXPECT_EQ(missionType, c.kind) << c.area << int(c.number);
+    EXPECT_EQ(remainingPoints, 14800 + c.bonus) << c.area << int(c.number);
+  }
+}
+
+TEST_F(CampaignState, PairsOutsideTheTableChangeNothing) {
+  const std::pair<uint8_t, uint8_t> pairs[] = {{'A', FIRST_MISSION_NUMBER}, {'D', 6}, {'E', 0}, {'A', 12}};
+  for (auto [area, number] : pairs) {
+    areaLetter = area;
+    missionNumber = number;
+    missionType = 7;
+    remainingPoints = 3;
+    kodaizinIsekiIndex = 20;
+    setMissionParameters();
+    EXPECT_EQ(missionType, 7);
+    EXPECT_EQ(remainingPoints, 3);
+    EXPECT_EQ(kodaizinIsekiIndex, 20);
+  }
+}
+
+TEST_F(CampaignState, OnlyARuinLaunchDrawsTheRuinIndex) {
+  gameSrand(1234);
+  areaLetter = 'B';
+  missionNumber = 0;
+  setMissionParameters();
+  gameSrand(1234);
+  int expected = gameRand() % 16;
+  EXPECT_EQ(kodaizinIsekiIndex, expected);
+  // The index is the KODAIZIN record's extraB word: both names read one value.
+  EXPECT_EQ(ruinKodaizin.extraB, expected);
+  ruinKodaizin.extraB = 15 - expected;
+  EXPECT_EQ(kodaizinIsekiIndex, 15 - expected);
+
+  gameSrand(99);
+  uint32_t seed = gameRandSeed();
+  missionNumber = 3;
+  setMissionParameters();
+  EXPECT_EQ(gameRandSeed(), seed);
+}
+
+TEST_F(CampaignState, AreaGatesReadOnlyTheirBorderMissions) {
+  struct Case { int entry; int b, c, d; };
+  const Case cases[] = {
+      {0, 0, 0, 0},        {3, 1, 0, 0},        {8, 1, 0, 0},        {9, 1, 0, 0},  {10, 1, 0, 0},
+      {11, 1, 0, 0},       {7, 0, 0, 0},        {12 + 7, 0, 1, 0},   {12 + 8, 0, 1, 0}, {12 + 11, 0, 1, 0},
+      {12 + 0, 0, 0, 0},   {24 + 3, 0, 0, 0},   {24 + 7, 0, 0, 1},   {24 + 9, 0, 0, 1}, {24 + 10, 0, 0, 1},
+      {24 + 11, 0, 0, 1},  {24 + 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::memset(missionStatus, 0, sizeof missionStatus);
+    missionStatus[c.entry] = MISSION_CLEARED;
+    EXPECT_EQ(isAreaBReached(), c.b) << c.entry;
+    EXPECT_EQ(isAreaCReached(), c.c) << c.entry;
+    EXPECT_EQ(isAreaDReached(), c.d) << c.entry;
+  }
+  std::memset(missionStatus, 0, sizeof missionStatus);
+  missionStatus[3] = MISSION_OPEN;  // open is not reached
+  EXPECT_EQ(isAreaBReached(), 0);
+}
+
+TEST_F(CampaignState, UnlockAllOpensClearedMissionsTooAndShowsTheMap) {
+  missionStatus[5] = MISSION_CLEARED;
+  screenPhase = 'D';
+  unlockAllMissions();
+  for (int32_t status : missionStatus) EXPECT_EQ(status, MISSION_OPEN);
+  EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
+  EXPECT_EQ(screenPhase, 'D');
+}
+
+TEST_F(CampaignState, RunTotalsCarrySecondsAndMinutes) {
+  struct Case { uint8_t h, m, s, mm, ms; uint8_t wantH, wantM, wantS; };
+  const Case cases[] = {
+      {0, 0, 59, 0, 59, 0, 1, 58},
+      {0, 59, 30, 0, 30, 1, 0, 0},
+      {1, 50, 10, 75, 5, 3, 5, 15},   // a mission of more than an hour
+      {0, 59, 59, 120, 59, 3, 0, 58},
+  };
+  for (const Case& c : cases) {
+    runTotals = {};
+    runTotals.hours = c.h;
+    runTotals.minutes = c.m;
+    runTotals.seconds = c.s;
+    missionClock.minutes = c.mm;
+    missionClock.seconds = c.ms;
+    addMissionToRunTotals();
+    EXPECT_EQ(runTotals.hours, c.wantH);
+    EXPECT_EQ(runTotals.minutes, c.wantM);
+    EXPECT_EQ(runTotals.seconds, c.wantS);
+  }
+}
+
+TEST_F(CampaignState, RunTotalsAddKillsDamageAndGohreathLowByte) {
+  runTotals.destroyed = 10;
+  runTotals.damage = 1.5f;
+  runTotals.gohreath = 250;
+  destroyedCount = 32;
+  missionDamage = 2.25f;
+  missionGohreathDestroyed = 0x107;
+  addMissionToRunTotals();
+  EXPECT_EQ(runTotals.destroyed, 42);
+  EXPECT_FLOAT_EQ(runTotals.damage, 3.75f);
+  EXPECT_EQ(runTotals.gohreath, uint8_t(250 + 7));
+}
+
+TEST_F(CampaignState, InformationFirstLines) {
+  char line[128];
+  EXPECT_STREQ(missionInfoFirstLine(findMission('A', 1), line, sizeof line), "AREA A       :BONCHI CITY 1");
+  EXPECT_STREQ(missionInfoFirstLine(findMission('B', 10), line, sizeof line), "AREA B       :SANGAKU CHITAI 10");
+  EXPECT_STREQ(missionInfoFirstLine(findMission('D', 2), line, sizeof line), "AREA D       : OUTLINED 2");
+  EXPECT_STREQ(missionInfoFirstLine(findMission('C', 0), line, sizeof line), "KODAI BUNMEI ATOCHI:SUZAKU ISEKI");
+  EXPECT_STREQ(missionInfoFirstLine(&missionTable[0], line, sizeof line), "1ST MISSION");
+}

@@ -1,0 +1,213 @@
+#include <cstring>
+
+#include "enemies/facilities.h"
+#include "screens/mission_progress.h"
+#include "support/campaign_fixture.h"
+
+class CampaignProgress : public CampaignTest {
+ protected:
+  void startMission(uint8_t area, uint8_t number, int32_t points) {
+    areaLetter = area;
+    missionNumber = number;
+    remainingPoints = points;
+    missionPhase = MISSION_PHASE_PLAYING;
+    screenState = SCREEN_MISSION;
+    nowMs = 100000;
+  }
+  int status(int index) const { return missionStatus[index]; }
+};
+
+TEST_F(CampaignProgress, OnePointLeftDoesNotClearZeroDoes) {
+  startMission('A', 5, 1);
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
+  remainingPoints = 0;
+  missionStatus[4] = MISSION_CLEARED;  // A4 stays cleared
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  EXPECT_EQ(missionEndTime, 100000u);
+  EXPECT_EQ(status(5), MISSION_CLEARED);
+  EXPECT_EQ(status(4), MISSION_CLEARED);
+  EXPECT_EQ(status(6), MISSION_OPEN);
+  EXPECT_EQ(status(9), MISSION_OPEN);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_HALT_MUSIC, 0), 1);
+}
+
+TEST_F(CampaignProgress, CompleteShowsUntilTheMapAt8000) {
+  startMission('A', 1, -5);
+  updateMissionProgress();
+  nowMs += 7999;
+  updateMissionProgress();
+  EXPECT_EQ(screenState, SCREEN_MISSION);
+  nowMs += 1;
+  updateMissionProgress();
+  EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
+}
+
+TEST_F(CampaignProgress, FirstMissionOpensA1AndA4Only) {
+  startMission('A', FIRST_MISSION_NUMBER, 0);
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  for (int i = 0; i < MISSION_STATUS_COUNT; ++i)
+    EXPECT_EQ(status(i), (i == 1 || i == 4) ? MISSION_OPEN : MISSION_HIDDEN) << i;
+}
+
+TEST_F(CampaignProgress, RuinClearsOnceKodaizinIsTouched) {
+  startMission('B', 0, 60000);
+  ruinKodaizin.state = 2;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
+  ruinKodaizin.state = 3;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  EXPECT_EQ(status(12), MISSION_CLEARED);
+  EXPECT_EQ(status(12 + 5), MISSION_OPEN);
+  EXPECT_EQ(status(12 + 9), MISSION_OPEN);
+}
+
+TEST_F(CampaignProgress, KosameMissionsClearByTheRuleOnlyAfterTheEvent) {
+  struct Case { int kosameState; int32_t points; bool clears; };
+  const Case cases[] = {{0, 0, false}, {1, -3, false}, {3, 1, false}, {3, 0, true}, {3, -40, true}};
+  for (uint8_t number : {7, 9, 11})
+    for (const Case& c : cases) {
+      std::memset(missionStatus, 0, sizeof missionStatus);
+      startMission('C', number, c.points);
+      kosame.state = c.kosameState;
+      updateMissionProgress();
+      EXPECT_EQ(missionPhase == MISSION_PHASE_COMPLETE, c.clears) << int(number) << " " << c.kosameState;
+    }
+  // C9 after C7: opens C5 and D2.
+  std::memset(missionStatus, 0, sizeof missionStatus);
+  startMission('C', 9, 0);
+  kosame.state = 3;
+  updateMissionProgress();
+  EXPECT_EQ(status(24 + 5), MISSION_OPEN);
+  EXPECT_EQ(status(36 + 2), MISSION_OPEN);
+}
+
+TEST_F(CampaignProgress, MixedMissionsSwitchOnceToTheDogfight) {
+  struct Case { uint8_t area, number; int32_t swarm, at; int music; };
+  const Case cases[] = {{'A', 9, 2000, 1200, 11}, {'B', 8, 3200, 2400, 12}};
+  for (const Case& c : cases) {
+    headlessClearSoundLog();
+    startMission(c.area, c.number, c.at + 1);
+    missionType = 2;
+    missionPhaseChanged = 0;
+    weatherCode = 3;
+    updateMissionProgress();
+    EXPECT_EQ(missionPhaseChanged, 0);
+    EXPECT_EQ(missionType, 2);
+    remainingPoints = c.at;
+    updateMissionProgress();
+    EXPECT_EQ(missionPhaseChanged, 1);
+    EXPECT_EQ(missionType, 1);
+    EXPECT_EQ(weatherCode, 14);
+    EXPECT_STREQ(weatherName, "HARE");
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, c.music), 1);
+    remainingPoints = 10;
+    missionType = 7;  // a boss may switch it later; the step leaves it
+    updateMissionProgress();
+    EXPECT_EQ(missionType, 7);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, c.music), 1);
+    remainingPoints = 0;
+    updateMissionProgress();
+    EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  }
+}
+
+TEST_F(CampaignProgress, MixedMissionFallingPastBothThresholdsClearsWithoutSwitch) {
+  startMission('A', 9, 5000);
+  updateMissionProgress();
+  remainingPoints = 0;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
+  EXPECT_EQ(missionPhaseChanged, 0);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, 11), 0);
+}
+
+TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
+  // What the last-boss area's own facilities add to its quota when its map is read.
+  auto emptyTables = [] {
+    for (FacilityRecord* table : {shireitouTable, kouzyouTable, kuukouTable, minatoTable, soukoTable, isekiTable})
+      for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) table[i].state = FACILITY_FREE;
+  };
+  emptyTables();
+  remainingPoints = 0;
+  areaLetter = 'E';
+  loadMapFile();
+  const int32_t areaEQuota = remainingPoints;
+  emptyTables();
+
+  missionStatus[36 + 5] = MISSION_OPEN;
+  startMission('D', 5, 15001);
+  updateMissionProgress();
+  EXPECT_EQ(missionType, 0);
+  remainingPoints = 15000;
+  updateMissionProgress();
+  EXPECT_EQ(missionType, 4);
+  missionType = 9;
+  updateMissionProgress();
+  EXPECT_EQ(missionType, 9);  // once only
+
+  remainingPoints = 0;
+  facilityProductionDelayMs = carrierProductionDelayMs = 700;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_LAST_BOSS);
+  EXPECT_EQ(areaLetter, 'E');
+  EXPECT_EQ(missionType, 10);
+  EXPECT_EQ(missionPhaseChanged, 0);
+  EXPECT_EQ(remainingPoints, 15000 + areaEQuota);
+  EXPECT_EQ(facilityProductionDelayMs, 0u);
+  EXPECT_EQ(carrierProductionDelayMs, 0u);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, 14), 1);
+  EXPECT_EQ(status(36 + 5), MISSION_OPEN);
+
+  // The fight itself belongs to the last boss; this step waits for the HONKYOCHI.
+  remainingPoints = -100;
+  honkyochi.state = 10;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_LAST_BOSS);
+
+  petalPools[2].state[5] = 1;
+  skyB2Position = {10, 20};
+  weatherName = "HARE";
+  honkyochi.state = 20;
+  nowMs = 200000;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_ENDING_STAGE);
+  EXPECT_EQ(areaLetter, 'F');
+  EXPECT_EQ(weatherCode, 48);
+  EXPECT_STREQ(weatherName, "HARE");
+  EXPECT_EQ(petalPools[2].state[5], 0);
+  EXPECT_FLOAT_EQ(skyB2Position.x, 600);
+  EXPECT_FLOAT_EQ(skyB2Position.y, 375);
+  EXPECT_EQ(status(36 + 5), MISSION_OPEN);
+
+  nowMs = 205000;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_ENDING_STAGE);
+  nowMs = 205001;
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_ENDING_TEXT);
+  const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->id, 5);
+  EXPECT_EQ(music->loops, 4);
+
+  nowMs = 205001 + 30000;
+  updateMissionProgress();
+  EXPECT_EQ(screenState, SCREEN_MISSION);
+  nowMs += 1;
+  updateMissionProgress();
+  EXPECT_EQ(screenState, SCREEN_RESULT);
+}
+
+TEST_F(CampaignProgress, MissionsOutsideTheTableDoNothing) {
+  startMission('A', 12, 0);
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
+  startMission('D', 6, 0);
+  updateMissionProgress();
+  EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
+  for (int32_t s : missionStatus) EXPECT_EQ(s, MISSION_HIDDEN);
+}

@@ -1,0 +1,59 @@
+// A launched craft in an empty sky, for the tests of the fighters and the enemy projectiles:
+// every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world.
+#pragma once
+#include "support/enemy_pools.h"
+#include "support/player_flight.h"
+
+#include "bosses/kame.h"
+#include "enemies/enemy_missiles.h"
+#include "enemies/enemy_projectiles.h"
+#include "enemies/enemy_shots.h"
+#include "enemies/fighters.h"
+#include "enemies/small_enemies.h"
+#include "field/terrain_map.h"
+#include "shell/platform/platform.h"
+
+inline void emptyEnemySky() {
+  emptyFighterAndProjectilePools();
+  std::memset(missileSmokeStamps, 0, sizeof missileSmokeStamps);
+  std::memset(shots, 0, sizeof shots);
+  std::memset(rearShots, 0, sizeof rearShots);
+  shurikenThrowStampMs = zakoEdgeStampMs = hayabusaEdgeStampMs = manziEdgeStampMs = 0;
+  destroyedCount = fighterCount = kiraiCount = remainingPoints = 0;
+  mapWidth = 50;
+  mapHeight = 30;
+  areaLetter = 'A';
+  missionNumber = 1;
+  kame.wreckHits = 0;
+}
+
+class EnemyFight : public PlayerFlight {
+ protected:
+  void SetUp() override {
+    PlayerFlight::SetUp();
+    emptyEnemySky();
+  }
+  void TearDown() override {
+    emptyEnemySky();
+    missionPhase = 0;
+    PlayerFlight::TearDown();
+  }
+  static int liveRecords(const EnemyShotRecord* pool, int count) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) n += pool[i].state != 0;
+    return n;
+  }
+  // A main shot's 24 x 24 cell over (x, y), flying nowhere this frame.
+  static void shotAt(int slot, float x, float y) { shots[slot] = {x, y, 1, 1, 0}; }
+};
+
+// A sheet whose every pixel column x is coloured (x, 90, 160), so a drawn pixel tells the
+// source column it came from.
+inline SDL_Surface* makeColumnCodedSheet(int width, int height) {
+  SDL_Surface* sheet = makeSolidSheet(width, height, 0, 90, 160);
+  for (int x = 0; x < width; ++x) {
+    SDL_Rect column = {Sint16(x), 0, 1, Uint16(height)};
+    SDL_FillRect(sheet, &column, SDL_MapRGBA(sheet->format, uint8_t(x), 90, 160, 255));
+  }
+  return sheet;
+}
