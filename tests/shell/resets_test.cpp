@@ -36,6 +36,10 @@ bool anyByteOtherThan(const StatePlace& p, unsigned char byte) {
   return false;
 }
 
+const char* lifetimeName(StateLifetime lifetime) {
+  return lifetime == STATE_PER_MISSION ? "per mission" : lifetime == STATE_PER_RUN ? "per run" : "per process";
+}
+
 // The generator moves with every draw and the headless platform records every call: both live
 // the process, whatever a reset draws or plays.
 bool movesWithEveryUse(const StatePlace& p) {
@@ -92,7 +96,7 @@ TEST_F(ResetTest, EveryListedLifetimeIsWhatTheResetsDo) {
     }
     std::memcpy(p.at, saved.data(), p.size);
     const StateLifetime found = launch ? STATE_PER_MISSION : newGame ? STATE_PER_RUN : STATE_PER_PROCESS;
-    EXPECT_EQ(found, p.lifetime) << (p.file ? p.file : "") << " " << p.name;
+    EXPECT_STREQ(lifetimeName(found), lifetimeName(p.lifetime)) << (p.file ? p.file : "") << " " << p.name;
   }
 }
 
