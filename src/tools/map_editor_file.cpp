@@ -1,6 +1,13 @@
 #include "tools/map_editor_file.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 #include "field/terrain_map.h"
 
@@ -9,6 +16,8 @@ const char* const NEW_MAP_FILE = "newMap.txt";
 namespace {
 
 enum { BLANK_MAP_COLUMNS = 50, BLANK_MAP_ROWS = 16 };
+// A save tries this many names before it gives up: only a folder filled on purpose runs out.
+enum { TEMPORARY_LETTERS = 6, TEMPORARY_TRIES = 100 };
 
 int32_t withinArrays(int32_t size, int32_t limit) { return size < 0 ? 0 : size > limit ? limit : size; }
 
@@ -50,26 +59,70 @@ void writeMapText(std::FILE* file) {
   }
 }
 
+bool saveFailed(const char* path, int error) {
+  std::printf("MAP SAVE FAILED: %s (%s)\n", path, std::strerror(error));
+  return false;
+}
+
+// Creates the temporary afresh under a name no file has: an existing file or link of that name is
+// never opened, followed, emptied or removed.
+int createTemporary(const char* path, char* name, int size) {
+  for (int attempt = 0; attempt < TEMPORARY_TRIES; ++attempt) {
+    mapSaveTemporaryName(path, mapSaveNameDraw(), name, size);
+    if (name[0] == '\0') {
+      errno = ENAMETOOLONG;
+      return -1;
+    }
+    int descriptor = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
+
+uint32_t (*mapSaveNameDraw)() = randomMapSaveNameDraw;
+
+uint32_t randomMapSaveNameDraw() {
+  uint32_t draw = 0;
+  if (getrandom(&draw, sizeof draw, GRND_NONBLOCK) == ssize_t(sizeof draw)) return draw;
+  // Without the kernel's randomness the names still differ from run to run and try to try.
+  static uint32_t tries = 0;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return uint32_t(getpid()) * 2654435761u ^ uint32_t(now.tv_nsec) ^ ++tries * 40503u;
+}
+
+void mapSaveTemporaryName(const char* path, uint32_t draw, char* name, int size) {
+  static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  char suffix[TEMPORARY_LETTERS + 1];
+  for (int i = 0; i < TEMPORARY_LETTERS; ++i, draw /= 62) suffix[i] = letters[draw % 62];
+  suffix[TEMPORARY_LETTERS] = '\0';
+  if (std::snprintf(name, size_t(size), "%s.%s", path, suffix) >= size) name[0] = '\0';
+}
 
 bool saveMapFile(const char* path) {
   char temporary[4096];
-  if (std::snprintf(temporary, sizeof temporary, "%s.tmp", path) >= int(sizeof temporary)) {
-    std::printf("MAP SAVE FAILED: %s\n", path);
-    return false;
-  }
-  std::FILE* file = std::fopen(temporary, "w");
+  int descriptor = createTemporary(path, temporary, int(sizeof temporary));
+  if (descriptor < 0) return saveFailed(path, errno);
+  std::FILE* file = fdopen(descriptor, "w");
   if (file == nullptr) {
-    std::printf("MAP SAVE FAILED: %s\n", path);
-    return false;
+    int error = errno;
+    close(descriptor);
+    unlink(temporary);
+    return saveFailed(path, error);
   }
+  errno = 0;
   writeMapText(file);
-  bool written = !std::ferror(file);
+  // Whole on the disk before it takes the map's name, so a crash leaves the old map or the new.
+  bool written = std::fflush(file) == 0 && !std::ferror(file) && fsync(descriptor) == 0;
   written = std::fclose(file) == 0 && written;
-  if (!written || std::rename(temporary, path) != 0) {
-    std::remove(temporary);
-    std::printf("MAP SAVE FAILED: %s\n", path);
-    return false;
+  written = written && std::rename(temporary, path) == 0;
+  if (!written) {
+    int error = errno != 0 ? errno : EIO;
+    unlink(temporary);
+    return saveFailed(path, error);
   }
   return true;
 }

@@ -1,23 +1,12 @@
 // The dust specks and the giant flyby, drawn over a plain screen from stand-in sheets.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <vector>
-
-#include "field/air_particles.h"
 #include "field/dust_and_flyby.h"
-#include "field/flower_petals.h"
-#include "field/rain.h"
-#include "field/sea_overlay.h"
-#include "field/sky_layers.h"
 #include "harness/harness.h"
 #include "player/player_state.h"
-#include "shell/frame_pacer.h"
 #include "shell/image_bank.h"
+#include "shell/frame_pacer.h"
 #include "shell/main_loop.h"
-#include "shell/platform/platform.h"
 #include "support/weather_fixture.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "support/stand_in_sheets.h"
+#include "support/surface_bytes.h"
 #include "trace/field_call_trace.h"
 
 namespace {
@@ -395,4 +396,44 @@ TEST_F(FieldFrame, FacilityChipsAnimateAndAFrameOverMapA01IsKept) {
   for (int y = 175; y < 199; ++y)
     for (int x = 288; x < 312; ++x) changed += pixelAt(x, y) != first[size_t((y - 175) * 24 + x - 288)];
   EXPECT_GT(changed, 0);
+}
+
+// The small map drawn from its cache and drawn dot by dot leave the very same bytes.
+TEST(SmallMapCache, FollowsEveryChangeOfTheClassesWithTheDotsPixels) {
+  harnessStart();
+  loadMapImages();
+  ASSERT_TRUE(canDrawRunsOnto(imgMapRader, screenSurface));  // else the cache would never be used
+  missionNumber = 1;
+  missionType = 0;
+  frameParity = 0;
+  mapWidth = 168;
+  mapHeight = 160;
+  for (int r = 0; r < MAP_MAX_ROWS; ++r)
+    for (int c = 0; c < MAP_MAX_COLS; ++c) {
+      mapClassA[r][c] = (r * 7 + c) % 23;
+      mapClassB[r][c] = (r + c * 3) % 5 == 0 ? (r + c) % 23 : 0;
+      mapClassC[r][c] = (r * c) % 31 == 1 ? MAP_CLASS_FACILITY : 0;
+    }
+  mapClassA[5][5] = 40;  // outside the palette: drawn as the blits draw it, that is not at all
+  mapClassC[9][9] = -3;
+  Noise n{21};
+  for (int frame = 0; frame < 40; ++frame) {
+    SCOPED_TRACE(frame);
+    // What a frame may change: a facility destroyed or rebuilt, another map, another row.
+    int r = n.in(0, MAP_MAX_ROWS - 1), c = n.in(0, MAP_MAX_COLS - 1);
+    if (frame % 4 == 1) mapClassC[r][c] = mapClassC[r][c] == MAP_CLASS_FACILITY ? 0 : MAP_CLASS_FACILITY;
+    if (frame % 9 == 4) mapClassA[r][c] = n.in(0, 22);
+    if (frame == 20) mapWidth = 250, mapHeight = 120;
+    if (frame == 30) mapHeight = 160;
+    const int32_t y = frame < 10 ? 162 : n.in(-200, 380);
+    fillWithNoise(screenSurface, uint32_t(frame));
+    setSmallMapCache(false);
+    drawSmallMap(y);
+    std::vector<uint8_t> plain = surfaceBytes(screenSurface);
+    fillWithNoise(screenSurface, uint32_t(frame));
+    setSmallMapCache(true);
+    drawSmallMap(y);
+    ASSERT_EQ(firstDifference(surfaceBytes(screenSurface), plain), -1) << "y " << y;
+  }
+  harnessStop();
 }

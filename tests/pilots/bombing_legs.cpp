@@ -4,6 +4,7 @@ int bombingLegFrames = 0;
 
 bool flyBombingMission(int budget) {
   BombingPilot pilot;
+  resetPilotHelps();
   for (bombingLegFrames = 0; bombingLegFrames < budget && screenState == SCREEN_MISSION; ++bombingLegFrames) {
     if (missionPhase == MISSION_PHASE_PLAYING) pilot.frame();
     else releaseAllKeys();
@@ -31,7 +32,7 @@ void BombingPilot::frame() {
   // Help: the bombs cost more energy than the facilities give back, and trips to a far sea
   // base would spend the leg's time, so the energy is kept where a bomb can still be charged
   // and dropped. Every hit still counts into missionDamage.
-  playerEnergy = std::fmax(playerEnergy, ENERGY_FLOOR);
+  giveEnergyUpTo(ENERGY_FLOOR);
   flashPressed = playerEnergy < 350 && flashBombStock > 0 && !flashPressed;
   setKey(SDLK_SPACE, flashPressed);
   float x = 0, y = 0;

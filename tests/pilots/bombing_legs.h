@@ -6,6 +6,7 @@
 #include "harness/harness.h"
 #include "pilots/air_pilot.h"
 #include "pilots/facility_bomber.h"
+#include "pilots/pilot_helps.h"
 #include "player/charge_bomb.h"
 #include "player/kaizyou_kichi.h"
 #include "player/player_state.h"

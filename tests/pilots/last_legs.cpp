@@ -3,7 +3,7 @@
 int lastLegFrames = 0;
 
 void keepCraftAtFullEnergy() {
-  playerEnergy = std::fmax(playerEnergy, std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR));
+  giveEnergyUpTo(std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR));
 }
 
 void lastLegPass(void (*afterPass)()) {
@@ -30,6 +30,7 @@ bool nearestMine(float within, float* x, float* y) {
 
 bool flyRuinMission(int budget, void (*afterPass)()) {
   lastLegFrames = 0;
+  resetPilotHelps();
   CarriedBomber run;
   CarriedBomber shipBomber = {200, 200, {}};  // the KAME cruises about as fast as the craft
   BossGunner gunner;
@@ -92,6 +93,7 @@ int lasubosuTileToHunt() {
 
 bool flyAreaX(int budget, void (*afterPass)()) {
   lastLegFrames = 0;
+  resetPilotHelps();
   CarriedBomber run;
   ShipHunt hunt;
   CraftGuard guard;
@@ -175,10 +177,10 @@ void CarriedBomber::over(float x, float y) {
 void CarriedBomber::carryBombs() const {
   if (!near) return;
   for (BombSlot& b : bombs)
-    if (b.state == 1 || b.state == 2) b.x = targetX, b.y = targetY;
+    if (b.state == 1 || b.state == 2) b.x = targetX, b.y = targetY, ++pilotHelps.bombsCarried;
   for (int i = 0; i < HOMING_BOMB_COUNT; ++i)
     if (homingBombs.state[i] >= HOMING_FALLING && homingBombs.state[i] <= HOMING_DIVE_WINDOW)
-      homingBombs.x[i] = targetX, homingBombs.y[i] = targetY;
+      homingBombs.x[i] = targetX, homingBombs.y[i] = targetY, ++pilotHelps.bombsCarried;
 }
 
 GuardMove CraftGuard::frame() {
@@ -212,7 +214,7 @@ void BossGunner::keys(float aimX, float aimY) {
 void BossGunner::carryShots() const {
   if (!inReach) return;
   for (ShotSlot& shot : shots)
-    if (shot.active == 1) shot.x = x, shot.y = y;
+    if (shot.active == 1) shot.x = x, shot.y = y, ++pilotHelps.shotsCarried;
 }
 
 bool ShipHunt::choose() {
@@ -255,5 +257,6 @@ void LasubosuGunner::keys() {
 void LasubosuGunner::carryShots() const {
   if (!lasubosuFormationNear()) return;
   for (ShotSlot& shot : shots)
-    if (shot.active == 1) shot.x = lasubosu.tileX[target] + 12, shot.y = lasubosu.tileY[target] + 12;
+    if (shot.active == 1)
+      shot.x = lasubosu.tileX[target] + 12, shot.y = lasubosu.tileY[target] + 12, ++pilotHelps.shotsCarried;
 }

@@ -18,6 +18,7 @@
 #include "pilots/air_pilot.h"
 #include "pilots/campaign_route.h"
 #include "pilots/facility_bomber.h"
+#include "pilots/pilot_helps.h"
 #include "pilots/pilot_steering.h"
 #include "player/charge_bomb.h"
 #include "player/homing_bomb.h"

@@ -1,16 +1,8 @@
 #include "pilots/sea_air_legs.h"
 
-SeaAirLegReport& seaAirLegReport() {
-  static SeaAirLegReport report = {};
-  return report;
-}
+int seaAirLegFrames = 0;
 
-void keepCraftFlying() {
-  const float floor = playerMaxEnergy * 0.9f;
-  if (playerEnergy >= floor) return;
-  seaAirLegReport().energyGiven += floor - playerEnergy;
-  playerEnergy = floor;
-}
+void keepCraftFlying() { giveEnergyUpTo(playerMaxEnergy * 0.9f); }
 
 bool seaAirPass(int* frames) {
   keepCraftFlying();
@@ -20,13 +12,14 @@ bool seaAirPass(int* frames) {
 }
 
 bool seaAirLegStart() {
-  seaAirLegReport() = {};
+  seaAirLegFrames = 0;
+  resetPilotHelps();
   return screenState == SCREEN_MISSION;
 }
 
 bool seaAirLegEnd(int frames, int budget) {
   releaseAllKeys();
-  seaAirLegReport().frames = frames;
+  seaAirLegFrames = frames;
   return frames < budget && screenState == SCREEN_MISSION_MAP;
 }
 
@@ -78,6 +71,7 @@ void carryShotsOnto(const float (*corners)[2], int count) {
     const float* c = corners[next++ % count];
     shots[i].x = c[0];
     shots[i].y = c[1];
+    ++pilotHelps.shotsCarried;
   }
 }
 

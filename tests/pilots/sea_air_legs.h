@@ -16,6 +16,7 @@
 #include "enemies/squids.h"
 #include "harness/harness.h"
 #include "pilots/facility_bomber.h"
+#include "pilots/pilot_helps.h"
 #include "pilots/pilot_steering.h"
 #include "player/charge_bomb.h"
 #include "player/player_state.h"
@@ -24,12 +25,8 @@
 #include "screens/campaign_state.h"
 #include "shell/game_state.h"
 
-// What the last leg took: its frames, and the energy the floor gave back.
-struct SeaAirLegReport {
-  int frames;
-  float energyGiven;
-};
-SeaAirLegReport& seaAirLegReport();
+// The passes the last leg flew; what it was given is in pilotHelps.
+extern int seaAirLegFrames;
 
 // Help for a pilot that only bombs or only shoots and never dodges: the craft's energy is kept
 // above a floor high enough for the hits of one frame, so that it lives through the fight. The

@@ -24,8 +24,8 @@ TEST_P(BombingLeg, IsWonWithinItsBudget) {
   ASSERT_TRUE(chooseAndLaunch(stop.area, stop.number));
   ASSERT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
   const bool won = flyBombingMission(8500);
-  std::printf("%c%d: %s after %d frames, damage %.0f\n", stop.area, stop.number, won ? "won" : "lost", bombingLegFrames,
-              double(missionDamage));
+  std::printf("%c%d: %s after %d frames, damage %.0f, %s\n", stop.area, stop.number, won ? "won" : "lost",
+              bombingLegFrames, double(missionDamage), describePilotHelps().c_str());
   ASSERT_TRUE(won) << "quota left " << remainingPoints;
   EXPECT_EQ(standingQuota(), 0);
   EXPECT_EQ(missionStatus[missionStatusIndex(stop.area, stop.number)], MISSION_CLEARED);

@@ -2,8 +2,15 @@
 // title's START, the first setup screen's own launch, then every stop of the campaign route
 // chosen on the campaign map and flown by its leg's scripted pilot, AREA X and the last boss, the
 // result screen and the cast roll back to the title. Each run is played in a child process, so
-// that it starts from the program's own first state; the same calendar second and the same
-// script must give the same run, screen for screen.
+// that it starts from the program's own first state.
+//
+// What it proves: the game plays the whole route as the stored record says (each stop's frames,
+// kills, damage and last screen, the result screen's totals and rank), so a change of behaviour
+// anywhere along the route shows even when it would play the same twice; the same calendar
+// second and script give the same run screen for screen; another second, another first mission;
+// the result screen books every mission. The pilots are helped (see pilots/pilot_helps.h): each
+// stop's helps are printed and stored with its record, so the route is not proved winnable
+// unhelped, and a change in how much help a leg needs shows too.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,13 +20,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "enemies/facilities.h"
 #include "harness/harness.h"
 #include "pilots/bombing_legs.h"
 #include "pilots/campaign_route.h"
 #include "pilots/last_legs.h"
+#include "pilots/pilot_helps.h"
 #include "pilots/sea_air_legs.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
@@ -69,6 +79,7 @@ struct MissionReading {
   int32_t destroyed;
   float damage;
   int32_t gohreath;
+  PilotHelps helps;  // what the leg's pilot was given
 };
 
 struct RunRecord {
@@ -124,8 +135,9 @@ bool flyStop(RunRecord& r, int stop, LegPilot pilot) {
   m.destroyed = destroyedCount;
   m.damage = missionDamage;
   m.gohreath = missionGohreathDestroyed;
-  std::fprintf(stderr, "  stop %2d %c%d: %s in %u frames\n", stop, campaignRoute[stop].area, campaignRoute[stop].number,
-               m.won ? "won" : "lost", m.frames);
+  m.helps = pilotHelps;
+  std::fprintf(stderr, "  stop %2d %c%d: %s in %u frames, %s\n", stop, campaignRoute[stop].area,
+               campaignRoute[stop].number, m.won ? "won" : "lost", m.frames, describePilotHelps().c_str());
   return m.won;
 }
 
@@ -175,19 +187,57 @@ RunRecord playRun(std::time_t calendar, int stops) {
   return r;
 }
 
-// The record of a run, one line a field, for comparing one build's run with another's.
-void printRecord(const RunRecord& r) {
-  std::printf("record: title %016llx seed %08x screens %s\n", (unsigned long long)r.titleHash, r.seedAtLaunch,
-              r.screens);
+// The record of a run, one line a field: what the game did ("record:") and, after each stop,
+// what its pilot was given ("help:").
+std::vector<std::string> recordLines(const RunRecord& r) {
+  std::vector<std::string> lines;
+  char line[256];
+  std::snprintf(line, sizeof line, "record: title %016llx seed %08x screens %s", (unsigned long long)r.titleHash,
+                r.seedAtLaunch, r.screens);
+  lines.push_back(line);
   for (int i = 0; i < r.missionsFlown; ++i) {
     const MissionReading& m = r.missions[i];
-    std::printf("record: stop %2d %c%d %s frames %u kills %d damage %.3f gohreath %d clock %u:%02u end %016llx\n", i,
-                m.area, m.number, m.won ? "won" : "lost", m.frames, m.destroyed, double(m.damage), m.gohreath,
-                m.minutes, m.seconds, (unsigned long long)m.endHash);
+    std::snprintf(line, sizeof line,
+                  "record: stop %2d %c%d %s frames %u kills %d damage %.3f gohreath %d clock %u:%02u end %016llx", i,
+                  m.area, m.number, m.won ? "won" : "lost", m.frames, m.destroyed, double(m.damage), m.gohreath,
+                  m.minutes, m.seconds, (unsigned long long)m.endHash);
+    lines.push_back(line);
+    std::snprintf(line, sizeof line, "help: stop %2d %c%d energy given %.3f shots carried %d bombs carried %d", i,
+                  m.area, m.number, m.helps.energyGiven, m.helps.shotsCarried, m.helps.bombsCarried);
+    lines.push_back(line);
   }
-  std::printf("record: result %016llx rank %s destroyed %d damage %.3f seed %08x virtual %u\n",
-              (unsigned long long)r.resultHash, r.rankShown, r.totals.destroyed, double(r.totals.damage), r.seedAtEnd,
-              r.virtualMs);
+  std::snprintf(line, sizeof line, "record: result %016llx rank %s destroyed %d damage %.3f seed %08x virtual %u",
+                (unsigned long long)r.resultHash, r.rankShown, r.totals.destroyed, double(r.totals.damage),
+                r.seedAtEnd, r.virtualMs);
+  lines.push_back(line);
+  return lines;
+}
+
+// The stored record the run is held to.
+const char* const STORED_RECORD = VELMORANTH_TEST_FIXTURES "/campaign_run.record";
+
+std::vector<std::string> readStoredRecord() {
+  std::vector<std::string> lines;
+  std::ifstream in(STORED_RECORD);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The first line where the run and the stored record part, with how to store the new record
+// when the change of behaviour is meant; empty when they agree.
+std::string recordMismatch(const std::vector<std::string>& played, const std::vector<std::string>& stored) {
+  size_t i = 0;
+  while (i < played.size() && i < stored.size() && played[i] == stored[i]) ++i;
+  if (i == played.size() && i == stored.size()) return "";
+  std::string why = "the run differs from the stored record " + std::string(STORED_RECORD) + " at line " +
+                    std::to_string(i + 1) + "\n  stored: " + (i < stored.size() ? stored[i] : "(nothing)") +
+                    "\n  played: " + (i < played.size() ? played[i] : "(nothing)") +
+                    "\nIf the change of behaviour is meant, store the new record (from the build folder):\n"
+                    "  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy tests/velmoranth_tests --gtest_filter='CampaignRun.*' "
+                    "2>/dev/null | grep -E '^(record|help):' > " +
+                    STORED_RECORD + "\nand say in the commit what changed.";
+  return why;
 }
 
 // A run played in a child process; collect() hands back its record.
@@ -222,7 +272,7 @@ struct ChildRun {
   }
 };
 
-TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
+TEST(CampaignRun, AWholeRunPlaysAsTheStoredRecordSaysAndTheSameTwice) {
   const auto wallStart = std::chrono::steady_clock::now();
   // Both runs of the same second are under way before either is waited for; a third, shorter
   // run with another second plays beside them.
@@ -238,7 +288,12 @@ TEST(CampaignRun, AWholeRunPlaysTheRouteToTheCastRollAndPlaysTheSameTwice) {
   std::printf("whole run: %d missions, %u frames on the virtual clock, %.1f s of real time for the three runs\n",
               a.missionsFlown, a.virtualMs / FRAME_PERIOD_MS, wallSeconds);
 
-  printRecord(a);
+  const std::vector<std::string> played = recordLines(a);
+  for (const std::string& line : played) std::printf("%s\n", line.c_str());
+
+  // The run as stored: a behaviour change that alters both runs alike still shows here.
+  const std::string mismatch = recordMismatch(played, readStoredRecord());
+  EXPECT_TRUE(mismatch.empty()) << mismatch;
 
   // Title, the first setup screen, the first mission; then the route in its order, each won.
   EXPECT_EQ(std::string(a.screens).substr(0, 3), "AHE");

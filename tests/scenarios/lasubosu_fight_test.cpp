@@ -103,7 +103,7 @@ class LasubosuFight : public ::testing::Test {
 TEST_F(LasubosuFight, AScriptedPilotPlaysAreaXThroughTheLastBossAndTheEndingToTheRollAndTheTitle) {
   ASSERT_TRUE(chooseAndLaunch('D', AREA_X_NUMBER));
   const bool won = flyAreaX(40000, watchFight);
-  std::printf("AREA X flown in %d frames\n", lastLegFrames);
+  std::printf("AREA X flown in %d frames, %s\n", lastLegFrames, describePilotHelps().c_str());
   // The music fades out after the last-boss area's quota is spent; then the boss starts.
   ASSERT_NE(seen.quotaSpentMs, 0u) << "the last-boss area's quota was not spent";
   ASSERT_NE(seen.riseMs, 0u);

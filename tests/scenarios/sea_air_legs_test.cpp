@@ -39,17 +39,16 @@ TEST_P(SeaAirLegs, TheLegClearsItsMissionWithinItsBudget) {
   ASSERT_TRUE(chooseAndLaunch(stop.area, stop.number));
   const float damageBefore = missionDamage, usedBefore = usedEnergyTotal, energyBefore = playerEnergy;
   const bool won = leg.fly(leg.budget);
-  const SeaAirLegReport& report = seaAirLegReport();
-  std::printf("leg %c-%d: %d frames, damage %.0f\n", stop.area, stop.number, report.frames,
-              double(missionDamage - damageBefore));
-  ASSERT_TRUE(won) << report.frames << " frames, " << remainingPoints << " points left";
+  std::printf("leg %c-%d: %d frames, damage %.0f, %s\n", stop.area, stop.number, seaAirLegFrames,
+              double(missionDamage - damageBefore), describePilotHelps().c_str());
+  ASSERT_TRUE(won) << seaAirLegFrames << " frames, " << remainingPoints << " points left";
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
   EXPECT_EQ(missionStatus[missionStatusIndex(stop.area, stop.number)], MISSION_CLEARED);
   // The energy the pilot was given back went to hits and to its own shots and bombs, and the
   // hits were all booked as damage: what it has left beside what it started with, spent and
   // was given leaves the rewards, which are never negative.
   const float rewards = playerEnergy - energyBefore + (missionDamage - damageBefore) + (usedEnergyTotal - usedBefore) -
-                        report.energyGiven;
+                        float(pilotHelps.energyGiven);
   EXPECT_GE(rewards, -0.01f * (missionDamage - damageBefore + 1));
 }
 

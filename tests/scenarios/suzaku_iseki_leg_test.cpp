@@ -42,7 +42,7 @@ TEST(SuzakuIsekiLeg, TheRuinsBossesFallInTurnTheKodaizinIsTouchedAndOnlyAreaXIsL
   openRouteTo(CAMPAIGN_ROUTE_LENGTH - 2);
   ASSERT_TRUE(chooseAndLaunch('C', 0));
   const bool cleared = flyRuinMission(20000, watchRuin);
-  std::printf("the SUZAKU ISEKI flown in %d frames\n", lastLegFrames);
+  std::printf("the SUZAKU ISEKI flown in %d frames, %s\n", lastLegFrames, describePilotHelps().c_str());
   ASSERT_TRUE(cleared) << "screen " << screenState << " bosses fallen " << fallenCount;
   EXPECT_EQ(std::string(fallen, fallenCount), "HYK");
   EXPECT_FALSE(isekiOpenBeforeKame);

@@ -1,4 +1,5 @@
-// The sheet blits against SDL's own calls, and the registry that keeps a sheet's runs.
+// The sheet blits against SDL's own calls, over single sheets and whole mission frames, and the
+// registry that keeps a sheet's runs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,97 +24,15 @@
 #include "shell/main_loop.h"
 #include "shell/mission_frame.h"
 #include "shell/platform/platform.h"
-#include "shell/raw_fill.h"
 #include "shell/resets.h"
 #include "shell/sheet_blit.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/text.h"
+#include "support/surface_bytes.h"
 #include "support/weather_fixture.h"
 
 // The fast drawing paths against the straightforward ones: every optimised routine must leave
 // the very pixels (raw values, the unused byte included) that SDL's own calls would.
-namespace {
-
-// A small deterministic generator, apart from the game's own.
-struct Noise {
-  uint32_t state;
-  uint32_t next() {
-    state = state * 1664525u + 1013904223u;
-    return state >> 8;
-  }
-  int in(int low, int high) { return low + int(next() % uint32_t(high - low + 1)); }
-};
-
-std::vector<uint8_t> surfaceBytes(SDL_Surface* s) {
-  std::vector<uint8_t> bytes;
-  for (int y = 0; y < s->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    bytes.insert(bytes.end(), row, row + s->w * s->format->BytesPerPixel);
-  }
-  return bytes;
-}
-
-void fillWithNoise(SDL_Surface* s, uint32_t seed) {
-  Noise n{seed};
-  for (int y = 0; y < s->h; ++y) {
-    uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w * s->format->BytesPerPixel; ++x) row[x] = uint8_t(n.next());
-  }
-}
-
-int firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  if (a.size() != b.size()) return 0;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return int(i);
-  return -1;
-}
-
-}  // namespace
-
-TEST(RawFill, LeavesWhatSdlFillRectLeavesInEveryPixelSize) {
-  harnessStart();
-  for (int bits : {8, 16, 24, 32}) {
-    SCOPED_TRACE(bits);
-    SDL_Surface* ours = SDL_CreateRGBSurface(SDL_SWSURFACE, 97, 61, bits, 0, 0, 0, 0);
-    SDL_Surface* sdls = SDL_CreateRGBSurface(SDL_SWSURFACE, 97, 61, bits, 0, 0, 0, 0);
-    ASSERT_NE(ours, nullptr);
-    ASSERT_NE(sdls, nullptr);
-    fillWithNoise(ours, 7);
-    fillWithNoise(sdls, 7);
-    SDL_Rect clip = {5, 3, 80, 50};
-    Noise n{uint32_t(bits)};
-    for (int i = 0; i < 600; ++i) {
-      if (i == 300) {
-        SDL_SetClipRect(ours, &clip);
-        SDL_SetClipRect(sdls, &clip);
-      }
-      SDL_Rect a = {Sint16(n.in(-10, 100)), Sint16(n.in(-10, 70)), Uint16(n.in(1, 8)), Uint16(n.in(1, 80))};
-      if (i % 7 == 0) a.w = Uint16(n.in(1, 120));
-      SDL_Rect b = a;
-      uint32_t colour = n.next() * 2654435761u;
-      // SDL's own fill spreads an over-long value into 8- and 16-bit rows of 64 bytes or more;
-      // the game fills such rows only with values of the pixel's size.
-      if (bits < 32 && a.w * (bits / 8) > 63) colour &= (1u << bits) - 1;
-      fillRawRect(ours, &a, colour);
-      SDL_FillRect(sdls, &b, colour);
-      ASSERT_EQ(a.w, b.w) << i;
-      ASSERT_EQ(a.h, b.h) << i;
-      if (a.w != 0 && a.h != 0) {
-        ASSERT_EQ(a.x, b.x) << i;
-        ASSERT_EQ(a.y, b.y) << i;
-      }
-    }
-    // The whole clip rectangle for a NULL rectangle.
-    const uint32_t whole = bits < 32 ? 0x12345678u & ((1u << bits) - 1) : 0x12345678u;
-    fillRawRect(ours, nullptr, whole);
-    SDL_FillRect(sdls, nullptr, whole);
-    EXPECT_EQ(firstDifference(surfaceBytes(ours), surfaceBytes(sdls)), -1);
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(sdls);
-  }
-  harnessStop();
-}
-
 class SheetBlits : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -374,45 +293,6 @@ TEST_F(FastFrames, EveryBackdropWeatherAndEffectDrawsThePlainPixels) {
   for (SDL_Surface* tile : {imgBackA0, imgBackF00, imgBackC00, imgBackE2}) ASSERT_TRUE(isSheetOpaque(tile));
   for (const Mission& m : missions)
     EXPECT_EQ(compareWithPlain(m), "") << char(m.area) << int(m.number) << " weather " << m.weather;
-}
-
-TEST(SmallMapCache, FollowsEveryChangeOfTheClassesWithTheDotsPixels) {
-  harnessStart();
-  loadMapImages();
-  ASSERT_TRUE(canDrawRunsOnto(imgMapRader, screenSurface));  // else the cache would never be used
-  missionNumber = 1;
-  missionType = 0;
-  frameParity = 0;
-  mapWidth = 168;
-  mapHeight = 160;
-  for (int r = 0; r < MAP_MAX_ROWS; ++r)
-    for (int c = 0; c < MAP_MAX_COLS; ++c) {
-      mapClassA[r][c] = (r * 7 + c) % 23;
-      mapClassB[r][c] = (r + c * 3) % 5 == 0 ? (r + c) % 23 : 0;
-      mapClassC[r][c] = (r * c) % 31 == 1 ? MAP_CLASS_FACILITY : 0;
-    }
-  mapClassA[5][5] = 40;  // outside the palette: drawn as the blits draw it, that is not at all
-  mapClassC[9][9] = -3;
-  Noise n{21};
-  for (int frame = 0; frame < 40; ++frame) {
-    SCOPED_TRACE(frame);
-    // What a frame may change: a facility destroyed or rebuilt, another map, another row.
-    int r = n.in(0, MAP_MAX_ROWS - 1), c = n.in(0, MAP_MAX_COLS - 1);
-    if (frame % 4 == 1) mapClassC[r][c] = mapClassC[r][c] == MAP_CLASS_FACILITY ? 0 : MAP_CLASS_FACILITY;
-    if (frame % 9 == 4) mapClassA[r][c] = n.in(0, 22);
-    if (frame == 20) mapWidth = 250, mapHeight = 120;
-    if (frame == 30) mapHeight = 160;
-    const int32_t y = frame < 10 ? 162 : n.in(-200, 380);
-    fillWithNoise(screenSurface, uint32_t(frame));
-    setSmallMapCache(false);
-    drawSmallMap(y);
-    std::vector<uint8_t> plain = surfaceBytes(screenSurface);
-    fillWithNoise(screenSurface, uint32_t(frame));
-    setSmallMapCache(true);
-    drawSmallMap(y);
-    ASSERT_EQ(firstDifference(surfaceBytes(screenSurface), plain), -1) << "y " << y;
-  }
-  harnessStop();
 }
 
 // A sheet that leaves the registry must not be drawn through its entry afterwards: a new sheet

@@ -1,5 +1,5 @@
 // The enemy fire and the rescue pickups that the nests and crawlers leave, read from the
-// release trace (tests/sea_release_trace.h).
+// release trace (tests/trace/sea_release_trace.h).
 #pragma once
 #include <vector>
 
