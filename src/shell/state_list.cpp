@@ -65,6 +65,7 @@
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 #include "tools/map_editor.h"
+#include "tools/map_editor_file.h"
 
 #define STATE(name, lifetime) {#name, &(name), sizeof(name), lifetime},
 #define SHEET_STATE(family, stem, variable) STATE(variable, STATE_PER_PROCESS)
@@ -457,6 +458,8 @@ const StateEntry gameState[] = {
     STATE(editorTargetCounts, STATE_PER_PROCESS)
     STATE(editorViewColumn, STATE_PER_PROCESS)
     STATE(editorViewRow, STATE_PER_PROCESS)
+    // tools/map_editor_file.cpp
+    STATE(mapSaveNameDraw, STATE_PER_PROCESS)
     // shell/image_bank.cpp: the sheets
     VELMORANTH_IMAGE_SHEETS_PLAIN(SHEET_STATE)
 };
@@ -780,5 +783,7 @@ const FileStateEntry fileState[] = {
     {"sheet_blit.cpp", "(anonymous namespace)::registryRemoved", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registryUsed", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::timingSurface(SDL_Surface const*, SDL_Surface const*)::scratch", STATE_PER_PROCESS},
+    // tools/map_editor_file.cpp
+    {"map_editor_file.cpp", "randomMapSaveNameDraw()::tries", STATE_PER_PROCESS},
 };
 const int fileStateCount = int(sizeof fileState / sizeof fileState[0]);
