@@ -8,6 +8,17 @@
 
 constexpr float LEVEL_WINDOW_SECONDS = 0.1f;
 
+// The mixer adds the music (at 115/128) and up to eight chunks (at 100/128) and clamps the sum.
+// Every sound and tune is made at its own level and then written this far below it, one scale for
+// all so that their balance stays: the busiest moments of play, a tune's loudest bar under
+// explosions, bombs, the boost and a voice, then stay under full scale.
+constexpr float MIX_HEADROOM_DB = 9.0f;
+
+inline void scaleForMix(std::vector<float>& s) {
+  const float gain = std::pow(10.0f, -MIX_HEADROOM_DB / 20.0f);
+  for (float& v : s) v *= gain;
+}
+
 // Samples in [-1, 1]; window in samples. Silence measures -120 dB.
 inline float loudestWindowDb(const float* s, size_t n, size_t window) {
   if (n == 0) return -120.0f;

@@ -1,6 +1,7 @@
 // The 23 music tracks, composed by a small sequencer: pad, bass, arpeggio, lead with echo and
 // drums, rendered into a loop whose tails wrap round to its start so that it repeats without a
 // seam, then encoded as Ogg Vorbis, 22050 Hz stereo.
+#include "audio_level.h"
 #include "audio_synth.h"
 #include "generator.h"
 
@@ -507,6 +508,8 @@ void composeTrack(const TrackStyle& s, std::vector<float>& left, std::vector<flo
     loop.left[size_t(i)] *= gain;
     loop.right[size_t(i)] *= gain;
   }
+  scaleForMix(loop.left);
+  scaleForMix(loop.right);
   left.swap(loop.left);
   right.swap(loop.right);
 }

@@ -81,6 +81,7 @@ bool makeVoice(const VoiceLine& line, std::vector<float>& out) {
   for (float& s : out) s = rumble.run(s, 90.0f);
   levelTo(out, VOICE_LEVEL_DB, AUDIO_RATE);
   fadeEnds(out, secondsToSamples(0.003f), secondsToSamples(0.012f));
+  scaleForMix(out);
   return true;
 }
 
@@ -336,6 +337,7 @@ bool writeEffect(const std::string& dataDir, const EffectFile& e) {
   Samples s = e.make();
   levelTo(s, effectLevelDb[e.kind], AUDIO_RATE);
   if (e.kind != LOOP) fadeEnds(s, 8, secondsToSamples(0.01f));
+  scaleForMix(s);
   return writeWav16(dataDir + "/" + e.stem + ".dat", s);
 }
 

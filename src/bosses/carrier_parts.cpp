@@ -190,7 +190,9 @@ void touchCraft(YakkaiRecord& r, const CarrierKind& kind) {
   damageSuzaku(kind.contactFraction[group], kind.contactAdd[group], hp);
   rollEquipmentLoss(kind.lossFraction[group], 64);
   playerHitEffectAtCraft();
-  if (*hp > 0) explosionMediumAt((288.0f + anchorX(r, piece)) * 0.5f, (175.0f + anchorY(r, piece)) * 0.5f);
+  if (*hp > 0)
+    explosionMediumAt((float(SUZAKU_SPRITE_X) + anchorX(r, piece)) * 0.5f,
+                      (float(SUZAKU_SPRITE_Y) + anchorY(r, piece)) * 0.5f);
 }
 
 // One fallen part a frame: its reward only with its big explosion.
@@ -204,7 +206,7 @@ void removeFallenPart(YakkaiRecord& r, const CarrierKind& kind) {
         spawnExplosionBig(slot, anchorX(r, piece), anchorY(r, piece));
         rewardEnergy(0, kind.reward[contactOrder[g]], anchorX(r, piece), anchorY(r, piece));
       }
-      playSe(8, 0, 5);
+      playSe(SE_ENEMY_DESTROY_1, 0, 5);
       r.partAlive[piece] = 0;
       return;
     }

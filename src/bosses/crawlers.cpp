@@ -304,7 +304,7 @@ void killHebi(CrawlerRecord& c) {
   }
   c.state = CRAWLER_FREE;
   rewardEnergy(0, 11.9f, c.segX[HEAD], c.segY[HEAD]);
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   ++destroyedCount;
   --fighterCount;
   remainingPoints -= 33;
@@ -315,7 +315,7 @@ void killHebi(CrawlerRecord& c) {
 // The speed an attacker expects the craft to cruise at; at any other it crawls with the ground.
 bool craftAtExpectedCruise() {
   if (equipmentSlots[SLOT_TSUBAME_ENGINE].fitted == 1) return playerSpeed == 54.0f;
-  if (unmoMi.state < 3) return playerSpeed == 36.0f;
+  if (!isUnmoOwned(unmoMi)) return playerSpeed == 36.0f;
   return playerSpeed == 48.0f;
 }
 
@@ -343,7 +343,7 @@ bool ramSeaBase(CrawlerRecord& c, const SDL_Rect* boxes) {
       if (c.state == CRAWLER_FREE) return false;
     }
     if (c.segX[i] > -72 && c.segX[i] < 672 && c.segY[i] > -72 && c.segY[i] < 447) {
-      playSe(15, 0, 1);
+      playSe(SE_ROUND_HIT, 0, 1);
       explosionSmallAt((c.segX[i] + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f,
                        (c.segY[i] + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
     }
@@ -405,7 +405,7 @@ void stepActiveMukade(CrawlerRecord& c) {
   explodeMukadeChain(c);
   c.state = CRAWLER_FREE;
   rewardEnergy(0, 1.6f, c.segX[HEAD], c.segY[HEAD]);
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   ++destroyedCount;
   --fighterCount;
   remainingPoints -= 6;
@@ -434,7 +434,7 @@ void startKuroHebi(CrawlerRecord& c) {
   c.bulletCounter = uint32_t(gameRand() % 120);
   c.missileCounter = 0;
   c.phaseCounter = 0;
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
 }
 
 // A random point around the head, the y offset drawn first.
@@ -450,13 +450,13 @@ void warn(CrawlerRecord& c) {
   if (nowMs - c.timerMs >= KURO_HEBI_BEAT_MS) {
     ++c.phaseCounter;
     c.timerMs = nowMs;
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     explodeAroundHead(c, 72, 24, true);
     if (c.phaseCounter >= KURO_HEBI_WARNING_BEATS) {
       for (int e = 0; e < 55; ++e) explodeAroundHead(c, 120, 48, false);
       c.state = KURO_HEBI_FIGHTING;
       c.phaseCounter = 720;
-      playSe(11, 0, 5);
+      playSe(SE_HIT_2, 0, 5);
       c.speed = kuroHebiSpeeds[gameRand() % 5];
     }
   }
@@ -465,14 +465,13 @@ void warn(CrawlerRecord& c) {
 
 void returnToMission() {
   if (missionNumber == 9) {
-    playMusic(11, -1);
+    playMusic(MUSIC_KUUSEN_A, -1);
     missionType = MISSION_TYPE_KUUSEN;
   } else {
-    playMusic(1, -1);
+    playMusic(MUSIC_AREA_A, -1);
     missionType = MISSION_TYPE_BAKUGEKI;
   }
-  weatherCode = 15;
-  weatherName = "HARE";
+  setWeather(WEATHER_HARE_AFTER_BOSS);
   convertMapChipTheme(1);
 }
 
@@ -491,7 +490,7 @@ void defeatKuroHebi(CrawlerRecord& c) {
     unmoMi.state = UFO_RELEASED;
   }
   rewardEnergy(0, 132.3f, hx, hy);
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   ++destroyedCount;
   --fighterCount;
 }
@@ -508,7 +507,7 @@ void waitForUfo(CrawlerRecord& c) {
   if (nowMs - c.timerMs < KURO_HEBI_UFO_WINDOW_MS) return;
   if (unmoMi.x >= -24 && unmoMi.x <= 599 && unmoMi.y >= -24 && unmoMi.y <= 375) {
     explosionBigAt(unmoMi.x, unmoMi.y);
-    playSe(11, 0, 5);
+    playSe(SE_HIT_2, 0, 5);
     platformHaltChannel(UFO_HUM_CHANNEL);
   }
   unmoMi.state = UFO_ABSENT;
@@ -528,11 +527,10 @@ bool musicFadedOut() {
 void bringKuroHebi(int32_t type) {
   destroyAllOtori();
   missionType = type;
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
   kuroHebi.state = KURO_HEBI_STARTING;
-  playMusic(10, -1);
-  weatherCode = 5;
-  weatherName = "KUMORI";
+  playMusic(MUSIC_BOSS_A, -1);
+  setWeather(WEATHER_KUMORI);
 }
 
 }  // namespace
@@ -578,7 +576,7 @@ void spawnHebi(int32_t force) {
   c->bulletCounter = uint32_t(gameRand() % 120);
   c->missileCounter = 0;
   lastHebiSpawnMs = nowMs;
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
 }
 
 void spawnMukade(float x, float y) {
@@ -615,16 +613,16 @@ void triggerKuroHebi() {
   const bool playing = enemySpawnsAllowed();
   if (areaLetter == 'A' && missionNumber == 9 && playing && kuroHebi.state == KURO_HEBI_ABSENT) {
     if (remainingPoints <= 300) {
-      if (musicFadedOut()) bringKuroHebi(5);
+      if (musicFadedOut()) bringKuroHebi(MISSION_TYPE_CARRIERS);
     } else if (remainingPoints <= 500) {
-      missionType = 7;
+      missionType = MISSION_TYPE_KUUSEN_RUSH;
     }
   } else if (areaLetter == 'A' && missionNumber == 11 && playing && kuroHebi.state == KURO_HEBI_ABSENT) {
     if (kouzyouCount == 1) {
-      missionType = 4;
+      missionType = MISSION_TYPE_BAKUGEKI_OTORI;
     } else if (kouzyouCount == 0 && musicFadedOut()) {
       convertMapChipTheme(0);
-      bringKuroHebi(9);
+      bringKuroHebi(MISSION_TYPE_CARRIER_ESCORT);
     }
   } else if (kuroHebiInRuin() && (kuroHebi.state == KURO_HEBI_ABSENT || kuroHebi.state == KURO_HEBI_DONE)) {
     spawnHebi(1);

@@ -302,21 +302,20 @@ void takeBombHits() {
       else plainWeaponHook(&k.totalHp, slot);
       explosionSmallAt((k.x + parts[p].anchorX + w.x) * 0.5f, (k.y + parts[p].anchorY + w.y) * 0.5f);
     }
-    if (k.totalHp > 0) playSe(15, 0, 1);
-    playThrottledHitSound(0);
+    if (k.totalHp > 0) playSe(SE_ROUND_HIT, 0, 1);
+    playThrottledHitSound(HIT_SOUND_ATARI);
   }
 }
 
 void fall() {
   KameRecord& k = kame;
-  playSe(14, 0, 4);
+  playSe(SE_ROUND_DESTROY, 0, 4);
   rewardEnergy(0, FALL_REWARD, k.x + 72, k.y + 36);
   k.state = KAME_FALLING;
   shipCount -= 1;
   k.timerMs = nowMs;
   k.animCounterA = k.animCounterB = 0;
-  weatherCode = 15;
-  weatherName = "HARE";
+  setWeather(WEATHER_HARE_AFTER_BOSS);
 }
 
 void fight() {
@@ -342,9 +341,9 @@ void finishFall() {
   k.state = KAME_FIGHT_WRECK;
   if (areaLetter == 'C') {
     convertMapChipTheme(1);
-    missionType = 3;
+    missionType = MISSION_TYPE_ISEKI_CHOUSA;
     destroyAllEnemies();
-    playMusic(15, -1);
+    playMusic(MUSIC_ISEKI, -1);
     return;
   }
   playerMaxEnergy += 1024;
@@ -354,9 +353,9 @@ void finishFall() {
   kaizyouKichiShipAttackLevel += 1;
   kaizyouKichiEnergyRegen += 1;
   kaizyouKichiShieldRegen += 1;
-  missionType = 2;
-  playSe(11, 0, 5);
-  playMusic(17, -1);
+  missionType = MISSION_TYPE_SENKAN;
+  playSe(SE_HIT_2, 0, 5);
+  playMusic(MUSIC_AREA_E, -1);
 }
 
 void falling() {
@@ -384,7 +383,7 @@ void breakWreck() {
   KameRecord& k = kame;
   k.timerMs = nowMs;
   k.animCounterA = k.animCounterB = 0;
-  playSe(14, 0, 4);
+  playSe(SE_ROUND_DESTROY, 0, 4);
   spawnBuhinB(k.x, k.y);
   if (gameRand() % 2 == 0) {
     spawnBuhinB(k.x + 36, k.y + 18);
@@ -409,8 +408,8 @@ void passingWreck() {
     const PointF w = weaponPosition(slot);
     k.wreckHits += 1;
     plainWeaponHook(&k.totalHp, slot);
-    playSe(15, 0, 1);
-    playThrottledHitSound(0);
+    playSe(SE_ROUND_HIT, 0, 1);
+    playThrottledHitSound(HIT_SOUND_ATARI);
     explosionSmallAt(w.x, w.y);
   }
   if (k.wreckHits == KAME_WRECK_HITS_FULL) breakWreck();
@@ -480,16 +479,15 @@ void triggerKame() {
   if (remainingPoints <= 4000) {
     if (musicFadeState > 1) {
       destroyAllOtori();
-      missionType = 8;
-      playMusic(18, -1);
-      weatherCode = 5;
-      weatherName = "KUMORI";
+      missionType = MISSION_TYPE_ALL_OUT;
+      playMusic(MUSIC_BOSS_E, -1);
+      setWeather(WEATHER_KUMORI);
       k.state = KAME_ASSEMBLY_START;
     } else {
       updateMusicFade();
     }
   } else if (remainingPoints <= 6000) {
-    missionType = 6;
+    missionType = MISSION_TYPE_SENKAN_ESCORT;
   }
 }
 

@@ -40,15 +40,14 @@ void triggerLasubosu() {
     // The boss waits for the area's music to fade out and halt.
     if (musicFadeState > 1) {
       destroyAllOtori();
-      missionType = 12;
-      weatherCode = 5;
-      weatherName = "KUMORI";
+      missionType = MISSION_TYPE_LAST_BOSS;
+      setWeather(WEATHER_KUMORI);
       lasubosu.state = LASUBOSU_START;
     } else {
       updateMusicFade();
     }
   } else if (remainingPoints < 3001) {
-    missionType = 11;
+    missionType = MISSION_TYPE_SEA_OTORI;
   }
 }
 
@@ -100,7 +99,7 @@ static void runRise() {
       for (int i = 0; i < 4; ++i) spawnDangoFromLasubosu();
       for (int i = 0; i < 4; ++i) spawnHoshiFromLasubosu();
       b.missileFireCounter = 1;
-      playMusic(9, -1);
+      playMusic(MUSIC_BOSS_D, -1);
     }
     if (b.tileY[t] < RISE_GONE_Y) b.turnCounter += 1;
   }
@@ -139,7 +138,7 @@ void explodeLasubosuTile(int tile) {
     float dx = float(gameRand() % 48);
     explosionBigAt(lasubosu.tileX[tile] + dx, lasubosu.tileY[tile] + dy);
   }
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
 }
 
 void smokeDeadLasubosuTile(int tile) {
@@ -200,7 +199,7 @@ static void runFight() {
   LasubosuRecord& b = lasubosu;
   if (b.tileHp[LASUBOSU_CORE_TILE] <= 0) {
     b.state = LASUBOSU_DYING;
-    playSe(11, 0, 5);
+    playSe(SE_HIT_2, 0, 5);
   }
   stepLasubosuAnimFrame(1);
   moveDir32Layer15(uint32_t(b.direction), &b.x, &b.y, FORMATION_SPEED);

@@ -32,7 +32,6 @@ namespace {
 
 enum : uint32_t { MATERIALISE_WAIT_MS = 11001, UFO_WINDOW_MS = 30000 };
 enum { MATERIALISE_FRAMES = 841, UFO_TOUCHED_FRAMES = 37, TURN_BASE_FRAMES = 600 };
-enum { MUSIC_AREA_B = 2, MUSIC_BOSS_B = 7, MUSIC_KUUSEN_B = 12, MUSIC_BOSS_E = 18 };
 
 const float speeds[3] = {1.7f, 2.0f, 2.3f};
 const int32_t turnOffsets[5] = {-240, -120, 0, 120, 240};
@@ -60,7 +59,7 @@ const CarrierKind shiroYakkaiKind = {
 bool inRuinMission() { return areaLetter == 'C' && missionNumber == 0; }
 
 void startBoss() {
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
   playMusic(MUSIC_BOSS_B, -1);
   shiroYakkai.state = SHIRO_YAKKAI_MATERIALISING;
   for (int32_t& c : shiroYakkai.layerCounter) c = 0;
@@ -68,8 +67,7 @@ void startBoss() {
 }
 
 void startStorm() {
-  weatherCode = WEATHER_BOSS_STORM;
-  weatherName = "ARASHI";
+  setWeather(WEATHER_BOSS_STORM);
 }
 
 // The mission music fades out first; false while it is still fading.
@@ -84,23 +82,23 @@ void triggerInB8() {
   if (remainingPoints <= 1400) {
     if (!musicFadedOut()) return;
     destroyAllOtori();
-    missionType = 5;
+    missionType = MISSION_TYPE_CARRIERS;
     startBoss();
     startStorm();
   } else if (remainingPoints <= 1600) {
-    missionType = 7;
+    missionType = MISSION_TYPE_KUUSEN_RUSH;
   }
 }
 
 void triggerInB11() {
   if (shiroYakkai.state != SHIRO_YAKKAI_ABSENT) return;
   if (kuukouCount == 1) {
-    missionType = 4;
+    missionType = MISSION_TYPE_BAKUGEKI_OTORI;
   } else if (kuukouCount == 0) {
     if (!musicFadedOut()) return;
     convertMapChipTheme(0);
     destroyAllOtori();
-    missionType = 9;
+    missionType = MISSION_TYPE_CARRIER_ESCORT;
     startBoss();
     startStorm();
   }
@@ -166,7 +164,7 @@ void turnWhenDue() {
 
 void releaseUfo() {
   // A SUTEKI SHIELD already owned stays owned: a later defeat only shows the closing.
-  if (unmoKika.state < 3) unmoKika.state = 1;
+  if (!isUnmoOwned(unmoKika)) unmoKika.state = 1;
 }
 
 void destroyBoss() {
@@ -201,7 +199,7 @@ void destroyBoss() {
       spawnHakase(b.x + 72.0f, b.y + 24.0f);
     }
   }
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   destroyedCount += 1;
   carrierCount -= 1;
   b.coreAlive = 0;
@@ -224,13 +222,12 @@ void fight() {
 void closeFight() {
   convertMapChipTheme(1);
   playMusic(missionNumber == 8 ? MUSIC_KUUSEN_B : MUSIC_AREA_B, -1);
-  weatherCode = 15;
-  weatherName = "HARE";
+  setWeather(WEATHER_HARE_AFTER_BOSS);
 }
 
 void awaitUfo() {
   YakkaiRecord& b = shiroYakkai;
-  if (unmoKika.state >= 3) {
+  if (isUnmoOwned(unmoKika)) {
     b.animCounter += 1;
     if (b.animCounter <= UFO_TOUCHED_FRAMES) return;
     b.state = SHIRO_YAKKAI_DONE;
@@ -242,7 +239,7 @@ void awaitUfo() {
   const float uy = unmoKika.y;
   if (ux >= -24.0f && ux <= 599.0f && uy >= -24.0f && uy <= 375.0f) {
     explosionBigAt(ux, uy);
-    playSe(11, 0, 5);
+    playSe(SE_HIT_2, 0, 5);
     platformHaltChannel(UNMO_HUM_CHANNEL);
   }
   b.state = SHIRO_YAKKAI_UFO_MISSED;

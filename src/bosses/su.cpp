@@ -301,7 +301,7 @@ void dropLostShell(SuRecord& s, const NestKind& k) {
       if (k.shiro) spawnMukade(x, y);
       rewardEnergy(0, k.shiro ? 1.21f : 0.21f, x, y);
     }
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     s.partAlive[p] = 0;
     return;
   }
@@ -334,7 +334,7 @@ void destroyNest(SuRecord& s, const NestKind& k) {
   explosionMediumAt(s.x + 24, s.y - 12);
   explosionMediumAt(s.x + 24, s.y + 24);
   if (gameRand() % (k.shiro ? 170 : 240) == 0) spawnHakase(s.x + 12, s.y + 12);
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   ++destroyedCount;
   countOffCarrier();
   remainingPoints -= 15;

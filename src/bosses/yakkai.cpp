@@ -112,7 +112,7 @@ void destroyCarrier(YakkaiRecord& r) {
     if (gameRand() % 2 == 0) spawnHakase(cx, cy);
     else spawnUtyuuzin(cx, cy);
   }
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   destroyedCount += 1;
   carrierCount -= 1;
   remainingPoints -= 43;

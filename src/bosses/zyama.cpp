@@ -133,8 +133,9 @@ void ramSeaBase(ZyamaRecord& r) {
   if (overlapsKaizyouKichi(&body) != 1) return;
   markKaizyouKichiUnderAttack();
   if (r.x > -72.0f && r.x < 672.0f && r.y > -72.0f && r.y < 447.0f) {
-    playSe(15, 0, 1);
-    explosionSmallAt((r.x + kaizyouKichiOffset.x + 288.0f) * 0.5f, (r.y + kaizyouKichiOffset.y + 213.0f) * 0.5f);
+    playSe(SE_ROUND_HIT, 0, 1);
+    explosionSmallAt((r.x + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f,
+                     (r.y + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
   }
   kaizyouKichiShield -= r.speed * 11.0f;
   r.contactMs = nowMs;
@@ -160,7 +161,7 @@ void destroyCarrier(ZyamaRecord& r) {
     if ((gameRand() & 1) == 1) spawnUtyuuzin(c.x, c.y);
     else spawnHakase(c.x, c.y);
   }
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   destroyedCount += 1;
   carrierCount -= 1;
   remainingPoints -= 13;
@@ -238,7 +239,7 @@ void takeZyamaContact(ZyamaRecord& r, const ZyamaKind& kind) {
     playerHitEffectAtCraft();
     if (core ? *hp > 0 : *hp >= 1) {
       // The gate holds even when the effect pool has no room for the explosion.
-      explodeBetween(r, piece, float(SUZAKU_SPRITE_X), 175.0f, false);
+      explodeBetween(r, piece, float(SUZAKU_SPRITE_X), float(SUZAKU_SPRITE_Y), false);
       r.contactMs = nowMs;
     }
     return;
@@ -254,7 +255,7 @@ void dropFallenZyamaBay(ZyamaRecord& r, const ZyamaKind& kind) {
       spawnExplosionBig(slot, p.x, p.y);
       rewardEnergy(0, kind.bayReward, p.x, p.y);
     }
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     r.partAlive[b] = 0;
     return;
   }

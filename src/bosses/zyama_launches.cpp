@@ -37,7 +37,8 @@ void releaseOtori(EnemyRecord* pool, int slot, int dx, int dy) {
 // The late missions of areas A and B send short-lived ZAKO.
 const char* zakoName(bool* shortLived) {
   const int mission = int8_t(missionNumber);
-  *shortLived = missionType >= 4 && ((areaLetter == 'A' && mission >= 8) || (areaLetter == 'B' && mission >= 7));
+  *shortLived = missionType >= MISSION_TYPE_BAKUGEKI_OTORI &&
+                ((areaLetter == 'A' && mission >= 8) || (areaLetter == 'B' && mission >= 7));
   if (!*shortLived) return "ZAKO CA";
   return areaLetter == 'A' ? "ZAKO CA EA" : "ZAKO CA BA";
 }

@@ -97,7 +97,7 @@ void defeat() {
   explodeZyamaBays(b);
   explosionBigAt(cx, cy);
   b.timerMs = nowMs;
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   b.animCounter = 0;
   // The UFO starts from the core.
   unmoIwa.state = 1;
@@ -121,13 +121,12 @@ void fight() {
 }
 
 void clearWeather() {
-  weatherCode = 15;
-  weatherName = "HARE";
+  setWeather(WEATHER_HARE_AFTER_BOSS);
 }
 
 void awaitUfo() {
   ZyamaRecord& b = zyamaShiro;
-  if (unmoIwa.state >= 3) {
+  if (isUnmoOwned(unmoIwa)) {
     b.animCounter += 1;
     if (b.animCounter > UFO_COLLECTED_FRAMES) {
       b.state = ZYAMA_SHIRO_DONE;
@@ -139,7 +138,7 @@ void awaitUfo() {
   // A UFO wandering off screen goes silently.
   if (unmoIwa.x >= -24.0f && unmoIwa.x <= 599.0f && unmoIwa.y >= -24.0f && unmoIwa.y <= 375.0f) {
     explosionBigAt(unmoIwa.x, unmoIwa.y);
-    playSe(11, 0, 5);
+    playSe(SE_HIT_2, 0, 5);
     platformHaltChannel(UNMO_HUM_CHANNEL);
   }
   unmoIwa.state = 0;
@@ -154,8 +153,7 @@ void triggerZyamaShiro() {
   if (areaLetter != 'C' || (missionNumber != 5 && missionNumber != 8 && missionNumber != 11)) return;
   if (zyamaShiro.state != ZYAMA_SHIRO_ABSENT || minatoCount != 0) return;
   zyamaShiro.state = ZYAMA_SHIRO_START;
-  weatherCode = 5;
-  weatherName = "KUMORI";
+  setWeather(WEATHER_KUMORI);
 }
 
 void updateZyamaShiro() {

@@ -22,8 +22,8 @@ SDL_Rect surfaceBox(float x, float y, int inset, int size) {
 namespace {
 
 void hitSounds() {
-  playSe(15, 0, 1);
-  playThrottledHitSound(0);
+  playSe(SE_ROUND_HIT, 0, 1);
+  playThrottledHitSound(HIT_SOUND_ATARI);
 }
 
 void wipeRuin(int32_t* hp, float x, float y) {

@@ -42,17 +42,17 @@ const TimedSpawner senkanSpawners[] = {
     {nullptr, spawnKaziki},         {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
 const TimedSpawner ambientSpawners[] = {{nullptr, spawnAmbientOtori}, {nullptr, nullptr}};
-const TimedSpawner type5Spawners[] = {
+const TimedSpawner carrierSpawners[] = {
     {nullptr, spawnZyamaFromEdge},
     {isAreaBReached, spawnSuFromEdge},
     {isAreaCReached, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
-const TimedSpawner type6Spawners[] = {
+const TimedSpawner senkanEscortSpawners[] = {
     {nullptr, spawnAmbientOtori}, {nullptr, spawnZakoFromEdge}, {nullptr, spawnSame}, {nullptr, spawnSyachi},
     {nullptr, spawnKaziki},       {nullptr, spawnKuzira},       {nullptr, nullptr},
 };
-const TimedSpawner type7Spawners[] = {
+const TimedSpawner kuusenRushSpawners[] = {
     {nullptr, spawnDangoFromEdge},         {nullptr, spawnHoshiFromEdge},
     {nullptr, spawnAmbientOtori},          {nullptr, spawnZakoFromEdge},
     {isAreaBReached, spawnHayabusaFromEdge}, {isAreaDReached, spawnManziFromEdge},
@@ -60,7 +60,7 @@ const TimedSpawner type7Spawners[] = {
     {isAreaBReached, spawnSuFromEdge},     {isAreaCReached, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
-const TimedSpawner type8Spawners[] = {
+const TimedSpawner allOutSpawners[] = {
     {nullptr, spawnDangoFromEdge},  {nullptr, spawnHoshiFromEdge},    {nullptr, spawnOtoriAFromEdge},
     {nullptr, spawnOtoriBFromEdge}, {nullptr, spawnZakoFromEdge},     {nullptr, spawnHayabusaFromEdge},
     {nullptr, spawnManziFromEdge},  {nullptr, spawnZyamaFromEdge},    {nullptr, spawnSuFromEdge},
@@ -68,31 +68,33 @@ const TimedSpawner type8Spawners[] = {
     {nullptr, spawnSyachi},         {nullptr, spawnKaziki},           {nullptr, spawnKuzira},
     {nullptr, nullptr},
 };
-const TimedSpawner type9Spawners[] = {
+const TimedSpawner carrierEscortSpawners[] = {
     {nullptr, spawnZakoFromEdge},          {isAreaBReached, spawnHayabusaFromEdge},
     {isAreaDReached, spawnManziFromEdge},  {nullptr, spawnZyamaFromEdge},
     {isAreaBReached, spawnSuFromEdge},     {isAreaCReached, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
-const TimedSpawner seaSpawners[] = {
+const TimedSpawner seaOnlySpawners[] = {
     {nullptr, spawnSame}, {nullptr, spawnSyachi}, {nullptr, spawnKaziki}, {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
-const TimedSpawner type11Spawners[] = {
+const TimedSpawner seaOtoriSpawners[] = {
     {nullptr, spawnAmbientOtori}, {nullptr, spawnSame},   {nullptr, spawnSyachi},
     {nullptr, spawnKaziki},       {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
-const TimedSpawner type12Spawners[] = {
+const TimedSpawner lastBossSpawners[] = {
     {nullptr, spawnDangoFromEdge}, {nullptr, spawnHoshiFromEdge},  {nullptr, spawnZakoFromEdge},
     {nullptr, spawnHayabusaFromEdge}, {nullptr, spawnManziFromEdge}, {nullptr, spawnSakanaFromEdge},
     {nullptr, spawnZyamaFromEdge}, {nullptr, spawnSuFromEdge},     {nullptr, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
 
-// By missionType 0..12; BAKUGEKI has none.
+// By missionType, MISSION_TYPE_BAKUGEKI to MISSION_TYPE_LAST_BOSS; BAKUGEKI has none.
 const TimedSpawner* const spawnersOfType[] = {
-    END,           kuusenSpawners, senkanSpawners, ambientSpawners, ambientSpawners, type5Spawners, type6Spawners,
-    type7Spawners, type8Spawners,  type9Spawners,  seaSpawners,     type11Spawners,  type12Spawners,
+    END,             kuusenSpawners,       senkanSpawners,     ambientSpawners, ambientSpawners,
+    carrierSpawners, senkanEscortSpawners, kuusenRushSpawners, allOutSpawners,  carrierEscortSpawners,
+    seaOnlySpawners, seaOtoriSpawners,     lastBossSpawners,
 };
+static_assert(sizeof spawnersOfType / sizeof spawnersOfType[0] == MISSION_TYPE_LAST_BOSS + 1, "one row a mission type");
 const int32_t MISSION_TYPE_COUNT = int32_t(sizeof spawnersOfType / sizeof spawnersOfType[0]);
 
 // Each gate is asked anew before its own spawner.

@@ -123,7 +123,7 @@ void flyMissile(EnemyShotRecord& m, int slot) {
   missileContact(m, box);
   // A HANAGATA MISSILE destroys missiles by setting their hit points to 0; this carries it out.
   if (m.hp <= 0) {
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     m.state = 0;
     remainingPoints -= 1;
     explosionBigAt(m.x, m.y);
@@ -186,7 +186,7 @@ void flyShuriken(EnemyShotRecord& s) {
   if (s.hp < 1) {
     explosionBigAt(s.x - 6.0f, s.y - 6.0f);
     rewardEnergy(0, 5.5f, s.x, s.y);
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     s.state = 0;
     remainingPoints -= 5;
     destroyedCount += 1;
@@ -233,7 +233,7 @@ void spawnEnemyMissile(int kind, float x, float y) {
       }
     }
   }
-  playSe(7, 0, 2);
+  playSe(SE_ENEMY_BULLET, 0, 2);
 }
 
 void updateEnemyMissiles() {

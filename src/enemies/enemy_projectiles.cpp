@@ -168,6 +168,6 @@ void updateEnemyBullets() {
 }
 
 void damagePlayerByBullet(float factor, int add) {
-  playSe(5, 0, 3);
+  playSe(SE_DAMAGE, 0, 3);
   takeCraftDamage(float(double(playerMaxEnergy) * double(factor) + double(add)));
 }

@@ -66,7 +66,7 @@ void wipeOtori() {
 void destroyAllOtori() {
   wipeOtori();
   dummyCount = 0;
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
 }
 
 void destroyAllEnemies() {
@@ -93,5 +93,5 @@ void destroyAllEnemies() {
   wipeSmall(enemyBulletPool, 1);
   wipeSmall(enemyMissilePool, 0);
   clearClassCounters();
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
 }

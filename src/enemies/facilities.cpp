@@ -5,6 +5,7 @@
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
 #include "shell/platform/platform.h"
+#include "shell/sound_bank.h"
 
 FacilityRecord shireitouTable[FACILITY_TABLE_SIZE] = {};
 FacilityRecord kouzyouTable[FACILITY_TABLE_SIZE] = {};
@@ -29,16 +30,16 @@ uint32_t carrierProductionDelayMs = 0;
 const FacilityKind facilityKinds[FACILITY_KIND_COUNT] = {
     {"SHIREITOU", shireitouTable, &shireitouCount, LOCK_TARGET_SHIREITOU, 15000, 144, 4,
      {-1000, -1800, 0, 4600, 5130, 7700, 9200, 10010}, {33320, 43400, 4850, 5560},
-     53.64, 6, 2472, 3031, {470, 475, 480}, 3},
+     53.64, VOICE_SHIREITOH_DESTROYED, 2472, 3031, {470, 475, 480}, 3},
     {"KOUZYOU", kouzyouTable, &kouzyouCount, LOCK_TARGET_KOUZYOU, 14800, 96, 3,
      {-1000, -1800, 0, 3500, 4300, 5300, 6300, 8100}, {50120, 31120, 6720, 0},
-     43.27, 7, 1592, 1131, {471, 476, 481}, 3},
+     43.27, VOICE_KOUZYOU_DESTROYED, 1592, 1131, {471, 476, 481}, 3},
     {"KUUKOU", kuukouTable, &kuukouCount, LOCK_TARGET_KUUKOU, 14600, 96, 4,
      {-1000, -1800, 0, 3500, 4800, 5530, 6700, 10340}, {17330, 27240, 23150, 63060},
-     33.36, 8, 643, 0, {472, 477, 482}, 3},
+     33.36, VOICE_KUUKOU_DESTROYED, 643, 0, {472, 477, 482}, 3},
     {"MINATO", minatoTable, &minatoCount, LOCK_TARGET_MINATO, 14400, 96, 4,
      {-1000, -1800, 0, 4300, 5500, 6300, 8200, 10200}, {65070, 92080, 5390, 41410},
-     33.45, 9, 733, 0, {473, 478, 483}, 3},
+     33.45, VOICE_MINATO_DESTROYED, 733, 0, {473, 478, 483}, 3},
     {"SOUKO", soukoTable, &soukoCount, LOCK_TARGET_SOUKO, 50, 0, 0, {}, {}, 12.13, -1, 1379, 1172,
      {474, 479, 484, 489}, 4},
     {"ISEKI", isekiTable, nullptr, LOCK_TARGET_ISEKI, 15000, 0, 0, {}, {}, 23.22, -1, 0, 0,

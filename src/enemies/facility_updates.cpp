@@ -26,7 +26,6 @@
 
 namespace {
 
-enum { BOSS_STORM_WEATHER = 43 };
 
 SDL_Rect facilityBox(const FacilityRecord& record) { return surfaceBox(record.x, record.y, 4, 16); }
 
@@ -102,7 +101,7 @@ void produce(int32_t kind, int timer, float x, float y) {
 // At most one timer fires per record and frame: the first that is due. Its stamp moves even
 // when the spawn is refused or gated off.
 void runProduction(int32_t kind, FacilityRecord& record) {
-  if (weatherCode == BOSS_STORM_WEATHER) return;
+  if (weatherCode == WEATHER_BOSS_STORM) return;
   const FacilityKind& info = facilityKinds[kind - 1];
   for (int k = 0; k < info.timerCount; ++k) {
     if (nowMs - record.lastSpawnMs[k] >= record.spawnIntervalMs[k] + facilityProductionDelayMs) {
@@ -139,7 +138,7 @@ void swapProducerToRuin(const FacilityKind& info, FacilityRecord& record) {
 }
 
 void rebuild(const FacilityKind& info, FacilityRecord& record) {
-  playVoice(30, 0, 4);
+  playVoice(VOICE_SHISETSU_FUKKATSU, 0, 4);
   *info.liveCounter += 1;
   remainingPoints += info.quotaValue;
   record.state = FACILITY_INTACT;
@@ -242,7 +241,7 @@ void runFacilityDestruction(int32_t kind, uint32_t* state, uint32_t* stage, uint
     *stageStartMs = nowMs;
     *stage = 1;
     homingLock.locked = 0;
-    playSe(14, 0, 4);
+    playSe(SE_ROUND_DESTROY, 0, 4);
   } else if (*stage < FACILITY_LAST_STAGE) {
     if (nowMs - *stageStartMs < FACILITY_STAGE_MS * *stage) return;
     const float* offset = fallOffsets[*stage - 1];

@@ -166,7 +166,7 @@ void payKill(EnemyRecord& r, const FighterKind& kind) {
 }
 
 void countKill(const FighterKind& kind) {
-  playSe(8, 0, 2);
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
   destroyedCount += 1;
   fighterCount -= 1;
   remainingPoints -= kind.killPoints;
@@ -180,7 +180,7 @@ bool ramSeaBase(EnemyRecord& r, const SDL_Rect& box, float shieldPerSpeed, int c
     return true;
   markKaizyouKichiUnderAttack();
   if (insideLargeBox(r.x, r.y)) {
-    playSe(15, 0, 1);
+    playSe(SE_ROUND_HIT, 0, 1);
     explosionSmallAt((r.x + basePointX()) * 0.5f, (r.y + basePointY()) * 0.5f);
   }
   kaizyouKichiShield -= r.speed * shieldPerSpeed;

@@ -31,7 +31,7 @@ void fell(FacilityRecord& record) {
   kaizyouKichiEnergyStore += 150.0f;
   explosionSmallAt(record.x, record.y);
   spawnBuhin(record.x, record.y);
-  playSe(15, 0, 1);
+  playSe(SE_ROUND_HIT, 0, 1);
   destroyedCount += 1;
   missionGohreathDestroyed += 1;
   remainingPoints -= 55;
@@ -53,7 +53,7 @@ void testHonkyochiHits() {
     for (int bomb = 0; bomb < HOMING_BOMB_COUNT; ++bomb) {
       if (homingBombs.state[bomb] != 3 && homingBombs.state[bomb] != 4) continue;
       if (testHomingBombHit(&box, bomb) != 1) continue;
-      playThrottledHitSound(0);
+      playThrottledHitSound(HIT_SOUND_ATARI);
       homingBombs.state[bomb] = 0;
       explosionMediumAt(homingBombs.x[bomb], homingBombs.y[bomb]);
       honkyochi.state = HONKYOCHI_HIT;
@@ -62,7 +62,7 @@ void testHonkyochiHits() {
   }
   for (int bomb = 0; bomb < BOMB_SLOT_COUNT; ++bomb) {
     if (bombs[bomb].state != 2 || overlapsBomb(&box, bomb) != 1) continue;
-    playThrottledHitSound(0);
+    playThrottledHitSound(HIT_SOUND_ATARI);
     bombs[bomb].state = 0;
     explosionMediumAt(bombs[bomb].x, bombs[bomb].y);
     honkyochi.state = HONKYOCHI_HIT;

@@ -78,7 +78,7 @@ void shootDown(EnemyRecord& r) {
   rewardEnergy(0, 0.37f, r.x, r.y);
   if (playerEnergy >= playerMaxEnergy) {
     playerMaxEnergy += 0.07f;
-    playVoice(4, 0, 6);
+    playVoice(VOICE_ENERGY_SOURCE, 0, 6);
   }
   explosionMediumAt(r.x, r.y);
   destroyedCount += 1;

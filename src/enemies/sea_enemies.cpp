@@ -213,8 +213,8 @@ void explosionBetween(const SDL_Rect& strip, float bombX, float bombY) {
 }
 
 void hitSounds() {
-  playSe(15, 0, 1);
-  playThrottledHitSound(0);
+  playSe(SE_ROUND_HIT, 0, 1);
+  playThrottledHitSound(HIT_SOUND_ATARI);
 }
 
 void takeBombs(const SeaKind& kind, SeaEnemyRecord& r, int index) {
@@ -317,7 +317,7 @@ void finishSeaEnemy(int32_t noReward, uint32_t* state, uint32_t* stampMs, float 
   if (noReward == 1) return;
   shipCount -= 1;
   destroyedCount += 1;
-  playSe(14, 0, 4);
+  playSe(SE_ROUND_DESTROY, 0, 4);
   homingLock.locked = 0;
   rewardEnergy(0, energy, x, y);
   remainingPoints -= points;

@@ -214,7 +214,7 @@ void stepActiveMine(const MineKind& k, EnemyRecord& r) {
     r.state = ENEMY_FREE;
     explosionBigAt(r.x, r.y);
     rewardEnergy(0, k.killEnergy, r.x, r.y);
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     destroyedCount += 1;
     kiraiCount -= 1;
     remainingPoints -= k.killPoints;

@@ -227,7 +227,7 @@ void touchCraft(SquidRecord& r) {
   playerHitEffectAtCraft();
   if (r.partHp[part] > 0) {
     const PointF at = pointOf(r, squidParts[part].hitPoint);
-    explosionMediumAt((at.x + 288.0f) * 0.5f, (at.y + 175.0f) * 0.5f);
+    explosionMediumAt((at.x + float(SUZAKU_SPRITE_X)) * 0.5f, (at.y + float(SUZAKU_SPRITE_Y)) * 0.5f);
     r.lastContactMs = nowMs;
   }
 }
@@ -239,7 +239,7 @@ void loseArm(const SquidKind& kind, SquidRecord& r) {
     const PointF at = pointOf(r, squidParts[arm].explosionPoint);
     explosionBigAt(at.x, at.y);
     rewardEnergy(0, kind.armEnergy[arm], at.x, at.y);
-    playSe(8, 0, 2);
+    playSe(SE_ENEMY_DESTROY_1, 0, 2);
     r.partAlive[arm] = 0;
     return;
   }
@@ -277,7 +277,7 @@ void burst(const SquidKind& kind, SquidRecord& r) {
   spawnMukade(r.x + 24, r.y - 12);
   leavePickups(kind, r);
   rewardEnergy(0, kind.squidEnergy, r.x + 30, r.y + 6);
-  playSe(9, 0, 1);
+  playSe(SE_ENEMY_DESTROY_2, 0, 1);
   r.state = ENEMY_FREE;
   destroyedCount += 1;
   carrierCount -= 1;
@@ -332,11 +332,11 @@ void spawnIkaByKillCount() {
   int32_t step = 0;
   int32_t lastK = 0;
   int rareOneIn = 0;
-  if (missionType == 1) {
+  if (missionType == MISSION_TYPE_KUUSEN) {
     step = 50;
     lastK = 511;
     rareOneIn = 6;
-  } else if (missionType == 2) {
+  } else if (missionType == MISSION_TYPE_SENKAN) {
     step = 100;
     lastK = 127;
     rareOneIn = 11;

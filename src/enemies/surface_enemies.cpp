@@ -39,7 +39,7 @@ float bearing(float px, float py, float qx, float qy) {
   return degrees >= 360.0f ? degrees - 360.0f : degrees;
 }
 
-PointF seaBasePoint() { return {kaizyouKichiOffset.x + 288.0f, kaizyouKichiOffset.y + 213.0f}; }
+PointF seaBasePoint() { return {kaizyouKichiOffset.x + KAIZYOU_KICHI_X, kaizyouKichiOffset.y + KAIZYOU_KICHI_Y}; }
 
 float bearingFromSeaBase(float x, float y) {
   PointF base = seaBasePoint();
@@ -95,7 +95,7 @@ bool killIfSpent(EnemyRecord& r, const KillRule& rule) {
   rewardEnergy(0, float(double(gameRand() % 73) + rule.energy), r.x, r.y);
   explosionSmallAt(r.x, r.y);
   if (gameRand() % rule.itemOneIn == 0) rule.item(r.x, r.y);
-  playSe(15, 0, 1);
+  playSe(SE_ROUND_HIT, 0, 1);
   destroyedCount += 1;
   *rule.classCounter -= 1;
   remainingPoints -= rule.points;
@@ -119,7 +119,7 @@ void updateOneSakana(int index, EnemyRecord& r) {
     markKaizyouKichiUnderAttack();
     if (insideLargeBox(r.x, r.y)) {
       explodeAtSeaBase(r);
-      playSe(15, 0, 1);
+      playSe(SE_ROUND_HIT, 0, 1);
     }
     kaizyouKichiShield -= r.speed * 150.0f;
     r.lastContactMs = nowMs;
@@ -176,7 +176,7 @@ void updateOneKurage(int index, EnemyRecord& r) {
     kiraiCount -= 1;
     markKaizyouKichiUnderAttack();
     if (onField(r.x, r.y)) {
-      playSe(15, 0, 1);
+      playSe(SE_ROUND_HIT, 0, 1);
       explodeAtSeaBase(r);
     }
     kaizyouKichiShield -= r.speed * 700.0f;

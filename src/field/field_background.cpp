@@ -238,7 +238,10 @@ void addDelta(PointF* offset, const PointF& delta) {
   offset->y += delta.y;
 }
 
-bool hasOverlay() { return missionType == 1 || missionType == 5 || missionType == 7 || missionType == 9; }
+bool hasOverlay() {
+  return missionType == MISSION_TYPE_KUUSEN || missionType == MISSION_TYPE_CARRIERS ||
+         missionType == MISSION_TYPE_KUUSEN_RUSH || missionType == MISSION_TYPE_CARRIER_ESCORT;
+}
 
 void drawOverlay() {
   drawGrid48Anim(1, backdropLayer2Offset);
@@ -339,7 +342,8 @@ void drawFieldBackground() {
     foldBackdrop24(&backdropLayer1Offset);
     return;
   }
-  if (missionType == 2 || missionType == 6 || missionType == 8) {
+  if (missionType == MISSION_TYPE_SENKAN || missionType == MISSION_TYPE_SENKAN_ESCORT ||
+      missionType == MISSION_TYPE_ALL_OUT) {
     int32_t base = areaLetter == 'B' ? 4 : areaLetter == 'C' ? 8 : areaLetter == 'D' ? 12 : 0;
     drawGrid24(0, base, backdropLayer1Offset);
     addDelta(&backdropLayer1Offset, scrollDeltaDiv72);

@@ -205,7 +205,8 @@ void drawMapChip(int32_t code, const float* x, const float* y) {
 // ---- the map pass ----
 
 bool isBareBackdropMission() {
-  return missionNumber != 0 && missionType < 9 && missionType != 0 && missionType != 3 && missionType != 4;
+  return missionNumber != 0 && missionType < MISSION_TYPE_CARRIER_ESCORT && missionType != MISSION_TYPE_BAKUGEKI &&
+         missionType != MISSION_TYPE_ISEKI_CHOUSA && missionType != MISSION_TYPE_BAKUGEKI_OTORI;
 }
 
 void scrollAndDrawMap() {

@@ -44,8 +44,8 @@ static void drawReadyTexts() {
 void updateBombCharge() {
   const bool held = fireButtonHeld();
   if (bombState == BOMB_CHARGING && nowMs - bombChargeStart >= BOMB_CHARGE_MS) {
-    if (playerEnergy >= bombEnergyNeed()) playSe(6, 0, 0);
-    else playSwitch(2, 3, 0);
+    if (playerEnergy >= bombEnergyNeed()) playSe(SE_LOCK_ON, 0, 0);
+    else playSwitch(SWITCH_CANCEL, 3, 0);
     bombState = BOMB_READY;
   }
   if (bombState == BOMB_READY) {
@@ -80,7 +80,7 @@ static int firstFreeBomb() {
 
 static void dropBomb(int i) {
   bombs[i] = {float(SUZAKU_SPRITE_X), float(SUZAKU_SPRITE_Y), 1, 0};
-  playSe(1, 0, 1);
+  playSe(SE_MY_BOMB, 0, 1);
 }
 
 void launchBomb() {
@@ -126,7 +126,7 @@ void explodeExpiredBombs() {
   for (BombSlot& b : bombs) {
     if (b.state != 3) continue;
     spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), b.x, b.y);
-    playThrottledHitSound(1);
+    playThrottledHitSound(HIT_SOUND_HAZURE);
     b.state = 0;
   }
 }

@@ -26,13 +26,13 @@ static int32_t truncatedDamage(float value) {
 }
 
 void damageSuzaku(float fraction, int add, int* attackerHp) {
-  playSe(5, 0, 3);
+  playSe(SE_DAMAGE, 0, 3);
   *attackerHp -= 1;
   takeCraftDamage(float(double(playerEnergy) * double(fraction) + double(add)));
 }
 
 void takeCraftDamage(float d) {
-  bool cut = unmoKika.state >= 3 && playerSpeed != equipmentCruiseSpeed();
+  bool cut = isUnmoOwned(unmoKika) && playerSpeed != equipmentCruiseSpeed();
   float taken = cut ? 0.4f * d + 0.5f : d;
   playerEnergy -= taken;
   missionDamage += taken;
@@ -42,7 +42,7 @@ void takeCraftDamage(float d) {
 void rollPanelDamage(int n) {
   if (gameRand() % n != 0) return;
   panelDamage += 1;
-  playVoice(21, 0, 4);
+  playVoice(VOICE_PANEL_KOAWRETA, 0, 4);
 }
 
 void rollEquipmentLoss(float fraction, int n) {
@@ -58,7 +58,7 @@ void rollEquipmentLoss(float fraction, int n) {
   }
   if (slot < 0) return;
   equipmentSlots[slot].fitted = 0;
-  playVoice(17, 0, 4);
+  playVoice(VOICE_SOUBI_HAZURETA, 0, 4);
   energyRates.equipment -= slotEnergyCost[slot];
 }
 
@@ -105,12 +105,12 @@ void updateEnergyWarning() {
   float low = energyRates.equipment * 100.0f + 270.0f;
   if (energyWarningState == 0) {
     if (playerEnergy <= low || playerEnergy <= 270.0f) {
-      playVoice(12, 1, 6);
+      playVoice(VOICE_ENEGRY_YA_BUY_DEATH, 1, 6);
       energyWarningState = 1;
     }
   } else if (energyWarningState == 1) {
     if (playerEnergy <= low * 0.5f || playerEnergy <= 135.0f) {
-      playVoice(12, 2, 6);
+      playVoice(VOICE_ENEGRY_YA_BUY_DEATH, 2, 6);
       energyWarningState = 2;
     }
     warningEffects(75, 400);

@@ -145,15 +145,15 @@ void useFlashBomb() {
     if (joystickInput.button3 == 1 || keyboardInput.button3 == 1) flashButtonTime = nowMs;
     if (joystickInput.button4 == 1 || keyboardInput.button4 == 1) {
       if (flashBombStock >= 1) {
-        playSe(8, 0, 2);
-        playSe(11, 0, 5);
+        playSe(SE_ENEMY_DESTROY_1, 0, 2);
+        playSe(SE_HIT_2, 0, 5);
         runFlashBombBlast();
         flashBombStock -= 1;
         // The warning step caps the energy later in the same frame.
         playerEnergy += playerMaxEnergy * 0.25f + 70.0f;
         energyWarningState = 0;
       } else {
-        playSwitch(2, 0, 0);
+        playSwitch(SWITCH_CANCEL, 0, 0);
       }
       flashButtonTime = nowMs;
     }

@@ -107,7 +107,7 @@ void placeAtCraft(int i) {
   homingBombs.y[i] = kLaunchY;
   twinHomingDelay = 0;
   homingBombs.frame[i] = 0;
-  playSe(1, 0, 1);
+  playSe(SE_MY_BOMB, 0, 1);
 }
 
 void drawHomingBomb(int i) {
@@ -207,7 +207,7 @@ void tryLockHomingBomb(SDL_Rect* targetBox, int targetKind, int targetIndex, flo
       homingLock.locked == 1 && homingLock.targetKind == targetKind && homingLock.targetIndex == targetIndex;
   if (inSquares) {
     if (homingLock.locked == 0 && hp > 0) {
-      playThrottledHitSound(2);
+      playThrottledHitSound(HIT_SOUND_SWITCH_MOVE);
       homingLock.targetKind = targetKind;
       homingLock.targetIndex = targetIndex;
       homingLock.marker = {x, y};
@@ -216,7 +216,7 @@ void tryLockHomingBomb(SDL_Rect* targetBox, int targetKind, int targetIndex, flo
       homingLock.marker = {x, y};
     }
   } else if (isLockedTarget) {
-    playThrottledHitSound(3);
+    playThrottledHitSound(HIT_SOUND_SWITCH_CANCEL);
     homingLock.locked = 0;
     homingLock.targetIndex = -1;
     homingLock.targetKind = -1;
@@ -332,7 +332,7 @@ void updateHomingBombs() {
         else frame += 1;
         break;
       case HOMING_MISSED:
-        playThrottledHitSound(1);
+        playThrottledHitSound(HIT_SOUND_HAZURE);
         homingBombs.state[i] = HOMING_FREE;
         spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), x, y);
         break;

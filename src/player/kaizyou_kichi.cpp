@@ -40,8 +40,8 @@ uint32_t kaizyouKichiLastResupply = 0;
 static int8_t kaizyouKichiAnimTick = 0;
 
 SDL_Rect kaizyouKichiPadBox() {
-  SDL_Rect pad = {toCoordinate16(kaizyouKichiOffset.x + 5.0f + 288.0f), toCoordinate16(kaizyouKichiOffset.y + 213.0f - 6.0f),
-                  14, 24};
+  SDL_Rect pad = {toCoordinate16(kaizyouKichiOffset.x + 5.0f + KAIZYOU_KICHI_X),
+                  toCoordinate16(kaizyouKichiOffset.y + KAIZYOU_KICHI_Y - 6.0f), 14, 24};
   return pad;
 }
 
@@ -57,8 +57,8 @@ static void loseKaizyouKichi(float x, float y) {
   hitSmallAt(x + 6.0f, y + 6.0f);
   hitSmallAt(x - 6.0f, y + 6.0f);
   hitSmallAt(x + 6.0f, y - 6.0f);
-  playSe(15, 0, 4);
-  playVoice(14, 0, 7);
+  playSe(SE_ROUND_HIT, 0, 4);
+  playVoice(VOICE_YARARETA_YO, 0, 7);
   kaizyouKichiPresent = 0;
 }
 
@@ -67,18 +67,18 @@ static void updateShieldWarnings() {
   if (kaizyouKichiShield >= kaizyouKichiShieldMax) {
     kaizyouKichiShieldWarning = 0;
   } else if (kaizyouKichiShieldMax * 0.25f >= kaizyouKichiShield && kaizyouKichiShieldWarning == 1) {
-    playVoice(13, 1, 7);
+    playVoice(VOICE_KAIZYOU_KICHI_GA_YABAI_SHINISOU, 1, 7);
     kaizyouKichiShieldWarning = 2;
   } else if (kaizyouKichiShieldMax * 0.5f >= kaizyouKichiShield && kaizyouKichiShieldWarning == 0) {
-    playVoice(13, 0, 7);
+    playVoice(VOICE_KAIZYOU_KICHI_GA_YABAI_SHINISOU, 0, 7);
     kaizyouKichiShieldWarning = 1;
   }
 }
 
 static void bombHit(int mode, int slot, float x, float y) {
   markKaizyouKichiUnderAttack();
-  playSe(15, 0, 4);
-  playThrottledHitSound(4);
+  playSe(SE_ROUND_HIT, 0, 4);
+  playThrottledHitSound(HIT_SOUND_YARARETA_YO);
   damageKaizyouKichiByBomb(mode, &kaizyouKichiShield, slot);
   hitSmallAt(x, y - 6.0f);
   if (mode == KICHI_BOMB_HOMING) explosionSmallAt(homingBombs.x[slot], homingBombs.y[slot]);
@@ -111,7 +111,7 @@ static void dockCraft(SDL_Rect* pad) {
     playerEnergy += kaizyouKichiEnergyStore;
     kaizyouKichiEnergyStore = 0;
   }
-  playVoice(1, 0, 6);
+  playVoice(VOICE_MOERO_TAIYOH, 0, 6);
   energyWarningState = 0;
   panelDamage = 0;
   kaizyouKichiLastResupply = nowMs;
@@ -124,7 +124,7 @@ void updateKaizyouKichi() {
   if (kaizyouKichiPresent != 1) return;
 
   if (kaizyouKichiShield <= 0.0f) {
-    loseKaizyouKichi(kaizyouKichiOffset.x + 288.0f, kaizyouKichiOffset.y + 213.0f);
+    loseKaizyouKichi(kaizyouKichiOffset.x + KAIZYOU_KICHI_X, kaizyouKichiOffset.y + KAIZYOU_KICHI_Y);
     return;
   }
 
@@ -146,8 +146,8 @@ void updateKaizyouKichi() {
   if (kaizyouKichiEnergyStore < playerMaxEnergy)
     kaizyouKichiEnergyStore = float(double(kaizyouKichiEnergyStore) + (0.18765 + double(kaizyouKichiEnergyRegen)));
 
-  float x = kaizyouKichiOffset.x + 288.0f;
-  float y = kaizyouKichiOffset.y + 213.0f;
+  float x = kaizyouKichiOffset.x + KAIZYOU_KICHI_X;
+  float y = kaizyouKichiOffset.y + KAIZYOU_KICHI_Y;
   if (!(x > -72.0f && x < 600.0f && y > -24.0f && y < 375.0f)) return;
 
   drawKaizyouKichiSprite(x, y);

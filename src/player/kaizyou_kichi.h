@@ -27,6 +27,8 @@ extern float kaizyouKichiShieldRegen;
 extern uint32_t kaizyouKichiLastResupply;
 
 enum { KAIZYOU_KICHI_X = 288, KAIZYOU_KICHI_Y = 213, KICHI_ATTACK_MESSAGE_FRAMES = 120 };
+// Its blinking name stands this far right of where it is drawn.
+enum { KAIZYOU_KICHI_LABEL_DX = 24 };
 enum { COUNTER_ATTACK_FIGHTER = 0, COUNTER_ATTACK_SHIP = 1 };
 enum { KICHI_BOMB_HOMING = 0, KICHI_BOMB_PLAIN = 1 };
 

@@ -38,10 +38,10 @@ struct AllyPost {
   int farewellVoice;
 };
 const AllyPost allyPosts[KODAIZIN_ALLY_COUNT] = {
-    {SQUARE_LEFT, SQUARE_TOP, -FLY_OUT_STEP, -FLY_OUT_STEP, 0, 1.0f, 23},
-    {SQUARE_RIGHT, SQUARE_BOTTOM, FLY_OUT_STEP, FLY_OUT_STEP, 2, 2.0f / 3.0f, 24},
-    {SQUARE_RIGHT, SQUARE_TOP, FLY_OUT_STEP, -FLY_OUT_STEP, 1, 4.0f / 7.0f, 25},
-    {SQUARE_LEFT, SQUARE_BOTTOM, -FLY_OUT_STEP, FLY_OUT_STEP, 3, 0.5f, 26},
+    {SQUARE_LEFT, SQUARE_TOP, -FLY_OUT_STEP, -FLY_OUT_STEP, 0, 1.0f, VOICE_SARABAZYA},
+    {SQUARE_RIGHT, SQUARE_BOTTOM, FLY_OUT_STEP, FLY_OUT_STEP, 2, 2.0f / 3.0f, VOICE_ATOHA_TANONDA_ZO},
+    {SQUARE_RIGHT, SQUARE_TOP, FLY_OUT_STEP, -FLY_OUT_STEP, 1, 4.0f / 7.0f, VOICE_KOREMADEKA},
+    {SQUARE_LEFT, SQUARE_BOTTOM, -FLY_OUT_STEP, FLY_OUT_STEP, 3, 0.5f, VOICE_BANZAI},
 };
 
 // The debris points around a wounded ally, in burst order.
@@ -66,8 +66,8 @@ void join(KodaizinAlly& a, const AllyPost& post) {
   a.smokeTime = 0;
   a.burstTime = 0;
   ruinKodaizin.name = "KODAIZIN";
-  playSe(13, -1, 7);
-  playVoice(22, 0, 6);
+  playSe(SE_UNMOUFO, -1, 7);
+  playVoice(VOICE_MATASETANA, 0, 6);
 }
 
 void startFormation() {
@@ -78,12 +78,12 @@ void startFormation() {
     a.y = allyPosts[i].cornerY;
     a.patrolPhase = allyPosts[i].patrolPhase;
   }
-  playSe(12, 0, 7);
+  playSe(SE_ITEM_GET, 0, 7);
 }
 
 void explode(KodaizinAlly& a, const AllyPost& post) {
   a.state = ALLY_DESTROYED;
-  playSe(11, 0, 5);
+  playSe(SE_HIT_2, 0, 5);
   playVoice(post.farewellVoice, 0, 6);
   for (a.explosionCount = 0; a.explosionCount < ALLY_EXPLOSIONS; ++a.explosionCount) {
     const int dy = gameRand() % 48;
@@ -188,7 +188,7 @@ int32_t hitKodaizinAlly(SDL_Rect* box, int mode, float fraction, int add, int* c
     if (rectanglesOverlap(&allyBox, box) != 1) continue;
     // The harder it has been hit already, the less a hit takes.
     a.hp -= int32_t(float(a.hp) * fraction + float(add) + 0.5f);
-    playSe(5, 0, 3);
+    playSe(SE_DAMAGE, 0, 3);
     if (mode == 0) {
       *counter -= 1;
     } else if (mode == 1) {

@@ -46,7 +46,11 @@ struct KosameMission {
   int32_t below;
   int32_t missionType;
 };
-const KosameMission kosameMissions[3] = {{7, 501, 7}, {9, 3001, 6}, {11, 15001, 4}};
+const KosameMission kosameMissions[3] = {
+    {7, 501, MISSION_TYPE_KUUSEN_RUSH},
+    {9, 3001, MISSION_TYPE_SENKAN_ESCORT},
+    {11, 15001, MISSION_TYPE_BAKUGEKI_OTORI},
+};
 
 const KosameMission* runningKosameMission() {
   if (areaLetter != 'C') return nullptr;
@@ -109,7 +113,7 @@ void leaveStep() {
 }
 
 void rewardBotamochi(FallingItem& item) {
-  playVoice(4, 0, VOICE_CHANNEL);
+  playVoice(VOICE_ENERGY_SOURCE, 0, VOICE_CHANNEL);
   addEnergyBonus();
   if (item.speedClass == 0) playerMaxEnergy += float(gameRand() % 27);
   else if (item.speedClass == 1) playerMaxEnergy += float(gameRand() % 17);
@@ -117,12 +121,12 @@ void rewardBotamochi(FallingItem& item) {
 }
 
 void rewardKaizyouKichi() {
-  int voice = 29;
+  int voice = VOICE_KICHI_ATTACK_POWER_UP;
   switch (gameRand() % 6) {
-    case 0: kaizyouKichiEnergyStore += 512.0f, voice = 31; break;
-    case 1: kaizyouKichiShieldMax += float(1 + gameRand() % 108), voice = 18; break;
-    case 2: kaizyouKichiEnergyRegen += 0.0625f, voice = 19; break;
-    case 3: kaizyouKichiShieldRegen += 0.0625f, voice = 20; break;
+    case 0: kaizyouKichiEnergyStore += 512.0f, voice = VOICE_KICHI_ENERGY_SOURCE; break;
+    case 1: kaizyouKichiShieldMax += float(1 + gameRand() % 108), voice = VOICE_SHIELD_SOURCE; break;
+    case 2: kaizyouKichiEnergyRegen += 0.0625f, voice = VOICE_ENERGY_KAIFUKU_SPEED_UP; break;
+    case 3: kaizyouKichiShieldRegen += 0.0625f, voice = VOICE_SHIELD_KAIFUKU_SPEED_UP; break;
     case 4: kaizyouKichiFighterAttackLevel += 1; break;
     default: kaizyouKichiShipAttackLevel += 1; break;
   }
@@ -137,7 +141,7 @@ void rewardHouzyu(FallingItem& item) {
     case 1: rollKyoukaUpgrade(&item.speedClass); break;
     default:
       itemPoints += 1;
-      playVoice(3, 0, VOICE_CHANNEL);
+      playVoice(VOICE_EXPANTION_EQUIPMENT_ITEM, 0, VOICE_CHANNEL);
       break;
   }
 }
@@ -233,10 +237,9 @@ void checkKosameEvent() {
     return;
   }
   destroyAllEnemies();
-  playSe(8, 0, 2);
-  playMusic(8, -1);
-  weatherCode = WEATHER_KOSAME_EVENT;
-  weatherName = "KOSAME";
+  playSe(SE_ENEMY_DESTROY_1, 0, 2);
+  playMusic(MUSIC_BOSS_C, -1);
+  setWeather(WEATHER_KOSAME_EVENT);
   missionPhase = MISSION_PHASE_KOSAME;
   kosameEventState = KOSAME_TRIGGERED;
 }

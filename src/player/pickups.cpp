@@ -28,20 +28,6 @@ namespace {
 
 enum { PICKUP_CHANNEL = 6, PICKUP_SIZE = 24, TOUCH_MARGIN = 7, TOUCH_SIZE = 38 };
 
-// Voices of the rewards, all on the pickup channel.
-enum {
-  VOICE_ITEM_POINTS = 3,
-  VOICE_ENERGY = 4,
-  VOICE_SLOT = 5,
-  VOICE_FLASH_BOMB = 15,
-  VOICE_KYOUKA = 16,
-  VOICE_SHIELD_MAX = 18,
-  VOICE_STORE_GROWTH = 19,
-  VOICE_SHIELD_GROWTH = 20,
-  VOICE_ATTACK_LEVEL = 29,
-  VOICE_STORE = 31,
-};
-
 // KYOUKA codes 1..5 are the entries 0..4: the level, the slot that must be owned.
 struct Kyouka {
   int32_t* level;
@@ -118,22 +104,22 @@ const char* growKichiStore() {
   float added = 256;
   if ((gameRand() & 1) != 0) added = (gameRand() & 1) == 0 ? 512 : 1024;
   kaizyouKichiEnergyStore += added;
-  voice(VOICE_STORE);
+  voice(VOICE_KICHI_ENERGY_SOURCE);
   return "KICHI ENERGY HOKYUU";
 }
 const char* growKichiShieldMax() {
   kaizyouKichiShieldMax += float(1 + gameRand() % 108);
-  voice(VOICE_SHIELD_MAX);
+  voice(VOICE_SHIELD_SOURCE);
   return "SHIELD MAX UP";
 }
 const char* growKichiEnergyRegen(float step) {
   kaizyouKichiEnergyRegen += step;
-  voice(VOICE_STORE_GROWTH);
+  voice(VOICE_ENERGY_KAIFUKU_SPEED_UP);
   return "ENERGY KAIFUKU SPEED UP";
 }
 const char* growKichiShieldRegen() {
   kaizyouKichiShieldRegen += 0.0625f;
-  voice(VOICE_SHIELD_GROWTH);
+  voice(VOICE_SHIELD_KAIFUKU_SPEED_UP);
   return "SHIELD KAIFUKU SPEED UP";
 }
 
@@ -166,7 +152,7 @@ const char* giveBuhinBReward(const PickupRecord& p) {
   if (s <= 3) return growKichiShieldMax();
   if (s <= 6) return growKichiEnergyRegen(0.0625f);
   if (s <= 9) return growKichiShieldRegen();
-  voice(VOICE_ATTACK_LEVEL);
+  voice(VOICE_KICHI_ATTACK_POWER_UP);
   if (s <= 12) {
     kaizyouKichiFighterAttackLevel += 1;
     return "ATTACK TO FIGHTER POWER UP";
@@ -229,7 +215,7 @@ void updateInField(PickupRecord& p, const FieldKind& f) {
   drawScannerName(f.tag, p.x + f.tagOffset, p.y);
   p.anim = p.anim < 17 ? p.anim + 1 : 0;
   if (overlapsPlayer(&touch) == 1) {
-    playSe(12, 0, PICKUP_CHANNEL);
+    playSe(SE_ITEM_GET, 0, PICKUP_CHANNEL);
     craftFlashActive = 1;
     craftFlashFrame = 0;
     p.anim = 0;
@@ -273,7 +259,7 @@ int32_t rollSlotUnlock() {
   const int s = gameRand() & 7;
   if (equipmentSlots[s].owned != 0) return 1;
   equipmentSlots[s].owned = 1;
-  voice(VOICE_SLOT);
+  voice(VOICE_EQUIPMENT_SLOT_KAKUTYOU);
   return 0;
 }
 
@@ -283,7 +269,7 @@ void rollKyoukaUpgrade(int32_t* pick) {
     const Kyouka& k = kyoukaTable[*pick];
     if (*k.level != KYOUKA_MAX_LEVEL && equipmentSlots[k.slot].owned != 0) {
       *k.level += 1;
-      voice(VOICE_KYOUKA);
+      voice(VOICE_KAIZOH_SHITAYO);
       return;
     }
     *pick = gameRand() % 5;
@@ -296,20 +282,20 @@ void addEnergyBonus() { playerEnergy = float(double(playerEnergy) + (double(ener
 
 void raiseMaxEnergy() {
   playerMaxEnergy += float(1 + gameRand() % 108);
-  voice(VOICE_ENERGY);
+  voice(VOICE_ENERGY_SOURCE);
 }
 
 void restoreEnergyRandom() {
   static const int base[3] = {128, 64, 32};
   const int r = gameRand() % 3;
   playerEnergy += float(base[r] + (gameRand() & 127));
-  voice(VOICE_ENERGY);
+  voice(VOICE_ENERGY_SOURCE);
 }
 
 void addItemPoints(int32_t n) {
   if (n < 1) n = 1;
   itemPoints += gameRand() % n == 0 ? 2 : 1;
-  voice(VOICE_ITEM_POINTS);
+  voice(VOICE_EXPANTION_EQUIPMENT_ITEM);
 }
 
 void rollExtraItemPoint() {
@@ -332,7 +318,7 @@ int32_t rollBuhinReward() {
   }
   const int s = gameRand() & 7;
   if (equipmentSlots[s].owned != 0) return rollMinorReward();
-  voice(VOICE_SLOT);
+  voice(VOICE_EQUIPMENT_SLOT_KAKUTYOU);
   equipmentSlots[s].owned = 1;
   rollExtraItemPoint();
   addEnergyBonus();
@@ -354,7 +340,7 @@ int32_t rollHakaseReward(int32_t index) {
       const Kyouka& k = kyoukaTable[entry];
       if (*k.level != KYOUKA_MAX_LEVEL && equipmentSlots[k.slot].owned != 0) {
         *k.level += 1;
-        voice(VOICE_KYOUKA);
+        voice(VOICE_KAIZOH_SHITAYO);
         return entry + 1;
       }
     }

@@ -30,7 +30,7 @@ static void dieIfOutOfEnergy() {
   playerDead = 1;
   platformHaltMusic();
   platformHaltChannel(-1);
-  playSe(4, 0, 0);
+  playSe(SE_YACCHIMATTA, 0, 0);
 }
 
 // While the UFOs lend their power, a shield frame every third frame, 0 to 12 and round again;

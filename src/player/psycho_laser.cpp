@@ -152,7 +152,7 @@ void flyBeam(int beam, float x, float y, int* hp) {
   damageByPsychoLaser(hp, beamDamage(b.targetKind, beam), beam);
   if (*hp > 0) {
     spawnExplosionMedium(firstFreeEffectSlot(EFFECT_EXPLOSION_MEDIUM), b.x[0], b.y[0]);
-    playSe(10, 0, 2);
+    playSe(SE_HIT_1, 0, 2);
   }
 }
 
@@ -194,7 +194,7 @@ int launchPsychoLaser(int targetIndex, int beam, int targetKind, float x, float 
   for (float& heading : b.heading) heading = h;
   b.aim = bearingDegrees(headX, 199, x, y);
   b.launchTime = b.lastShiftTime = nowMs;
-  playSe(2, 0, 3);
+  playSe(SE_LASER, 0, 3);
   playerEnergy -= 1.331f;
   usedEnergyTotal += 1.331f;
   return 1;

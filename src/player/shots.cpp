@@ -66,7 +66,7 @@ void fireShotVolley() {
     shots[i].x = SUZAKU_SPRITE_X;
     shots[i].y = SUZAKU_SPRITE_Y;
     shots[i].spread = tebureSpread(i);
-    playSe(0, 0, 0);
+    playSe(SE_MY_BULLET, 0, 0);
     playerEnergy -= 0.316f;
     usedEnergyTotal += 0.316f;
     energyRates.lastShot = 0.316f;
@@ -155,12 +155,12 @@ void updateShots() {
 }
 
 static void hitByMainShot(int* hp, int shotIndex, int damage) {
-  if (unmoIwa.state < 3 && shotIndex >= 0 && shotIndex < SHOT_SLOT_COUNT) {
+  if (!isUnmoOwned(unmoIwa) && shotIndex >= 0 && shotIndex < SHOT_SLOT_COUNT) {
     shots[shotIndex].active = 0;
     shots[shotIndex].velocitySet = 0;
   }
   *hp -= damage;
-  if (*hp > 0) playSe(10, 0, 2);
+  if (*hp > 0) playSe(SE_HIT_1, 0, 2);
 }
 
 void damageByShot(int* hp, int shotIndex) { hitByMainShot(hp, shotIndex, techTedareShot >= 1 ? 3 : 2); }

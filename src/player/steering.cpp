@@ -48,7 +48,7 @@ void boostSuzaku() {
   if (boostHeld()) {
     drawBoostStreaks();
     if (boostSoundOn == 0) {
-      playSe(3, -1, 1);
+      playSe(SE_BOOST, -1, 1);
       boostSoundOn = 1;
     }
     if (playerSpeed > 365.0f) {
@@ -98,7 +98,7 @@ static bool steerByPairs(const InputFlags& in) {
 
 void steerSuzaku() {
   if (equipmentSlots[SLOT_TSUBAME_ENGINE].fitted == 1) turnInterval = 27;
-  else if (unmoMi.state >= 3) turnInterval = 43;
+  else if (isUnmoOwned(unmoMi)) turnInterval = 43;
   else turnInterval = 97;
   if (nowMs - lastTurnTime < uint32_t(turnInterval)) return;
   lastTurnTime = nowMs;
@@ -139,5 +139,5 @@ void moveSuzaku() {
   float blinkThreshold = (energyRates.equipment * 100.0f + 270.0f) * 0.5f;
   if ((playerEnergy > blinkThreshold && playerEnergy > 135.0f) || frameParity == 1) drawSuzakuSprite(craftSpriteColumn);
 
-  if (unmoKika.state >= 3 && playerSpeed != equipmentCruiseSpeed()) drawSutekiShieldSprite(craftSpriteColumn);
+  if (isUnmoOwned(unmoKika) && playerSpeed != equipmentCruiseSpeed()) drawSutekiShieldSprite(craftSpriteColumn);
 }

@@ -245,13 +245,13 @@ bool refreshMissionTarget() {
     return true;
   }
   switch (missionType) {
-    case 0:
-    case 4: refreshFromRandomTable(facilityTargets); break;
-    case 2:
-    case 6: refreshFromRandomTable(warshipTargets); break;
-    case 3: return refreshRuinTarget();
-    case 1:
-    case 7: refreshAirTarget(); break;
+    case MISSION_TYPE_BAKUGEKI:
+    case MISSION_TYPE_BAKUGEKI_OTORI: refreshFromRandomTable(facilityTargets); break;
+    case MISSION_TYPE_SENKAN:
+    case MISSION_TYPE_SENKAN_ESCORT: refreshFromRandomTable(warshipTargets); break;
+    case MISSION_TYPE_ISEKI_CHOUSA: return refreshRuinTarget();
+    case MISSION_TYPE_KUUSEN:
+    case MISSION_TYPE_KUUSEN_RUSH: refreshAirTarget(); break;
     default: break;
   }
   return true;

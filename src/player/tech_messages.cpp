@@ -19,9 +19,12 @@ static const char* const UTYUU = "UTYUU NO TECHNOLOGY GETTO!!";
 static const char* const KODAI = "KODAI NO TECHNOLOGY GETTO!!";
 
 static const TechnologyMessage technologyMessages[] = {
-    {&unmoMi.state, 3, UTYUU, "QUICK TURN"},       {&unmoKika.state, 3, UTYUU, "SUTEKI SHIELD"},
-    {&unmoIwa.state, 3, UTYUU, "KANTSUU BULLET"},  {&techTebureShot, 1, KODAI, "TEBURE SHOT"},
-    {&techHomingBomb, 1, KODAI, "HOMING BOMB"},    {&techCustomEngine, 1, KODAI, "CUSTOM ENGINE"},
+    {&unmoMi.state, UNMO_TOUCHED, UTYUU, "QUICK TURN"},
+    {&unmoKika.state, UNMO_TOUCHED, UTYUU, "SUTEKI SHIELD"},
+    {&unmoIwa.state, UNMO_TOUCHED, UTYUU, "KANTSUU BULLET"},
+    {&techTebureShot, 1, KODAI, "TEBURE SHOT"},
+    {&techHomingBomb, 1, KODAI, "HOMING BOMB"},
+    {&techCustomEngine, 1, KODAI, "CUSTOM ENGINE"},
     {&techTedareShot, 1, KODAI, "TEDARE SHOT"},
 };
 

@@ -114,7 +114,7 @@ void wander(int index, const WanderStep* table, UnmoRecord& r) {
 
 void startHum(UnmoRecord& r) {
   if (r.soundState != UNMO_SOUND_QUIET) return;
-  playSe(13, -1, UNMO_HUM_CHANNEL);
+  playSe(SE_UNMOUFO, -1, UNMO_HUM_CHANNEL);
   r.soundState = UNMO_SOUND_HUMMING;
 }
 
@@ -164,7 +164,7 @@ void updateUfo(const UfoKind& k) {
       stepAnim(r);
       if (touchesCraft(r)) {
         markTouched(r);
-        playSe(12, 0, VOICE_CHANNEL);
+        playSe(SE_ITEM_GET, 0, VOICE_CHANNEL);
         playerMaxEnergy += UNMO_MAX_ENERGY_GAIN;
         unmoPower += 1;
         r.state = UNMO_TOUCHED;
@@ -200,7 +200,7 @@ bool everyUfo(bool (*test)(int32_t state)) {
 void runAreaXEvents() {
   if (unmoEventState == UNMO_EVENT_NONE && playerEnergy < GATHERING_ENERGY &&
       everyUfo([](int32_t s) { return s == UNMO_OWNED; })) {
-    playVoice(27, 0, VOICE_CHANNEL);
+    playVoice(VOICE_UFO_POWER, 0, VOICE_CHANNEL);
     for (UnmoRecord* u : ufoRecords) {
       u->state = UNMO_GATHERED;
       u->x = SUZAKU_SPRITE_X;
@@ -221,7 +221,7 @@ void runAreaXEvents() {
     } else {
       unmoEventState = UNMO_EVENT_SHIELD;
       unmoKika.anim = 0;
-      playSe(12, 0, UNMO_HUM_CHANNEL);
+      playSe(SE_ITEM_GET, 0, UNMO_HUM_CHANNEL);
     }
   }
   updateUfos();
@@ -234,7 +234,7 @@ void runFarewell() {
   if (unmoEventState == UNMO_EVENT_SHIELD) {
     unmoEventState = 3;
     unmoKika.anim = 0;
-    playVoice(28, 0, VOICE_CHANNEL);
+    playVoice(VOICE_SARABA, 0, VOICE_CHANNEL);
     return;
   }
   if (nowMs - unmoEventTime < FAREWELL_STEP_MS) {
@@ -251,7 +251,7 @@ void runFarewell() {
   }
   if (last) {
     for (UnmoRecord* u : ufoRecords) u->state = UNMO_GONE;
-    playSe(11, 0, EXPLOSION_CHANNEL);
+    playSe(SE_HIT_2, 0, EXPLOSION_CHANNEL);
   }
   unmoEventState += 1;
   unmoKika.anim = 0;
@@ -312,7 +312,7 @@ void updateRuinKodaizin() {
     stepAnim(r);
     if (touchesCraft(r)) {
       markTouched(r);
-      playSe(16, 0, UNMO_HUM_CHANNEL);
+      playSe(SE_TOKUBAN, 0, UNMO_HUM_CHANNEL);
       grantKodaiTechnology();
       if (kodaizinAllyCount < KODAIZIN_ALLY_COUNT) kodaizinAllyCount += 1;
       r.state = KODAIZIN_TOUCHED;

@@ -27,6 +27,8 @@ enum {
   UNMO_GATHERED = 6,
   UNMO_GONE = 7,
 };
+// A UFO's technology is owned from the touch on (3 acquired, 4 message on show, 5 done).
+inline bool isUnmoOwned(const UnmoRecord& ufo) { return ufo.state >= UNMO_TOUCHED; }
 // The KODAIZIN's states; the ruin sets 1 when it falls.
 enum { KODAIZIN_APPEARING = 1, KODAIZIN_WAITING = 2, KODAIZIN_TOUCHED = 3 };
 enum { UNMO_SOUND_QUIET = 1, UNMO_SOUND_HUMMING = 2 };

@@ -23,7 +23,34 @@ enum {
   MISSION_TYPE_KUUSEN = 1,
   MISSION_TYPE_SENKAN = 2,
   MISSION_TYPE_ISEKI_CHOUSA = 3,
-  MISSION_TYPE_RUIN_SURVEY_C = 5,
+  // The rest only events set, each for the spawn set the dispatcher runs in it.
+  MISSION_TYPE_BAKUGEKI_OTORI = 4,  // only the ambient OTORI
+  MISSION_TYPE_CARRIERS = 5,        // ZYAMA, SU and YAKKAI
+  MISSION_TYPE_RUIN_SURVEY_C = MISSION_TYPE_CARRIERS,  // also area C's ruin at launch
+  MISSION_TYPE_SENKAN_ESCORT = 6,   // the sea kinds with OTORI and ZAKO
+  MISSION_TYPE_KUUSEN_RUSH = 7,     // the air kinds with the ambient OTORI
+  MISSION_TYPE_ALL_OUT = 8,         // every edge and sea spawner, no gates
+  MISSION_TYPE_CARRIER_ESCORT = 9,  // the carriers with ZAKO, HAYABUSA and MANZI
+  MISSION_TYPE_SEA_ONLY = 10,       // the four sea kinds
+  MISSION_TYPE_SEA_OTORI = 11,      // the sea kinds with the ambient OTORI
+  MISSION_TYPE_LAST_BOSS = 12,      // the last boss's escort, no gates
+};
+
+// screenPhase, the entry phase that the campaign map and the setup screens hand over.
+enum {
+  SCREEN_PHASE_ENTRY = 'A',           // after a new game or a launch: the next screen's entry
+  SCREEN_PHASE_REVEAL_RESTART = 'B',  // the map restarts its reveal; also a cancel back to the map
+  SCREEN_PHASE_REVEALING = 'C',
+  SCREEN_PHASE_MAP_SHOWN = 'D',       // kept when a node is chosen: the setup screen's entry
+  SCREEN_PHASE_SETUP_ROWS_IN = 'E',
+  SCREEN_PHASE_SETUP_READY = 'F',
+};
+// The first setup screen steps through the first letters in its own way.
+enum {
+  FIRST_SETUP_PHASE_ENTRY = SCREEN_PHASE_ENTRY,
+  FIRST_SETUP_PHASE_NAMES = 'B',
+  FIRST_SETUP_PHASE_COSTS = 'C',
+  FIRST_SETUP_PHASE_READY = 'D',
 };
 
 // missionStatus holds 12 missions per area for A, B, C and 6 for D.
@@ -69,7 +96,7 @@ extern int32_t missionStatus[MISSION_STATUS_COUNT];  // area * 12 + number
 extern uint8_t missionPhase;
 extern int32_t missionType;
 extern int32_t remainingPoints;  // "NOKORI POINT"
-extern int32_t screenPhase;      // "A".."F"
+extern int32_t screenPhase;      // SCREEN_PHASE_*
 extern MissionClock missionClock;
 extern RunTotals runTotals;
 extern uint32_t missionEndTime;

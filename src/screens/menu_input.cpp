@@ -43,7 +43,7 @@ static int readMenuRule(uint32_t repeatMs) {
   if (nowMs - menuMoveTime > repeatMs) {
     direction = up ? 0 : down ? 1 : left ? 2 : right ? 3 : -1;
     if (direction >= 0) {
-      playSwitch(0, 0, 1);
+      playSwitch(SWITCH_MOVE, 0, 1);
       menuMoveTime = nowMs;
     }
   }
@@ -55,12 +55,12 @@ static int readMenuRule(uint32_t repeatMs) {
 void readMenuButtons(int button1, int button2, uint32_t repeatMs) {
   if (nowMs - menuButtonTime > repeatMs) {
     if (button1) {
-      playSwitch(1, 0, 1);
+      playSwitch(SWITCH_CONFIRM, 0, 1);
       menuAction = MENU_ACTION_CONFIRM;
       menuButtonTime = nowMs;
     }
     if (button2) {
-      playSwitch(2, 0, 1);
+      playSwitch(SWITCH_CANCEL, 0, 1);
       menuAction = MENU_ACTION_CANCEL;
       menuButtonTime = nowMs;
     }

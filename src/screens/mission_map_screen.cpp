@@ -240,8 +240,8 @@ float seaBaseBonusFor(int32_t destroyed) {
 static void enterAfterMission() {
   mapRevealStartTime = nowMs;
   platformHaltChannel(-1);
-  playMusic(missionStatus[24] == MISSION_CLEARED ? 16 : 0, -1);
-  screenPhase = 'B';
+  playMusic(missionStatus[24] == MISSION_CLEARED ? MUSIC_KESSEN : MUSIC_SETUP, -1);
+  screenPhase = SCREEN_PHASE_REVEAL_RESTART;
   addMissionToRunTotals();
   kaizyouKichiEnergyStore += seaBaseBonusFor(destroyedCount);
   energyRates.equipment = 0;
@@ -278,9 +278,9 @@ static void drawNodeInformation(const MissionEntry& entry) {
 }
 
 static void runMapProper() {
-  if (screenPhase == 'C') {
-    playSwitch(1, 0, -1);
-    screenPhase = 'D';
+  if (screenPhase == SCREEN_PHASE_REVEALING) {
+    playSwitch(SWITCH_CONFIRM, 0, -1);
+    screenPhase = SCREEN_PHASE_MAP_SHOWN;
   }
   drawNodes();
   drawPaths();
@@ -344,16 +344,16 @@ static void runMapProper() {
     platformHaltMusic();
     mapCursorRow = 0;
     mapCursorColumn = 0;
-    screenPhase = 'A';
+    screenPhase = SCREEN_PHASE_ENTRY;
     screenState = SCREEN_TITLE;
   }
 }
 
 void runMissionMapScreen() {
-  if (screenPhase == 'A') enterAfterMission();
-  else if (screenPhase == 'B') {
+  if (screenPhase == SCREEN_PHASE_ENTRY) enterAfterMission();
+  else if (screenPhase == SCREEN_PHASE_REVEAL_RESTART) {
     mapRevealStartTime = nowMs;
-    screenPhase = 'C';
+    screenPhase = SCREEN_PHASE_REVEALING;
   }
 
   drawTitleA();

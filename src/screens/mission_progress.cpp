@@ -27,8 +27,7 @@ static void takeClear() {
 static void runMixedMission(int32_t switchAt, int32_t swarmFrom, int musicTrack) {
   if (missionPhaseChanged != 0) return;
   if (remainingPoints <= switchAt) {
-    weatherCode = 14;
-    weatherName = "HARE";
+    setWeather(WEATHER_HARE);
     clearSeaEnemies();
     missionPhaseChanged = 1;
     missionType = MISSION_TYPE_KUUSEN;
@@ -42,17 +41,17 @@ static void runAreaX() {
   if (remainingPoints < 1) {
     destroyAllOtori();
     destroyAllMushi();
-    missionType = 10;
+    missionType = MISSION_TYPE_SEA_ONLY;
     missionPhaseChanged = 0;
     remainingPoints = LAST_BOSS_QUOTA;
     missionPhase = MISSION_PHASE_LAST_BOSS;
     facilityProductionDelayMs = 0;
     carrierProductionDelayMs = 0;
     areaLetter = 'E';
-    playMusic(14, -1);
+    playMusic(MUSIC_KUUSEN_D, -1);
     loadMapFile();
   } else if (remainingPoints <= AREA_X_EVENT_POINTS && missionPhaseChanged == 0) {
-    missionType = 4;
+    missionType = MISSION_TYPE_BAKUGEKI_OTORI;
     missionPhaseChanged = 1;
   }
 }
@@ -80,8 +79,8 @@ static void testClear() {
     takeClear();
     return;
   }
-  if (areaLetter == 'A' && missionNumber == 9) runMixedMission(1200, 2000, 11);
-  if (areaLetter == 'B' && missionNumber == 8) runMixedMission(2400, 3200, 12);
+  if (areaLetter == 'A' && missionNumber == 9) runMixedMission(1200, 2000, MUSIC_KUUSEN_A);
+  if (areaLetter == 'B' && missionNumber == 8) runMixedMission(2400, 3200, MUSIC_KUUSEN_B);
 }
 
 static void startEndingStage() {
@@ -94,7 +93,7 @@ static void startEndingStage() {
   skyB1Position = {600, 375};
   skyB2Position = {600, 375};
   skyB3Position = {600, 375};
-  weatherCode = 48;  // the ending field; the name stays
+  setWeather(WEATHER_ENDING);  // the name stays
   areaLetter = 'F';
   loadMapFile();
 }
@@ -121,7 +120,7 @@ void updateMissionProgress() {
   } else if (missionPhase == MISSION_PHASE_ENDING_STAGE && nowMs - missionEndTime > ENDING_STAGE_QUIET_MS) {
     missionEndTime = nowMs;
     missionPhase = MISSION_PHASE_ENDING_TEXT;
-    playMusic(5, 4);
+    playMusic(MUSIC_CLEAR, 4);
   } else if (missionPhase == MISSION_PHASE_ENDING_TEXT) {
     drawEndingText();
   }

@@ -19,7 +19,6 @@ uint8_t resultPhase = 'A';
 uint32_t resultStartTime = 0;
 CastRollPoint castRollPosition = {564, 375};
 
-enum { SCORE_MUSIC = 6, ROLL_MUSIC = 15 };
 constexpr float ROLL_START_X = 564;
 constexpr float ROLL_START_Y = 375;
 constexpr float ROLL_STEP = 0.5f;
@@ -56,7 +55,7 @@ static void enterResultScreen() {
   platformHaltMusic();
   platformHaltChannel(-1);
   addMissionToRunTotals();
-  playVoice(1, 0, 0);
+  playVoice(VOICE_MOERO_TAIYOH, 0, 0);
   resultPhase = 'B';
 }
 
@@ -114,7 +113,7 @@ void runResultScreen() {
 
   if (t > RESULT_SCORE_MUSIC_MS) {
     if (resultPhase == 'B') {
-      playMusic(SCORE_MUSIC, 0);
+      playMusic(MUSIC_ENDING, 0);
       resultPhase = 'C';
       musicFadeState = 10;
       castRollPosition = {ROLL_START_X, ROLL_START_Y};
@@ -130,7 +129,7 @@ void runResultScreen() {
       // The fade-in halts the score music and brings the roll's in from silence.
       updateMusicFade();
       if (resultPhase == 'C') {
-        playMusic(ROLL_MUSIC, -1);
+        playMusic(MUSIC_ISEKI, -1);
         resultPhase = 'D';
       }
       runCastRollStep();

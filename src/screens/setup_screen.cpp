@@ -96,7 +96,7 @@ static void drawPanel() {
 
 static void drawTechnologies() {
   if (unmoPower > 0) drawTextA6(screenSurface, 12, 78, "UFO POWER:");
-  bool quickTurn = unmoMi.state >= 3, sutekiShield = unmoKika.state >= 3, kantsuuBullet = unmoIwa.state >= 3;
+  bool quickTurn = isUnmoOwned(unmoMi), sutekiShield = isUnmoOwned(unmoKika), kantsuuBullet = isUnmoOwned(unmoIwa);
   if (quickTurn || sutekiShield || kantsuuBullet) {
     drawTextB6(screenSurface, 12, 84, "UTYUU NO TECHNOLOGY:");
     int32_t frame = unmoMi.anim;
@@ -148,7 +148,7 @@ static void drawTechnologies() {
 static void leaveForMissionMap() {
   menuCursor = 0;
   menuLastDirection = 0;
-  screenPhase = 'B';
+  screenPhase = SCREEN_PHASE_REVEAL_RESTART;
   setupSlideOffset = SETUP_SLIDE_START;
   screenState = SCREEN_MISSION_MAP;
 }
@@ -156,11 +156,11 @@ static void leaveForMissionMap() {
 static void launchChosenMission() {
   prepareNextMission();
   platformHaltMusic();
-  playVoice(0, 0, 0);
+  playVoice(VOICE_ARE_YOU_READY, 0, 0);
   platformDelay(LAUNCH_PAUSE_MS);  // the whole program waits
   platformHaltChannel(-1);
   menuCursor = 0;
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   setupSlideOffset = SETUP_SLIDE_START;
   screenState = SCREEN_MISSION;
   setMissionParameters();
@@ -180,7 +180,7 @@ void toggleEquipment(uint8_t slot) {
       itemPoints -= cost;
       runTotals.usedItemPoints = uint8_t(runTotals.usedItemPoints + cost);
     } else {
-      playSwitch(2, 0, 1);
+      playSwitch(SWITCH_CANCEL, 0, 1);
     }
   } else if (menuAction == MENU_ACTION_CANCEL && s.chosen != 0) {
     energyRates.equipment -= slotEnergyCost[slot];
@@ -192,15 +192,15 @@ void toggleEquipment(uint8_t slot) {
   } else if (menuAction == MENU_ACTION_CANCEL) {
     setupSlideOffset = SETUP_SLIDE_START;
     menuCursor = 0;
-    screenPhase = 'B';
+    screenPhase = SCREEN_PHASE_REVEAL_RESTART;
     screenState = SCREEN_MISSION_MAP;
   }
 }
 
 void runSetupScreen() {
-  if (screenPhase == 'D') {
+  if (screenPhase == SCREEN_PHASE_MAP_SHOWN) {
     setupEntryTime = nowMs;
-    screenPhase = 'E';
+    screenPhase = SCREEN_PHASE_SETUP_ROWS_IN;
   }
   uint32_t elapsed = nowMs - setupEntryTime;
   drawPanel();
@@ -230,9 +230,9 @@ void runSetupScreen() {
   }
 
   drawTextB12(screenSurface, 324, 342, "HASSHIN TO NEXT AREA ?");
-  if (screenPhase == 'E') {
-    playSwitch(1, 0, -1);
-    screenPhase = 'F';
+  if (screenPhase == SCREEN_PHASE_SETUP_ROWS_IN) {
+    playSwitch(SWITCH_CONFIRM, 0, -1);
+    screenPhase = SCREEN_PHASE_SETUP_READY;
   }
   for (int k = 0; k < EQUIPMENT_SLOT_COUNT; ++k) drawEmptyCostFrame(k, " ");
   handleSetupCursorInput();
@@ -263,10 +263,10 @@ void runSetupScreen() {
 }
 
 void runFirstSetupScreen() {
-  if (screenPhase == 'A') {
+  if (screenPhase == FIRST_SETUP_PHASE_ENTRY) {
     firstSetupEntryTime = nowMs;
-    playMusic(0, -1);
-    screenPhase = 'B';
+    playMusic(MUSIC_SETUP, -1);
+    screenPhase = FIRST_SETUP_PHASE_NAMES;
   }
   uint32_t elapsed = nowMs - firstSetupEntryTime;
   drawPanel();
@@ -283,25 +283,25 @@ void runFirstSetupScreen() {
     }
   } else {
     for (int k = 0; k < EQUIPMENT_SLOT_COUNT; ++k) drawEmptyCostFrame(k, "-");
-    if (screenPhase == 'B') {
-      playSwitch(2, 0, -1);
-      screenPhase = 'C';
+    if (screenPhase == FIRST_SETUP_PHASE_NAMES) {
+      playSwitch(SWITCH_CANCEL, 0, -1);
+      screenPhase = FIRST_SETUP_PHASE_COSTS;
     }
   }
   if (elapsed >= FIRST_SETUP_READY_MS) {
     drawTextA12(screenSurface, 432, 342, "LET'S HASSHIN");
-    if (screenPhase == 'C') {
-      playSwitch(1, 0, -1);
-      screenPhase = 'D';
+    if (screenPhase == FIRST_SETUP_PHASE_COSTS) {
+      playSwitch(SWITCH_CONFIRM, 0, -1);
+      screenPhase = FIRST_SETUP_PHASE_READY;
     }
   }
   if (elapsed >= FIRST_SETUP_LAUNCH_MS) {
     gameSrand(unsigned(platformCalendarTime()));  // the one seeding of the run
     platformHaltMusic();
-    playVoice(0, 0, 0);
+    playVoice(VOICE_ARE_YOU_READY, 0, 0);
     platformDelay(LAUNCH_PAUSE_MS);
     menuCursor = 0;
-    screenPhase = 'A';
+    screenPhase = SCREEN_PHASE_ENTRY;
     setupSlideOffset = SETUP_SLIDE_START;
     screenState = SCREEN_MISSION;
     startMissionMusicAndWeather();

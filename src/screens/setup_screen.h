@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "field/weather.h"
+
 enum {
   SETUP_SLIDE_START = 375,
   SETUP_SLIDE_STEP = 75,
@@ -13,7 +15,7 @@ enum {
   FIRST_SETUP_NAMES_UNTIL_MS = 1800,
   FIRST_SETUP_READY_MS = 2000,
   FIRST_SETUP_LAUNCH_MS = 2200,
-  FIRST_MISSION_WEATHER = 13,
+  FIRST_MISSION_WEATHER = WEATHER_APPARE,
 };
 
 extern uint32_t setupEntryTime;

@@ -63,7 +63,7 @@ void startUpGame() {
   runSoundCheck();
   loadImageBank();
   loadImageBankExtras();
-  playVoice(1, 0, 0);
+  playVoice(VOICE_MOERO_TAIYOH, 0, 0);
 }
 
 int pollEvents() {
@@ -118,7 +118,7 @@ void shutdownGame() {
 
 void endGame() {
   platformHaltMusic();
-  playVoice(2, 0, -1);
+  playVoice(VOICE_BYE_BYE, 0, -1);
   platformDelay(750);
   shutdownGame();
 }

@@ -15,27 +15,27 @@ namespace {
 // the player step) and draws its over-layers. A code outside the table runs none of that.
 void runWeatherComposer() {
   const int32_t code = weatherCode;
-  if (code >= 0 && code <= 2) {
+  if (code >= WEATHER_KOSAME && code < WEATHER_ARASHI) {
     composeKosameFrame();
-  } else if (code >= 3 && code <= 4) {
+  } else if (code >= WEATHER_ARASHI && code < WEATHER_KUMORI) {
     composeArashiFrame();
-  } else if (code >= 5 && code <= 6) {
+  } else if (code >= WEATHER_KUMORI && code < WEATHER_OHYUKI) {
     composeKumoriFrame();
-  } else if (code == 7) {
+  } else if (code == WEATHER_OHYUKI) {
     composeOhyukiFrame();
-  } else if (code >= 8 && code <= 12) {
+  } else if (code >= WEATHER_KAISEI && code < WEATHER_APPARE) {
     composeKaiseiFrame();
-  } else if (code == 13) {
+  } else if (code == WEATHER_APPARE) {
     composeAppareFrame();
-  } else if (code >= 14 && code <= 23) {
+  } else if (code >= WEATHER_HARE && code < WEATHER_ROLL_RANGE) {
     composeHareFrame();
-  } else if (code == 43) {
+  } else if (code == WEATHER_BOSS_STORM) {
     composeBossStormFrame();
-  } else if (code == 45) {
+  } else if (code == WEATHER_KOSAME_EVENT) {
     composeKosameEventFrame();
-  } else if (code == 47) {
+  } else if (code == WEATHER_RAIN) {
     composeRainFrame();
-  } else if (code == 48) {
+  } else if (code == WEATHER_ENDING) {
     composeEndingFrame();
   }
 }
@@ -55,7 +55,8 @@ void runMissionFrame() {
   checkKosameEvent();
   updateMissionProgress();
   drawStatusPanels();
-  // Blinks at half the frame rate, above the panels, 24 pixels right of the sea base.
+  // Blinks at half the frame rate, above the panels, right of the sea base.
   if (kaizyouKichiPresent == 1 && frameParity == 0)
-    drawTextA6(screenSurface, kaizyouKichiOffset.x + 24.0f + 288.0f, kaizyouKichiOffset.y + 213.0f, "KAIZYOU KICHI");
+    drawTextA6(screenSurface, kaizyouKichiOffset.x + KAIZYOU_KICHI_LABEL_DX + KAIZYOU_KICHI_X,
+               kaizyouKichiOffset.y + KAIZYOU_KICHI_Y, "KAIZYOU KICHI");
 }

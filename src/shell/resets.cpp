@@ -224,7 +224,7 @@ void resetNewGame() {
   psychoLaserLevel = 0;
   itemPoints = 0;
 
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   missionType = MISSION_TYPE_BAKUGEKI;
 
   unmoMi.state = 0;

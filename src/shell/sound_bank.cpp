@@ -126,11 +126,11 @@ void runSoundCheck() {
 void playThrottledHitSound(int n) {
   if (nowMs - hitSoundStampMs < HIT_SOUND_INTERVAL_MS) return;
   switch (n) {
-    case 0: playVoice(10, 0, 5); break;
-    case 1: playVoice(11, 0, 5); break;
-    case 2: playSwitch(0, 0, 0); break;
-    case 3: playSwitch(2, 0, 0); break;
-    case 4: playVoice(14, 0, 7); break;
+    case HIT_SOUND_ATARI: playVoice(VOICE_ATARI, 0, 5); break;
+    case HIT_SOUND_HAZURE: playVoice(VOICE_HAZURE, 0, 5); break;
+    case HIT_SOUND_SWITCH_MOVE: playSwitch(SWITCH_MOVE, 0, 0); break;
+    case HIT_SOUND_SWITCH_CANCEL: playSwitch(SWITCH_CANCEL, 0, 0); break;
+    case HIT_SOUND_YARARETA_YO: playVoice(VOICE_YARARETA_YO, 0, 7); break;
     default: break;  // plays nothing, but still blocks the next 450 ms
   }
   hitSoundStampMs = nowMs;

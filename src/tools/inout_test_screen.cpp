@@ -27,8 +27,12 @@ enum { LIST_BAR_WIDTH = 30, LIST_LINE = 6, LIST_SECOND_COLUMN = 90 };
 enum { TITLE_ROW_INOUT_TEST = 2 };
 
 // The track that each music row plays.
-const int MUSIC_ROW_TRACKS[MUSIC_TRACK_COUNT] = {0, 1, 2, 3, 4, 17, 11, 12, 13, 14, 19, 20,
-                                                 21, 22, 10, 7, 8, 9, 18, 5, 15, 16, 6};
+const int MUSIC_ROW_TRACKS[MUSIC_TRACK_COUNT] = {
+    MUSIC_SETUP,    MUSIC_AREA_A,   MUSIC_AREA_B,   MUSIC_AREA_C,   MUSIC_AREA_D,   MUSIC_AREA_E,
+    MUSIC_KUUSEN_A, MUSIC_KUUSEN_B, MUSIC_KUUSEN_C, MUSIC_KUUSEN_D, MUSIC_SENKAN_A, MUSIC_SENKAN_B,
+    MUSIC_SENKAN_C, MUSIC_SENKAN_E, MUSIC_BOSS_A,   MUSIC_BOSS_B,   MUSIC_BOSS_C,   MUSIC_BOSS_D,
+    MUSIC_BOSS_E,   MUSIC_CLEAR,    MUSIC_ISEKI,    MUSIC_KESSEN,   MUSIC_ENDING,
+};
 
 // A list of sound rows: its header, the word its row captions begin with, and how many rows
 // stand in its first column before the second one begins.
@@ -167,13 +171,13 @@ void handleInoutTestMenu(int x, int bgmY, int voiceY, int otherY, int backY) {
     int rowStep = up ? -1 : down ? 1 : 0;
     if (rowStep != 0) {
       row += rowStep;
-      playSwitch(0, 0, 1);
+      playSwitch(SWITCH_MOVE, 0, 1);
       menuMoveTime = nowMs;
     }
     int columnStep = left ? -1 : right ? 1 : 0;
     if (columnStep != 0) {
       menuColumn += columnStep;
-      playSwitch(0, 0, 1);
+      playSwitch(SWITCH_MOVE, 0, 1);
       menuMoveTime = nowMs;
     }
   }

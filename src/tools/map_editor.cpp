@@ -77,11 +77,11 @@ void wrapWithin(int32_t& value, int32_t count) {
 // The first view holds 50 x 32 chips; past it the view pages by 25 columns and 16 rows so
 // that the cursor stays in its last page.
 void followCursorWithView() {
-  if (editorCursorColumn >= 0 && editorCursorColumn < 300)
+  if (editorCursorColumn >= 0 && editorCursorColumn < EDITOR_FOLLOW_COLUMNS)
     editorViewColumn = editorCursorColumn < EDITOR_VIEW_COLUMNS
                            ? 0
                            : EDITOR_PAGE_COLUMNS * (editorCursorColumn / EDITOR_PAGE_COLUMNS - 1);
-  if (editorCursorRow >= 0 && editorCursorRow < 192)
+  if (editorCursorRow >= 0 && editorCursorRow < EDITOR_FOLLOW_ROWS)
     editorViewRow = editorCursorRow < EDITOR_VIEW_ROWS ? 0 : EDITOR_PAGE_ROWS * (editorCursorRow / EDITOR_PAGE_ROWS - 1);
 }
 
@@ -290,7 +290,7 @@ void handleMapEditorInput() {
     int rowStep = up ? -1 : down ? 1 : 0;
     int columnStep = rowStep != 0 ? 0 : left ? -1 : right ? 1 : 0;
     if (rowStep != 0 || columnStep != 0) {
-      playSwitch(0, 0, 1);
+      playSwitch(SWITCH_MOVE, 0, 1);
       menuMoveTime = nowMs;
       if (editorFocus == EDITOR_FOCUS_MAP) {
         editorCursorRow += rowStep;
@@ -309,12 +309,12 @@ void handleMapEditorInput() {
     int button = buttons[0] ? 1 : buttons[1] ? 2 : buttons[2] ? 3 : buttons[3] ? 4 : 0;
     if (button != 0) menuButtonTime = nowMs;
     switch (button) {
-      case 1: editorAction = 1; playSwitch(1, 0, 1); break;
-      case 2: editorAction = 2; playSwitch(2, 0, 1); break;
-      case 3: editorAction = 3; playSwitch(1, 0, 1); break;
+      case 1: editorAction = 1; playSwitch(SWITCH_CONFIRM, 0, 1); break;
+      case 2: editorAction = 2; playSwitch(SWITCH_CANCEL, 0, 1); break;
+      case 3: editorAction = 3; playSwitch(SWITCH_CONFIRM, 0, 1); break;
       case 4:
         editorFocus = editorFocus >= EDITOR_FOCUS_CHIPS ? EDITOR_FOCUS_MAP : editorFocus + 1;
-        playSwitch(1, 0, 1);
+        playSwitch(SWITCH_CONFIRM, 0, 1);
         break;
       default: break;
     }

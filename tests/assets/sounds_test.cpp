@@ -48,6 +48,25 @@ float chunkLevelDb(const Mix_Chunk* c) {
   return loudestWindowDb(left.data(), left.size(), size_t(LEVEL_WINDOW_SECONDS * DEVICE_RATE));
 }
 
+// The loudest sample of a chunk in the device format, either channel.
+int chunkPeak(const Mix_Chunk* c) {
+  const Sint16* s = leftSamples(c);
+  int peak = 0;
+  for (size_t i = 0; i < c->alen / 2; ++i) peak = std::max(peak, std::abs(int(s[i])));
+  return peak;
+}
+
+float medianOf(std::vector<float> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// A tune decoded whole into a chunk, as the mixer would play it; nullptr when it does not load.
+Mix_Chunk* decodeTrack(int index) {
+  const std::string path = std::string("data/") + musicTrackStems[index] + ".dat";
+  return Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+}
+
 struct NamedChunk {
   std::string name;
   Mix_Chunk* chunk;
@@ -61,9 +80,7 @@ void expectLevelled(const char* kind, const std::vector<NamedChunk>& sounds) {
     ASSERT_NE(s.chunk, nullptr) << s.name;
     levels.push_back(chunkLevelDb(s.chunk));
   }
-  std::vector<float> sorted = levels;
-  std::sort(sorted.begin(), sorted.end());
-  const float median = sorted[sorted.size() / 2];
+  const float median = medianOf(levels);
   for (size_t i = 0; i < sounds.size(); ++i) EXPECT_NEAR(levels[i], median, fewDb) << kind << " " << sounds[i].name;
 }
 
@@ -138,8 +155,8 @@ TEST_F(AssetAudio, EachKindOfChunkIsLevelledWithinAFewDb) {
 // Decoded as chunks, each track lasts 30 to 90 s and runs from its end back into its start.
 TEST_F(AssetAudio, TracksLastHalfAMinuteOrMoreAndLoopSeamlessly) {
   for (int i = 0; i < MUSIC_TRACK_COUNT; ++i) {
-    std::string path = std::string("data/") + musicTrackStems[i] + ".dat";
-    Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    const char* path = musicTrackStems[i];
+    Mix_Chunk* decoded = decodeTrack(i);
     ASSERT_NE(decoded, nullptr) << path;
     EXPECT_GE(chunkSeconds(decoded), 30.0) << path;
     EXPECT_LE(chunkSeconds(decoded), 90.0) << path;
@@ -152,4 +169,46 @@ TEST_F(AssetAudio, TracksLastHalfAMinuteOrMoreAndLoopSeamlessly) {
   ASSERT_NE(decoded, nullptr);
   EXPECT_GE(chunkSeconds(decoded), 33.15 - 1.4);
   Mix_FreeChunk(decoded);
+}
+
+// The kinds against the one-shot effects, by the generator's own measure: the mix's headroom is
+// one scale for every sound and tune, so the balance they were made with holds.
+TEST_F(AssetAudio, EachKindKeepsItsBalanceAgainstTheEffects) {
+  std::vector<float> voices, effects, loops, menu, tunes;
+  for (Mix_Chunk* c : voiceChunks) voices.push_back(chunkLevelDb(c));
+  for (int i = 0; i < SE_COUNT; ++i) (i == 3 || i == 13 ? loops : effects).push_back(chunkLevelDb(seChunks[i]));
+  for (Mix_Chunk* c : switchChunks) menu.push_back(chunkLevelDb(c));
+  for (int i = 0; i < MUSIC_TRACK_COUNT; ++i) {
+    Mix_Chunk* decoded = decodeTrack(i);
+    ASSERT_NE(decoded, nullptr) << musicTrackStems[i];
+    tunes.push_back(chunkLevelDb(decoded));
+    Mix_FreeChunk(decoded);
+  }
+  const float effectsDb = medianOf(effects);
+  const struct {
+    const char* kind;
+    float medianDb, dbOverEffects;
+  } kinds[] = {
+      {"voices", medianOf(voices), -1.0f},
+      {"looping effects", medianOf(loops), -3.0f},
+      {"menu sounds", medianOf(menu), -2.0f},
+      {"tunes", medianOf(tunes), 1.2f},
+  };
+  for (const auto& k : kinds) EXPECT_NEAR(k.medianDb - effectsDb, k.dbOverEffects, 0.5f) << k.kind;
+}
+
+// The loudest sample of any tune, of any effect and of any voice, falling on the same instant at
+// the mixer's volumes (115 and 100 of 128), still sum to less than full scale.
+TEST_F(AssetAudio, TheLoudestTuneEffectAndVoiceTogetherStayUnderFullScale) {
+  int tunePeak = 0, effectPeak = 0, voicePeak = 0;
+  for (int i = 0; i < MUSIC_TRACK_COUNT; ++i) {
+    Mix_Chunk* decoded = decodeTrack(i);
+    ASSERT_NE(decoded, nullptr) << musicTrackStems[i];
+    tunePeak = std::max(tunePeak, chunkPeak(decoded));
+    Mix_FreeChunk(decoded);
+  }
+  for (Mix_Chunk* c : seChunks) effectPeak = std::max(effectPeak, chunkPeak(c));
+  for (Mix_Chunk* c : voiceChunks) voicePeak = std::max(voicePeak, chunkPeak(c));
+  const int together = tunePeak * 115 / 128 + effectPeak * 100 / 128 + voicePeak * 100 / 128;
+  EXPECT_LT(together, 32767) << "tune " << tunePeak << ", effect " << effectPeak << ", voice " << voicePeak;
 }

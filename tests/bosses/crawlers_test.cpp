@@ -159,7 +159,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
                                     << int(c.phase));
     EXPECT_EQ(hebiPool[0].state, c.spawns ? CRAWLER_ENTERING : CRAWLER_FREE);
     EXPECT_EQ(lastHebiSpawnMs, c.spawns ? nowMs : stamp);
-    EXPECT_EQ(chunkCalls(seId(8), 0, 2), c.spawns ? 1 : 0);
+    EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), c.spawns ? 1 : 0);
     // A MUKADE comes whatever the phase.
     spawnMukade(10, 10);
     EXPECT_EQ(mukadePool[0].state, CRAWLER_ENTERING);
@@ -176,7 +176,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
   spawnMukade(1, 1);
   EXPECT_EQ(fighterCount, 0);
   EXPECT_EQ(lastHebiSpawnMs, stamp);
-  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 0);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 0);
 }
 
 TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
@@ -521,7 +521,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
       EXPECT_EQ(weatherCode, 5);
       EXPECT_STREQ(weatherName, "KUMORI");
       EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
-      EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
+      EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
     } else {
       EXPECT_EQ(weatherCode, 15);
     }
@@ -630,7 +630,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     EXPECT_EQ(destroyedCount, 1);
     EXPECT_EQ(fighterCount, 0);
     EXPECT_EQ(remainingPoints, 1000);
-    EXPECT_EQ(chunkCalls(seId(11), 0, 5), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
     unmoMi.x = c.ufoOnScreen ? 100.0f : 700.0f;
     unmoMi.y = 100;
     const uint32_t beatenAt = nowMs;
@@ -650,7 +650,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
       EXPECT_GE(nowMs - beatenAt, 30000u);
       EXPECT_LT(nowMs - beatenAt, 30016u);
       EXPECT_EQ(unmoMi.state, 0);
-      EXPECT_EQ(chunkCalls(seId(11), 0, 5), c.ufoOnScreen ? 1 : 0);
+      EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.ufoOnScreen ? 1 : 0);
       EXPECT_EQ(bigExplosionAt(100, 100), c.ufoOnScreen);
     }
     const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);

@@ -69,7 +69,7 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     clearReleaseCalls();
     updateKame();
     EXPECT_EQ(kame.wreckHits, c.hitsAfter) << c.hitsBefore << " + " << c.bombs;
-    EXPECT_EQ(chunkCalls(seId(14), 0, 4) == 1, c.breaks) << c.hitsBefore << " + " << c.bombs;
+    EXPECT_EQ(chunkCalls(seId(SE_ROUND_DESTROY), 0, 4) == 1, c.breaks) << c.hitsBefore << " + " << c.bombs;
     EXPECT_EQ(!releaseCallsNamed("spawnBuhinB").empty(), c.breaks) << c.hitsBefore << " + " << c.bombs;
     // The bombs past the fifth hit are not used up by the wreck.
     const int counted = c.hitsAfter - c.hitsBefore;

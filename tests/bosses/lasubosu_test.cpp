@@ -212,7 +212,7 @@ TEST_F(Lasubosu, MainShotsTakeFromTheTileAndOneFromTheCore) {
     EXPECT_EQ(coreHp - lasubosu.tileHp[LASUBOSU_CORE_TILE], c.coreLoss);
     EXPECT_EQ(shots[0].active, 0);
     EXPECT_EQ(lasubosu.hitMs, nowMs);
-    EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->id, seId(10));
+    EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->id, seId(SE_HIT_1));
   }
   techTedareShot = 0;
 }
@@ -270,7 +270,7 @@ TEST_F(Lasubosu, ATileFallsInExplosionsShowsItsRuinAndSmokesEverySecond) {
   headlessClearSoundLog();
   bossFrame();
   EXPECT_EQ(lasubosu.tileAlive[13], 0u);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(9)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_2)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 1);
   int explosions = 0;
   for (const EffectSlot& e : effectPool) {
@@ -328,7 +328,7 @@ TEST_F(Lasubosu, TheCoresFallEndsTheBossInOneFrameAndRequestsTheHonkyochi) {
   headlessClearSoundLog();
   bossFrame();
   EXPECT_EQ(lasubosu.state, LASUBOSU_DYING);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(11)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_2)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 5);
   EXPECT_EQ(honkyochi.state, 0);
   std::memset(effectPool, 0, sizeof effectPool);

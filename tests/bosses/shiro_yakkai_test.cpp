@@ -135,7 +135,7 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
       EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
       continue;
     }
-    EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
     ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 7);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->loops, -1);
@@ -316,7 +316,7 @@ TEST_F(ShiroYakkaiTest, ShotsHurtLaunchersFirstAndAPartShotToNothingFallsOnTheSa
   EXPECT_EQ(mediumExplosions() + bigExplosions(), 1);
   EXPECT_TRUE(bigExplosionAt(248, 100));
   EXPECT_TRUE(energyPopupAt(5.53f, 248, 100));
-  EXPECT_EQ(chunkCalls(seId(8), 0, 5), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 5), 1);
   // Two parts shot to nothing on one frame go on two frames.
   b.partHp[34] = 2;  // E6
   b.partHp[17] = 2;  // D1
@@ -391,7 +391,7 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     for (const PieceGeometry& g : carrierGeometry) EXPECT_TRUE(bigExplosionAt(200.0f + float(g.anchorX), 100.0f + float(g.anchorY))) << g.name;
     for (uint32_t alive : shiroYakkai.partAlive) EXPECT_EQ(alive, 0u);
     EXPECT_TRUE(energyPopupAt(243.79f, 284, 136));
-    EXPECT_EQ(chunkCalls(seId(11), 0, 5), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
     EXPECT_EQ(destroyedCount, kills + 1);
     EXPECT_EQ(carrierCount, 0);
     EXPECT_EQ(remainingPoints, points);
@@ -496,7 +496,7 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
       EXPECT_EQ(unmoKika.state, 0);
     }
     EXPECT_EQ(bigExplosionAt(c.ufoX, c.ufoY), c.blownUp);
-    EXPECT_EQ(chunkCalls(seId(11), 0, 5), c.blownUp ? 1 : 0);
+    EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.blownUp ? 1 : 0);
     EXPECT_EQ(haltsOfChannel7(), c.blownUp ? 1 : 0);
     // The closing: the area's own chips, the mission's music, clear weather.
     ASSERT_EQ(fieldCallNames({"convertMapChipTheme"}).size(), 1u);

@@ -204,7 +204,7 @@ TEST_F(SuNests, ALostShellLeavesOnePerFrameAndASHIROSUShellCrawlsOffAsAMukade) {
     EXPECT_EQ(liveMukade(), k->shiro ? 1 : 0);
     enemyFrames(k->update);
     EXPECT_EQ(s.partAlive[6], 0u);
-    EXPECT_EQ(chunkCalls(seId(8), 0, 2), 2);
+    EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 2);
     EXPECT_EQ(liveMukade(), k->shiro ? 2 : 0);
   }
 }
@@ -218,7 +218,7 @@ TEST_F(SuNests, WithoutAFreeBigExplosionALostShellGoesWithoutItsRewardOrItsMukad
   EXPECT_EQ(s.partAlive[2], 0u);
   EXPECT_EQ(liveMukade(), 0);
   EXPECT_FALSE(energyPopupAt(1.21f, s.x + 24, s.y));
-  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
 }
 
 TEST_F(SuNests, ADestroyedNestPaysItsKillAndReleasesWhatItsKindReleases) {
@@ -250,7 +250,7 @@ TEST_F(SuNests, ADestroyedNestPaysItsKillAndReleasesWhatItsKindReleases) {
     EXPECT_EQ(remainingPoints, 1000 - 15);
     EXPECT_EQ(destroyedCount, 1);
     EXPECT_EQ(carrierCount, 0);
-    EXPECT_EQ(chunkCalls(seId(9), 0, 1), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_2), 0, 1), 1);
     EXPECT_TRUE(bigExplosionAt(s.x + 12, s.y + 12));
     EXPECT_TRUE(mediumExplosionAt(s.x - 12, s.y - 12) && mediumExplosionAt(s.x + 24, s.y + 24));
   }

@@ -408,7 +408,7 @@ TEST_F(YakkaiTest, ContactHurtsTheCraftByThePieceUnderItOnceEvery500Ms) {
     EXPECT_NEAR(missionDamage, energy * c.fraction + float(c.add), 0.01f);
     EXPECT_EQ(hpOf(r, c.piece), hp - 1);
     EXPECT_EQ(r.contactMs, nowMs);
-    EXPECT_EQ(chunkCalls(seId(5), 0, 3), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_DAMAGE), 0, 3), 1);
     EXPECT_TRUE(mediumExplosionAt((288.0f + r.x + float(g.anchorX)) * 0.5f, (175.0f + r.y + float(g.anchorY)) * 0.5f));
     // Not again before 500 ms have passed.
     const float damage = missionDamage;
@@ -446,7 +446,7 @@ TEST_F(YakkaiTest, FallenPartsLeaveOneAFrameAndPayOnlyWithTheirExplosion) {
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[0], 0u);
   EXPECT_EQ(playerEnergy, energy);
-  EXPECT_EQ(chunkCalls(seId(8), 0, 5), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 5), 1);
   // Likewise the core.
   r.coreHp = 0;
   const int32_t points = remainingPoints;
@@ -474,7 +474,7 @@ TEST_F(YakkaiTest, TheCoresFallBlowsUpEveryPartAndFreesTheCarrier) {
   }
   EXPECT_TRUE(bigExplosionAt(284, 136));
   EXPECT_TRUE(energyPopupAt(4.35f, 284, 136));
-  EXPECT_EQ(chunkCalls(seId(11), 0, 5), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
   EXPECT_EQ(r.state, 0);
   EXPECT_EQ(r.coreAlive, 0u);
   EXPECT_EQ(carrierCount, 3);

@@ -65,7 +65,7 @@ TEST_F(EnemyMissiles, EveryLaunchPlaysItsSoundEvenWhenNothingIsLaunched) {
     if (c.poolFull)
       for (EnemyShotRecord& m : enemyMissilePool) m.state = 2, m.x = 9999;
     spawnEnemyMissile(c.kind, 100, 100);
-    EXPECT_EQ(chunkCalls(seId(7), 0, 2), 1) << int(c.phase) << " " << c.kind;
+    EXPECT_EQ(chunkCalls(seId(SE_ENEMY_BULLET), 0, 2), 1) << int(c.phase) << " " << c.kind;
     EXPECT_EQ(enemyMissilePool[0].x == 105.0f, c.launched) << int(c.phase) << " " << c.kind;
   }
 }
@@ -177,7 +177,7 @@ TEST_F(EnemyMissiles, OneShotDestroysItAndFliesOn) {
   EXPECT_EQ(shots[2].active, 1);  // not used up
   EXPECT_EQ(remainingPoints, 9);
   EXPECT_EQ(destroyedCount, 0);
-  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
   EXPECT_EQ(effectPool[0].explosionBigActiveA, 1);
   EXPECT_EQ(playerEnergy, 1000.0f);  // no reward
 

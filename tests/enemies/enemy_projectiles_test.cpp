@@ -117,7 +117,7 @@ TEST_F(EnemyBullets, OnlyAPlayedMissionOrTheLastBossFightFiresBullets) {
     spawnEnemyBullet(1, 100, 100);
     EXPECT_EQ(enemyBulletPool[0].state == 1, c.fires) << int(c.phase);
   }
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(7)), 0);  // bullets fire without a sound
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_BULLET)), 0);  // bullets fire without a sound
 }
 
 TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutOnScreen) {
@@ -158,7 +158,7 @@ TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
   updateEnemyBullets();
   EXPECT_EQ(enemyBulletPool[0].state, 0u);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - (0.005f * 1000 + 19));
-  EXPECT_EQ(chunkCalls(seId(5), 0, 3), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_DAMAGE), 0, 3), 1);
   EXPECT_EQ(effectPool[0].playerHitActive, 1);
   EXPECT_EQ(effectPool[0].lastDamage, 24);
 

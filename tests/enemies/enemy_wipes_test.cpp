@@ -101,7 +101,7 @@ TEST_F(EnemyWipes, DestroyAllEnemiesFreesEveryPoolItNamesAndPaysNothing) {
   EXPECT_EQ(destroyedCount, 42);
   EXPECT_EQ(remainingPoints, 77);
   EXPECT_EQ(playerEnergy, energy);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(9)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_2)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 1);
   // Left standing.
   EXPECT_EQ(shiroSuPool[0].state, 2);
@@ -159,7 +159,7 @@ TEST_F(EnemyWipes, DestroyAllOtoriClearsOnlyTheOtori) {
   EXPECT_EQ(dummyCount, 0);
   EXPECT_EQ(kiraiCount, 3);
   EXPECT_EQ(destroyedCount, 5);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(9)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_2)), 1);
 }
 
 }  // namespace

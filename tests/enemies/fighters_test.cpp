@@ -336,7 +336,7 @@ TEST_F(Fighters, RaidersWearTheSeaBaseShieldDownOncePer500MsOnPhaseFourFrames) {
     r.update();
     EXPECT_FLOAT_EQ(kaizyouKichiShield, 1000 - 0.5f * r.perSpeed) << r.kind;
     EXPECT_EQ(kaizyouKichiUnderAttack, 1);
-    EXPECT_EQ(chunkCalls(seId(15), 0, 1), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_ROUND_HIT), 0, 1), 1);
     EXPECT_EQ(effectPool[0].explosionSmallActiveA, 1);
     nowMs += 499;
     r.update();

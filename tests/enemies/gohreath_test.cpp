@@ -111,7 +111,7 @@ TEST_F(Honkyochi, RisesWhenAskedStandsUntilOneBombAndFalls) {
   EXPECT_EQ(bombs[3].state, 0);
   EXPECT_EQ(bombs[5].state, 1);
   EXPECT_EQ(effectPool[0].explosionMediumActive + effectPool[1].explosionMediumActive, 2);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(15)), 0);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT)), 0);
   facilityFrame();
   EXPECT_EQ(honkyochi.state, HONKYOCHI_GONE);
   EXPECT_EQ(shireitouCount, 0);

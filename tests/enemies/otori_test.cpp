@@ -138,8 +138,8 @@ TEST_F(Otori, AShotOtoriPaysAndRaisesTheMaximumOnlyAtFullEnergy) {
       EXPECT_EQ(r.state, ENEMY_FREE);
       EXPECT_EQ(playerEnergy, c.energy + 0.37f);
       EXPECT_EQ(playerMaxEnergy, c.raises ? 1000.07f : 1000.0f);
-      EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(4)), c.raises ? 1 : 0);
-      EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(8)), 0);
+      EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ENERGY_SOURCE)), c.raises ? 1 : 0);
+      EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_1)), 0);
       EXPECT_TRUE(mediumExplosionAt(100, 60));
       EXPECT_EQ(destroyedCount, 1);
       EXPECT_EQ(dummyCount, 1);

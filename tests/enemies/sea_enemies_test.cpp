@@ -358,7 +358,7 @@ TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
     c.update();
     EXPECT_EQ(r.hp < 500, s.hits);
     EXPECT_EQ(bombs[0].state, s.hits ? 0 : 2);  // a hit ends the bomb; a miss lets it burst on
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(15)), s.hits ? 1 : 0);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT)), s.hits ? 1 : 0);
     if (s.hits) {
       const float sx = float(int(r.x + s.stripX)), sy = float(int(r.y + s.stripY));
       EXPECT_TRUE(smallExplosionAt((sx + bombX) * 0.5f, (sy + bombY) * 0.5f));
@@ -445,7 +445,7 @@ TEST_F(SeaEnemies, ASunkShipPaysItsRewardAndBurnsForThreeAndAHalfSecondsAtHalfSp
     EXPECT_EQ(homingLock.locked, 0);
     const SoundCall* sunk = lastSoundCall(SOUND_CALL_CHUNK);
     ASSERT_NE(sunk, nullptr);
-    EXPECT_EQ(sunk->id, seId(14));
+    EXPECT_EQ(sunk->id, seId(SE_ROUND_DESTROY));
     EXPECT_EQ(sunk->channel, 4);
     bool paid = false;
     for (const EnergyPopup& p : energyPopupPool)
@@ -519,7 +519,7 @@ TEST_F(SeaEnemies, ClearingEndsLiveShipsWithoutRewardAndCountsOnlyThemOff) {
   EXPECT_EQ(shipCount, 1);                          // the SAKANA still counts
   EXPECT_EQ(remainingPoints, 900);
   EXPECT_EQ(destroyedCount, 4);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(14)), 0);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_DESTROY)), 0);
   for (const EnergyPopup& p : energyPopupPool) EXPECT_EQ(p.active, 0);
   // A count already at 0 stays there.
   samePool[5] = {"SAME", 300, 100, 0.6f, ENEMY_ACTIVE, 1, 0, 0, 50, 0, 0, {}};

@@ -282,7 +282,7 @@ TEST_F(SmallEnemies, DangoTakesEveryShotOverItButOnly20msAfterItsLastMainShotHit
   EXPECT_EQ(shots[4].active, 1);
   EXPECT_TRUE(mediumExplosionAt(105, 95));
   EXPECT_TRUE(mediumExplosionAt(95, 105));
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(10)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_1)), 2);
 
   // Within 20 ms of that hit a shot passes through; at 20 ms it hits.
   aimShotAt(0, 100, 100);
@@ -365,7 +365,7 @@ TEST_F(SmallEnemies, AKillPaysEnergyAndPointsWithABigExplosion) {
     EXPECT_EQ(missionDamage, 0);
     EXPECT_TRUE(energyPopupAt(k.reward, 292, 179));
     EXPECT_TRUE(bigExplosionAt(292, 179));
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(8)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_1)), 1);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 2);
     // Gone: nothing more from it.
     k.update();
@@ -396,7 +396,7 @@ TEST_F(SmallEnemies, ARamHurtsTheCraftByItsKindAndPaysNothing) {
         EXPECT_EQ(r.lastContactMs, nowMs);
         EXPECT_TRUE(bigExplosionAt(280, 170));
         EXPECT_EQ(effectPool[0].playerHitActive, 1);
-        EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(5)), 1);
+        EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_DAMAGE)), 1);
       }
     }
   }

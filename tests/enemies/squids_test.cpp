@@ -319,7 +319,7 @@ TEST_F(Squids, ArmsShotOffFallOneAFrameAndPayTheirEnergy) {
   EXPECT_TRUE(energyPopupAt(4.05f, r.x + 42, r.y + 42));
   const SoundCall* fell = lastSoundCall(SOUND_CALL_CHUNK);
   ASSERT_NE(fell, nullptr);
-  EXPECT_EQ(fell->id, seId(8));
+  EXPECT_EQ(fell->id, seId(SE_ENEMY_DESTROY_1));
   EXPECT_EQ(fell->channel, 2);
   updateSquids();
   EXPECT_EQ(r.partAlive[3], 0u);
@@ -368,7 +368,7 @@ TEST_F(Squids, TheBodysDeathBurstsTheSquidReleasesFourMukadeAndPays) {
     EXPECT_EQ(remainingPoints, 500 - d.points);
     const SoundCall* burst = lastSoundCall(SOUND_CALL_CHUNK);
     ASSERT_NE(burst, nullptr);
-    EXPECT_EQ(burst->id, seId(9));
+    EXPECT_EQ(burst->id, seId(SE_ENEMY_DESTROY_2));
     EXPECT_EQ(burst->channel, 1);
   }
 }

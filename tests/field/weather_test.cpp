@@ -26,6 +26,36 @@ TEST(Weather, TheRollDrawsOnceAndNamesItsCode) {
   }
 }
 
+TEST(Weather, SettingACodeSetsItsNameWithIt) {
+  struct Case {
+    int32_t code;
+    const char* name;
+  } cases[] = {
+      {WEATHER_KOSAME, "KOSAME"},        {2, "KOSAME"},
+      {WEATHER_ARASHI, "ARASHI"},        {WEATHER_KUMORI, "KUMORI"},
+      {6, "KUMORI"},                     {WEATHER_OHYUKI, "OHYUKI"},
+      {WEATHER_KAISEI, "KAISEI"},        {12, "KAISEI"},
+      {WEATHER_APPARE, "APPARE"},        {WEATHER_HARE, "HARE"},
+      {WEATHER_HARE_AFTER_BOSS, "HARE"}, {23, "HARE"},
+      {WEATHER_BOSS_STORM, "ARASHI"},    {WEATHER_KOSAME_EVENT, "KOSAME"},
+      {WEATHER_RAIN, "RAIN"},
+  };
+  for (const Case& c : cases) {
+    weatherCode = -1;
+    weatherName = "OLD";
+    setWeather(c.code);
+    EXPECT_EQ(weatherCode, c.code);
+    EXPECT_STREQ(weatherName, c.name) << c.code;
+  }
+  // The ending field and the codes no event sets keep the name that was showing.
+  for (int32_t code : {int32_t(WEATHER_ENDING), int32_t(WEATHER_ROLL_RANGE), int32_t(44), int32_t(-1)}) {
+    weatherName = "KUMORI";
+    setWeather(code);
+    EXPECT_EQ(weatherCode, code);
+    EXPECT_STREQ(weatherName, "KUMORI") << code;
+  }
+}
+
 TEST(Weather, LaunchPlaysTheMissionsMusicAndSetsTheFixedWeathers) {
   harnessStart();
   struct Case {

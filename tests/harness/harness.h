@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/platform/platform_headless.h"
+#include "shell/sound_bank.h"  // the sound names the id helpers take
 
 // Headless platform, SDL with dummy drivers, the 600 x 375 screen and the fonts from ./data.
 // startUpGame() is not run; call harnessStartUpGame() for the whole start-up.

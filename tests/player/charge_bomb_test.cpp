@@ -24,11 +24,11 @@ TEST_F(ChargeBomb, HeldFireIsReadyAfter750msAndTheReleaseDropsTheBomb) {
   const uint32_t start = bombChargeStart;
   while (nowMs + 16 - start < BOMB_CHARGE_MS) flyFrame();
   EXPECT_EQ(bombState, BOMB_CHARGING);
-  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 0);
+  EXPECT_EQ(chunkCalls(seId(SE_LOCK_ON), 0, 0), 0);
   fillScreen(0);
   flyFrame();
   EXPECT_EQ(bombState, BOMB_READY);
-  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_LOCK_ON), 0, 0), 1);
   EXPECT_TRUE(textStartsAt(312, 187, fontA6, 'B'));  // "BOMB"
   EXPECT_TRUE(textStartsAt(312, 193, fontA6, 'R'));  // "READY"
   const float before = playerEnergy;
@@ -38,7 +38,7 @@ TEST_F(ChargeBomb, HeldFireIsReadyAfter750msAndTheReleaseDropsTheBomb) {
   EXPECT_EQ(bombs[0].state, 1);
   EXPECT_FLOAT_EQ(bombs[0].x, 288 + ground.x);
   EXPECT_FLOAT_EQ(bombs[0].y, 175 + ground.y);
-  EXPECT_EQ(chunkCalls(seId(1), 0, 1), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_MY_BOMB), 0, 1), 1);
   EXPECT_FLOAT_EQ(playerEnergy, before - 77);
   EXPECT_EQ(bombChargeStart, nowMs);
   EXPECT_EQ(bombs[1].state, 0);  // no second bomb without LOVELY BOMB
@@ -62,7 +62,7 @@ TEST_F(ChargeBomb, LovelyBombNeedsMoreEnergyCostsMoreAndDropsTwoBombsTwelveFrame
   playerEnergy = 200;
   holdFireFor(BOMB_CHARGE_MS);
   EXPECT_EQ(bombState, BOMB_READY);
-  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_LOCK_ON), 0, 0), 1);
   EXPECT_TRUE(textStartsAt(312, 187, fontA6, 'L'));  // "LOVELY BOMB"
   const float before = playerEnergy;
   releaseFire();
@@ -73,7 +73,7 @@ TEST_F(ChargeBomb, LovelyBombNeedsMoreEnergyCostsMoreAndDropsTwoBombsTwelveFrame
   flyFrame();
   EXPECT_EQ(bombs[1].state, 1);
   EXPECT_EQ(bombs[0].age - bombs[1].age, 12);
-  EXPECT_EQ(chunkCalls(seId(1), 0, 1), 2);
+  EXPECT_EQ(chunkCalls(seId(SE_MY_BOMB), 0, 1), 2);
   EXPECT_EQ(twinBombPending, 0);
 }
 
@@ -96,8 +96,8 @@ TEST_F(ChargeBomb, TooLittleEnergyRefusesFourTimesAndTheReleaseCostsNothing) {
   playerEnergy = 190;
   holdFireFor(BOMB_CHARGE_MS);
   EXPECT_EQ(bombState, BOMB_READY);
-  EXPECT_EQ(chunkCalls(switchId(2), 3, 0), 1);
-  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 0);
+  EXPECT_EQ(chunkCalls(switchId(SWITCH_CANCEL), 3, 0), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_LOCK_ON), 0, 0), 0);
   fillScreen(0);
   flyFrame();
   EXPECT_TRUE(textStartsAt(312, 187, fontB6, 'E'));  // "ENEGRY"
@@ -112,7 +112,7 @@ TEST_F(ChargeBomb, TooLittleEnergyRefusesFourTimesAndTheReleaseCostsNothing) {
 TEST_F(ChargeBomb, EnergyLostWhileHoldingTurnsTheReadyBombIntoTheRefusal) {
   playerEnergy = 160;
   holdFireFor(BOMB_CHARGE_MS);
-  EXPECT_EQ(chunkCalls(seId(6), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_LOCK_ON), 0, 0), 1);
   playerEnergy = 150;  // rammed while holding
   fillScreen(0);
   flyFrame();
@@ -156,7 +156,7 @@ TEST_F(ChargeBomb, FallsWithTheGroundFor91FramesBurstsFor10AndAMissSparks) {
   EXPECT_EQ(effectPool[0].sparkActive, 1);
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.x, x + 12);
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.y, y + 12);
-  EXPECT_EQ(chunkCalls(voiceId(11), 0, 5), 1);  // the miss voice
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_HAZURE), 0, 5), 1);  // the miss voice
 }
 
 TEST_F(ChargeBomb, BurstDamageFollowsTheBandsOfTheRollAndTheLovelyLevel) {
@@ -221,7 +221,7 @@ TEST_F(ChargeBomb, PlainBombsLeftWhenHomingArrivesStillHurtAndStillMiss) {
   EXPECT_FLOAT_EQ(bombs[0].x, 100);  // no longer moved
   EXPECT_EQ(bombs[0].age, 10);
   EXPECT_EQ(bombs[2].state, 0);
-  EXPECT_EQ(chunkCalls(voiceId(11), 0, 5), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_HAZURE), 0, 5), 1);
   int hp = 100;
   SDL_Rect box = {200, 100, 24, 24};
   if (bombs[1].state == 2 && overlapsBomb(&box, 1) == 1) damageByBomb(&hp, 1);

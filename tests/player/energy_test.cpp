@@ -27,7 +27,7 @@ TEST_F(Energy, RamTakesAFractionOfTheCurrentEnergyPlusAConstant) {
     EXPECT_FLOAT_EQ(playerEnergy, 1000 - c.taken);
     EXPECT_FLOAT_EQ(missionDamage, c.taken);
     EXPECT_EQ(effectPool[0].lastDamage, c.shown);
-    EXPECT_EQ(chunkCalls(seId(5), 0, 3), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_DAMAGE), 0, 3), 1);
   }
 }
 
@@ -68,14 +68,14 @@ TEST_F(Energy, WarnsAtTheLowAndCriticalThresholdsOfTheFittedEquipment) {
     playerEnergy = c.low;
     updateEnergyWarning();
     EXPECT_EQ(energyWarningState, 1);
-    EXPECT_EQ(chunkCalls(voiceId(12), 1, 6), 1);
+    EXPECT_EQ(chunkCalls(voiceId(VOICE_ENEGRY_YA_BUY_DEATH), 1, 6), 1);
     playerEnergy = c.critical + 0.5f;
     updateEnergyWarning();
     EXPECT_EQ(energyWarningState, 1);
     playerEnergy = c.critical;
     updateEnergyWarning();
     EXPECT_EQ(energyWarningState, 2);
-    EXPECT_EQ(chunkCalls(voiceId(12), 2, 6), 1);
+    EXPECT_EQ(chunkCalls(voiceId(VOICE_ENEGRY_YA_BUY_DEATH), 2, 6), 1);
     playerEnergy = c.low + 100;  // never steps back from 2 to 1
     updateEnergyWarning();
     EXPECT_EQ(energyWarningState, 2);
@@ -117,7 +117,7 @@ TEST_F(Energy, EnergyAboveTheMaximumIsClampedAndClearsTheWarning) {
 TEST_F(Energy, PanelDamageRollsOneInN) {
   rollPanelDamage(1);
   EXPECT_EQ(panelDamage, 1);
-  EXPECT_EQ(chunkCalls(voiceId(21), 0, 4), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_PANEL_KOAWRETA), 0, 4), 1);
   for (uint32_t seed = 1; seed < 30; ++seed) {
     gameSrand(seed);
     bool hit = gameRand() % 9 == 0;
@@ -151,7 +151,7 @@ TEST_F(Energy, EquipmentLossFollowsItsRolls) {
       bool lost = c.fitRadar && roll;  // 64 tries find the one fitted slot almost surely
       EXPECT_EQ(equipmentSlots[SLOT_RADAR].fitted, lost ? 0 : (c.fitRadar ? 1 : 0)) << seed;
       EXPECT_EQ(equipmentSlots[SLOT_RADAR].owned, 1);
-      EXPECT_EQ(chunkCalls(voiceId(17), 0, 4), lost ? 1 : 0);
+      EXPECT_EQ(chunkCalls(voiceId(VOICE_SOUBI_HAZURETA), 0, 4), lost ? 1 : 0);
       if (lost) {
         EXPECT_FLOAT_EQ(energyRates.equipment, 0);
       }

@@ -42,8 +42,8 @@ TEST_F(FlashBomb, ButtonFourSpendsOneBlastsTheViewAndRefillsAQuarterPlus70) {
   setKey(SDLK_SPACE, true);
   flyFrame();
   EXPECT_EQ(flashBombStock, 2);
-  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 1);
-  EXPECT_EQ(chunkCalls(seId(11), 0, 5), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
   EXPECT_FLOAT_EQ(playerEnergy, 400 + 250 + 70);
   EXPECT_EQ(energyWarningState, 0);
   EXPECT_EQ(dangoPool[5].state, 0u);
@@ -69,10 +69,10 @@ TEST_F(FlashBomb, WithoutStockTheRefusalSoundsOncePerHalfSecondWhileHeld) {
   flashBombStock = 0;
   setKey(SDLK_SPACE, true);
   flyFrames(32);
-  EXPECT_EQ(chunkCalls(switchId(2), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(switchId(SWITCH_CANCEL), 0, 0), 1);
   flyFrame();
-  EXPECT_EQ(chunkCalls(switchId(2), 0, 0), 2);
-  EXPECT_EQ(chunkCalls(seId(8), 0, 2), 0);
+  EXPECT_EQ(chunkCalls(switchId(SWITCH_CANCEL), 0, 0), 2);
+  EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 0);
 }
 
 TEST_F(FlashBomb, ButtonThreeHoldsTheBombBackForHalfASecond) {

@@ -92,7 +92,7 @@ TEST_F(HomingBomb, TheFirstTargetInTheSquaresLocksTheMarkerFollowsItAndTheLockDr
   EXPECT_EQ(homingLock.locked, 1);
   EXPECT_EQ(homingLock.targetKind, LOCK_TARGET_SAKANA);
   EXPECT_EQ(homingLock.targetIndex, 4);
-  EXPECT_EQ(chunkCalls(switchId(0), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(switchId(SWITCH_MOVE), 0, 0), 1);
   tryLockHomingBomb(&alsoInside, LOCK_TARGET_SAME, 1, 290, 95, 30);
   EXPECT_EQ(homingLock.targetKind, LOCK_TARGET_SAKANA);
   tryLockHomingBomb(&alsoInside, LOCK_TARGET_SAKANA, 4, 290, 95, 12);
@@ -111,7 +111,7 @@ TEST_F(HomingBomb, TheFirstTargetInTheSquaresLocksTheMarkerFollowsItAndTheLockDr
   EXPECT_EQ(homingLock.locked, 0);
   EXPECT_EQ(homingLock.targetKind, -1);
   EXPECT_EQ(homingLock.targetIndex, -1);
-  EXPECT_EQ(chunkCalls(switchId(2), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(switchId(SWITCH_CANCEL), 0, 0), 1);
 }
 
 TEST_F(HomingBomb, LockedBombCurvesOutSlowsAndDivesOntoItsTarget) {
@@ -147,7 +147,7 @@ TEST_F(HomingBomb, LockedBombCurvesOutSlowsAndDivesOntoItsTarget) {
   EXPECT_EQ(homingBombs.state[0], HOMING_FREE);  // freed by the hit, no miss
   EXPECT_LE(sakanaPool[2].hp, 200 - 35);
   EXPECT_GE(sakanaPool[2].hp, 200 - 53);
-  EXPECT_EQ(chunkCalls(voiceId(11), 0, 5), 0);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_HAZURE), 0, 5), 0);
 }
 
 TEST_F(HomingBomb, TwinGuidedBombsStartTowardOppositeSides) {
@@ -166,7 +166,7 @@ TEST_F(HomingBomb, TwinGuidedBombsStartTowardOppositeSides) {
   EXPECT_EQ(homingBombs.state[1], HOMING_GUIDED);
   EXPECT_FLOAT_EQ(homingBombs.heading[1], bearing - 90);
   EXPECT_EQ(twinHomingMode, 0);
-  EXPECT_EQ(chunkCalls(seId(1), 0, 1), 2);
+  EXPECT_EQ(chunkCalls(seId(SE_MY_BOMB), 0, 1), 2);
 }
 
 TEST_F(HomingBomb, WithoutALockItFallsForNinetyFramesOpensItsWindowAndMisses) {
@@ -185,7 +185,7 @@ TEST_F(HomingBomb, WithoutALockItFallsForNinetyFramesOpensItsWindowAndMisses) {
   EXPECT_EQ(homingBombs.state[0], HOMING_MISSED);
   updateHomingBombs();
   EXPECT_EQ(homingBombs.state[0], HOMING_FREE);
-  EXPECT_EQ(chunkCalls(voiceId(11), 0, 5), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_HAZURE), 0, 5), 1);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
 }
 

@@ -47,12 +47,12 @@ TEST_F(KaizyouKichi, WarnsAtHalfAndQuarterShieldOnPhaseFourFrames) {
   framePhase4 = 0;
   updateKaizyouKichi();
   EXPECT_EQ(kaizyouKichiShieldWarning, 1);
-  EXPECT_EQ(chunkCalls(voiceId(13), 0, 7), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_KAIZYOU_KICHI_GA_YABAI_SHINISOU), 0, 7), 1);
   updateKaizyouKichi();
   EXPECT_EQ(kaizyouKichiShieldWarning, 2);
-  EXPECT_EQ(chunkCalls(voiceId(13), 1, 7), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_KAIZYOU_KICHI_GA_YABAI_SHINISOU), 1, 7), 1);
   updateKaizyouKichi();
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(13)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_KAIZYOU_KICHI_GA_YABAI_SHINISOU)), 2);
   kaizyouKichiShield = 1000;
   updateKaizyouKichi();
   EXPECT_EQ(kaizyouKichiShieldWarning, 0);
@@ -62,8 +62,8 @@ TEST_F(KaizyouKichi, AShieldAtZeroLosesTheBase) {
   kaizyouKichiShield = 0;
   updateKaizyouKichi();
   EXPECT_EQ(kaizyouKichiPresent, 0);
-  EXPECT_EQ(chunkCalls(seId(15), 0, 4), 1);
-  EXPECT_EQ(chunkCalls(voiceId(14), 0, 7), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_ROUND_HIT), 0, 4), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_YARARETA_YO), 0, 7), 1);
   EXPECT_EQ(effectPool[0].explosionSmallActiveA, 1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(effectPool[i].hitSmallActive, 1);
   float store = kaizyouKichiEnergyStore;
@@ -80,7 +80,7 @@ TEST_F(KaizyouKichi, DockingRefillsAtMostOnceASecond) {
   updateKaizyouKichi();
   EXPECT_EQ(playerEnergy, 1000.0f);
   EXPECT_NEAR(kaizyouKichiEnergyStore, 900, 0.2f);
-  EXPECT_EQ(chunkCalls(voiceId(1), 0, 6), 1);
+  EXPECT_EQ(chunkCalls(voiceId(VOICE_MOERO_TAIYOH), 0, 6), 1);
   EXPECT_EQ(panelDamage, 0);
   EXPECT_EQ(energyWarningState, 0);
   EXPECT_EQ(craftFlashActive, 1);

@@ -77,7 +77,7 @@ TEST_F(KodaizinAllies, NothingRunsBeforeTheLastBossFightsOrAboveHalfEnergy) {
     playerEnergy = c.energy;
     step();
     for (const KodaizinAlly& a : kodaizinAllies) EXPECT_EQ(a.state, c.allyState) << c.bossState << " " << c.energy;
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(22)) > 0, c.allyState == 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_MATASETANA)) > 0, c.allyState == 1);
   }
 }
 
@@ -103,11 +103,11 @@ TEST_F(KodaizinAllies, EachAllyJoinsAtTheCraftWithItsShareOfTheMaximum) {
   EXPECT_STREQ(ruinKodaizin.name, "KODAIZIN");
   const SoundCall* hum = nullptr;
   for (int i = 0; i < headless.soundLogCount; ++i)
-    if (headless.soundLog[i].id == seId(13)) hum = &headless.soundLog[i];
+    if (headless.soundLog[i].id == seId(SE_UNMOUFO)) hum = &headless.soundLog[i];
   ASSERT_NE(hum, nullptr);
   EXPECT_EQ(hum->loops, -1);
   EXPECT_EQ(hum->channel, 7);
-  EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->id, voiceId(22));
+  EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->id, voiceId(VOICE_MATASETANA));
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 6);
 }
 
@@ -147,7 +147,7 @@ TEST_F(KodaizinAllies, TheAlliesFlyOutToTheirCornersAndStartTheRoundWhenTheLastA
       EXPECT_EQ(kodaizinAllies[i].patrolPhase, phases[i]);
     }
     for (int i = count; i < 4; ++i) EXPECT_EQ(kodaizinAllies[i].state, ALLY_WAITING);
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(12)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ITEM_GET)), 1);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
   }
 }
@@ -256,7 +256,7 @@ TEST_F(KodaizinAllies, AnAllyWithoutHitPointsExplodesWithItsFarewellAndIsGone) {
         EXPECT_GE(e.explosionBigPos.x, a.x - 2 - 24 - 2);
         EXPECT_LT(e.explosionBigPos.x, a.x + 2 + 24 + 2);
       }
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(11)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_2)), 1);
     EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(23 + i)), 1);
     const float x = a.x, y = a.y;
     step(3);  // gone: nothing moves or sounds any more
@@ -302,7 +302,7 @@ TEST_F(KodaizinAllies, AHitFallsOnTheFirstAllyInFormationThatTheBoxOverlaps) {
     EXPECT_EQ(kodaizinAllies[1].hp, 1000) << c.what;
     EXPECT_EQ(counter, c.counter) << c.what;
     EXPECT_EQ(fighterCount, c.fighters) << c.what;
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(5)), c.hit) << c.what;
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_DAMAGE)), c.hit) << c.what;
     if (c.hit) {
       EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 3);
     }

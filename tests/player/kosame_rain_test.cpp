@@ -120,7 +120,7 @@ TEST_F(KosameRain, AMetQuotaWaitsForTheFadeThenWipesTheSkyAndStartsTheRain) {
   EXPECT_EQ(kosameEventState, KOSAME_TRIGGERED);
   EXPECT_EQ(dangoPool[0].state, ENEMY_FREE);
   EXPECT_EQ(kiraiCount, 0);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(8)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_1)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 2);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 8);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->loops, -1);
@@ -340,7 +340,7 @@ TEST_F(KosameRain, ACaughtBotamochiGivesEnergyAndMaximumEnergyByItsClass) {
     EXPECT_EQ(kosameDropCount, 8);
     EXPECT_EQ(playerEnergy, float(500.0 + (2 * 1.5f + 1.03)));
     EXPECT_EQ(playerMaxEnergy, 1000.0f + float(c.draw.value));
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(4)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ENERGY_SOURCE)), 1);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 6);
     // The glow rises from where the item was caught.
     EXPECT_EQ(effectPool[0].itemGetActive, 1);

@@ -231,7 +231,7 @@ TEST_F(Pickups, TouchingTwoOnOneFrameCollectsBothWithTheFlashAndTheChime) {
   EXPECT_EQ(craftFlashActive, 1);
   EXPECT_EQ(craftFlashFrame, 0);
   ASSERT_NE(lastChunk(), nullptr);
-  EXPECT_EQ(lastChunk()->id, seId(12));
+  EXPECT_EQ(lastChunk()->id, seId(SE_ITEM_GET));
   EXPECT_EQ(lastChunk()->channel, 6);
   // A dead craft touches nothing.
   pickups[7] = PickupRecord{PICKUP_BUHIN, 0, 2, 9, 0, 0, 0, 290, 180, nullptr};
@@ -407,7 +407,7 @@ TEST_F(Pickups, TheSlotUnlockRollOpensOnlyASlotNotYetOwned) {
     EXPECT_EQ(rollSlotUnlock(), c.result);
     EXPECT_EQ(Rewardables::now().owned, c.ownedAfter);
     if (c.result == 0) {
-      EXPECT_EQ(lastChunk()->id, voiceId(5));
+      EXPECT_EQ(lastChunk()->id, voiceId(VOICE_EQUIPMENT_SLOT_KAKUTYOU));
     } else {
       EXPECT_EQ(lastChunk(), nullptr);
     }
@@ -424,7 +424,7 @@ TEST_F(Pickups, TheKyoukaRollRaisesAnOwnedLevelBelowTwoOrGivesAFlashBomb) {
   EXPECT_EQ(psychoLaserLevel, 1);
   EXPECT_EQ(hanagataMissileLevel, 2);
   EXPECT_EQ(flashBombStock, 3);
-  EXPECT_EQ(lastChunk()->id, voiceId(16));
+  EXPECT_EQ(lastChunk()->id, voiceId(VOICE_KAIZOH_SHITAYO));
   // Nothing upgradable: after five picks one FLASH BOMB, the last pick left in place.
   psychoLaserLevel = 2;
   ASSERT_TRUE(seedDraws({{5, 1}, {5, 4}, {5, 0}, {5, 1}, {5, 3}, {5, 2}}));
@@ -432,7 +432,7 @@ TEST_F(Pickups, TheKyoukaRollRaisesAnOwnedLevelBelowTwoOrGivesAFlashBomb) {
   EXPECT_EQ(pick, 2);
   EXPECT_EQ(flashBombStock, 4);
   EXPECT_EQ(psychoLaserLevel, 2);
-  EXPECT_EQ(lastChunk()->id, voiceId(15));
+  EXPECT_EQ(lastChunk()->id, voiceId(VOICE_FLASH_BOMB));
 }
 
 TEST_F(Pickups, ItemPointsComeOneOrTwoAndADivisorBelowOneCountsAsOne) {
@@ -449,7 +449,7 @@ TEST_F(Pickups, ItemPointsComeOneOrTwoAndADivisorBelowOneCountsAsOne) {
     ASSERT_TRUE(seedDraws(c.draws));
     addItemPoints(c.n);
     EXPECT_EQ(itemPoints, 10 + c.gained);
-    EXPECT_EQ(lastChunk()->id, voiceId(3));
+    EXPECT_EQ(lastChunk()->id, voiceId(VOICE_EXPANTION_EQUIPMENT_ITEM));
   }
   ASSERT_TRUE(seedDraws({{16, 0}}));
   rollExtraItemPoint();

@@ -18,7 +18,7 @@ TEST_F(PlayerStep, EnergyAtZeroKillsTheCraftAndTheTitleFollowsEightSecondsLater)
   EXPECT_EQ(effectPool[0].playerHitActive, 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_HALT_CHANNEL)->channel, -1);
   EXPECT_GE(countSoundCalls(SOUND_CALL_HALT_MUSIC, 0), 1);
-  EXPECT_EQ(chunkCalls(seId(4), 0, 0), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_YACCHIMATTA), 0, 0), 1);
   // Dead: nothing steers or drains any more.
   keyboardInput.left = 1;
   float energy = playerEnergy;

@@ -112,7 +112,7 @@ TEST_F(PsychoLaser, BeamsLeaveBackwardsFromEitherSideOfTheCraft) {
     EXPECT_FLOAT_EQ(odd.heading[p], bearingDegrees(306, 50, 306, 199) - 135);
   }
   EXPECT_FLOAT_EQ(even.aim, bearingDegrees(294, 199, 294, 50));
-  EXPECT_EQ(chunkCalls(seId(2), 0, 3), 2);
+  EXPECT_EQ(chunkCalls(seId(SE_LASER), 0, 3), 2);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - 2 * 1.331f);
   EXPECT_EQ(even.launchTime, nowMs);
 }
@@ -131,7 +131,7 @@ TEST_F(PsychoLaser, ABeamCurlsOntoItsDangoAndKillsIt) {
   EXPECT_EQ(psychoBeams[0].state, 0);
   EXPECT_EQ(psychoBeams[0].targetKind, PSYCHO_TARGET_NONE);
   EXPECT_EQ(dangoPool[9].hp, 9 - 64);
-  EXPECT_EQ(chunkCalls(seId(10), 0, 2), 0);  // no hit sound once the target is down
+  EXPECT_EQ(chunkCalls(seId(SE_HIT_1), 0, 2), 0);  // no hit sound once the target is down
   EXPECT_EQ(firstFreeEffectSlot(EFFECT_EXPLOSION_MEDIUM), 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PsychoLaser, HitDamageByKindAndBeam) {
     updatePsychoLaserForTarget(0, c.kind, 2, 290, 190, &hp);
     EXPECT_EQ(100 - hp, c.damage) << c.kind << " beam " << c.beam;
     EXPECT_EQ(psychoBeams[c.beam].state, 0);
-    EXPECT_EQ(chunkCalls(seId(10), 0, 2), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_HIT_1), 0, 2), 1);
     EXPECT_EQ(effectPool[0].explosionMediumActive, 1);
   }
 }

@@ -37,7 +37,7 @@ TEST_F(Shots, HoldingTheButtonFiresOnceAndAFullPoolRefuses) {
   scrollDeltaDiv18 = {0, 23};  // the world keeps pace: the shots hang in view
   keyboardInput.button1 = 1;
   for (int i = 0; i < 3; ++i) updateFireAndBoost();
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(0)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_MY_BULLET)), 1);
   EXPECT_EQ(bombState, 1);
   EXPECT_FLOAT_EQ(energyRates.lastShot, 0.316f);
   for (int press = 0; press < 6; ++press) {
@@ -50,7 +50,7 @@ TEST_F(Shots, HoldingTheButtonFiresOnceAndAFullPoolRefuses) {
   int active = 0;
   for (const ShotSlot& s : shots) active += s.active;
   EXPECT_EQ(active, 5);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(0)), 5);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_MY_BULLET)), 5);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - 5 * 0.316f);
 }
 
@@ -116,13 +116,13 @@ TEST_F(Shots, MainShotHooksDamageAndFreeUnlessKantsuu) {
     else damageByShot(&hp, 2);
     EXPECT_EQ(hp, c.hpLeft);
     EXPECT_EQ(shots[2].active, c.freed ? 0 : 1);
-    EXPECT_EQ(chunkCalls(seId(10), 0, 2), 1);
+    EXPECT_EQ(chunkCalls(seId(SE_HIT_1), 0, 2), 1);
   }
   int hp = 2;
   headlessClearSoundLog();
   damageByShot(&hp, 0);
   EXPECT_EQ(hp, 0);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(10)), 0);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_1)), 0);
 }
 
 TEST_F(Shots, RearShotHooksDamageByOshiriLevel) {

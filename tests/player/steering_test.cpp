@@ -140,9 +140,9 @@ TEST_F(Steering, BoostClimbsToThreeSixtyFiveAndAlternatesAboutIt) {
   boostSuzaku();
   EXPECT_FLOAT_EQ(playerSpeed, 36.813f);
   EXPECT_FLOAT_EQ(energyRates.flight, 1.061f);
-  EXPECT_EQ(chunkCalls(seId(3), -1, 1), 1);
+  EXPECT_EQ(chunkCalls(seId(SE_BOOST), -1, 1), 1);
   for (int i = 0; i < 500; ++i) boostSuzaku();
-  EXPECT_EQ(chunkCalls(seId(3), -1, 1), 1);  // the loop is started once
+  EXPECT_EQ(chunkCalls(seId(SE_BOOST), -1, 1), 1);  // the loop is started once
   EXPECT_NEAR(playerSpeed, 365.0f, 0.82f);
   float before = playerSpeed;
   boostSuzaku();

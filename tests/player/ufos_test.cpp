@@ -184,7 +184,7 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
     step();
     ASSERT_EQ(unmoMi.x, p.x);
     ASSERT_EQ(unmoMi.y, p.y);
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(13)) == 1, p.inView) << p.x << "," << p.y;
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_UNMOUFO)) == 1, p.inView) << p.x << "," << p.y;
     EXPECT_EQ(unmoMi.soundState, p.inView ? 2 : 1);
     // Where the sprite's corner lies on the screen, it shows there only in the window.
     const int px = int(p.x), py = int(p.y);
@@ -207,7 +207,7 @@ TEST_F(Ufos, ChannelSevenStopsOnlyWhenThisRecordsOwnHumEnds) {
   wanderingAt(unmoKika, 1, 900, 100, 1);  // far out, quiet
   step();
   EXPECT_EQ(unmoMi.soundState, 2);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(13)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_UNMOUFO)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->loops, -1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
   EXPECT_EQ(haltsOf(7), 0);
@@ -215,7 +215,7 @@ TEST_F(Ufos, ChannelSevenStopsOnlyWhenThisRecordsOwnHumEnds) {
     unmoWanderTime[0] = unmoWanderTime[1] = nowMs;
     step();
   }
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(13)), 1);  // started once
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_UNMOUFO)), 1);  // started once
   EXPECT_EQ(haltsOf(7), 0);
   unmoMi.x = 800;  // it wanders off: its hum ends once
   for (int i = 0; i < 5; ++i) {
@@ -242,7 +242,7 @@ TEST_F(Ufos, TouchingAUfoOwnsItsTechnologyAndShowsItsMessage) {
     EXPECT_EQ(c.record->anim, 0);
     EXPECT_EQ(playerMaxEnergy, 1111);
     EXPECT_EQ(unmoPower, 1);
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(12)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ITEM_GET)), 1);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 6);
     EXPECT_EQ(haltsOf(7), 1);
     // The player step takes it on: the message for 7800 ms, then owned.
@@ -365,7 +365,7 @@ TEST_F(Ufos, TouchingTheKodaizinGrantsATechnologyAndAnAllyUpToFour) {
     step();
     EXPECT_EQ(ruinKodaizin.state, 3);
     EXPECT_EQ(ruinKodaizin.touched, 1);
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(16)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_TOKUBAN)), 1);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
     EXPECT_EQ(kodaizinAllyCount, touch < 4 ? touch : 4);
     const int owned = (techTebureShot != 0) + (techHomingBomb != 0) + (techCustomEngine != 0) + (techTedareShot != 0);
@@ -444,7 +444,7 @@ TEST_F(Ufos, InAreaXTheOwnedUfosGatherSpreadAndRaiseTheShield) {
   step();
   EXPECT_EQ(unmoEventState, 1);
   EXPECT_EQ(unmoEventTime, nowMs);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(27)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_UFO_POWER)), 1);
   for (const UnmoRecord* u : {&unmoMi, &unmoKika, &unmoIwa}) {
     EXPECT_EQ(u->state, 6);
     EXPECT_EQ(u->x, 288);
@@ -466,7 +466,7 @@ TEST_F(Ufos, InAreaXTheOwnedUfosGatherSpreadAndRaiseTheShield) {
   headlessClearSoundLog();
   step();
   EXPECT_EQ(unmoEventState, 2);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(12)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ITEM_GET)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
   // The shield stays up; the gathering never starts again.
   step(100);
@@ -482,7 +482,7 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
   headlessClearSoundLog();
   step();
   EXPECT_EQ(unmoEventState, 3);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(28)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_SARABA)), 1);
   int mediumBursts = 0;
   uint32_t lastBurst = 0;
   while (unmoEventState < 28 && nowMs < 200000) {
@@ -501,7 +501,7 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
   }
   EXPECT_EQ(mediumBursts, 24);
   for (const UnmoRecord* u : {&unmoMi, &unmoKika, &unmoIwa}) EXPECT_EQ(u->state, 7);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(11)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_2)), 1);
   // Over: the UFOs are no longer run; the KODAIZIN still is.
   freeKodaizinAt(50, 50);
   step();

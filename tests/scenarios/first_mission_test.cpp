@@ -48,7 +48,7 @@ class FirstMission : public ::testing::Test {
   static Sortie bombEveryFacility(const char* picture) {
     Sortie sortie;
     sortie.startQuota = remainingPoints;
-    const int hitsBefore = countSoundCalls(SOUND_CALL_CHUNK, seId(15));
+    const int hitsBefore = countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT));
     bool pictured = false;
     FacilityBomber bomber;
     FacilityTarget target = {FACILITY_KIND_SHIREITOU, 0};
@@ -78,7 +78,7 @@ class FirstMission : public ::testing::Test {
     }
     releaseAllKeys();
     sortie.bombsDropped = bomber.bombsDropped;
-    sortie.roundHits = countSoundCalls(SOUND_CALL_CHUNK, seId(15)) - hitsBefore;
+    sortie.roundHits = countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT)) - hitsBefore;
     return sortie;
   }
 

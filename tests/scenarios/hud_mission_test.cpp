@@ -245,7 +245,7 @@ TEST_F(HudMission, APilotCollectsWhatKillsLeaveAndTheirRewardsComeWithVoiceAndMe
     ASSERT_GE(givenOn[i], 0) << "pickup " << i << " never rewarded";
     EXPECT_EQ(givenOn[i] - collectedOn[i], PICKUP_MESSAGE_DELAY_FRAMES) << i;
   }
-  EXPECT_NE(countSoundCalls(SOUND_CALL_CHUNK, seId(12)), 0);
+  EXPECT_NE(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ITEM_GET)), 0);
   EXPECT_TRUE(lineIn(lines[0], buhinLines)) << lines[0];
   EXPECT_TRUE(lineIn(lines[1], hakaseRewardLines)) << lines[1];
   EXPECT_TRUE(lineIn(lines[2], buhinBLines)) << lines[2];
@@ -425,7 +425,7 @@ TEST_F(HudMission, ABombedFacilityLeavesItsPartsAndThePilotFliesOntoThem) {
   const char* line = pickups[dropped].rewardLine;
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(lineIn(line, buhinLines)) << line;
-  EXPECT_NE(chunkCallsOn(seId(12), 6), 0);
+  EXPECT_NE(chunkCallsOn(seId(SE_ITEM_GET), 6), 0);
   EXPECT_NE(chunkCallsOn(voiceId(voiceOfLine(line)), 6), 0) << line;
 }
 

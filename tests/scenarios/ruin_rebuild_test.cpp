@@ -61,7 +61,7 @@ TEST_F(RuinRebuild, FourMushiFromAKouzyouRebuildTheRuinInTheMissionFrame) {
   ASSERT_EQ(ruin.state, FACILITY_INTACT) << "MUSHI inside " << ruin.hp;
   EXPECT_EQ(most, 3);
   EXPECT_TRUE(pictured);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(30)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_SHISETSU_FUKKATSU)), 1);
   EXPECT_EQ(mapLayerC[20][36], 470);
   EXPECT_EQ(mapClassC[20][36], MAP_CLASS_FACILITY);
   EXPECT_EQ(shireitouCount, 1);

@@ -236,7 +236,7 @@ TEST_F(SeaWarPilot, ABomberSinksAShipIntoItsBurnAndIsPaid) {
     if (watched == nullptr) continue;
     if (!sunk && watched->hp < hpBefore) {
       hit = true;
-      EXPECT_GE(countSoundCalls(SOUND_CALL_CHUNK, seId(15)), 1);  // ROUND HIT
+      EXPECT_GE(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT)), 1);  // ROUND HIT
     }
     if (hit && !sunk && smokeNear(*watched, targetKind->cell)) smoked = true;
     if (!sunk && watched->state == ENEMY_LEAVING) {
@@ -251,7 +251,7 @@ TEST_F(SeaWarPilot, ABomberSinksAShipIntoItsBurnAndIsPaid) {
       for (const EnergyPopup& p : energyPopupPool)
         paid |= p.active == 1 && p.amount >= targetKind->energyBase && p.amount <= targetKind->energyBase + 72.01f;
       EXPECT_TRUE(paid) << targetKind->name;
-      EXPECT_GE(countSoundCalls(SOUND_CALL_CHUNK, seId(14)), 1);
+      EXPECT_GE(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_DESTROY)), 1);
     }
     if (sunk && watched->state == ENEMY_FREE) {
       EXPECT_GE(frameMs - sunkMs, SEA_ENEMY_BURN_MS);

@@ -142,8 +142,8 @@ TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwne
   EXPECT_LT(nowMs - kuroHebi.timerMs, 30000u);
   EXPECT_EQ(playerMaxEnergy, maxEnergy + 111);
   EXPECT_EQ(unmoPower, 1);
-  EXPECT_EQ(chunks(seId(12), 6), 1);
-  EXPECT_EQ(chunks(seId(13), 7), entries);  // its hum starts each time it comes into view
+  EXPECT_EQ(chunks(seId(SE_ITEM_GET), 6), 1);
+  EXPECT_EQ(chunks(seId(SE_UNMOUFO), 7), entries);  // its hum starts each time it comes into view
   // The message, then the technology: QUICK TURN steers at 43 ms.
   releaseAllKeys();
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(pass());
@@ -199,7 +199,7 @@ TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) 
   releaseAllKeys();
   EXPECT_EQ(kodaizinAllyCount, 1);
   EXPECT_EQ(kodaiTechCount, 1);
-  EXPECT_EQ(chunks(seId(16), 7), 1);
+  EXPECT_EQ(chunks(seId(SE_TOKUBAN), 7), 1);
   int32_t* const words[4] = {&techTebureShot, &techHomingBomb, &techCustomEngine, &techTedareShot};
   int32_t* granted = nullptr;
   for (int32_t* w : words)
@@ -275,7 +275,7 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
     for (int p = 0; p < 2; ++p)
       for (int i = 0; i < FALLING_ITEM_COUNT; ++i) before[p][i] = pools[p][i].state;
     const int32_t totalBefore = kosameDropTotal, countBefore = kosameDropCount;
-    const int voicesBefore = chunks(voiceId(4), 6);
+    const int voicesBefore = chunks(voiceId(VOICE_ENERGY_SOURCE), 6);
     ASSERT_TRUE(pass());
     if (kosameDropTotal != totalBefore) drops.push_back(nowMs);
     if (kosameEventState != KOSAME_RAINING) break;
@@ -287,7 +287,7 @@ TEST_F(UfoMissions, TheLastMineOfAKosameMissionBringsTheRainAndTheMapAfterIt) {
           botamochiNow += p == 0;
         }
     EXPECT_EQ(kosameDropCount, countBefore + caughtNow);
-    EXPECT_EQ(chunks(voiceId(4), 6), voicesBefore + botamochiNow);
+    EXPECT_EQ(chunks(voiceId(VOICE_ENERGY_SOURCE), 6), voicesBefore + botamochiNow);
     caught += caughtNow;
     botamochiVoices += botamochiNow;
   }
@@ -350,7 +350,7 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReach
     pilot.steer(false, 0, 0, 0, false);
     int32_t hp[4];
     for (int i = 0; i < 4; ++i) hp[i] = kodaizinAllies[i].hp;
-    const int hitsBefore = chunks(seId(5), 3);
+    const int hitsBefore = chunks(seId(SE_DAMAGE), 3);
     ASSERT_TRUE(pass());
     int live = 0;
     for (const EnemyRecord* pool : {dangoPool, hoshiPool})
@@ -360,7 +360,7 @@ TEST_F(UfoMissions, InTheLastFightTheAlliesCircleTheCraftAndTakeTheHitsThatReach
     for (int i = 0; i < 4; ++i) {
       if (kodaizinAllies[i].hp == hp[i]) continue;
       EXPECT_LT(kodaizinAllies[i].hp, hp[i]);
-      EXPECT_GT(chunks(seId(5), 3), hitsBefore);
+      EXPECT_GT(chunks(seId(SE_DAMAGE), 3), hitsBefore);
       ++allyHits;
     }
     // Still circling: every ally on the square's edge.

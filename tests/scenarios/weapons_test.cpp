@@ -122,10 +122,10 @@ TEST_F(WeaponsPilot, AChargedBombDroppedOverTheSeaBaseBurstsOnItsPad) {
   ASSERT_TRUE(chargeAndDropOverTheBase());
   const int bomb = firstBusyBomb();
   ASSERT_GE(bomb, 0);
-  EXPECT_EQ(chunks(seId(1), 1), 1);  // dropped
+  EXPECT_EQ(chunks(seId(SE_MY_BOMB), 1), 1);  // dropped
   const float damage = shieldLostWhileBombFlies([bomb] { return bombs[bomb].state != 0; });
-  EXPECT_EQ(chunks(seId(15), 4), 1);  // the burst hit the base
-  EXPECT_EQ(chunks(voiceId(11), 5), 0);  // and did not miss
+  EXPECT_EQ(chunks(seId(SE_ROUND_HIT), 4), 1);  // the burst hit the base
+  EXPECT_EQ(chunks(voiceId(VOICE_HAZURE), 5), 0);  // and did not miss
   EXPECT_GE(damage, 35);
   EXPECT_LE(damage, 64);
 }
@@ -139,8 +139,8 @@ TEST_F(WeaponsPilot, ABombBurstingOverBareGroundMissesWithASpark) {
   const int bomb = firstBusyBomb();
   ASSERT_GE(bomb, 0);
   waitForBomb(bomb);
-  EXPECT_EQ(chunks(seId(15), 4), 0);
-  EXPECT_EQ(chunks(voiceId(11), 5), 1);
+  EXPECT_EQ(chunks(seId(SE_ROUND_HIT), 4), 0);
+  EXPECT_EQ(chunks(voiceId(VOICE_HAZURE), 5), 1);
   EXPECT_EQ(kaizyouKichiUnderAttack, 0);
 }
 
@@ -149,7 +149,7 @@ TEST_F(WeaponsPilot, TheHomingBombFallsOntoTheBaseWithoutALock) {
   ASSERT_TRUE(chargeAndDropOverTheBase());
   EXPECT_EQ(homingBombs.state[0], HOMING_FALLING);
   const float damage = shieldLostWhileBombFlies([] { return homingBombs.state[0] != HOMING_FREE; });
-  EXPECT_EQ(chunks(seId(15), 4), 1);
+  EXPECT_EQ(chunks(seId(SE_ROUND_HIT), 4), 1);
   EXPECT_GE(damage, 33);  // the base's own homing bands
   EXPECT_LE(damage, 53);
 }
@@ -170,8 +170,8 @@ TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesThatCameInOverTheView) {
   runPasses(1);
   hold(SDLK_SPACE, false);
   EXPECT_EQ(flashBombStock, stockBefore - 1);
-  EXPECT_EQ(chunks(seId(8), 2), 1);
-  EXPECT_EQ(chunks(seId(11), 5), 1);
+  EXPECT_EQ(chunks(seId(SE_ENEMY_DESTROY_1), 2), 1);
+  EXPECT_EQ(chunks(seId(SE_HIT_2), 5), 1);
   EXPECT_EQ(liveInBlast(dangoPool) + liveInBlast(hoshiPool), 0);
   EXPECT_EQ(liveInBlast(otoriPoolA) + liveInBlast(otoriPoolB), 0);
   EXPECT_GE(destroyedCount - destroyedBefore, live);  // every one of them a kill, no reward

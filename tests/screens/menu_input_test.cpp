@@ -19,7 +19,7 @@ TEST_F(MenuInput, HeldDirectionRepeatsOnceMoreThan200msHavePassed) {
   nowMs += 1;
   handleMenuInput();
   EXPECT_EQ(menuCursor, 2);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(0)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_MOVE)), 2);
 
   // Released and pressed again within the interval: acts at once.
   keyboardInput.down = 0;
@@ -53,8 +53,8 @@ TEST_F(MenuInput, BothButtonsGiveCancelAndPlayBothSounds) {
   joystickInput.button2 = 1;
   handleMenuInput();
   EXPECT_EQ(menuAction, MENU_ACTION_CANCEL);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(2)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CANCEL)), 1);
   const SoundCall* last = lastSoundCall(SOUND_CALL_CHUNK);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->channel, 1);
@@ -94,7 +94,7 @@ TEST_F(MenuInput, MapCursorRepeatsAfter333msAndZeroStepsStillSound) {
   handleMapCursorInput(0, 0, 0, 0);
   EXPECT_EQ(mapCursorRow, 0);
   EXPECT_EQ(menuLastDirection, 1);  // not the map's business
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(0)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_MOVE)), 1);
 }
 
 TEST_F(MenuInput, SetupCursorWrapsAndSkipsWithoutWrapping) {

@@ -92,10 +92,10 @@ TEST_F(CampaignMap, RevealTakesNoInputThenSoundsOnce) {
   setKey(SDLK_x, false);
   frameAt(50016 + MAP_REVEAL_MS);
   EXPECT_EQ(screenPhase, 'D');
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
   EXPECT_EQ(mapCursorColumn, 1);
   frameAt(50016 + MAP_REVEAL_MS + 16);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
 }
 
 TEST_F(CampaignMap, CursorWrapsOnBothAxes) {
@@ -152,7 +152,7 @@ TEST_F(CampaignMap, C0ClearedLocksTheCursorOnAreaX) {
   headlessClearSoundLog();
   keyboardInput.left = 1;
   frameAt(nowMs + 1000);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(0)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_MOVE)), 1);
   EXPECT_EQ(mapCursorColumn, AREA_X_COLUMN);
   EXPECT_EQ(mapCursorRow, AREA_X_ROW);
   keyboardInput = {};

@@ -62,7 +62,7 @@ TEST_F(ResultScreen, EntryBooksTheLastMissionOnceAndSilencesTheMission) {
   EXPECT_EQ(countSoundCalls(SOUND_CALL_HALT_MUSIC, 0), 1);
   const SoundCall* voice = lastSoundCall(SOUND_CALL_CHUNK);
   ASSERT_NE(voice, nullptr);
-  EXPECT_EQ(voice->id, voiceId(1));
+  EXPECT_EQ(voice->id, voiceId(VOICE_MOERO_TAIYOH));
   EXPECT_EQ(voice->channel, 0);
   frameAt(1000);
   EXPECT_EQ(runTotals.destroyed, 133);  // booked once

@@ -28,7 +28,7 @@ TEST_F(SetupScreen, FittingNeedsTheItemPoints) {
   EXPECT_EQ(equipmentSlots[SLOT_ZYOSYU].chosen, 0);
   const SoundCall* refusal = lastSoundCall(SOUND_CALL_CHUNK);
   ASSERT_NE(refusal, nullptr);
-  EXPECT_EQ(refusal->id, switchId(2));
+  EXPECT_EQ(refusal->id, switchId(SWITCH_CANCEL));
   EXPECT_EQ(refusal->channel, 1);
 
   press(MENU_ACTION_CONFIRM, SLOT_SCANNER);
@@ -75,7 +75,7 @@ TEST_F(SetupScreen, RowsComeInThenTheScreenTurnsInteractive) {
   EXPECT_EQ(menuCursor, 0);
   frameAt(10000 + SETUP_ROWS_IN_MS);
   EXPECT_EQ(screenPhase, 'F');
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
 }
 
 TEST_F(SetupScreen, UnownedRowsAreSkippedAfter2010ms) {
@@ -137,7 +137,7 @@ TEST_F(SetupScreen, LaunchBooksTheMissionAndBlocks) {
   EXPECT_EQ(setupSlideOffset, SETUP_SLIDE_START);
   EXPECT_EQ(missionType, 2);
   EXPECT_EQ(remainingPoints, 1500);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(0)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 1);
   EXPECT_NE(lastSoundCall(SOUND_CALL_HALT_MUSIC), nullptr);
 }
 
@@ -169,8 +169,8 @@ TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
     EXPECT_EQ(screenPhase, s.phase) << s.at;
     EXPECT_EQ(screenState, SCREEN_FIRST_SETUP);
   }
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(2)), 1);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CANCEL)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
   uint32_t slept = headless.delayedMsTotal;
   missionType = 0;
   remainingPoints = 7;
@@ -180,7 +180,7 @@ TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
   EXPECT_EQ(screenPhase, 'A');
   EXPECT_EQ(weatherCode, FIRST_MISSION_WEATHER);
   EXPECT_EQ(headless.delayedMsTotal - slept, uint32_t(LAUNCH_PAUSE_MS));
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(0)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 1);
   EXPECT_EQ(missionType, 0);  // no table parameters for the first mission
   EXPECT_EQ(remainingPoints, 7);
 }

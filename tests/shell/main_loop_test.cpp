@@ -122,7 +122,7 @@ TEST(MainLoopStartUp, ShowsTheLoadingLinesThenPlaysVoiceOne) {
   EXPECT_EQ(headless.flipCount, 5);  // loading screen, joystick, sound check, image check, image convert
   const SoundCall* last = lastSoundCall(SOUND_CALL_CHUNK);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->id, voiceId(1));
+  EXPECT_EQ(last->id, voiceId(VOICE_MOERO_TAIYOH));
   EXPECT_EQ(last->channel, 0);
   EXPECT_EQ(last->loops, 0);
   harnessStop();
@@ -140,7 +140,7 @@ TEST(MainLoopShutdown, ReleasesInOrderAfterTheExitVoice) {
   ASSERT_GE(headless.soundLogCount, 2);
   EXPECT_EQ(headless.soundLog[0].kind, SOUND_CALL_HALT_MUSIC);
   EXPECT_EQ(headless.soundLog[1].kind, SOUND_CALL_CHUNK);
-  EXPECT_EQ(headless.soundLog[1].id, voiceId(2));
+  EXPECT_EQ(headless.soundLog[1].id, voiceId(VOICE_BYE_BYE));
   EXPECT_EQ(headless.soundLog[1].channel, -1);
   // Audio closed, joystick closed, the thirteen sheets (craft first), the fonts, then SDL.
   ASSERT_GE(headless.traceCount, 3);

@@ -37,6 +37,81 @@ TEST_F(SoundBank, SoundCheckPlaysEverySoundFor48msAtVolume33ThenSetsTheNormalVol
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC_VOLUME)->volume, 115);
 }
 
+// The names the callers play by must be the sounds the test screen shows under those captions.
+TEST(SoundNames, EachNamedIdIsTheSoundOfItsCaption) {
+  struct Named {
+    int id;
+    const char* caption;
+  };
+  const Named effects[] = {
+      {SE_MY_BULLET, "MY BULLET"},       {SE_MY_BOMB, "MY BOMB"},
+      {SE_LASER, "LASER"},               {SE_BOOST, "BOOST"},
+      {SE_YACCHIMATTA, "YACCHIMATTA"},   {SE_DAMAGE, "DAMAGE"},
+      {SE_LOCK_ON, "LOCK ON"},           {SE_ENEMY_BULLET, "ENEMY BULLET"},
+      {SE_ENEMY_DESTROY_1, "ENEMY DESTROY 1"}, {SE_ENEMY_DESTROY_2, "ENEMY DESTROY 2"},
+      {SE_HIT_1, "HIT 1"},               {SE_HIT_2, "HIT 2"},
+      {SE_ITEM_GET, "ITEM GET"},         {SE_UNMOUFO, "UNMOUFO"},
+      {SE_ROUND_DESTROY, "ROUND DESTROY"}, {SE_ROUND_HIT, "ROUND HIT"},
+      {SE_TOKUBAN, "TOKUBAN!?"},
+  };
+  for (const Named& n : effects) {
+    ASSERT_TRUE(n.id >= 0 && n.id < SE_COUNT) << n.caption;
+    EXPECT_STREQ(seCaptions[n.id], n.caption);
+  }
+  const Named voices[] = {
+      {VOICE_ARE_YOU_READY, "ARE YOU READY?"},
+      {VOICE_MOERO_TAIYOH, "MOERO TAIYOH"},
+      {VOICE_BYE_BYE, "BYE BYE"},
+      {VOICE_EXPANTION_EQUIPMENT_ITEM, "EXPANTION EQUIPMENT ITEM"},
+      {VOICE_ENERGY_SOURCE, "ENERGY SOURCE"},
+      {VOICE_EQUIPMENT_SLOT_KAKUTYOU, "EQUIPMENT SLOT KAKUTYOU"},
+      {VOICE_SHIREITOH_DESTROYED, "SHIREITOH DESTROYED"},
+      {VOICE_KOUZYOU_DESTROYED, "KOUZYOU DESTROYED"},
+      {VOICE_KUUKOU_DESTROYED, "KUUKOU DESTROYED"},
+      {VOICE_MINATO_DESTROYED, "MINATO DESTROYED"},
+      {VOICE_ATARI, "ATARI"},
+      {VOICE_HAZURE, "HAZURE"},
+      {VOICE_ENEGRY_YA_BUY_DEATH, "ENEGRY, YA BUY DEATH"},
+      {VOICE_KAIZYOU_KICHI_GA_YABAI_SHINISOU, "KAIZYOU KICHI GA YABAI SHINISOU"},
+      {VOICE_YARARETA_YO, "YARARETA YO"},
+      {VOICE_FLASH_BOMB, "FLASH BOMB!"},
+      {VOICE_KAIZOH_SHITAYO, "KAIZOH SHITAYO"},
+      {VOICE_SOUBI_HAZURETA, "SOUBI HAZURETA"},
+      {VOICE_SHIELD_SOURCE, "SHIELD SOURCE"},
+      {VOICE_ENERGY_KAIFUKU_SPEED_UP, "ENERGY KAIFUKU SPEED UP"},
+      {VOICE_SHIELD_KAIFUKU_SPEED_UP, "SHIELD KAIFUKU SPEED UP"},
+      {VOICE_PANEL_KOAWRETA, "PANEL KOAWRETA"},
+      {VOICE_MATASETANA, "MATASETANA"},
+      {VOICE_SARABAZYA, "SARABAZYA"},
+      {VOICE_ATOHA_TANONDA_ZO, "ATOHA TANONDA ZO"},
+      {VOICE_KOREMADEKA, "KOREMADEKA"},
+      {VOICE_BANZAI, "BANZAI"},
+      {VOICE_UFO_POWER, "UFO POWER"},
+      {VOICE_SARABA, "SARABA"},
+      {VOICE_KICHI_ATTACK_POWER_UP, "KICHI ATTACK POWER UP"},
+      {VOICE_SHISETSU_FUKKATSU, "SHISETSU FUKKATSU"},
+      {VOICE_KICHI_ENERGY_SOURCE, "ENERGY SOURCE"},
+  };
+  for (const Named& n : voices) {
+    ASSERT_TRUE(n.id >= 0 && n.id < VOICE_COUNT) << n.caption;
+    EXPECT_STREQ(voiceCaptions[n.id], n.caption);
+  }
+  const Named tracks[] = {
+      {MUSIC_SETUP, "SETUP"},        {MUSIC_AREA_A, "AREA A"},     {MUSIC_AREA_B, "AREA B"},
+      {MUSIC_AREA_C, "AREA C"},      {MUSIC_AREA_D, "AREA D"},     {MUSIC_CLEAR, "CLEAR"},
+      {MUSIC_ENDING, "ENDING"},      {MUSIC_BOSS_B, "BOSS B"},     {MUSIC_BOSS_C, "BOSS C"},
+      {MUSIC_BOSS_D, "BOSS D"},      {MUSIC_BOSS_A, "BOSS A"},     {MUSIC_KUUSEN_A, "KUUSEN A"},
+      {MUSIC_KUUSEN_B, "KUUSEN B"},  {MUSIC_KUUSEN_C, "KUUSEN C"}, {MUSIC_KUUSEN_D, "KUUSEN D"},
+      {MUSIC_ISEKI, "ISEKI"},        {MUSIC_KESSEN, "KESSEN"},     {MUSIC_AREA_E, "AREA E"},
+      {MUSIC_BOSS_E, "BOSS E"},      {MUSIC_SENKAN_A, "SENKAN A"}, {MUSIC_SENKAN_B, "SENKAN B"},
+      {MUSIC_SENKAN_C, "SENKAN C"},  {MUSIC_SENKAN_E, "SENKAN E"},
+  };
+  for (const Named& n : tracks) {
+    ASSERT_TRUE(n.id >= 0 && n.id < MUSIC_TRACK_COUNT) << n.caption;
+    EXPECT_STREQ(musicTrackCaptions[n.id], n.caption);
+  }
+}
+
 TEST_F(SoundBank, OutOfRangeIndicesPlayNothing) {
   playSe(-1, 0, 0);
   playSe(SE_COUNT, 0, 0);
@@ -52,20 +127,20 @@ TEST_F(SoundBank, HitSoundPlaysAtMostOnceEvery450ms) {
   playThrottledHitSound(0);
   nowMs = 10449;
   playThrottledHitSound(0);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(10)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ATARI)), 1);
   nowMs = 10450;
   playThrottledHitSound(0);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(10)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ATARI)), 2);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 5);
   // An unknown n plays nothing but still blocks the next 450 ms.
   nowMs = 20000;
   playThrottledHitSound(7);
   nowMs = 20300;
   playThrottledHitSound(1);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(11)), 0);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_HAZURE)), 0);
   struct Case {
     int n, id, channel;
-  } cases[] = {{1, voiceId(11), 5}, {2, switchId(0), 0}, {3, switchId(2), 0}, {4, voiceId(14), 7}};
+  } cases[] = {{1, voiceId(VOICE_HAZURE), 5}, {2, switchId(SWITCH_MOVE), 0}, {3, switchId(SWITCH_CANCEL), 0}, {4, voiceId(VOICE_YARARETA_YO), 7}};
   for (const Case& c : cases) {
     nowMs += 450;
     playThrottledHitSound(c.n);

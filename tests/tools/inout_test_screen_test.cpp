@@ -89,8 +89,8 @@ TEST_F(InoutTestScreen, HeldKeysRepeatOnlyAfterMoreThan200ms) {
   step(PLAY, 3000);
   step(PLAY, 3200);
   step(PLAY, 3201);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(0)), 2);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 2);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 2);
 }
 
 TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic) {
@@ -101,8 +101,8 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
   } cases[] = {
       {0, SOUND_CALL_MUSIC, 0, -1, -1},        {5, SOUND_CALL_MUSIC, 17, -1, -1},
       {14, SOUND_CALL_MUSIC, 10, -1, -1},      {22, SOUND_CALL_MUSIC, 6, -1, -1},
-      {23, SOUND_CALL_CHUNK, voiceId(0), 0, 0}, {54, SOUND_CALL_CHUNK, voiceId(31), 0, 0},
-      {55, SOUND_CALL_CHUNK, seId(0), 0, 0},    {71, SOUND_CALL_CHUNK, seId(16), 0, 0},
+      {23, SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY), 0, 0}, {54, SOUND_CALL_CHUNK, voiceId(VOICE_KICHI_ENERGY_SOURCE), 0, 0},
+      {55, SOUND_CALL_CHUNK, seId(SE_MY_BULLET), 0, 0},    {71, SOUND_CALL_CHUNK, seId(SE_TOKUBAN), 0, 0},
   };
   for (const Case& c : cases) {
     menuCursor = c.row;
@@ -110,7 +110,7 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
     press(PLAY);
     ASSERT_GE(headless.soundLogCount, 3) << c.row;
     // The confirm sound, the row's sound, then the music resumed.
-    EXPECT_EQ(headless.soundLog[0].id, switchId(1)) << c.row;
+    EXPECT_EQ(headless.soundLog[0].id, switchId(SWITCH_CONFIRM)) << c.row;
     EXPECT_EQ(headless.soundLog[0].channel, 1) << c.row;
     const SoundCall& played = headless.soundLog[1];
     EXPECT_EQ(played.kind, c.kind) << c.row;
@@ -147,8 +147,8 @@ TEST_F(InoutTestScreen, BothButtonsPlayBothSoundsRunNoRowAndCancel) {
   menuCursor = 0;
   headlessClearSoundLog();
   press(BOTH);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
-  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(2)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CANCEL)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
   EXPECT_EQ(screenState, SCREEN_TITLE);  // nothing played, so the cancel leaves
 }

@@ -211,7 +211,7 @@ TEST_F(MapEditor, OnlyTheFirstHeldDirectionAndButtonCountAndHeldOnesRepeat) {
     headlessClearSoundLog();
     press(FOCUS);
     EXPECT_EQ(editorFocus, want);
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(1)), 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
   }
 }
 

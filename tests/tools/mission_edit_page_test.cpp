@@ -28,7 +28,7 @@ TEST_F(MissionEditPage, UpAndDownOnlyPlayTheMoveSound) {
     headlessClearSoundLog();
     hold({key});
     runPasses(1);
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(0)), 1) << key;
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_MOVE)), 1) << key;
     EXPECT_EQ(menuCursor, 0);
     EXPECT_EQ(screenState, SCREEN_MISSION_EDIT);
   }

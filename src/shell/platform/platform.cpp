@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "shell/platform/platform_headless.h"
+#include "shell/platform/platform_x11.h"
 #include "shell/sheet_blit.h"
 
 HeadlessPlatform headless;
@@ -109,12 +110,39 @@ Uint8 platformJoystickButton(SDL_Joystick* joystick, int button) {
 
 // ---- video ----
 
+static bool environmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+static bool videoDriverIs(const char* name) {
+  char driver[32];
+  return SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, name) == 0;
+}
+
+// When no display answers, SDL quietly falls back to a driver that draws off screen, and the
+// game would run unseen for ever. A driver named on purpose (tests, benchmarks) is kept.
+static bool offScreenByFallback() {
+  if (headless.active || environmentSet("SDL_VIDEODRIVER") || environmentSet("SDL_VIDEO_DRIVER")) return false;
+  return videoDriverIs("offscreen") || videoDriverIs("dummy");
+}
+
 bool platformInit() {
   // The full-screen mode is scaled up to the desktop by the compatibility layer. Nearest
   // neighbour keeps the pixel art crisp and costs well under half the default smooth filter;
   // a player's own setting is left alone.
   setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
-  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) != -1;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) == -1) return false;
+  if (offScreenByFallback()) {
+    if (environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY"))
+      SDL_SetError("No display could be opened: the display named by DISPLAY or WAYLAND_DISPLAY did not answer;"
+                   " start VELMORANTH from a desktop session, or set DISPLAY to a running X server");
+    else
+      SDL_SetError("No display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set;"
+                   " start VELMORANTH from a desktop session, or set DISPLAY to a running X server");
+    return false;
+  }
+  return true;
 }
 
 void platformQuit() {
@@ -129,6 +157,11 @@ int platformDesktopBitsPerPixel() {
   const SDL_VideoInfo* info = SDL_GetVideoInfo();
   if (headless.active || info == nullptr || info->vfmt == nullptr || info->vfmt->BitsPerPixel == 0) return 32;
   return info->vfmt->BitsPerPixel;
+}
+
+// Full screen is the window manager's work under the compatibility layer; see platform_x11.h.
+static void keepFullScreenWhole(Uint32 flags) {
+  if ((flags & SDL_FULLSCREEN) != 0 && videoDriverIs("x11")) coverDisplayWithoutWindowManager();
 }
 
 // The mode last set, for setting it again when a switch fails.
@@ -153,6 +186,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     }
   } else {
     surface = SDL_SetVideoMode(width, height, bpp, flags);
+    if (surface != nullptr) keepFullScreenWhole(flags);
   }
   if (surface != nullptr) {
     modeWidth = width;
