@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -88,6 +89,12 @@ void releaseBenchSheets() {
   harnessKeepsLoadedSheets = false;
 }
 
+double threadMs() {
+  timespec now = {};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 const SdlFloor& sdlFloor() {
   static const SdlFloor floor = measureFloor();
   return floor;
@@ -105,4 +112,10 @@ void reportFrame(benchmark::State& state, double frameMs) {
   state.counters["budget_ms"] = 16;
   reportFloor(state);
   if (sdlFloor().screenCopyMs > 0) state.counters["in_copies"] = frameMs / sdlFloor().screenCopyMs;
+}
+
+void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs) {
+  reportFrame(state, frameMs);
+  state.counters["sdl_ms"] = sdlMs;
+  state.counters["vs_faster"] = frameMs / (sdlMs < frameMs ? sdlMs : frameMs);
 }

@@ -1,8 +1,11 @@
 // What the frame benchmarks share: the image sheets loaded once for the whole run (and freed
 // at its end), the SDL floor measured once in the same run, and the counters every frame
-// benchmark prints beside its time: the 16 ms budget and the floor.
+// benchmark prints beside its time: the 16 ms budget, the floor, and the same frame drawn by
+// SDL's plain blit.
 #pragma once
 #include <benchmark/benchmark.h>
+
+#include "shell/sheet_blit.h"
 
 // Inside a harness session: every sheet of the data folder, read on the first call only.
 void loadBenchSheetsOnce();
@@ -19,7 +22,43 @@ struct SdlFloor {
 };
 const SdlFloor& sdlFloor();
 
+// The processor time of the calling thread, in milliseconds: what a step or a frame costs the
+// game itself, whatever else the machine runs meanwhile.
+double threadMs();
+
 // The three floors as counters of a benchmark.
 void reportFloor(benchmark::State& state);
 // frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
 void reportFrame(benchmark::State& state, double frameMs);
+// The same and, beside the game's frame, the frame by SDL's plain blit: sdl_ms, and vs_faster,
+// the game's frame over the faster of the two (1 where the game's path is the faster).
+void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs);
+
+// Each iteration times FRAME_BLOCK frames by the game's path and as many by SDL's plain blit,
+// the order swapped every iteration so that neither way always comes first; a block covers every
+// phase of the frame counters, so both ways draw alike. prepare runs untimed before each frame.
+// The times are the thread's processor time, so that the pair stays fair on a busy machine.
+enum { FRAME_BLOCK = 12 };
+template <typename Prepare, typename Frame>
+void timeFramesBothWays(benchmark::State& state, Prepare prepare, Frame frame) {
+  double totalMs[2] = {0, 0};
+  int frames[2] = {0, 0};
+  int iteration = 0;
+  for (auto _ : state) {
+    for (int half = 0; half < 2; ++half) {
+      const int way = (iteration + half) % 2;  // 0 the game's path, 1 SDL's plain blit
+      setSheetBlitMode(way == 0 ? SHEET_BLIT_BY_RULE : SHEET_BLIT_PLAIN);
+      for (int f = 0; f < FRAME_BLOCK; ++f) {
+        prepare();
+        const double start = threadMs();
+        frame();
+        benchmark::ClobberMemory();
+        totalMs[way] += threadMs() - start;
+        ++frames[way];
+      }
+    }
+    ++iteration;
+  }
+  setSheetBlitMode(SHEET_BLIT_BY_RULE);
+  reportFrameBothWays(state, totalMs[0] / frames[0], totalMs[1] / frames[1]);
+}

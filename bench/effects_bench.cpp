@@ -62,21 +62,19 @@ void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
   }
   frameParity = 1;
   framePhase3 = 0;
-  double totalMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    resetEffectPools();
-    fillEveryPool();
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    // The player step's order.
-    updateEffectsUnderCraft();
-    updateEffectsOverCraft();
-    updateItemGetEffects();
-    benchmark::DoNotOptimize(screenSurface->pixels);
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  reportFrame(state, totalMs / double(state.iterations()));
+  timeFramesBothWays(
+      state,
+      [] {
+        resetEffectPools();
+        fillEveryPool();
+      },
+      [] {
+        // The player step's order.
+        updateEffectsUnderCraft();
+        updateEffectsOverCraft();
+        updateItemGetEffects();
+        benchmark::DoNotOptimize(screenSurface->pixels);
+      });
   for (size_t i = 0; i < sizeof effectSheets / sizeof effectSheets[0]; ++i) {
     if (*effectSheets[i] != saved[i]) platformFreeSurface(*effectSheets[i]);
     *effectSheets[i] = saved[i];

@@ -53,17 +53,12 @@ void startHeaviestField() {
 
 void BM_HeaviestFieldFrame(benchmark::State& state) {
   startHeaviestField();
-  double totalMs = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+  timeFramesBothWays(state, [] {}, [] {
     drawFieldBackground();
     composeEndingFrame();
     drawSmallMap(162);
     frameParity ^= 1;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  reportFrame(state, totalMs / double(state.iterations()));
+  });
   state.counters["map_cells"] = double(mapWidth * mapHeight);
   harnessStop();
 }

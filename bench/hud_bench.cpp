@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "bench_support.h"
 #include "field/weather.h"
 #include "harness/harness.h"
 #include "player/kaizyou_kichi.h"
@@ -40,6 +41,7 @@ void fillPickups() {
 }
 
 void BM_HeaviestHudFrame(benchmark::State& state) {
+  sdlFloor();
   harnessStart();
   harnessLoadImages();
   for (int s = 0; s < EQUIPMENT_SLOT_COUNT; ++s) equipmentSlots[s].owned = equipmentSlots[s].fitted = 1;
@@ -57,21 +59,17 @@ void BM_HeaviestHudFrame(benchmark::State& state) {
   nowMs = 100000;
   frameParity = 0;
   framePhase4 = 0;
-  double totalMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fillPickups();
-    zyosyuRefreshTime = targetPointerTime = nowMs - 250;
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    updatePickups();
-    updateTargetPointers();
-    drawStatusPanels();
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  timeFramesBothWays(
+      state,
+      [] {
+        fillPickups();
+        zyosyuRefreshTime = targetPointerTime = nowMs - 250;
+      },
+      [] {
+        updatePickups();
+        updateTargetPointers();
+        drawStatusPanels();
+      });
   state.counters["pickups"] = PICKUP_COUNT;
   harnessStop();
 }

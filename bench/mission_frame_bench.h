@@ -3,7 +3,6 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 
 #include "bench_support.h"
@@ -50,22 +49,14 @@ inline void launchBenchLastFight() {
   nowMs = 1000;
 }
 
-// One mission frame per iteration, the world's clock moving on; prepare runs untimed before each.
+// Mission frames by both ways, the world's clock moving on; prepare runs untimed before each.
 template <typename Prepare>
 void timeMissionFrames(benchmark::State& state, Prepare prepare) {
-  double totalMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    prepare();
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
+  timeFramesBothWays(state, prepare, [] {
     stepFrameCounters();
     runMissionFrame();
     nowMs += 16;
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  reportFrame(state, totalMs / double(state.iterations()));
+  });
 }
 
 // The last boss in its fight with the formation held over the screen, every tile standing and

@@ -86,9 +86,7 @@ BENCHMARK(BM_WeaponsFrameEverySlotBusy)->ArgName("homing")->Arg(0)->Arg(1)->Unit
 
 void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
   launchWeaponsMission();
-  double totalMs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
+  timeFramesBothWays(state, [] {
     resetEffectPools();
     fillPool(dangoPool, 9);
     fillPool(hoshiPool, 9);
@@ -106,14 +104,7 @@ void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
       y.coreHp = 40;
       for (uint32_t& alive : y.partAlive) alive = 1;
     }
-    state.ResumeTiming();
-    auto start = std::chrono::steady_clock::now();
-    runFlashBombBlast();
-    benchmark::ClobberMemory();
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["frame_ms"] = totalMs / double(state.iterations());
-  state.counters["budget_ms"] = 16;
+  }, [] { runFlashBombBlast(); });
   harnessStop();
 }
 BENCHMARK(BM_FlashBombBlastEveryPoolFull)->Unit(benchmark::kMillisecond);

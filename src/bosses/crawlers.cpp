@@ -28,6 +28,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -37,8 +38,8 @@ uint32_t lastHebiSpawnMs = 0;
 uint32_t hebiMinuteSpawnMs = 0;
 CrawlerRecord kuroHebi = {};
 
-bool inCrawlerVisibleZone(float x, float y) { return x >= -72 && x < 672 && y >= -72 && y < 447; }
-bool inCrawlerOuterZone(float x, float y) { return x >= -144 && x < 744 && y >= -144 && y < 519; }
+bool inCrawlerVisibleZone(float x, float y) { return insideLargeBoxLowEdgesIn(x, y); }
+bool inCrawlerOuterZone(float x, float y) { return insideOuterBoxLowEdgesIn(x, y); }
 bool inHebiInnerZone(float x, float y) { return x >= 48 && x < 552 && y >= 24 && y < 351; }
 bool inMukadeInnerZone(float x, float y) { return x >= 168 && x < 432 && y >= 72 && y < 303; }
 
@@ -342,7 +343,7 @@ bool ramSeaBase(CrawlerRecord& c, const SDL_Rect* boxes) {
                                     c.segX[HEAD], c.segY[HEAD]);
       if (c.state == CRAWLER_FREE) return false;
     }
-    if (c.segX[i] > -72 && c.segX[i] < 672 && c.segY[i] > -72 && c.segY[i] < 447) {
+    if (insideLargeBox(c.segX[i], c.segY[i])) {
       playSe(SE_ROUND_HIT, 0, 1);
       explosionSmallAt((c.segX[i] + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f,
                        (c.segY[i] + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
@@ -412,9 +413,6 @@ void stepActiveMukade(CrawlerRecord& c) {
 }
 
 // ---- KURO HEBI ----
-
-// UNMO MI's states as its boss writes and reads them, and the channel of its hum.
-enum { UFO_ABSENT = 0, UFO_RELEASED = 1, UFO_COLLECTED = 3, UFO_HUM_CHANNEL = 7 };
 
 bool kuroHebiInRuin() { return areaLetter == 'C' && missionNumber == 0; }
 
@@ -487,7 +485,7 @@ void defeatKuroHebi(CrawlerRecord& c) {
   } else {
     c.state = KURO_HEBI_UFO_OUT;
     c.timerMs = nowMs;
-    unmoMi.state = UFO_RELEASED;
+    unmoMi.state = UNMO_RELEASED;
   }
   rewardEnergy(0, 132.3f, hx, hy);
   playSe(SE_HIT_2, 0, 5);
@@ -497,7 +495,7 @@ void defeatKuroHebi(CrawlerRecord& c) {
 
 // The UFO is collected, or ended unclaimed once its window has passed.
 void waitForUfo(CrawlerRecord& c) {
-  if (unmoMi.state >= UFO_COLLECTED) {
+  if (unmoMi.state >= UNMO_TOUCHED) {
     ++c.phaseCounter;
     if (c.phaseCounter <= 37) return;
     c.state = KURO_HEBI_DONE;
@@ -505,12 +503,12 @@ void waitForUfo(CrawlerRecord& c) {
     return;
   }
   if (nowMs - c.timerMs < KURO_HEBI_UFO_WINDOW_MS) return;
-  if (unmoMi.x >= -24 && unmoMi.x <= 599 && unmoMi.y >= -24 && unmoMi.y <= 375) {
+  if (insideScreenWindow(unmoMi.x, unmoMi.y)) {
     explosionBigAt(unmoMi.x, unmoMi.y);
     playSe(SE_HIT_2, 0, 5);
-    platformHaltChannel(UFO_HUM_CHANNEL);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
   }
-  unmoMi.state = UFO_ABSENT;
+  unmoMi.state = UNMO_ABSENT;
   c.state = KURO_HEBI_UFO_MISSED;
   returnToMission();
 }

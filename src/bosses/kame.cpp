@@ -159,7 +159,8 @@ PointF weaponPosition(int slot) {
   if (homingWeapons()) return {homingBombs.x[slot], homingBombs.y[slot]};
   return {bombs[slot].x, bombs[slot].y};
 }
-void plainWeaponHook(int* hp, int slot) {
+// The damage of whichever kind of bomb weaponOver tested.
+void damageByHomingOrPlainBomb(int* hp, int slot) {
   if (homingWeapons()) damageByHomingBomb(hp, slot);
   else damageByBomb(hp, slot);
 }
@@ -297,9 +298,9 @@ void takeBombHits() {
     const int p = partUnder(boxes, slot);
     if (p >= 0) {
       const PointF w = weaponPosition(slot);
-      if (parts[p].kind == SMALL) plainWeaponHook(&k.partHp[p], slot);
+      if (parts[p].kind == SMALL) damageByHomingOrPlainBomb(&k.partHp[p], slot);
       else if (k.partState[p] == 1) damageKamePartByBomb(&k.partHp[p], slot);
-      else plainWeaponHook(&k.totalHp, slot);
+      else damageByHomingOrPlainBomb(&k.totalHp, slot);
       explosionSmallAt((k.x + parts[p].anchorX + w.x) * 0.5f, (k.y + parts[p].anchorY + w.y) * 0.5f);
     }
     if (k.totalHp > 0) playSe(SE_ROUND_HIT, 0, 1);
@@ -407,7 +408,7 @@ void passingWreck() {
     if (!weaponOver(&body, slot)) continue;
     const PointF w = weaponPosition(slot);
     k.wreckHits += 1;
-    plainWeaponHook(&k.totalHp, slot);
+    damageByHomingOrPlainBomb(&k.totalHp, slot);
     playSe(SE_ROUND_HIT, 0, 1);
     playThrottledHitSound(HIT_SOUND_ATARI);
     explosionSmallAt(w.x, w.y);

@@ -21,6 +21,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -212,7 +213,7 @@ void fight() {
   wrapWorldPositionHalf(&b.x, &b.y);
   launchFromShiroYakkai();
   // Out of view it keeps its course and keeps launching.
-  if (!(b.x > -288.0f && b.x < 888.0f && b.y > -144.0f && b.y < 519.0f)) return;
+  if (!insideYakkaiBox(b.x, b.y)) return;
   turnWhenDue();
   runCarrierInView(b, shiroYakkaiKind);
   if (b.coreAlive == 1 && b.coreHp <= 0) destroyBoss();
@@ -237,7 +238,7 @@ void awaitUfo() {
   if (nowMs - b.timerMs < UFO_WINDOW_MS) return;
   const float ux = unmoKika.x;
   const float uy = unmoKika.y;
-  if (ux >= -24.0f && ux <= 599.0f && uy >= -24.0f && uy <= 375.0f) {
+  if (insideScreenWindow(ux, uy)) {
     explosionBigAt(ux, uy);
     playSe(SE_HIT_2, 0, 5);
     platformHaltChannel(UNMO_HUM_CHANNEL);

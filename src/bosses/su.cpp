@@ -23,6 +23,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
@@ -158,7 +159,7 @@ void spawnNest(const NestKind& k, const char* name, float x, float y) {
 }
 
 bool insideAppearWindow(const SuRecord& s) { return s.x > -96 && s.x < 696 && s.y > -96 && s.y < 471; }
-bool insideViewWindow(const SuRecord& s) { return s.x > -96 && s.x < 696 && s.y > -72 && s.y < 447; }
+bool insideViewWindow(const SuRecord& s) { return insideWideBox(s.x, s.y); }
 
 void stepAppearing(SuRecord& s) {
   moveAngle24Layer15(float(s.heading), &s.x, &s.y, s.speed * 0.5f);
@@ -184,7 +185,7 @@ void hatch(SuRecord& s) {
     s.partAlive[p] = 0;
     if (p != SU_CORE) explosionMediumAt(cornerX(s, p), cornerY(s, p));
   }
-  if (s.x > -96 && s.x < 696 && s.y > -72 && s.y < 447) explosionMediumAt(s.x, s.y);
+  if (insideWideBox(s.x, s.y)) explosionMediumAt(s.x, s.y);
 }
 
 void wander(SuRecord& s) {

@@ -12,6 +12,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -83,7 +84,7 @@ void armCarrier(YakkaiRecord& r) {
 void arrive(YakkaiRecord& r) {
   moveDir32Layer30(r.direction, &r.x, &r.y, r.speed * 2.0f / 3.0f);
   wrapWorldPositionHalf(&r.x, &r.y);
-  if (r.x > -288.0f && r.x < 888.0f && r.y > -144.0f && r.y < 519.0f) drawStartEneBoss(r.animCounter, r.x, r.y);
+  if (insideYakkaiBox(r.x, r.y)) drawStartEneBoss(r.animCounter, r.x, r.y);
   if (r.animCounter >= ARRIVAL_LAST_FRAME) {
     r.animCounter = 0;
     r.state = YAKKAI_ACTIVE;

@@ -20,6 +20,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -86,7 +87,7 @@ void hitByShot(ZyamaRecord& r, const ZyamaKind& kind, bool rear) {
 const ZyamaKind zyamaKind = {drawBossBPartD, drawZyamaCore, GATE_ALWAYS, GATE_ALWAYS, GATE_AFTER_EXPLOSION,
                              GATE_AFTER_EXPLOSION, 0.003f, 0.005f, 0.013f, 0.024f, 0.53f};
 
-bool insideView(const ZyamaRecord& r) { return r.x > -96.0f && r.x < 696.0f && r.y > -72.0f && r.y < 447.0f; }
+bool insideView(const ZyamaRecord& r) { return insideWideBox(r.x, r.y); }
 
 void standPieces(ZyamaRecord& r, int32_t coreHp, int32_t bayHp) {
   r.coreAlive = 1;
@@ -116,7 +117,7 @@ void enter(ZyamaRecord& r) {
 }
 
 void leave(ZyamaRecord& r) {
-  if (r.x > -96.0f && r.x < 696.0f && r.y > -72.0f && r.y < 447.0f) {
+  if (insideWideBox(r.x, r.y)) {
     explosionMediumAt(r.x, r.y);
     explosionMediumAt(r.x, r.y + 24);
     explosionMediumAt(r.x + 48, r.y);
@@ -132,10 +133,9 @@ void ramSeaBase(ZyamaRecord& r) {
   SDL_Rect body = zyamaBodyBox(r);
   if (overlapsKaizyouKichi(&body) != 1) return;
   markKaizyouKichiUnderAttack();
-  if (r.x > -72.0f && r.x < 672.0f && r.y > -72.0f && r.y < 447.0f) {
+  if (insideLargeBox(r.x, r.y)) {
     playSe(SE_ROUND_HIT, 0, 1);
-    explosionSmallAt((r.x + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f,
-                     (r.y + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
+    explosionSmallAt((r.x + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f, (r.y + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
   }
   kaizyouKichiShield -= r.speed * 11.0f;
   r.contactMs = nowMs;

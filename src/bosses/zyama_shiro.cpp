@@ -16,6 +16,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -136,7 +137,7 @@ void awaitUfo() {
   }
   if (nowMs - b.timerMs < UFO_WINDOW_MS) return;
   // A UFO wandering off screen goes silently.
-  if (unmoIwa.x >= -24.0f && unmoIwa.x <= 599.0f && unmoIwa.y >= -24.0f && unmoIwa.y <= 375.0f) {
+  if (insideScreenWindow(unmoIwa.x, unmoIwa.y)) {
     explosionBigAt(unmoIwa.x, unmoIwa.y);
     playSe(SE_HIT_2, 0, 5);
     platformHaltChannel(UNMO_HUM_CHANNEL);

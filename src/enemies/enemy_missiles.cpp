@@ -18,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -170,6 +171,7 @@ void shurikenContact(EnemyShotRecord& s, SDL_Rect& box) {
 void flyShuriken(EnemyShotRecord& s) {
   s.x += scrollDeltaDiv15.x + s.vx;
   s.y += scrollDeltaDiv15.y + s.vy;
+  // The shuriken's own box: the large box across, 24 pixels shorter at the top and the bottom.
   if (s.x <= -72.0f || s.x >= 672.0f || s.y <= -48.0f || s.y >= 423.0f) {
     s.state = 0;
     kiraiCount -= 1;

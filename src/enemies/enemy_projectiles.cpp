@@ -14,6 +14,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/hit_tests.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 
 namespace {
@@ -123,7 +124,7 @@ void flyBullet(EnemyShotRecord& b) {
   b.x += scrollDeltaDiv15.x + b.vx;
   b.y += scrollDeltaDiv15.y + b.vy;
   if (nowMs - b.birthMs >= BULLET_LIFE_MS) b.state = 3;
-  if (!(b.x > -24.0f && b.x < 624.0f && b.y > -24.0f && b.y < 399.0f)) {
+  if (!insideSmallBox(b.x, b.y)) {
     b.state = 0;
     return;
   }

@@ -9,18 +9,19 @@
 #include "enemies/small_enemies.h"
 #include "enemies/squids.h"
 #include "shell/effect_pool.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 
 // The wipes' bounds include the edges, unlike the ordinary visibility test.
 void explodeIfVisibleBig(int32_t mode, uint32_t state, float* x, float* y) {
   if (mode != 0 && mode != 1) return;
   if (state != 1 && state != 2) return;
-  if (*x >= -72.0f && *x <= 672.0f && *y >= -72.0f && *y <= 447.0f) explosionBigAt(*x, *y);
+  if (insideLargeBoxEdgesIn(*x, *y)) explosionBigAt(*x, *y);
 }
 
 void explodeIfVisibleSmall(int32_t mode, uint32_t* state, float* x, float* y) {
   if (*state != 1 && *state != 2) return;
-  if (!(*x >= -24.0f && *x <= 624.0f && *y >= -24.0f && *y <= 399.0f)) return;
+  if (!insideSmallBoxEdgesIn(*x, *y)) return;
   if (mode == 0) explosionSmallAt(*x, *y);
   else if (mode == 1) sparkAt(*x, *y);
 }

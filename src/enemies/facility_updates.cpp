@@ -21,6 +21,7 @@
 #include "screens/campaign_state.h"
 #include "shell/frame_pacer.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 

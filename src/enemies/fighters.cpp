@@ -19,6 +19,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 

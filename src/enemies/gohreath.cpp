@@ -13,6 +13,7 @@
 #include "screens/campaign_state.h"
 #include "shell/hit_tests.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 

@@ -23,6 +23,7 @@
 #include "shell/hit_tests.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -311,7 +312,7 @@ void emitSeaEnemySmoke(int32_t dying, int32_t value, int32_t limit, uint32_t* st
 
 void finishSeaEnemy(int32_t noReward, uint32_t* state, uint32_t* stampMs, float energy, int32_t points,
                     int32_t dropOneIn, float x, float y) {
-  const bool near = x > -144.0f && x < 744.0f && y > -144.0f && y < 519.0f;
+  const bool near = insideOuterBox(x, y);
   *state = near ? ENEMY_LEAVING : ENEMY_FREE;
   *stampMs = nowMs;
   if (noReward == 1) return;

@@ -15,6 +15,7 @@
 #include "shell/hit_tests.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -50,8 +51,6 @@ uint32_t lastDangoEdgeSpawnMs = 0;
 uint32_t lastHoshiEdgeSpawnMs = 0;
 
 // ---- rules shared by every pool ----
-
-bool insideLargeBox(float x, float y) { return x > -72.0f && x < 672.0f && y > -72.0f && y < 447.0f; }
 
 bool enemySpawnsAllowed() {
   return missionPhase == MISSION_PHASE_PLAYING || missionPhase == MISSION_PHASE_LAST_BOSS;
@@ -95,8 +94,6 @@ SDL_Rect enemyBox(const EnemyRecord& record) {
   SDL_Rect box = {toCoordinate16(record.x), toCoordinate16(record.y), 24, 24};
   return box;
 }
-
-static bool insideScreenBox(float x, float y) { return x > -24.0f && x < 600.0f && y > -24.0f && y < 375.0f; }
 
 void stepEnteringEnemy(EnemyRecord& record, void (*drawAppear)(int, uint16_t, float, float), uint16_t row,
                        bool inScreenBox) {

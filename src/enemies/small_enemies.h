@@ -31,23 +31,31 @@ enum : uint32_t {
   HOSHI_EDGE_INTERVAL_MS = 21000,
 };
 
+// One record type for every small kind. Some words mean different things to different kinds; the
+// comments say which. A spawner writes only the words its kind uses, so the others keep what the
+// slot's last occupant left.
 struct EnemyRecord {
-  const char* name;
-  float x;
+  const char* name;  // the spawner's tag; only the SCANNER label shows it
+  float x;           // top-left corner of the 24 x 24 box
   float y;
-  float heading;
+  float heading;  // degrees: the course of the fighters, SAKANA and MUSHI
+  // Degrees: the fighters' bearing seen from their target point; SAKANA's and KURAGE's seen from
+  // the sea base, MUSHI's from its ruin. MANZI alone uses it as a flag: exactly 0.0 raids the sea
+  // base, anything else hunts the craft.
   float aimHeading;
-  float aux;
+  float aux;  // no kind reads it
   float speed;
-  uint32_t state;
-  int32_t animCounter;
+  uint32_t state;       // ENEMY_FREE, _ENTERING, _ACTIVE, _LEAVING; ZAKO also 4, shot down
+  int32_t animCounter;  // the appear frame while entering; then a sprite frame or a kind's counter
   int32_t hp;
+  // DANGO, HOSHI, OTORI: the direction 0..31 of their 32-step motion. ZAKO: 0 raids the sea base,
+  // else it hunts. MANZI: the frames since it last took its bearing.
   int32_t mode;
-  uint32_t lastHitMs;
-  uint32_t lastContactMs;
-  uint32_t birthMs;
-  uint32_t actionTimer;
-  uint32_t missileCounter;
+  uint32_t lastHitMs;       // the shot gate's stamp
+  uint32_t lastContactMs;   // the contact gate's stamp
+  uint32_t birthMs;         // the life clock; a back-dated stamp shortens the life
+  uint32_t actionTimer;     // the fighters' bullet counter, in frames
+  uint32_t missileCounter;  // ZAKO's and HAYABUSA's missile counter; MANZI's re-heading counter
 };
 
 extern EnemyRecord dangoPool[DANGO_POOL_SIZE];
@@ -77,8 +85,6 @@ extern uint32_t lastDangoEdgeSpawnMs;
 extern uint32_t lastHoshiEdgeSpawnMs;
 
 // ---- rules shared by every pool ----
-// The large visibility box: -72 < x < 672 and -72 < y < 447.
-bool insideLargeBox(float x, float y);
 // Spawners act only while the mission is playing or in the last-boss area.
 bool enemySpawnsAllowed();
 // Spawns allowed and the interval passed since the stamp.

@@ -22,6 +22,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
@@ -289,7 +290,7 @@ void updateSquid(const SquidKind& kind, SquidRecord& r, int index) {
   if (r.state != ENEMY_ACTIVE) return;
   moveDir32Layer15(5, &r.x, &r.y, r.speed);
   wrapWorldPosition(&r.x, &r.y);
-  if (r.x <= -96.0f || r.x >= 696.0f || r.y <= -72.0f || r.y >= 447.0f) return;
+  if (!insideWideBox(r.x, r.y)) return;
   drawSquidBaseSprite(r.x + 12, r.y + 12);
   kind.sprites[SQUID_BODY](r.animCounter, r.x + 12, r.y + 12);
   drawScannerLabel(r.name, r.x - 24, r.y - 12, r.partHp[SQUID_BODY]);

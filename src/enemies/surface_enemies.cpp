@@ -20,6 +20,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -56,11 +57,9 @@ void moveForward(EnemyRecord& r) {
   wrapWorldPositionHalf(&r.x, &r.y);
 }
 
-bool onField(float x, float y) { return x > -72.0f && x < 600.0f && y > -72.0f && y < 375.0f; }
-
 // State 3: gone on the next frame, with a spark if it can be seen.
 void leave(EnemyRecord& r, int32_t& classCounter) {
-  if (onField(r.x, r.y)) sparkAt(r.x, r.y);
+  if (insideSurfaceBox(r.x, r.y)) sparkAt(r.x, r.y);
   r.state = ENEMY_FREE;
   classCounter -= 1;
 }
@@ -128,7 +127,7 @@ void updateOneSakana(int index, EnemyRecord& r) {
     r.state = uint32_t(state);
     if (r.state == ENEMY_FREE) return;  // sunk by the base
   }
-  if (!onField(r.x, r.y)) return;
+  if (!insideSurfaceBox(r.x, r.y)) return;
   drawSakanaSprite(r.animCounter, r.x, r.y, r.heading);
   drawScannerLabel(r.name, r.x, r.y, r.hp);
   r.animCounter = r.animCounter > 40 ? 0 : r.animCounter + 1;
@@ -150,7 +149,7 @@ void updateOneMushi(int index, EnemyRecord& r) {
     else spawnHoshi(r.x, r.y);
     r.actionTimer = nowMs;
   }
-  if (!onField(r.x, r.y)) return;
+  if (!insideSurfaceBox(r.x, r.y)) return;
   drawMushiSprite(r.x, r.y, r.heading);
   drawScannerLabel(r.name, r.x, r.y, r.hp);
   fireMissile(r, 930, 90);
@@ -175,13 +174,14 @@ void updateOneKurage(int index, EnemyRecord& r) {
     r.state = ENEMY_FREE;
     kiraiCount -= 1;
     markKaizyouKichiUnderAttack();
-    if (onField(r.x, r.y)) {
+    if (insideSurfaceBox(r.x, r.y)) {
       playSe(SE_ROUND_HIT, 0, 1);
       explodeAtSeaBase(r);
     }
     kaizyouKichiShield -= r.speed * 700.0f;
     return;
   }
+  // KURAGE's own box: the surface box with its top edge at -48.
   if (!(r.x > -72.0f && r.x < 600.0f && r.y > -48.0f && r.y < 375.0f)) return;
   drawKurageSprite(r.animCounter, r.x, r.y);
   drawScannerLabel(r.name, r.x, r.y, r.hp);
@@ -213,7 +213,9 @@ void startSakana(EnemyRecord& r, const char* name, float x, float y) {
   r.lastHitMs = r.lastContactMs = r.birthMs = nowMs;
 }
 
-void trace(int table, int index, float heading) {
+// Deliberate, not leftover debugging: every MUSHI's choice of ruin is printed to standard output,
+// which the program keeps in stdout.txt.
+void printMushiRuinChoice(int table, int index, float heading) {
   std::printf("ENEMY TYPE=%d\n", table);
   std::printf("ENEMY NUM =%d\n", index);
   std::printf("ENEMY ROT2=%1.3f\n", double(heading));
@@ -313,7 +315,7 @@ void aimMushiAtRuin(float* heading, float x, float y) {
     }
   }
   if (best != nullptr) *heading = bearing(best->x, best->y, x, y);
-  trace(bestTable, bestIndex, *heading);
+  printMushiRuinChoice(bestTable, bestIndex, *heading);
 }
 
 int mushiOverlapsRect(SDL_Rect* r, int i) {

@@ -215,7 +215,7 @@ void scrollAndDrawMap() {
   if (!isBareBackdropMission()) {
     for (int32_t r = 0; r < mapHeight; ++r) {
       float y = mapOrigin.y + float(MAP_CHIP_SIZE * r);
-      if (!(y > -24.0f && y < 375.0f)) continue;  // the whole row fails the screen test
+      if (!(y > -24.0f && y < 375.0f)) continue;  // the screen box, split: a whole row fails at once
       for (int32_t c = 0; c < mapWidth; ++c) {
         float x = mapOrigin.x + float(MAP_CHIP_SIZE * c);
         if (!(x > -24.0f && x < 600.0f)) continue;

@@ -50,5 +50,6 @@ extern int32_t gohreathChipCounter;
 void drawSmallMap(int32_t y);
 // Off: the dots are worked out cell by cell every time (the comparison in the tests).
 void setSmallMapCache(bool on);
-// One pixel of the small map: class 0 draws nothing.
+// One pixel of the small map (the radar's; "Rader" is the game's own spelling, drawRadarPanel the
+// panel that shows it): class 0 draws nothing.
 void drawMapRaderDot(int32_t terrainClass, float x, float y);

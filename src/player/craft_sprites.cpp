@@ -8,6 +8,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/raw_fill.h"
+#include "shell/screen_boxes.h"
 
 ExhaustPuff exhaustPuffs = {};
 uint32_t lastExhaustTime = 0;
@@ -51,7 +52,7 @@ void updateExhaustTrail(int column) {
     }
     float x = exhaustPuffs.x[i];
     float y = exhaustPuffs.y[i];
-    if (x <= -24.0f || x >= 624.0f || y <= -24.0f || y >= 399.0f) {
+    if (!insideSmallBox(x, y)) {
       exhaustPuffs.active[i] = 0;
       continue;
     }

@@ -3,6 +3,7 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 
 uint32_t flashButtonTime = 0;
@@ -11,8 +12,6 @@ namespace {
 
 // The blast reaches one view around the view; explosions only show near it.
 bool inBlastWindow(float x, float y) { return x >= -600 && x <= 1200 && y >= -375 && y <= 750; }
-bool inSmallWindow(float x, float y) { return x >= -24 && x <= 624 && y >= -24 && y <= 399; }
-bool inLargeWindow(float x, float y) { return x >= -144 && x <= 744 && y >= -144 && y <= 519; }
 
 // Nothing frees an effect slot during a blast, so the search for the next free one goes on from
 // where the last one was found instead of from the first slot each time.
@@ -188,28 +187,28 @@ void blastObject(int kind, int* state, float* x, float* y, int* hp) {
     case FLASH_KIND_TANK:
     case FLASH_KIND_KURAGE:
     case FLASH_KIND_SEA:
-      if (inSmallWindow(px, py)) explodeSmall(px, py);
+      if (insideSmallBoxEdgesIn(px, py)) explodeSmall(px, py);
       break;
     case FLASH_KIND_BODY:
     case FLASH_KIND_KURO_HEBI:
-      if (inLargeWindow(px, py)) explodeBig(px, py);
+      if (insideOuterBoxEdgesIn(px, py)) explodeBig(px, py);
       break;
     case FLASH_KIND_ZYAMA_CORE:
-      if (inLargeWindow(px, py)) explodeBig(px + 12, py + 12);
+      if (insideOuterBoxEdgesIn(px, py)) explodeBig(px + 12, py + 12);
       break;
     case FLASH_KIND_YAKKAI_CORE:
     case FLASH_KIND_SHIRO_YAKKAI:
-      if (inLargeWindow(px, py)) explodeBig(px + 72, py + 24);
+      if (insideOuterBoxEdgesIn(px, py)) explodeBig(px + 72, py + 24);
       break;
     default:
-      if (inSmallWindow(px, py)) explodeBig(px, py);
+      if (insideSmallBoxEdgesIn(px, py)) explodeBig(px, py);
       break;
   }
 }
 
 void blastObjectPart(int* state, float* x, float* y) {
   if (!(*state == 1 || *state == 2 || *state == 3)) return;
-  if (inBlastWindow(*x, *y) && inSmallWindow(*x, *y)) explodeBig(*x, *y);
+  if (inBlastWindow(*x, *y) && insideSmallBoxEdgesIn(*x, *y)) explodeBig(*x, *y);
 }
 
 void blastTurret(int kind, int* partAlive, int position, float* x, float* y, int* partHp) {
@@ -230,7 +229,7 @@ void blastTurret(int kind, int* partAlive, int position, float* x, float* y, int
   }
   if (kind == FLASH_TURRET_ZYAMA || kind == FLASH_TURRET_SU) *partAlive = 0;
   else *partHp = halved(*partHp);
-  if (inSmallWindow(*x, *y)) explodeBig(*x + offset.x, *y + offset.y);
+  if (insideSmallBoxEdgesIn(*x, *y)) explodeBig(*x + offset.x, *y + offset.y);
 }
 
 void blastSubPart(int kind, int* partAlive, int position, float* x, float* y, int* partHp) {
@@ -241,7 +240,7 @@ void blastSubPart(int kind, int* partAlive, int position, float* x, float* y, in
   if (kind >= FLASH_SHIRO_YAKKAI_GROUP_3) *partHp = fourFifths(*partHp);
   else if (kind == FLASH_YAKKAI_GROUPS_1_2) *partHp = halved(*partHp);
   else *partAlive = 0;
-  if (inLargeWindow(*x, *y)) explodeBig(*x + group.offsets[position].x, *y + group.offsets[position].y);
+  if (insideOuterBoxEdgesIn(*x, *y)) explodeBig(*x + group.offsets[position].x, *y + group.offsets[position].y);
 }
 
 void runFlashBombBlast() {

@@ -148,6 +148,7 @@ void updateKaizyouKichi() {
 
   float x = kaizyouKichiOffset.x + KAIZYOU_KICHI_X;
   float y = kaizyouKichiOffset.y + KAIZYOU_KICHI_Y;
+  // The sea base's own bounds, not the surface box: its top edge is -24.
   if (!(x > -72.0f && x < 600.0f && y > -24.0f && y < 375.0f)) return;
 
   drawKaizyouKichiSprite(x, y);

@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
@@ -210,7 +211,7 @@ void updateInField(PickupRecord& p, const FieldKind& f) {
   const SDL_Rect touch = {toCoordinate16(p.x - TOUCH_MARGIN), toCoordinate16(p.y - TOUCH_MARGIN), TOUCH_SIZE, TOUCH_SIZE};
   moveInField(p, f);
   wrapWorldPositionHalf(&p.x, &p.y);
-  if (!(p.x >= -24.0f && p.x <= 599.0f && p.y >= -24.0f && p.y <= 375.0f)) return;
+  if (!insideScreenWindow(p.x, p.y)) return;
   drawPickupSprite(p.anim, f.row, p.x, p.y);
   drawScannerName(f.tag, p.x + f.tagOffset, p.y);
   p.anim = p.anim < 17 ? p.anim + 1 : 0;
@@ -253,15 +254,20 @@ void spawnUtyuuzin(float x, float y) {
   if (spawningAllowed()) spawnPickup(PICKUP_UTYUUZIN, gameRand() & 7, true, x, y);
 }
 
-int32_t rollSlotUnlock() {
+// The slot roll both the slot unlock and the BUHIN reward make: two draws in five miss; otherwise a
+// slot of the eight, fitted (with its voice) unless it already is.
+enum SlotRoll { SLOT_ROLL_MISSED, SLOT_ROLL_ALREADY_OWNED, SLOT_ROLL_FITTED };
+static SlotRoll rollForSlot() {
   const int r = gameRand() % 5;
-  if (r == 3 || r == 4) return 1;
+  if (r == 3 || r == 4) return SLOT_ROLL_MISSED;
   const int s = gameRand() & 7;
-  if (equipmentSlots[s].owned != 0) return 1;
+  if (equipmentSlots[s].owned != 0) return SLOT_ROLL_ALREADY_OWNED;
   equipmentSlots[s].owned = 1;
   voice(VOICE_EQUIPMENT_SLOT_KAKUTYOU);
-  return 0;
+  return SLOT_ROLL_FITTED;
 }
+
+int32_t rollSlotUnlock() { return rollForSlot() == SLOT_ROLL_FITTED ? 0 : 1; }
 
 void rollKyoukaUpgrade(int32_t* pick) {
   *pick = gameRand() % 5;
@@ -311,15 +317,11 @@ int32_t rollMinorReward() {
 }
 
 int32_t rollBuhinReward() {
-  const int r = gameRand() % 5;
-  if (r == 3 || r == 4) {
-    addItemPoints(108);
-    return 1;
+  switch (rollForSlot()) {
+    case SLOT_ROLL_MISSED: addItemPoints(108); return 1;
+    case SLOT_ROLL_ALREADY_OWNED: return rollMinorReward();
+    case SLOT_ROLL_FITTED: break;
   }
-  const int s = gameRand() & 7;
-  if (equipmentSlots[s].owned != 0) return rollMinorReward();
-  voice(VOICE_EQUIPMENT_SLOT_KAKUTYOU);
-  equipmentSlots[s].owned = 1;
   rollExtraItemPoint();
   addEnergyBonus();
   return 0;

@@ -6,6 +6,7 @@
 #include "player/sprite_blit.h"
 #include "shell/image_bank.h"
 #include "shell/motion.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
@@ -108,7 +109,7 @@ int beamDamage(int kind, int beam) {
   return beam >= 4 ? 2 : 1;
 }
 
-bool headInArea(const PsychoBeam& b) { return b.x[0] >= -72 && b.x[0] < 672 && b.y[0] >= -72 && b.y[0] < 447; }
+bool headInArea(const PsychoBeam& b) { return insideLargeBoxLowEdgesIn(b.x[0], b.y[0]); }
 
 void endBeam(PsychoBeam& b) {
   b.state = 0;

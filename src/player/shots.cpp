@@ -10,6 +10,7 @@
 #include "shell/image_bank.h"
 #include "shell/input.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 
 ShotSlot shots[SHOT_SLOT_COUNT] = {};
@@ -122,7 +123,7 @@ void computeShotVelocity(int* column, float* dx, float* dy, int* velocitySet, in
   *velocitySet = 1;
 }
 
-static bool outOfView(const ShotSlot& s) { return s.x < -72.0f || s.x > 672.0f || s.y < -72.0f || s.y > 447.0f; }
+static bool outOfView(const ShotSlot& s) { return !insideLargeBoxEdgesIn(s.x, s.y); }
 
 void updateShots() {
   for (int i = 0; i < SHOT_SLOT_COUNT; ++i) {

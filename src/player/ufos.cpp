@@ -18,6 +18,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
@@ -96,7 +97,7 @@ const UfoKind unmoKikaKind = {&unmoKika, 1, "UNMO KIKA", drawUnmoKikaSprite, unm
 const UfoKind unmoIwaKind = {&unmoIwa, 2, "UNMO IWA", drawUnmoIwaSprite, unmoIwaWander,
                              &zyamaShiro.x, &zyamaShiro.y, 24.0f, 12.0f, &zyamaShiro.timerMs, false};
 
-bool inView(const UnmoRecord& r) { return r.x >= -24.0f && r.x <= 599.0f && r.y >= -24.0f && r.y <= 375.0f; }
+bool inView(const UnmoRecord& r) { return insideScreenWindow(r.x, r.y); }
 
 // Every 1000 ms a new direction (and no step that frame), otherwise a step of its row; then
 // the world wrap.

@@ -4,6 +4,7 @@
 
 #include "player/player_state.h"
 #include "screens/campaign_links.h"
+#include "screens/mission_indices.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 
@@ -23,10 +24,6 @@ int32_t mapCursorColumn = 0;
 
 const char* const areaNames[4] = {"BONCHI CITY", "SANGAKU CHITAI", "METALY LAND", "OUTLINED"};
 
-#define A_(n) (n)
-#define B_(n) (12 + (n))
-#define C_(n) (24 + (n))
-#define D_(n) (36 + (n))
 #define OPENS(...) {__VA_ARGS__}
 
 static const char* const BAKU = "BAKUGEKI";

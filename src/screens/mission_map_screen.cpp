@@ -5,6 +5,7 @@
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "screens/menu_input.h"
+#include "screens/mission_indices.h"
 #include "field/chip_theme.h"
 #include "field/flower_petals.h"
 #include "field/scene_blitters.h"
@@ -29,11 +30,6 @@ struct PathPiece {
   int16_t x;
   int16_t y;
 };
-
-#define A_(n) (n)
-#define B_(n) (12 + (n))
-#define C_(n) (24 + (n))
-#define D_(n) (36 + (n))
 
 static const PathPiece pathPieces[] = {
     // always: the first node to A4 and A1
@@ -318,10 +314,10 @@ static void runMapProper() {
   // Columns 0-2 are area A, 3-5 B, 6-8 C, 9-10 D.
   int area = mapCursorColumn <= 2 ? 0 : mapCursorColumn <= 5 ? 1 : mapCursorColumn <= 8 ? 2 : 3;
   drawTextA6(screenSurface, areaLabelX[area], 36, "AREA %c", 'A' + area);
-  if (area == 0) drawTextB6(screenSurface, 99, 42, "BONCHI CITY");
-  if (area == 1 && isAreaBReached()) drawTextB6(screenSurface, 234, 42, "SANGAKU CHITAI");
-  if (area == 2 && isAreaCReached()) drawTextB6(screenSurface, 387, 42, "METALY LAND");
-  if (area == 3 && isAreaDReached()) drawTextB6(screenSurface, 516, 42, "OUTLINED");
+  static const int areaNameX[4] = {99, 234, 387, 516};
+  const bool reached = area == 0 || (area == 1 && isAreaBReached()) || (area == 2 && isAreaCReached()) ||
+                       (area == 3 && isAreaDReached());
+  if (reached) drawTextB6(screenSurface, areaNameX[area], 42, "%s", areaNames[area]);
 
   const MissionEntry* entry = findMissionAtNode(mapCursorColumn, mapCursorRow);
   if (entry != nullptr) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/coordinates.h"
+#include "shell/effect_kinds.h"
 #include "shell/effect_pool.h"
 #include "shell/main_loop.h"
 #include "shell/raw_fill.h"
@@ -123,50 +124,26 @@ void drawBurst(const ParticleBurstTable& table, int variant, float* const spread
   }
 }
 
-bool inPool(int slot) { return slot >= 0 && slot < EFFECT_POOL_SIZE; }
-
-void drawSlotBurst(const ParticleBurstTable& table, int variant, float spread[4], PointF position) {
+// One part of a kind in a slot, drawn from that part's fields.
+void drawSlotBurst(const ParticleBurstTable& table, int kind, int part, int slot) {
+  if (!inEffectPool(slot)) return;
+  const EffectKindFields& k = *effectKindFields(kind);
+  const EffectPartFields& p = k.parts[part];
+  EffectSlot& e = effectPool[slot];
+  float* const spread = e.*p.spread;
   float* const spreads[4] = {&spread[0], &spread[1], &spread[2], &spread[3]};
-  drawBurst(table, variant, spreads, position.x, position.y);
+  const PointF position = e.*k.position;
+  drawBurst(table, e.*p.variant, spreads, position.x, position.y);
 }
 
 }  // namespace
 
-void drawExplosionMediumParticles(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  drawSlotBurst(mediumBurst, e.explosionMediumVariant, e.explosionMediumSpread, e.explosionMediumPos);
-}
-
-void drawExplosionBigParticlesA(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  drawSlotBurst(bigBurstA, e.explosionBigVariantA, e.explosionBigSpreadA, e.explosionBigPos);
-}
-
-void drawExplosionBigParticlesB(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  drawSlotBurst(bigBurstB, e.explosionBigVariantB, e.explosionBigSpreadB, e.explosionBigPos);
-}
-
-void drawPlayerHitParticles(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  drawSlotBurst(playerHitBurst, e.playerHitVariant, e.playerHitSpread, e.playerHitPos);
-}
-
-void drawExplosionSmallParticlesA(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  drawSlotBurst(smallBurstA, e.explosionSmallVariantA, e.explosionSmallSpreadA, e.explosionSmallPos);
-}
-
-void drawExplosionSmallParticlesB(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  drawSlotBurst(smallBurstB, e.explosionSmallVariantB, e.explosionSmallSpreadB, e.explosionSmallPos);
-}
+void drawExplosionMediumParticles(int slot) { drawSlotBurst(mediumBurst, EFFECT_EXPLOSION_MEDIUM, 0, slot); }
+void drawExplosionBigParticlesA(int slot) { drawSlotBurst(bigBurstA, EFFECT_EXPLOSION_BIG, 0, slot); }
+void drawExplosionBigParticlesB(int slot) { drawSlotBurst(bigBurstB, EFFECT_EXPLOSION_BIG, 1, slot); }
+void drawPlayerHitParticles(int slot) { drawSlotBurst(playerHitBurst, EFFECT_PLAYER_HIT, 0, slot); }
+void drawExplosionSmallParticlesA(int slot) { drawSlotBurst(smallBurstA, EFFECT_EXPLOSION_SMALL, 0, slot); }
+void drawExplosionSmallParticlesB(int slot) { drawSlotBurst(smallBurstB, EFFECT_EXPLOSION_SMALL, 1, slot); }
 
 void drawParticleBurst(int variant, float* s0, float* s2, float* s1, float* s3, float x, float y) {
   if (s0 == nullptr || s1 == nullptr || s2 == nullptr || s3 == nullptr) return;

@@ -1,6 +1,7 @@
 #include "shell/effect_pool.h"
 
 #include "player/player_state.h"
+#include "shell/effect_kinds.h"
 #include "shell/effect_particles.h"
 #include "shell/effect_sprites.h"
 #include "player/kaizyou_kichi.h"
@@ -12,9 +13,29 @@
 
 EffectSlot effectPool[EFFECT_POOL_SIZE];
 
-namespace {
+const EffectKindFields* effectKindFields(int kind) {
+  using S = EffectSlot;
+  static const EffectKindFields kinds[] = {
+      {&S::explosionMediumPos, &S::explosionMediumFrame, false, 1,
+       {{&S::explosionMediumActive, &S::explosionMediumVariant, &S::explosionMediumSpread}}},
+      {&S::explosionBigPos, &S::explosionBigFrame, false, 2,
+       {{&S::explosionBigActiveA, &S::explosionBigVariantA, &S::explosionBigSpreadA},
+        {&S::explosionBigActiveB, &S::explosionBigVariantB, &S::explosionBigSpreadB}}},
+      {&S::playerHitPos, &S::playerHitFrame, false, 1,
+       {{&S::playerHitActive, &S::playerHitVariant, &S::playerHitSpread}}},
+      {&S::itemGetPos, &S::itemGetFrame, false, 1, {{&S::itemGetActive, nullptr, nullptr}}},
+      {&S::hitSmallPos, &S::hitSmallFrame, true, 1, {{&S::hitSmallActive, &S::hitSmallVariant, &S::hitSmallSpread}}},
+      {&S::explosionSmallPos, &S::explosionSmallFrame, true, 2,
+       {{&S::explosionSmallActiveA, &S::explosionSmallVariantA, &S::explosionSmallSpreadA},
+        {&S::explosionSmallActiveB, &S::explosionSmallVariantB, &S::explosionSmallSpreadB}}},
+      {&S::sparkPos, &S::sparkFrame, true, 1, {{&S::sparkActive, nullptr, nullptr}}},
+      {&S::debrisPos, &S::debrisFrame, true, 1, {{&S::debrisActive, &S::debrisVariant, &S::debrisSpread}}},
+  };
+  if (kind < EFFECT_EXPLOSION_MEDIUM || kind > EFFECT_DEBRIS) return nullptr;
+  return &kinds[kind - EFFECT_EXPLOSION_MEDIUM];
+}
 
-bool inPool(int slot) { return slot >= 0 && slot < EFFECT_POOL_SIZE; }
+namespace {
 
 void clearSpread(float spread[4]) {
   for (int i = 0; i < 4; ++i) spread[i] = 0;
@@ -28,17 +49,20 @@ void drift(PointF& position, const PointF& delta) {
 // Late in their life the bigger bursts thin out to every third frame.
 bool particlesShown(int frame, int lastEveryFrame) { return frame <= lastEveryFrame || framePhase3 == 0; }
 
-void startDebris(float x, float y) {
-  for (int slot = 0; slot < EFFECT_POOL_SIZE; ++slot) {
-    EffectSlot& e = effectPool[slot];
-    if (e.debrisActive != 0) continue;
-    e.debrisPos = {x + 12, y + 12};
-    e.debrisActive = 1;
-    e.debrisVariant = gameRand() % 3;
-    clearSpread(e.debrisSpread);
-    e.debrisFrame = 0;
-    return;
+// Part A's variant is drawn before part B's.
+void startEffect(int kind, int slot, float x, float y) {
+  if (!inEffectPool(slot)) return;
+  const EffectKindFields& k = *effectKindFields(kind);
+  EffectSlot& e = effectPool[slot];
+  e.*k.position = k.fromSpriteCorner ? PointF{x + 12, y + 12} : PointF{x, y};
+  for (int p = 0; p < k.partCount; ++p) {
+    const EffectPartFields& part = k.parts[p];
+    e.*part.active = 1;
+    if (part.variant == nullptr) continue;
+    e.*part.variant = gameRand() % 3;
+    clearSpread(e.*part.spread);
   }
+  e.*k.frame = 0;
 }
 
 void updateDebrisBursts() {
@@ -65,22 +89,10 @@ void serveUnmoBurst(UnmoRecord& record) {
 }  // namespace
 
 int firstFreeEffectSlot(int kind) {
-  for (int slot = 0; slot < EFFECT_POOL_SIZE; ++slot) {
-    const EffectSlot& e = effectPool[slot];
-    int active;
-    switch (kind) {
-      case EFFECT_EXPLOSION_MEDIUM: active = e.explosionMediumActive; break;
-      case EFFECT_EXPLOSION_BIG: active = e.explosionBigActiveA; break;
-      case EFFECT_PLAYER_HIT: active = e.playerHitActive; break;
-      case EFFECT_ITEM_GET: active = e.itemGetActive; break;
-      case EFFECT_HIT_SMALL: active = e.hitSmallActive; break;
-      case EFFECT_EXPLOSION_SMALL: active = e.explosionSmallActiveA; break;
-      case EFFECT_SPARK: active = e.sparkActive; break;
-      case EFFECT_DEBRIS: active = e.debrisActive; break;
-      default: return -1;
-    }
-    if (active == 0) return slot;
-  }
+  const EffectKindFields* k = effectKindFields(kind);
+  if (k == nullptr) return -1;
+  for (int slot = 0; slot < EFFECT_POOL_SIZE; ++slot)
+    if (effectPool[slot].*k->parts[0].active == 0) return slot;
   return -1;
 }
 
@@ -91,73 +103,17 @@ void hitSmallAt(float x, float y) { spawnHitSmall(firstFreeEffectSlot(EFFECT_HIT
 void sparkAt(float x, float y) { spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), x, y); }
 void playerHitEffectAtCraft() { spawnPlayerHitEffect(firstFreeEffectSlot(EFFECT_PLAYER_HIT)); }
 
-void spawnExplosionMedium(int slot, float x, float y) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  e.explosionMediumPos = {x, y};
-  e.explosionMediumActive = 1;
-  e.explosionMediumVariant = gameRand() % 3;
-  clearSpread(e.explosionMediumSpread);
-  e.explosionMediumFrame = 0;
-}
-
-void spawnExplosionBig(int slot, float x, float y) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  e.explosionBigPos = {x, y};
-  e.explosionBigActiveA = 1;
-  e.explosionBigVariantA = gameRand() % 3;
-  clearSpread(e.explosionBigSpreadA);
-  e.explosionBigActiveB = 1;
-  e.explosionBigVariantB = gameRand() % 3;
-  clearSpread(e.explosionBigSpreadB);
-  e.explosionBigFrame = 0;
-}
-
-void spawnPlayerHitEffect(int slot) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  e.playerHitPos = {300, 187};
-  e.playerHitActive = 1;
-  e.playerHitVariant = gameRand() % 3;
-  clearSpread(e.playerHitSpread);
-  e.playerHitFrame = 0;
-}
-
-void spawnHitSmall(int slot, float x, float y) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  e.hitSmallPos = {x + 12, y + 12};
-  e.hitSmallActive = 1;
-  e.hitSmallVariant = gameRand() % 3;
-  clearSpread(e.hitSmallSpread);
-  e.hitSmallFrame = 0;
-}
-
-void spawnExplosionSmall(int slot, float x, float y) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  e.explosionSmallPos = {x + 12, y + 12};
-  e.explosionSmallActiveA = 1;
-  e.explosionSmallVariantA = gameRand() % 3;
-  clearSpread(e.explosionSmallSpreadA);
-  e.explosionSmallActiveB = 1;
-  e.explosionSmallVariantB = gameRand() % 3;
-  clearSpread(e.explosionSmallSpreadB);
-  e.explosionSmallFrame = 0;
-}
-
-void spawnSpark(int slot, float x, float y) {
-  if (!inPool(slot)) return;
-  EffectSlot& e = effectPool[slot];
-  e.sparkPos = {x + 12, y + 12};
-  e.sparkActive = 1;
-  e.sparkFrame = 0;
-}
+void spawnExplosionMedium(int slot, float x, float y) { startEffect(EFFECT_EXPLOSION_MEDIUM, slot, x, y); }
+void spawnExplosionBig(int slot, float x, float y) { startEffect(EFFECT_EXPLOSION_BIG, slot, x, y); }
+// The burst starts at the craft's centre.
+void spawnPlayerHitEffect(int slot) { startEffect(EFFECT_PLAYER_HIT, slot, 300, 187); }
+void spawnHitSmall(int slot, float x, float y) { startEffect(EFFECT_HIT_SMALL, slot, x, y); }
+void spawnExplosionSmall(int slot, float x, float y) { startEffect(EFFECT_EXPLOSION_SMALL, slot, x, y); }
+void spawnSpark(int slot, float x, float y) { startEffect(EFFECT_SPARK, slot, x, y); }
 
 void runDebrisBursts(int mode, float x, float y) {
   if (mode == 0)
-    startDebris(x, y);
+    startEffect(EFFECT_DEBRIS, firstFreeEffectSlot(EFFECT_DEBRIS), x, y);
   else if (mode == 1)
     updateDebrisBursts();
 }
@@ -244,9 +200,9 @@ void updateExplosionsMedium() {
 void updateCraftFlash() {
   if (craftFlashActive != 1) return;
   int g = craftFlashFrame;
-  drawHitF(g, 288, 175);
-  drawHitF(g - 12, 288, 175);
-  drawHitF(g - 24, 288, 175);
+  drawHitF(g, SUZAKU_SPRITE_X, SUZAKU_SPRITE_Y);
+  drawHitF(g - 12, SUZAKU_SPRITE_X, SUZAKU_SPRITE_Y);
+  drawHitF(g - 24, SUZAKU_SPRITE_X, SUZAKU_SPRITE_Y);
   craftFlashFrame = g + 1;
   if (craftFlashFrame > 36) craftFlashActive = 0;
 }
@@ -292,17 +248,10 @@ void updateItemGetEffects() {
 }
 
 void resetEffectPools() {
-  for (EffectSlot& e : effectPool) {
-    e.explosionMediumActive = 0;
-    e.explosionBigActiveA = 0;
-    e.explosionBigActiveB = 0;
-    e.playerHitActive = 0;
-    e.itemGetActive = 0;
-    e.hitSmallActive = 0;
-    e.explosionSmallActiveA = 0;
-    e.explosionSmallActiveB = 0;
-    e.sparkActive = 0;
-    e.debrisActive = 0;
+  for (int kind = EFFECT_EXPLOSION_MEDIUM; kind <= EFFECT_DEBRIS; ++kind) {
+    const EffectKindFields& k = *effectKindFields(kind);
+    for (EffectSlot& e : effectPool)
+      for (int p = 0; p < k.partCount; ++p) e.*k.parts[p].active = 0;
   }
   for (SmokePuff& puff : smokePuffPool) puff.active = 0;
   for (EnergyPopup& popup : energyPopupPool) popup.active = 0;

@@ -1,10 +1,13 @@
 #include "shell/sheet_blit.h"
 
-#include <chrono>
 #include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VELMORANTH_AVX2 1
 #endif
 
 #include "shell/main_loop.h"
@@ -15,7 +18,13 @@ struct SheetRun {
   uint16_t start;
   uint16_t length;
   uint8_t opaque;  // every pixel of the run has alpha 255
+  uint8_t gaps;    // clear pixels lie between its visible ones
 };
+
+// A long opaque piece is copied on its own; shorter pieces are blended as one run with their
+// neighbours, across a gap of up to MERGED_GAP clear pixels (blending a clear pixel leaves the
+// target as it is, and costs less than starting another run).
+enum { LONG_OPAQUE_RUN = 8, MERGED_GAP = 4 };
 
 struct SheetInfo {
   int width, height;
@@ -23,8 +32,14 @@ struct SheetInfo {
   SheetRun* runs;
   int16_t* rowLeft;   // first visible column of a row, width when the row is clear
   int16_t* rowRight;  // last visible column, -1 when the row is clear
+  // Per row and per 8 columns, the first run (counted from the row's first) that ends past the
+  // group's first column: a cell far along a wide sheet starts at its own runs.
+  uint16_t* firstRunFrom;
+  int buckets;  // per row
   bool opaque;
-  bool byRuns;
+  // How much dearer the runs are than SDL's blit per pixel of a rectangle, by the cost rule
+  // below (1/256 of a hundredth of a nanosecond); at or below 0 the runs are never dearer.
+  int64_t runsExtraPerPixel;
 };
 
 struct RegistryEntry {
@@ -39,7 +54,7 @@ RegistryEntry registry[REGISTRY_SLOTS];
 int registryUsed = 0;      // live entries
 int registryRemoved = 0;   // tombstones
 uint32_t registryGeneration = 1;
-SheetBlitMode blitMode = SHEET_BLIT_MEASURED;
+SheetBlitMode blitMode = SHEET_BLIT_BY_RULE;
 
 unsigned slotOf(const SDL_Surface* sheet) {
   uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(sheet)) * 0x9E3779B97F4A7C15ull;
@@ -61,6 +76,7 @@ void freeInfo(SheetInfo& info) {
   delete[] info.runs;
   delete[] info.rowLeft;
   delete[] info.rowRight;
+  delete[] info.firstRunFrom;
   info = SheetInfo{};
 }
 
@@ -104,53 +120,144 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d, unsigned alphaShift) {
   return sp + dp;
 }
 
-// A run of pixels of any alpha over the target: alpha 0 leaves the target, 255 copies the
-// pixel, anything between blends. Four pixels at a time where SSE2 is there, the same sums.
-void blendSpan(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+// A short opaque run: a call to memcpy costs more than the copy.
+inline void copyFew(const uint32_t* s, uint32_t* d, int n) {
   int i = 0;
 #ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i full16 = _mm_set1_epi16(255);
-  const __m128i full32 = _mm_set1_epi32(255);
-  // The alpha byte's 16-bit lane in each of the two pixels an unpacked half holds.
-  const int lane = int(alphaShift / 8);
-  const __m128i alphaLane = _mm_set_epi16(short(lane == 3 ? -1 : 0), short(lane == 2 ? -1 : 0), short(lane == 1 ? -1 : 0),
-                                          short(lane == 0 ? -1 : 0), short(lane == 3 ? -1 : 0), short(lane == 2 ? -1 : 0),
-                                          short(lane == 1 ? -1 : 0), short(lane == 0 ? -1 : 0));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i a32 = _mm_and_si128(_mm_srl_epi32(sv, _mm_cvtsi32_si128(int(alphaShift))), full32);
-    const __m128i clear = _mm_cmpeq_epi32(a32, zero);
-    if (_mm_movemask_epi8(clear) == 0xffff) continue;
-    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const __m128i opaque = _mm_cmpeq_epi32(a32, full32);
-    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
-    const __m128i aLow = _mm_unpacklo_epi32(a16, a16), aHigh = _mm_unpackhi_epi32(a16, a16);
-    const __m128i mLow = _mm_or_si128(_mm_andnot_si128(alphaLane, aLow), _mm_and_si128(alphaLane, full16));
-    const __m128i mHigh = _mm_or_si128(_mm_andnot_si128(alphaLane, aHigh), _mm_and_si128(alphaLane, full16));
-    const __m128i low = _mm_add_epi16(
-        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mLow), 8),
-        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full16, aLow)), 8));
-    const __m128i high = _mm_add_epi16(
-        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mHigh), 8),
-        _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full16, aHigh)), 8));
-    __m128i out = _mm_packus_epi16(low, high);
-    out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, out));
-    out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  if (n >= 4) {
+    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4));
+    for (; i + 4 < n; i += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), last);
+    return;
   }
 #endif
-  for (; i < n; ++i) {
-    uint32_t a = (s[i] >> alphaShift) & 0xff;
+  for (; i < n; ++i) d[i] = s[i];
+}
+
+// A few pixels one by one.
+inline void blendFew(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t a = (s[i] >> alphaShift) & 0xff;
     if (a == 255) d[i] = s[i];
     else if (a != 0) d[i] = blendPixel(s[i], d[i], alphaShift);
   }
 }
 
+#ifdef __SSE2__
+// Four source pixels over four target pixels, each as blendPixel (or a copy, or nothing) would.
+inline __m128i blend4(__m128i sv, __m128i dv, __m128i alphaShift, __m128i alphaLane) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full16 = _mm_set1_epi16(255);
+  const __m128i full32 = _mm_set1_epi32(255);
+  const __m128i a32 = _mm_and_si128(_mm_srl_epi32(sv, alphaShift), full32);
+  const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+  const __m128i opaque = _mm_cmpeq_epi32(a32, full32);
+  const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+  const __m128i aLow = _mm_unpacklo_epi32(a16, a16), aHigh = _mm_unpackhi_epi32(a16, a16);
+  const __m128i mLow = _mm_or_si128(_mm_andnot_si128(alphaLane, aLow), _mm_and_si128(alphaLane, full16));
+  const __m128i mHigh = _mm_or_si128(_mm_andnot_si128(alphaLane, aHigh), _mm_and_si128(alphaLane, full16));
+  const __m128i low =
+      _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mLow), 8),
+                    _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(full16, aLow)), 8));
+  const __m128i high =
+      _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mHigh), 8),
+                    _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(full16, aHigh)), 8));
+  __m128i out = _mm_packus_epi16(low, high);
+  out = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, out));
+  return _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, out));
+}
+#endif
+
+#ifdef VELMORANTH_AVX2
+// blend4 on eight pixels: each 128-bit half unpacks, multiplies and packs on its own, as blend4.
+__attribute__((target("avx2"))) inline __m256i blend8(__m256i sv, __m256i dv, __m128i alphaShift, __m256i alphaLane) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full16 = _mm256_set1_epi16(255);
+  const __m256i full32 = _mm256_set1_epi32(255);
+  const __m256i a32 = _mm256_and_si256(_mm256_srl_epi32(sv, alphaShift), full32);
+  const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
+  const __m256i opaque = _mm256_cmpeq_epi32(a32, full32);
+  const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+  const __m256i aLow = _mm256_unpacklo_epi32(a16, a16), aHigh = _mm256_unpackhi_epi32(a16, a16);
+  const __m256i mLow = _mm256_or_si256(_mm256_andnot_si256(alphaLane, aLow), _mm256_and_si256(alphaLane, full16));
+  const __m256i mHigh = _mm256_or_si256(_mm256_andnot_si256(alphaLane, aHigh), _mm256_and_si256(alphaLane, full16));
+  const __m256i low = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), mLow), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(full16, aLow)), 8));
+  const __m256i high = _mm256_add_epi16(
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), mHigh), 8),
+      _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(full16, aHigh)), 8));
+  __m256i out = _mm256_packus_epi16(low, high);
+  out = _mm256_or_si256(_mm256_and_si256(opaque, sv), _mm256_andnot_si256(opaque, out));
+  return _mm256_or_si256(_mm256_and_si256(clear, dv), _mm256_andnot_si256(clear, out));
+}
+
+// A run of eight pixels or more, eight at a time, its last eight stored last as below.
+__attribute__((target("avx2"))) void blendSpan8(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  const short l0 = short(alphaShift == 0 ? -1 : 0), l1 = short(alphaShift == 8 ? -1 : 0);
+  const short l2 = short(alphaShift == 16 ? -1 : 0), l3 = short(alphaShift == 24 ? -1 : 0);
+  const __m256i alphaLane = _mm256_set_epi16(l3, l2, l1, l0, l3, l2, l1, l0, l3, l2, l1, l0, l3, l2, l1, l0);
+  const __m128i shift = _mm_cvtsi32_si128(int(alphaShift));
+  const __m256i last = blend8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 8)),
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + n - 8)), shift, alphaLane);
+  for (int i = 0; i + 8 < n; i += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        blend8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i)), shift, alphaLane));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 8), last);
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+// A run of pixels of any alpha over the target: alpha 0 leaves the target, 255 copies the
+// pixel, anything between blends. Eight or four pixels at a time where the processor has
+// AVX2 or SSE2, the same sums; a run's last eight or four are worked out from the target as it
+// was and stored last, so that a short tail needs no pixel-by-pixel loop.
+void blendSpan(const uint32_t* s, uint32_t* d, int n, unsigned alphaShift) {
+  int i = 0;
+#ifdef VELMORANTH_AVX2
+  if (n >= 8 && hasAvx2()) {
+    blendSpan8(s, d, n, alphaShift);
+    return;
+  }
+#endif
+#ifdef __SSE2__
+  if (n >= 4) {
+    // The alpha byte's 16-bit lane in each of the two pixels an unpacked half holds.
+    const short l0 = short(alphaShift == 0 ? -1 : 0), l1 = short(alphaShift == 8 ? -1 : 0);
+    const short l2 = short(alphaShift == 16 ? -1 : 0), l3 = short(alphaShift == 24 ? -1 : 0);
+    const __m128i alphaLane = _mm_set_epi16(l3, l2, l1, l0, l3, l2, l1, l0);
+    const __m128i shift = _mm_cvtsi32_si128(int(alphaShift));
+    const __m128i* const lastAt = reinterpret_cast<const __m128i*>(d + n - 4);
+    const __m128i last =
+        blend4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 4)), _mm_loadu_si128(lastAt), shift, alphaLane);
+    for (; i + 4 < n; i += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                       blend4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), shift, alphaLane));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), last);
+    return;
+  }
+#endif
+  blendFew(s + i, d + i, n - i, alphaShift);
+}
+
+enum { RUN_BUCKET_SHIFT = 3 };
+
+// The first run of a row that may reach column x or beyond.
+inline uint32_t firstRunAt(const SheetInfo& info, int row, int x) {
+  return info.rowFirstRun[row] + info.firstRunFrom[size_t(row) * size_t(info.buckets) + size_t(x >> RUN_BUCKET_SHIFT)];
+}
+
 void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int sx, int width, uint32_t* target,
                  unsigned alphaShift) {
   const int end = sx + width;
-  for (uint32_t k = info.rowFirstRun[row]; k < info.rowFirstRun[row + 1]; ++k) {
+  for (uint32_t k = firstRunAt(info, row, sx); k < info.rowFirstRun[row + 1]; ++k) {
     const SheetRun& run = info.runs[k];
     if (run.start >= end) break;
     int x0 = run.start > sx ? run.start : sx;
@@ -158,11 +265,16 @@ void drawRunsRow(const SheetInfo& info, const uint32_t* sheetRow, int row, int s
     if (x0 >= x1) continue;
     uint32_t* d = target + (x0 - sx);
     const uint32_t* s = sheetRow + x0;
-    if (run.opaque) {
-      std::memcpy(d, s, size_t(x1 - x0) * 4);
-      continue;
+    const int n = x1 - x0;
+    if (run.opaque && n >= LONG_OPAQUE_RUN) {
+      std::memcpy(d, s, size_t(n) * 4);
+    } else if (run.opaque) {
+      copyFew(s, d, n);
+    } else if (n < 4) {
+      blendFew(s, d, n, alphaShift);
+    } else {
+      blendSpan(s, d, n, alphaShift);
     }
-    blendSpan(s, d, x1 - x0, alphaShift);
   }
 }
 
@@ -198,15 +310,23 @@ void masksOf(const SDL_PixelFormat* f, Uint32 (&masks)[4]) {
   masks[3] = f->Amask;
 }
 
+inline bool sameMasks(const Uint32 (&masks)[4], const SDL_PixelFormat* f) {
+  return masks[0] == f->Rmask && masks[1] == f->Gmask && masks[2] == f->Bmask && masks[3] == f->Amask;
+}
+
+// Asked on every blit: plain compares, the pair found last first.
 const FormatPair* findPair(const SDL_Surface* sheet, const SDL_Surface* target) {
-  Uint32 s[4], t[4];
-  masksOf(sheet->format, s);
-  masksOf(target->format, t);
-  for (int i = 0; i < calibratedCount; ++i) {
+  static int lastFound = 0;
+  const SDL_PixelFormat* sf = sheet->format;
+  const SDL_PixelFormat* tf = target->format;
+  for (int n = 0; n < calibratedCount; ++n) {
+    const int i = (lastFound + n) % calibratedCount;
     const FormatPair& p = calibrated[i];
-    if (p.sheetBytes == sheet->format->BytesPerPixel && p.targetBytes == target->format->BytesPerPixel &&
-        std::memcmp(p.sheetMasks, s, sizeof s) == 0 && std::memcmp(p.targetMasks, t, sizeof t) == 0)
+    if (p.sheetBytes == sf->BytesPerPixel && p.targetBytes == tf->BytesPerPixel && sameMasks(p.sheetMasks, sf) &&
+        sameMasks(p.targetMasks, tf)) {
+      lastFound = i;
       return &p;
+    }
   }
   return nullptr;
 }
@@ -267,7 +387,37 @@ void calibrateFor(SDL_Surface* sheet, SDL_Surface* target) {
 
 // ---- analysis ----
 
-enum { LONG_OPAQUE_RUN = 8 };
+
+// The choice of path, by a fixed rule from the sheet, never by a clock. What one blit of a
+// rectangle costs, in hundredths of a nanosecond, as measured here for both paths over every
+// blit of the frame benchmarks (a 2.7 GHz x86-64 with AVX2, SDL 1.2 over SDL 2):
+//   SDL's blit:  7100 a call + 190 a row + 55 a pixel + 32 an opaque pixel + 140 a translucent one
+//   the runs:    4800 a call +  60 a row + 908 a run + 46 a blended pixel (copies cost next to nothing)
+// A sheet's runs, blended and opaque pixels are spread evenly over its area, so the runs pay off
+// for a w x h rectangle while w * h * (extra cost per pixel) <= 2300 + 130 * h: always where the
+// extra is not above 0 (opaque tiles, sprites, glows, haze, speckle, sparse particles), below a
+// cut-off of rectangle size for sheets of lone dots too far apart to share a run.
+enum {
+  SDL_PER_PIXEL = 55, SDL_PER_OPAQUE = 32, SDL_PER_TRANSLUCENT = 140,
+  RUNS_PER_RUN = 908, RUNS_PER_BLENDED = 46,
+  CALL_SAVING = 7100 - 4800, ROW_SAVING = 190 - 60,
+};
+
+int64_t runsExtraPerPixel(const SheetInfo& info, int64_t opaquePixels, int64_t translucentPixels) {
+  int64_t blended = 0;
+  const uint32_t runs = info.rowFirstRun[info.height];
+  for (uint32_t k = 0; k < runs; ++k)
+    if (!info.runs[k].opaque) blended += info.runs[k].length;
+  const int64_t area = int64_t(info.width) * info.height;
+  const int64_t extra = RUNS_PER_RUN * int64_t(runs) + RUNS_PER_BLENDED * blended -
+                        SDL_PER_PIXEL * area - SDL_PER_OPAQUE * opaquePixels - SDL_PER_TRANSLUCENT * translucentPixels;
+  return extra * 256 / area;
+}
+
+// Whether a clipped w x h rectangle of a sheet is drawn by its runs.
+inline bool runsPayOff(const SheetInfo& info, int w, int h) {
+  return info.runsExtraPerPixel <= 0 || int64_t(w) * h * info.runsExtraPerPixel <= (CALL_SAVING + ROW_SAVING * int64_t(h)) * 256;
+}
 
 // The alpha class of a pixel: 0 clear, 1 translucent, 2 opaque.
 inline int alphaClass(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 : 1; }
@@ -290,6 +440,7 @@ bool analyse(SDL_Surface* sheet, SheetInfo& info) {
   info.rowLeft = new int16_t[size_t(h)];
   info.rowRight = new int16_t[size_t(h)];
   info.opaque = true;
+  int64_t opaquePixels = 0, translucentPixels = 0;
   // The alpha byte of each pixel, read in place.
   const int alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? sheet->format->Ashift / 8 : 3 - sheet->format->Ashift / 8;
   uint32_t k = 0;
@@ -304,18 +455,20 @@ bool analyse(SDL_Surface* sheet, SheetInfo& info) {
       int x1 = x + 1;
       while (x1 < w && alphaClass(alpha[4 * x1]) == kind) ++x1;
       if (kind != 2) info.opaque = false;
+      if (kind == 1) translucentPixels += x1 - x;
+      if (kind == 2) opaquePixels += x1 - x;
       if (kind != 0) {
         if (info.rowLeft[y] == w) info.rowLeft[y] = int16_t(x);
         info.rowRight[y] = int16_t(x1 - 1);
-        // Short pieces next to each other are blended as one run; a long opaque piece is copied.
         const bool longOpaque = kind == 2 && x1 - x >= LONG_OPAQUE_RUN;
         SheetRun* last = k > info.rowFirstRun[y] ? &gathered[k - 1] : nullptr;
-        if (last != nullptr && last->start + last->length == x && !longOpaque &&
-            !(last->opaque && last->length >= LONG_OPAQUE_RUN)) {
+        const int gap = last != nullptr ? x - (last->start + last->length) : 0;
+        if (last != nullptr && gap <= MERGED_GAP && !longOpaque && !(last->opaque && last->length >= LONG_OPAQUE_RUN)) {
           last->length = uint16_t(x1 - last->start);
           last->opaque = 0;
+          if (gap > 0) last->gaps = 1;
         } else {
-          gathered[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(kind == 2)};
+          gathered[k++] = SheetRun{uint16_t(x), uint16_t(x1 - x), uint8_t(kind == 2), 0};
         }
       }
       x = x1;
@@ -324,46 +477,18 @@ bool analyse(SDL_Surface* sheet, SheetInfo& info) {
   info.rowFirstRun[h] = k;
   info.runs = new SheetRun[k > 0 ? k : 1];
   std::memcpy(info.runs, gathered, size_t(k) * sizeof(SheetRun));
+  info.buckets = ((w - 1) >> RUN_BUCKET_SHIFT) + 1;
+  info.firstRunFrom = new uint16_t[size_t(h) * size_t(info.buckets)];
+  for (int y = 0; y < h; ++y) {
+    uint32_t run = info.rowFirstRun[y];
+    for (int b = 0; b < info.buckets; ++b) {
+      const int column = b << RUN_BUCKET_SHIFT;
+      while (run < info.rowFirstRun[y + 1] && info.runs[run].start + info.runs[run].length <= column) ++run;
+      info.firstRunFrom[size_t(y) * size_t(info.buckets) + size_t(b)] = uint16_t(run - info.rowFirstRun[y]);
+    }
+  }
+  info.runsExtraPerPixel = runsExtraPerPixel(info, opaquePixels, translucentPixels);
   return true;
-}
-
-double secondsOf(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// A surface like the screen to time sheets on, grown to the largest sheet timed so far.
-SDL_Surface* timingSurface(const SDL_Surface* sheet, const SDL_Surface* screen) {
-  static SDL_Surface* scratch = nullptr;
-  const SDL_PixelFormat* tf = screen->format;
-  if (scratch != nullptr && scratch->w >= sheet->w && scratch->h >= sheet->h && scratch->format->BitsPerPixel == tf->BitsPerPixel &&
-      scratch->format->Rmask == tf->Rmask && scratch->format->Gmask == tf->Gmask && scratch->format->Bmask == tf->Bmask &&
-      scratch->format->Amask == tf->Amask)
-    return scratch;
-  int w = sheet->w, h = sheet->h;
-  if (scratch != nullptr) {
-    if (scratch->w > w) w = scratch->w;
-    if (scratch->h > h) h = scratch->h;
-    SDL_FreeSurface(scratch);
-  }
-  scratch = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, tf->BitsPerPixel, tf->Rmask, tf->Gmask, tf->Bmask, tf->Amask);
-  if (scratch != nullptr) SDL_FillRect(scratch, nullptr, SDL_MapRGB(tf, 90, 100, 110));
-  return scratch;
-}
-
-// The faster of SDL's blit and the runs for the whole sheet, onto a surface like the screen
-// (the sheet's pixels are still in the caches from its analysis). Where SDL looks faster the
-// runs get a second try, so that one interruption does not decide a sheet for the whole run.
-bool runsAreFaster(SDL_Surface* sheet, const SheetInfo& info, SDL_Surface* screen) {
-  SDL_Surface* scratch = timingSurface(sheet, screen);
-  if (scratch == nullptr) return false;
-  auto start = std::chrono::steady_clock::now();
-  SDL_Rect at = {0, 0, 0, 0};
-  SDL_UpperBlit(sheet, nullptr, scratch, &at);
-  const double blitTime = secondsOf(std::chrono::steady_clock::now() - start);
-  for (int round = 0; round < 2; ++round) {
-    start = std::chrono::steady_clock::now();
-    drawRuns(info, sheet, 0, 0, sheet->w, sheet->h, scratch, 0, 0);
-    if (secondsOf(std::chrono::steady_clock::now() - start) < blitTime) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -379,7 +504,6 @@ void registerSheet(SDL_Surface* sheet) {
     return;
   }
   calibrateFor(sheet, screenSurface);
-  info.byRuns = screenSurface != nullptr && runsAgreeWith(sheet, screenSurface) && runsAreFaster(sheet, info, screenSurface);
   unsigned i = slotOf(sheet);
   while (registry[i].sheet != nullptr && !registry[i].removed) i = (i + 1) & (REGISTRY_SLOTS - 1);
   if (registry[i].removed) --registryRemoved;
@@ -412,21 +536,44 @@ bool canDrawRunsOnto(const SDL_Surface* sheet, const SDL_Surface* target) {
          runsAgreeWith(sheet, target);
 }
 
-bool isSheetDrawnByRuns(const SDL_Surface* sheet) {
-  const RegistryEntry* e = findEntry(sheet);
-  return e != nullptr && e->info.byRuns;
+namespace {
+
+// The path of a clipped, not wholly clear rectangle of a registered sheet, in the mode set.
+bool takesRuns(const SheetInfo& info, const SDL_Surface* sheet, const SDL_Surface* target, int w, int h) {
+  return blitMode != SHEET_BLIT_PLAIN && (blitMode == SHEET_BLIT_RUNS || runsPayOff(info, w, h)) &&
+         runsAgreeWith(sheet, target);
+}
+
+}  // namespace
+
+bool drawsRectByRuns(const SDL_Surface* sheet, const SDL_Surface* target, int width, int height) {
+  const RegistryEntry* e = target == nullptr ? nullptr : findEntry(sheet);
+  return e != nullptr && blendsByPixelAlphaOnly(sheet) && takesRuns(e->info, sheet, target, width, height);
 }
 
 namespace {
 
-bool rectClear(const SheetInfo& info, int x, int y, int w, int h) {
+// Whether any pixel of columns [x0, x1) of a sheet's row is visible.
+bool anyVisible(SDL_Surface* sheet, int row, int x0, int x1) {
+  const uint32_t* pixels = pixelRow(sheet, row);
+  const unsigned alphaShift = sheet->format->Ashift;
+  for (int x = x0; x < x1; ++x)
+    if ((pixels[x] >> alphaShift) & 0xff) return true;
+  return false;
+}
+
+bool rectClear(const SheetInfo& info, SDL_Surface* sheet, int x, int y, int w, int h) {
   const int end = x + w;
   for (int row = y; row < y + h; ++row) {
     if (info.rowRight[row] < x || info.rowLeft[row] >= end) continue;
-    for (uint32_t k = info.rowFirstRun[row]; k < info.rowFirstRun[row + 1]; ++k) {
+    for (uint32_t k = firstRunAt(info, row, x); k < info.rowFirstRun[row + 1]; ++k) {
       const SheetRun& run = info.runs[k];
       if (run.start >= end) break;
-      if (run.start + run.length > x) return false;
+      if (run.start + run.length <= x) continue;
+      // A run with gaps may meet the rectangle in clear pixels only.
+      if (!run.gaps || anyVisible(sheet, row, run.start > x ? run.start : x,
+                                  run.start + run.length < end ? run.start + run.length : end))
+        return false;
     }
   }
   return true;
@@ -463,13 +610,12 @@ bool isSheetRectClear(const SDL_Surface* sheet, int x, int y, int width, int hei
   if (e == nullptr || x < 0 || y < 0 || width < 0 || height < 0 || x + width > e->info.width ||
       y + height > e->info.height)
     return false;
-  return rectClear(e->info, x, y, width, height);
+  return rectClear(e->info, e->sheet, x, y, width, height);
 }
 
 uint32_t sheetRegistryGeneration() { return registryGeneration; }
 
 void setSheetBlitMode(SheetBlitMode mode) { blitMode = mode; }
-SheetBlitMode sheetBlitMode() { return blitMode; }
 
 int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rect* destination) {
   const RegistryEntry* e = blitMode == SHEET_BLIT_PLAIN || target == nullptr ? nullptr : findEntry(sheet);
@@ -487,11 +633,11 @@ int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rec
   clipToTarget(clip.x, clip.w, dx, w, sx);
   clipToTarget(clip.y, clip.h, dy, h, sy);
 
+  // The runs draw nothing of a clear rectangle by themselves; SDL's blit is spared one.
   const bool drawn = w > 0 && h > 0;
-  if (drawn && !rectClear(e->info, sx, sy, w, h)) {
-    if (!((blitMode == SHEET_BLIT_RUNS || e->info.byRuns) && runsAgreeWith(sheet, target)))
-      return SDL_UpperBlit(sheet, source, target, destination);
-    drawRuns(e->info, sheet, sx, sy, w, h, target, dx, dy);
+  if (drawn) {
+    if (takesRuns(e->info, sheet, target, w, h)) drawRuns(e->info, sheet, sx, sy, w, h, target, dx, dy);
+    else if (!rectClear(e->info, sheet, sx, sy, w, h)) return SDL_UpperBlit(sheet, source, target, destination);
   }
   if (destination != nullptr) {
     destination->x = Sint16(dx);

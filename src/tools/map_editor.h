@@ -34,11 +34,18 @@ extern uint32_t editorRedrawMs;
 // Sets the editor up, reads the default map and opens the large mode (in a window when it
 // can't be had full screen); when neither can be had the editor is not entered.
 void enterMapEditor();
+// One redraw: the five steps below in order, then the flip.
 void runMapEditorScreen();
 void drawMapEditorBackground();
+// The step names say draw, but each also acts on the button the last input step read:
+// the panel toggles a layer, saves the map or leaves the editor for its row;
 void drawMapEditorPanel();
+// the palette picks the chip under its cursor;
 void drawEditorChipPalette();
+// the view counts the facilities, refreshes the class layers and the minimap, follows the cursor
+// and puts or erases a chip;
 void updateEditorMapView();
+// and the cursors step runs the input step first, then draws both cursors.
 void updateEditorCursors();
 void handleMapEditorInput();
 void drawEditorChip(int code, float x, float y);

@@ -1,16 +1,5 @@
 #include "pilots/campaign_route.h"
 
-uint64_t screenHash() {
-  uint64_t h = 1469598103934665603ull;
-  SDL_LockSurface(screenSurface);
-  for (int y = 0; y < screenSurface->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(screenSurface->pixels) + y * screenSurface->pitch;
-    for (int x = 0; x < screenSurface->w * screenSurface->format->BytesPerPixel; ++x) h = (h ^ row[x]) * 1099511628211ull;
-  }
-  SDL_UnlockSurface(screenSurface);
-  return h;
-}
-
 bool chooseAndLaunch(uint8_t area, uint8_t number) {
   if (!runUntil([] { return screenState == SCREEN_MISSION_MAP && screenPhase == 'D'; }, 600)) return false;
   const MissionEntry* entry = findMission(area, number);

@@ -13,6 +13,7 @@
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "support/passes.h"
+#include "support/screen_pictures.h"  // screenHash
 
 struct RouteStop {
   uint8_t area;
@@ -27,9 +28,6 @@ constexpr RouteStop campaignRoute[] = {
     {'C', 7},                    {'D', 1}, {'D', 2}, {'D', 4}, {'C', 0}, {'D', AREA_X_NUMBER},
 };
 constexpr int CAMPAIGN_ROUTE_LENGTH = int(sizeof campaignRoute / sizeof campaignRoute[0]);
-
-// FNV-1a over the screen's pixels.
-uint64_t screenHash();
 
 // On the campaign map, once it takes keys: the cursor walked to the mission's node the short
 // way round the grid, then confirmed; on its setup screen the cursor is brought to the launch row

@@ -30,6 +30,7 @@
 #include "support/field_offsets.h"
 #include "support/hud_text.h"
 #include "support/passes.h"
+#include "support/screen_pictures.h"
 #include "trace/enemy_call_trace.h"
 #include "trace/sea_release_trace.h"
 
@@ -288,7 +289,7 @@ TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   spawnUtyuuzin(SUZAKU_SPRITE_X + 20, SUZAKU_SPRITE_Y - 100);
   runToEvenFrame();
   EXPECT_EQ(panelDamage, 0);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_healthy.png")));
+  expectScreenMatchesPicture("hud_mission_healthy");
 
   // Two panel hits, as enemy fire deals them, and the sea base under attack.
   rollPanelDamage(1);

@@ -24,6 +24,7 @@
 #include "shell/frame_pacer.h"
 #include "shell/game_state.h"
 #include "shell/sound_bank.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct FightSeen {
   int bossMusicAtFight;
   int32_t coreAtFight;
   bool pictured;
+  std::string pictureMismatch;  // the fight's frame against the README's picture
   bool tilesShotAway;
   bool coreFell;
   bool baseRequestedInLastBoss;
@@ -76,7 +78,7 @@ void watchFight() {
     s.tilesShotAway = fallen >= 4;
     const float coreX = lasubosu.tileX[LASUBOSU_CORE_TILE], coreY = lasubosu.tileY[LASUBOSU_CORE_TILE];
     if (!s.pictured && fallen >= 4 && lasubosuFormationNear() && coreX > 24 && coreX < 528 && coreY > 24 && coreY < 300)
-      s.pictured = saveSurfacePng(screenSurface, artefactPath("lasubosu_fight.png"));
+      s.pictured = true, s.pictureMismatch = screenPictureMismatch("lasubosu_fight");
   }
   if (lasubosu.state >= LASUBOSU_DYING) s.coreFell = true;
   if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= 1) s.baseRequestedInLastBoss = true;
@@ -119,6 +121,7 @@ TEST_F(LasubosuFight, AScriptedPilotPlaysAreaXThroughTheLastBossAndTheEndingToTh
   for (int t = LASUBOSU_FIRST_TILE; t <= LASUBOSU_LAST_FIRST_TILE; ++t) EXPECT_EQ(lasubosu.tileAlive[t], 0u) << t;
   EXPECT_EQ(seen.coreAtFight, LASUBOSU_CORE_HP);
   EXPECT_TRUE(seen.pictured);
+  EXPECT_EQ(seen.pictureMismatch, "");
   EXPECT_TRUE(seen.coreFell);
   EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
   // The HONKYOCHI comes in the last-boss phase and falls to the pilot's bombs; the ending stage

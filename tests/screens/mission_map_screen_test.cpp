@@ -1,4 +1,5 @@
 #include "support/campaign_fixture.h"
+#include "support/screen_pictures.h"
 
 class CampaignMap : public CampaignTest {
  protected:
@@ -205,5 +206,5 @@ TEST_F(CampaignMap, PictureArtefact) {
   EXPECT_EQ(screenPhase, 'D');
   fillScreen(0);  // one frame alone, whatever earlier frames left
   runPasses(1);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("campaign_map.png")));
+  expectScreenMatchesPicture("campaign_map");
 }

@@ -5,6 +5,7 @@
 #include "player/kosame_rain.h"
 #include "screens/result_screen.h"
 #include "shell/sound_bank.h"
+#include "support/screen_pictures.h"
 #include "support/tools_fixture.h"
 
 class ResultScreen : public ToolsTest {
@@ -290,8 +291,8 @@ TEST_F(ResultScreenPictures, ScoreAndCastRoll) {
   runPasses(1);
   const uint32_t start = resultStartTime;
   while (nowMs - start <= 14000) runPasses(1);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("result_screen.png")));
+  expectScreenMatchesPicture("result_screen");
   for (int guard = 0; guard < 20000 && !(resultPhase >= 'D' && castRollPosition.y <= -2240); ++guard) runPasses(1);
   ASSERT_LE(castRollPosition.y, -2240);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("cast_roll.png")));
+  expectScreenMatchesPicture("cast_roll");
 }

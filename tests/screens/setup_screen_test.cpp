@@ -1,5 +1,6 @@
 #include "shell/platform/platform.h"
 #include "support/campaign_fixture.h"
+#include "support/screen_pictures.h"
 
 class SetupScreen : public CampaignTest {
  protected:
@@ -205,5 +206,5 @@ TEST_F(SetupScreen, PictureArtefact) {
   EXPECT_EQ(screenPhase, 'F');
   fillScreen(0);  // one frame alone, whatever earlier frames left
   runPasses(1);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("setup_screen.png")));
+  expectScreenMatchesPicture("setup_screen");
 }

@@ -1,5 +1,6 @@
 #include "support/campaign_fixture.h"
 #include "support/passes.h"
+#include "support/screen_pictures.h"
 
 class TitleScreen : public CampaignTest {
  protected:
@@ -58,5 +59,5 @@ TEST_F(TitleScreen, PictureArtefact) {
   tapKey(SDLK_DOWN);
   fillScreen(0);  // one frame alone, whatever earlier frames left
   runPasses(1);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("title_screen.png")));
+  expectScreenMatchesPicture("title_screen");
 }

@@ -260,6 +260,90 @@ TEST_F(EffectPool, SpawnersSetVariantsFromTheGeneratorInOrder) {
   EXPECT_EQ(effectPool[5].explosionBigActiveB, 1);
 }
 
+// Each starter writes its own kind's fields, clearing its stale frame and spreads, and no other word
+// of the slot: the whole slot is compared with one filled by name.
+TEST_F(EffectPool, EachStarterWritesOnlyItsOwnKindsFields) {
+  struct Case {
+    int kind;
+    void (*expect)(EffectSlot& e, int v1, int v2);
+  };
+  const Case cases[] = {
+      {EFFECT_EXPLOSION_MEDIUM,
+       [](EffectSlot& e, int v1, int) {
+         e.explosionMediumPos = {10, 20};
+         e.explosionMediumActive = 1;
+         e.explosionMediumVariant = v1;
+         e.explosionMediumFrame = 0;
+         std::memset(e.explosionMediumSpread, 0, sizeof e.explosionMediumSpread);
+       }},
+      {EFFECT_EXPLOSION_BIG,
+       [](EffectSlot& e, int v1, int v2) {
+         e.explosionBigPos = {10, 20};
+         e.explosionBigActiveA = e.explosionBigActiveB = 1;
+         e.explosionBigVariantA = v1;
+         e.explosionBigVariantB = v2;
+         e.explosionBigFrame = 0;
+         std::memset(e.explosionBigSpreadA, 0, sizeof e.explosionBigSpreadA);
+         std::memset(e.explosionBigSpreadB, 0, sizeof e.explosionBigSpreadB);
+       }},
+      {EFFECT_PLAYER_HIT,
+       [](EffectSlot& e, int v1, int) {
+         e.playerHitPos = {300, 187};
+         e.playerHitActive = 1;
+         e.playerHitVariant = v1;
+         e.playerHitFrame = 0;
+         std::memset(e.playerHitSpread, 0, sizeof e.playerHitSpread);
+       }},
+      {EFFECT_HIT_SMALL,
+       [](EffectSlot& e, int v1, int) {
+         e.hitSmallPos = {22, 32};
+         e.hitSmallActive = 1;
+         e.hitSmallVariant = v1;
+         e.hitSmallFrame = 0;
+         std::memset(e.hitSmallSpread, 0, sizeof e.hitSmallSpread);
+       }},
+      {EFFECT_EXPLOSION_SMALL,
+       [](EffectSlot& e, int v1, int v2) {
+         e.explosionSmallPos = {22, 32};
+         e.explosionSmallActiveA = e.explosionSmallActiveB = 1;
+         e.explosionSmallVariantA = v1;
+         e.explosionSmallVariantB = v2;
+         e.explosionSmallFrame = 0;
+         std::memset(e.explosionSmallSpreadA, 0, sizeof e.explosionSmallSpreadA);
+         std::memset(e.explosionSmallSpreadB, 0, sizeof e.explosionSmallSpreadB);
+       }},
+      {EFFECT_SPARK,
+       [](EffectSlot& e, int, int) {
+         e.sparkPos = {22, 32};
+         e.sparkActive = 1;
+         e.sparkFrame = 0;
+       }},
+      {EFFECT_DEBRIS,
+       [](EffectSlot& e, int v1, int) {
+         e.debrisPos = {22, 32};
+         e.debrisActive = 1;
+         e.debrisVariant = v1;
+         e.debrisFrame = 0;
+         std::memset(e.debrisSpread, 0, sizeof e.debrisSpread);
+       }},
+  };
+  EffectSlot stale;
+  std::memset(&stale, 0x11, sizeof stale);
+  stale.explosionMediumActive = stale.explosionBigActiveA = stale.explosionBigActiveB = stale.playerHitActive = 0;
+  stale.itemGetActive = stale.hitSmallActive = stale.explosionSmallActiveA = stale.explosionSmallActiveB = 0;
+  stale.sparkActive = stale.debrisActive = 0;
+  for (const Case& c : cases) {
+    effectPool[0] = stale;
+    gameSrand(77);
+    const int v1 = gameRand() % 3, v2 = gameRand() % 3;
+    gameSrand(77);
+    startKind(c.kind, 10, 20);
+    EffectSlot expected = stale;
+    c.expect(expected, v1, v2);
+    EXPECT_EQ(std::memcmp(&expected, &effectPool[0], sizeof expected), 0) << "kind " << c.kind;
+  }
+}
+
 TEST_F(EffectPool, AFullKindDropsTheSpawnWhileOtherKindsStillStart) {
   for (int i = 0; i < EFFECT_POOL_SIZE + 1; ++i) startKind(EFFECT_EXPLOSION_MEDIUM, float(i), 0);
   EXPECT_EQ(firstFreeEffectSlot(EFFECT_EXPLOSION_MEDIUM), -1);

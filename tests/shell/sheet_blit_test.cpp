@@ -40,7 +40,7 @@ class SheetBlits : public ::testing::Test {
     harnessLoadImages();
   }
   void TearDown() override {
-    setSheetBlitMode(SHEET_BLIT_MEASURED);
+    setSheetBlitMode(SHEET_BLIT_BY_RULE);
     harnessStop();
   }
 
@@ -80,7 +80,7 @@ class SheetBlits : public ::testing::Test {
     std::vector<SDL_Rect> plainRects, rects;
     std::vector<int> plainResults, results;
     std::vector<uint8_t> plain = drawIn(SHEET_BLIT_PLAIN, sheet, calls, &plainRects, &plainResults);
-    for (SheetBlitMode mode : {SHEET_BLIT_RUNS, SHEET_BLIT_MEASURED}) {
+    for (SheetBlitMode mode : {SHEET_BLIT_RUNS, SHEET_BLIT_BY_RULE}) {
       rects.clear();
       results.clear();
       ASSERT_EQ(firstDifference(drawIn(mode, sheet, calls, &rects, &results), plain), -1) << "mode " << mode;
@@ -130,6 +130,88 @@ TEST_F(SheetBlits, EveryAlphaOverEveryBackgroundAsSdlBlendsIt) {
   SDL_FreeSurface(sheet);
 }
 
+// A registered display-format sheet whose pixel (x, y) is pixel(x, y), ARGB.
+template <typename Pixel>
+SDL_Surface* makeRegisteredSheet(int width, int height, Pixel pixel) {
+  SDL_Surface* raw = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) static_cast<uint32_t*>(raw->pixels)[y * raw->pitch / 4 + x] = pixel(x, y);
+  SDL_Surface* sheet = SDL_DisplayFormatAlpha(raw);
+  SDL_FreeSurface(raw);
+  registerSheet(sheet);
+  return sheet;
+}
+
+TEST_F(SheetBlits, CellsAnywhereAlongAWideSheetOfShortMixedRunsDrawThePlainPixels) {
+  // Runs of 1 to 13 pixels with gaps of 1 to 3, opaque, translucent or both, across 1000 columns:
+  // sources start and end inside runs, inside gaps and on every column of the run index.
+  SDL_Surface* sheet = makeRegisteredSheet(1000, 7, [](int x, int y) {
+    const int period = 17 + y;
+    const int at = (x + 5 * y) % period, length = 1 + (x / period + y) % 13;
+    if (at >= length) return 0x00ffffffu & uint32_t(x * 40503);
+    const uint32_t alpha = (x / period) % 3 == 0 ? 255 : (x / period) % 3 == 1 ? uint32_t(1 + (x * 37) % 254) : at % 2 ? 255u : 90u;
+    return alpha << 24 | (uint32_t(x * 2654435761u) >> 8);
+  });
+  ASSERT_TRUE(isSheetRegistered(sheet));
+  for (uint32_t seed = 200; seed < 260; ++seed) expectSameAsPlain(sheet, "short runs", seed);
+  forgetSheet(sheet);
+  SDL_FreeSurface(sheet);
+}
+
+TEST_F(SheetBlits, EachRectangleTakesThePathItsSheetsRuleGivesOnEveryRegistration) {
+  const auto opaque = [](int x, int y) { return 0xff000000u | uint32_t(x * 977 + y * 131); };
+  const auto haze = [](int x, int y) { return 0x64000000u | uint32_t(x * 977 + y * 131); };
+  const auto speckle = [](int x, int y) { return (x + y) % 2 == 0 ? 0xff000000u | uint32_t(x * 977) : 0u; };
+  // Lone dots too far apart to share a run.
+  const auto dotted = [](int x, int y) { return x % 6 == y % 6 ? 0x90000000u | uint32_t(x * 977) : 0u; };
+  struct Case {
+    const char* kind;
+    SDL_Surface* sheet;
+    int width, height;
+    bool byRuns;
+  };
+  // Two registrations of the same pixels: the rule reads the sheet, nothing else.
+  for (int registration = 0; registration < 2; ++registration) {
+    SCOPED_TRACE(registration);
+    SDL_Surface* tile = makeRegisteredSheet(48, 48, opaque);
+    SDL_Surface* mist = makeRegisteredSheet(96, 48, haze);
+    SDL_Surface* grain = makeRegisteredSheet(96, 96, speckle);
+    SDL_Surface* dots = makeRegisteredSheet(96, 96, dotted);
+    const Case cases[] = {
+        {"opaque tile, a pixel", tile, 1, 1, true},       {"opaque tile, a cell", tile, 24, 24, true},
+        {"opaque tile, whole", tile, 48, 48, true},       {"haze, a small cell", mist, 6, 6, true},
+        {"haze, whole", mist, 96, 48, true},              {"speckle, a cell", grain, 24, 24, true},
+        {"lone dots, a few pixels", dots, 2, 2, true},    {"lone dots, a cell", dots, 24, 24, false},
+        {"lone dots, whole", dots, 96, 96, false},
+    };
+    for (const Case& c : cases) {
+      EXPECT_EQ(drawsRectByRuns(c.sheet, screenSurface, c.width, c.height), c.byRuns) << c.kind;
+      setSheetBlitMode(SHEET_BLIT_PLAIN);
+      EXPECT_FALSE(drawsRectByRuns(c.sheet, screenSurface, c.width, c.height)) << c.kind;
+      setSheetBlitMode(SHEET_BLIT_RUNS);
+      EXPECT_TRUE(drawsRectByRuns(c.sheet, screenSurface, c.width, c.height)) << c.kind;
+      setSheetBlitMode(SHEET_BLIT_BY_RULE);
+    }
+    // The dots are drawn as SDL draws them whichever path a rectangle takes.
+    expectSameAsPlain(dots, "lone dots", 300 + uint32_t(registration));
+    for (SDL_Surface* sheet : {tile, mist, grain, dots}) {
+      forgetSheet(sheet);
+      SDL_FreeSurface(sheet);
+    }
+  }
+  // Neither an unregistered sheet nor a target of another format is drawn by runs.
+  SDL_Surface* loose = makeSolidSheet(24, 24, 1, 2, 3);
+  EXPECT_FALSE(drawsRectByRuns(loose, screenSurface, 24, 24));
+  SDL_Surface* tile = makeRegisteredSheet(48, 48, opaque);
+  SDL_Surface* narrow = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 64, 16, 0xf800, 0x07e0, 0x001f, 0);
+  EXPECT_FALSE(drawsRectByRuns(tile, narrow, 24, 24));
+  EXPECT_TRUE(drawsRectByRuns(tile, screenSurface, 24, 24));
+  SDL_FreeSurface(narrow);
+  forgetSheet(tile);
+  SDL_FreeSurface(tile);
+  SDL_FreeSurface(loose);
+}
+
 TEST_F(SheetBlits, AClearCellIsNotBlittedButReportsTheRectangleSdlWouldHave) {
   // A 24 x 24 sheet with one visible pixel at (20, 3).
   SDL_Surface* raw = SDL_CreateRGBSurface(SDL_SWSURFACE, 24, 24, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
@@ -159,6 +241,33 @@ TEST_F(SheetBlits, AClearCellIsNotBlittedButReportsTheRectangleSdlWouldHave) {
   forgetSheet(sheet);
 }
 
+TEST_F(SheetBlits, TheClearPixelsBetweenNearbyVisibleOnesStayClear) {
+  // Row 0: visible at columns 0, 4 and 9 (gaps of 3 and 4, blended as one run), then at 20
+  // after a gap of 10; row 1 is clear.
+  SDL_Surface* sheet = makeRegisteredSheet(24, 2, [](int x, int y) {
+    return y == 0 && (x == 0 || x == 4 || x == 9 || x == 20) ? 0x80ff4020u : 0x00123456u;
+  });
+  const struct {
+    int x, width;
+    bool clear;
+  } cases[] = {{1, 3, true}, {5, 4, true}, {10, 10, true}, {1, 4, false}, {8, 2, false}, {3, 18, false}, {21, 3, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(isSheetRectClear(sheet, c.x, 0, c.width, 2), c.clear) << c.x << " + " << c.width;
+    // A clear stretch is not drawn at all; either way the screen shows what SDL leaves.
+    const uint32_t marker = mapRgb(9, 8, 7);
+    fillScreen(marker);
+    SDL_Rect source = {Sint16(c.x), 0, Uint16(c.width), 2}, at = {100, 100, 0, 0};
+    EXPECT_EQ(blitSheet(sheet, &source, screenSurface, &at), 0);
+    EXPECT_EQ(at.w, c.width);
+    if (c.clear) {
+      for (int x = 0; x < c.width; ++x) EXPECT_EQ(pixelAt(100 + x, 100), marker) << c.x << " + " << x;
+    }
+  }
+  for (uint32_t seed = 400; seed < 410; ++seed) expectSameAsPlain(sheet, "gaps", seed);
+  forgetSheet(sheet);
+  SDL_FreeSurface(sheet);
+}
+
 TEST_F(SheetBlits, AnUnregisteredSheetTakesSdlsOwnBlit) {
   SDL_Surface* sheet = makeSolidSheet(24, 24, 10, 20, 30);
   SDL_SetAlpha(sheet, 0, 255);  // copied, not blended: nothing here may skip its pixels
@@ -183,7 +292,7 @@ class FastFrames : public ::testing::Test {
     harnessStop();
   }
   static void useFastPaths(bool on) {
-    setSheetBlitMode(on ? SHEET_BLIT_MEASURED : SHEET_BLIT_PLAIN);
+    setSheetBlitMode(on ? SHEET_BLIT_BY_RULE : SHEET_BLIT_PLAIN);
     setBackdropComposition(on);
     setSmallMapCache(on);
   }

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "field/map_drawing.h"
 #include "field/terrain_map.h"
 #include "shell/sound_bank.h"
+#include "support/screen_pictures.h"
 #include "support/tools_fixture.h"
 #include "tools/map_editor.h"
 #include "tools/map_editor_file.h"
@@ -464,11 +466,18 @@ TEST_F(MapEditor, PictureOfTheEditor) {
   freeFonts();
   loadFonts();
   enterMapEditor();
+  // Right of the view and above the minimap the editor paints nothing: that part shows what the
+  // new mode's memory held, so the picture starts from black.
+  fillScreen(0);
+  // The animated chips' frames run on from whatever drew them last; no fresh start resets them.
+  honkyochiChipCounter = 0;
+  gohreathChipCounter = 0;
   editorCursorRow = 5;
   editorCursorColumn = 7;
   editorPaletteRow = 9;
   editorPaletteColumn = 2;
   redraw();
   redraw();
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("map_editor.png")));
+  // Too large a picture to commit: its hash stands for it.
+  expectScreenHash(0x0BFF1ED3BC5D147Bull, "map_editor");
 }

@@ -1,0 +1,133 @@
+// The whole campaign route of the headless run (its pilots, its calendar second, its script),
+// with the game's own processor time for every mission frame: the median, the 99th percentile
+// and the heaviest frame of real play, with its mission and frame, beside the 16 ms budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "bench_support.h"
+#include "harness/harness.h"
+#include "pilots/bombing_legs.h"
+#include "pilots/campaign_route.h"
+#include "pilots/last_legs.h"
+#include "pilots/sea_air_legs.h"
+#include "screens/campaign_state.h"
+#include "shell/game_state.h"
+#include "shell/main_loop.h"
+#include "shell/platform/platform.h"
+#include "support/passes.h"
+
+namespace {
+
+// Each stop's pilot and the frames it may take, as the headless run flies them.
+using LegPilot = bool (*)(int budget);
+struct Leg {
+  LegPilot fly;
+  int budget;
+};
+const Leg bombing = {[](int budget) { return flyBombingMission(budget); }, 9000};
+const Leg battleship = {[](int budget) { return flyBattleshipMission(budget); }, 15000};
+const Leg mixed = {[](int budget) { return flyMixedMission(budget); }, 24000};
+const Leg kosame = {[](int budget) { return flyKosameMission(budget); }, 20000};
+const Leg ruin = {[](int budget) { return flyRuinMission(budget); }, 24000};
+const Leg areaX = {[](int budget) { return flyAreaX(budget); }, 40000};
+const Leg* const routeLegs[CAMPAIGN_ROUTE_LENGTH] = {&bombing, &battleship, &bombing, &bombing, &mixed,
+                                                     &bombing, &bombing,    &kosame,  &bombing, &bombing,
+                                                     &battleship, &ruin,    &areaX};
+
+struct FrameTime {
+  float ms;
+  uint8_t stop;
+  uint32_t frame;  // of its mission, from 0
+};
+enum { MOST_FRAMES = 400000 };
+FrameTime frameTimes[MOST_FRAMES];
+int frameCount = 0;
+bool timingFrames = false;
+int currentStop = 0;
+uint32_t stopFrame = 0;
+
+}  // namespace
+
+// Every main-loop pass of the program goes through here (the link wraps runMainLoopPass for
+// this binary): a pass that runs the mission screen while the route is flown is timed.
+extern "C" int __real__Z15runMainLoopPassv();
+extern "C" int __wrap__Z15runMainLoopPassv() {
+  if (!timingFrames || screenState != SCREEN_MISSION) return __real__Z15runMainLoopPassv();
+  const double start = threadMs();
+  const int more = __real__Z15runMainLoopPassv();
+  const float ms = float(threadMs() - start);
+  if (frameCount < MOST_FRAMES) frameTimes[frameCount++] = {ms, uint8_t(currentStop), stopFrame};
+  ++stopFrame;
+  return more;
+}
+
+namespace {
+
+void BM_CampaignRouteFrames(benchmark::State& state) {
+  releaseBenchSheets();
+  int stopsWon = 0;
+  for (auto _ : state) {
+    frameCount = 0;
+    stopsWon = 0;
+    harnessStartUpGame();
+    headless.calendarTime = 1700000000;
+    runPasses(40);
+    setKey(SDLK_a, true);
+    runPasses(1);
+    setKey(SDLK_a, false);
+    runUntil([] { return screenState == SCREEN_MISSION; }, 400);
+    for (int stop = 0; stop < CAMPAIGN_ROUTE_LENGTH; ++stop) {
+      if (stop > 0 && !chooseAndLaunch(campaignRoute[stop].area, campaignRoute[stop].number)) break;
+      currentStop = stop;
+      stopFrame = 0;
+      timingFrames = true;
+      const bool won = routeLegs[stop]->fly(routeLegs[stop]->budget);
+      timingFrames = false;
+      std::fprintf(stderr, "  stop %2d %c%d: %s in %u mission frames\n", stop, campaignRoute[stop].area,
+                   campaignRoute[stop].number, won ? "won" : "lost", stopFrame);
+      if (!won) break;
+      ++stopsWon;
+    }
+    releaseAllKeys();
+    state.PauseTiming();
+    shutdownGame();
+    platformStopHeadless();
+    releaseBenchSheets();
+    state.ResumeTiming();
+  }
+  if (frameCount == 0) {
+    state.SkipWithError("no mission frame was flown");
+    return;
+  }
+  static float sorted[MOST_FRAMES];
+  for (int i = 0; i < frameCount; ++i) sorted[i] = frameTimes[i].ms;
+  std::sort(sorted, sorted + frameCount);
+  // The five heaviest, on the error stream, for finding what makes them heavy.
+  static FrameTime heaviestFirst[MOST_FRAMES];
+  std::copy(frameTimes, frameTimes + frameCount, heaviestFirst);
+  const int shown = frameCount < 5 ? frameCount : 5;
+  std::partial_sort(heaviestFirst, heaviestFirst + shown, heaviestFirst + frameCount,
+                    [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
+  for (int i = 0; i < shown; ++i)
+    std::fprintf(stderr, "  heavy frame %.3f ms: %c%d frame %u\n", double(heaviestFirst[i].ms),
+                 campaignRoute[heaviestFirst[i].stop].area, campaignRoute[heaviestFirst[i].stop].number,
+                 heaviestFirst[i].frame);
+  const FrameTime worst = heaviestFirst[0];
+  const RouteStop& where = campaignRoute[worst.stop];
+  char label[64];
+  std::snprintf(label, sizeof label, "heaviest: %c%d frame %u", where.area, where.number, worst.frame);
+  state.SetLabel(label);
+  state.counters["frames"] = frameCount;
+  state.counters["stops_won"] = stopsWon;
+  state.counters["median_ms"] = sorted[frameCount / 2];
+  state.counters["p99_ms"] = sorted[int(int64_t(frameCount) * 99 / 100)];
+  state.counters["max_ms"] = worst.ms;
+  state.counters["max_stop"] = worst.stop;
+  state.counters["max_frame"] = worst.frame;
+  state.counters["budget_ms"] = 16;
+}
+BENCHMARK(BM_CampaignRouteFrames)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The screen zones a kind is drawn, hit or exploded in, each written once. The game's two boxes are
+// the large one (-72 < x < 672, -72 < y < 447) and the small one (-24 < x < 624, -24 < y < 399),
+// both strict. Some kinds test the same box with some or all edges included, or a box of their
+// own; those edges are theirs and are kept, so each variant has its own name.
+#pragma once
+
+namespace screen_box_detail {
+inline bool strictly(float x, float y, float left, float top, float right, float bottom) {
+  return x > left && x < right && y > top && y < bottom;
+}
+inline bool lowEdgesIn(float x, float y, float left, float top, float right, float bottom) {
+  return x >= left && x < right && y >= top && y < bottom;
+}
+inline bool edgesIn(float x, float y, float left, float top, float right, float bottom) {
+  return x >= left && x <= right && y >= top && y <= bottom;
+}
+}  // namespace screen_box_detail
+
+// What "visible" means for most kinds: the large box, strict.
+inline bool insideLargeBox(float x, float y) { return screen_box_detail::strictly(x, y, -72, -72, 672, 447); }
+// The crawlers' drawing and the PSYCHO LASER's head: the large box with its left and top edges in.
+inline bool insideLargeBoxLowEdgesIn(float x, float y) {
+  return screen_box_detail::lowEdgesIn(x, y, -72, -72, 672, 447);
+}
+// The big wipe explosion and the shots' lifetime: the large box with every edge in.
+inline bool insideLargeBoxEdgesIn(float x, float y) { return screen_box_detail::edgesIn(x, y, -72, -72, 672, 447); }
+
+// Enemy bullets and the exhaust puffs: the small box, strict.
+inline bool insideSmallBox(float x, float y) { return screen_box_detail::strictly(x, y, -24, -24, 624, 399); }
+// The small wipe explosion and the FLASH BOMB's small blasts: the small box with every edge in.
+inline bool insideSmallBoxEdgesIn(float x, float y) { return screen_box_detail::edgesIn(x, y, -24, -24, 624, 399); }
+
+// The screen itself less one cell at the left and top, strict: the map chips and the appearing
+// small kinds.
+inline bool insideScreenBox(float x, float y) { return screen_box_detail::strictly(x, y, -24, -24, 600, 375); }
+// The UFOs and pickups, bounds included; the right edge is 599, not 600.
+inline bool insideScreenWindow(float x, float y) { return screen_box_detail::edgesIn(x, y, -24, -24, 599, 375); }
+
+// The sea's surface kinds: the large box's left and top edges, the screen's right and bottom.
+inline bool insideSurfaceBox(float x, float y) { return screen_box_detail::strictly(x, y, -72, -72, 600, 375); }
+
+// The carriers, SU nests and squids are wider than a cell: -96 < x < 696, -72 < y < 447, strict.
+inline bool insideWideBox(float x, float y) { return screen_box_detail::strictly(x, y, -96, -72, 696, 447); }
+
+// The large bodies' outer zone, -144..744 x -144..519, in the three edge styles its users give.
+inline bool insideOuterBox(float x, float y) { return screen_box_detail::strictly(x, y, -144, -144, 744, 519); }
+inline bool insideOuterBoxLowEdgesIn(float x, float y) {
+  return screen_box_detail::lowEdgesIn(x, y, -144, -144, 744, 519);
+}
+inline bool insideOuterBoxEdgesIn(float x, float y) { return screen_box_detail::edgesIn(x, y, -144, -144, 744, 519); }
+
+// The YAKKAI bosses, appearing or in view, reach furthest: -288 < x < 888, -144 < y < 519, strict.
+inline bool insideYakkaiBox(float x, float y) { return screen_box_detail::strictly(x, y, -288, -144, 888, 519); }
