@@ -780,11 +780,12 @@ const FileStateEntry fileState[] = {
     {"sheet_blit.cpp", "(anonymous namespace)::calibrated", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::calibratedCount", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::compactRegistry()::live", STATE_PER_PROCESS},
+    {"sheet_blit.cpp", "(anonymous namespace)::findPair(SDL_Surface const*, SDL_Surface const*)::lastFound", STATE_PER_PROCESS},
+    {"sheet_blit.cpp", "(anonymous namespace)::hasAvx2()::has", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registry", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registryGeneration", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registryRemoved", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registryUsed", STATE_PER_PROCESS},
-    {"sheet_blit.cpp", "(anonymous namespace)::timingSurface(SDL_Surface const*, SDL_Surface const*)::scratch", STATE_PER_PROCESS},
     // tools/map_editor_file.cpp
     {"map_editor_file.cpp", "randomMapSaveNameDraw()::tries", STATE_PER_PROCESS},
 };
