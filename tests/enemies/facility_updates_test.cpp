@@ -1,22 +1,18 @@
 // The facilities after placement: their production timers and the delays, the staged fall and
 // the ruin swap of every kind, the MUSHI rebuild and its overlay, the bombs they take, the
 // HEBI ambush and what a fallen ISEKI frees.
-#include <map>
 
 #include "bosses/crawlers.h"
 #include "bosses/su.h"
 #include "bosses/yakkai.h"
 #include "field/scene_blitters.h"
 #include "shell/image_bank.h"
-#include "shell/placeholder_trace.h"
 #include "shell/sound_bank.h"
 #include "support/facility_fixture.h"
 #include "trace/sea_release_trace.h"
 
 namespace {
 
-std::map<std::string, int> placeholderCalls;
-void countPlaceholder(const char* name) { placeholderCalls[name] += 1; }
 // The carriers, nests and HEBI standing in their pools.
 template <typename Record>
 int standing(const Record* pool, int size) {
@@ -36,15 +32,6 @@ int hebiStanding() {
 
 class FacilityUpdates : public FacilityTest {
  protected:
-  void SetUp() override {
-    FacilityTest::SetUp();
-    placeholderCalls.clear();
-    placeholderObserver = countPlaceholder;
-  }
-  void TearDown() override {
-    placeholderObserver = nullptr;
-    FacilityTest::TearDown();
-  }
   // The newest energy sign: what the last reward paid.
   static float lastReward() {
     float amount = -1;
@@ -386,7 +373,6 @@ TEST_F(FacilityUpdates, TheRuinSwapRollsAHebiAmbushInTheLaterAreasOnly) {
       placeKuukou(0, 0, 0);
       kuukouTable[0].state = FACILITY_DESTROYED;
       gameSrand(seed);
-      placeholderCalls.clear();
       facilityFrame();
       ambushes += hebiStanding();
       expected += kuukouTable[0].scratch <= c.upTo ? 1 : 0;

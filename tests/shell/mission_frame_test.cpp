@@ -6,14 +6,10 @@
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/mission_frame.h"
-#include "shell/placeholder_trace.h"
 #include "shell/text.h"
 #include "trace/field_call_trace.h"
 
 namespace {
-
-std::vector<std::string> calls;
-void recordCall(const char* name) { calls.push_back(name); }
 
 struct MissionFrameTest : ::testing::Test {
   SDL_Surface* savedFont = nullptr;
@@ -23,29 +19,16 @@ struct MissionFrameTest : ::testing::Test {
     savedFont = fontA6;
     codedFont = makeCodedSheet(FONT_CELL_SMALL);
     fontA6 = codedFont;
-    calls.clear();
-    placeholderObserver = recordCall;
     kaizyouKichiPresent = 0;
     remainingPoints = 1;  // a mission still running: the progress step takes no clear
   }
   void TearDown() override {
     skipRealFieldCall("dispatchEnemies", false);
-    placeholderObserver = nullptr;
     fontA6 = savedFont;
     SDL_FreeSurface(codedFont);
     harnessStop();
   }
 };
-
-// What still reports itself inside a composer after the dispatcher (held back here: its own
-// test follows its calls); the weather layers are real and silent.
-std::vector<std::string> composerLayers(const char*) { return {}; }
-
-std::vector<std::string> frameOrder(const char* composer) {
-  std::vector<std::string> order;
-  for (const std::string& name : composerLayers(composer)) order.push_back(name);
-  return order;
-}
 
 TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeather) {
   const struct {
@@ -65,10 +48,8 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
   for (const auto& c : cases) {
     weatherCode = c.code;
     enterScreen(SCREEN_MISSION);
-    calls.clear();
     clearFieldCalls();
     ASSERT_EQ(runPasses(1), 1);
-    EXPECT_EQ(calls, frameOrder(c.composer)) << "weather " << c.code;
     // The field background first, the terrain map and the dispatcher only inside a composer,
     // the RAIN composer's HEBI after the dispatcher. The KAME sails under the terrain, before the
     // composer; the boss triggers follow it.
