@@ -62,6 +62,9 @@ struct NestKind {
   SDL_Surface** shellSheets[SU_PART_COUNT];
   SpriteRects* coreRects;
   SpriteRects* shellRects;
+  // The kind's named sprite routines, which the update and the figure draw through.
+  void (*drawCore)(int anim, float x, float y);
+  void (*drawShells[SU_PART_COUNT])(float x, float y);
 };
 
 SpriteRects suCoreRects, shiroSuCoreRects, nestRects;
@@ -70,12 +73,16 @@ SpriteRects suShellRects[SU_PART_COUNT], shiroSuShellRects[SU_PART_COUNT];
 const NestKind su = {suPool, SU_POOL_SIZE, PSYCHO_TARGET_SU, 4, SU_LIFE_MS, 120, false, &imgEnemyDC0,
                      {nullptr, &imgEnemyDC1, &imgEnemyDC2, &imgEnemyDC3, &imgEnemyDC4, &imgEnemyDC5, &imgEnemyDC6,
                       &imgEnemyDC7, &imgEnemyDC8},
-                     &suCoreRects, suShellRects};
+                     &suCoreRects, suShellRects, drawSuCore,
+                     {nullptr, drawSuShell1, drawSuShell2, drawSuShell3, drawSuShell4, drawSuShell5, drawSuShell6,
+                      drawSuShell7, drawSuShell8}};
 const NestKind shiroSu = {shiroSuPool, SHIRO_SU_POOL_SIZE, PSYCHO_TARGET_SHIRO_SU, 2, SHIRO_SU_LIFE_MS, 60, true,
                           &imgEnemyDD0,
                           {nullptr, &imgEnemyDD1, &imgEnemyDD2, &imgEnemyDD3, &imgEnemyDD4, &imgEnemyDD5,
                            &imgEnemyDD6, &imgEnemyDD7, &imgEnemyDD8},
-                          &shiroSuCoreRects, shiroSuShellRects};
+                          &shiroSuCoreRects, shiroSuShellRects, drawShiroSuCore,
+                          {nullptr, drawShiroSuShell1, drawShiroSuShell2, drawShiroSuShell3, drawShiroSuShell4,
+                           drawShiroSuShell5, drawShiroSuShell6, drawShiroSuShell7, drawShiroSuShell8}};
 
 const float nestSpeeds[3] = {1.6f, 1.8f, 2.0f};
 
@@ -87,7 +94,7 @@ int coreCell(int anim) {
   return 6 - (anim - 100) / 10;
 }
 
-void drawCore(const NestKind& k, int anim, float x, float y) {
+void blitCore(const NestKind& k, int anim, float x, float y) {
   const int cell = coreCell(anim);
   SpriteRects& r = *k.coreRects;
   blitCell(*k.coreSheet, r.source, r.destination, cell < 0 ? r.source.x : cell * SU_CORE_CELL, 0, SU_CORE_CELL,
@@ -95,7 +102,7 @@ void drawCore(const NestKind& k, int anim, float x, float y) {
 }
 
 // Corner shells show on framePhase4 0 and 1, side shells on 2 and 3, one cell each.
-void drawShell(const NestKind& k, int shell, float x, float y) {
+void blitShell(const NestKind& k, int shell, float x, float y) {
   const int firstPhase = shell <= 4 ? 0 : 2;
   const int cell = int(framePhase4) - firstPhase;
   if (cell != 0 && cell != 1) return;
@@ -208,12 +215,12 @@ void fire(SuRecord& s, const NestKind& k) {
 }
 
 void drawNest(const SuRecord& s, const NestKind& k) {
-  drawCore(k, s.animCounter, s.x + 19, s.y + 19);
+  k.drawCore(s.animCounter, s.x + 19, s.y + 19);
   drawSuNest(s.x, s.y);
   drawScannerLabel(s.name, s.x, s.y - 24, s.partHp[SU_CORE]);
   for (int p = SU_FIRST_SHELL; p <= SU_LAST_SHELL; ++p) {
     if (s.partAlive[p] != 1) continue;
-    drawShell(k, p, cornerX(s, p), cornerY(s, p));
+    k.drawShells[p](cornerX(s, p), cornerY(s, p));
     drawScannerHp(cornerX(s, p), cornerY(s, p), s.partHp[p]);
   }
 }
@@ -364,10 +371,10 @@ void updateNests(const NestKind& k) {
 
 void drawFigure(const NestKind& k, int showName, const char* name, float nameDx, float x, float y) {
   SuRecord& first = k.pool[0];
-  drawCore(k, first.animCounter, x + 19, y + 19);
+  k.drawCore(first.animCounter, x + 19, y + 19);
   drawSuNest(x, y);
   for (int p = SU_FIRST_SHELL; p <= SU_LAST_SHELL; ++p)
-    drawShell(k, p, x + float(suPartBoxes[p].dx), y + float(suPartBoxes[p].dy));
+    k.drawShells[p](x + float(suPartBoxes[p].dx), y + float(suPartBoxes[p].dy));
   if (showName == 1) drawTextB6(screenSurface, x + nameDx, y, "%s", name);
   first.animCounter = first.animCounter < 162 ? first.animCounter + 1 : 0;
 }
@@ -396,24 +403,24 @@ void spawnSuFromEdge() {
 void updateShiroSu() { updateNests(shiroSu); }
 void updateSu() { updateNests(su); }
 
-void drawSuCore(int anim, float x, float y) { drawCore(su, anim, x, y); }
-void drawSuShell1(float x, float y) { drawShell(su, 1, x, y); }
-void drawSuShell2(float x, float y) { drawShell(su, 2, x, y); }
-void drawSuShell3(float x, float y) { drawShell(su, 3, x, y); }
-void drawSuShell4(float x, float y) { drawShell(su, 4, x, y); }
-void drawSuShell5(float x, float y) { drawShell(su, 5, x, y); }
-void drawSuShell6(float x, float y) { drawShell(su, 6, x, y); }
-void drawSuShell7(float x, float y) { drawShell(su, 7, x, y); }
-void drawSuShell8(float x, float y) { drawShell(su, 8, x, y); }
-void drawShiroSuCore(int anim, float x, float y) { drawCore(shiroSu, anim, x, y); }
-void drawShiroSuShell1(float x, float y) { drawShell(shiroSu, 1, x, y); }
-void drawShiroSuShell2(float x, float y) { drawShell(shiroSu, 2, x, y); }
-void drawShiroSuShell3(float x, float y) { drawShell(shiroSu, 3, x, y); }
-void drawShiroSuShell4(float x, float y) { drawShell(shiroSu, 4, x, y); }
-void drawShiroSuShell5(float x, float y) { drawShell(shiroSu, 5, x, y); }
-void drawShiroSuShell6(float x, float y) { drawShell(shiroSu, 6, x, y); }
-void drawShiroSuShell7(float x, float y) { drawShell(shiroSu, 7, x, y); }
-void drawShiroSuShell8(float x, float y) { drawShell(shiroSu, 8, x, y); }
+void drawSuCore(int anim, float x, float y) { blitCore(su, anim, x, y); }
+void drawSuShell1(float x, float y) { blitShell(su, 1, x, y); }
+void drawSuShell2(float x, float y) { blitShell(su, 2, x, y); }
+void drawSuShell3(float x, float y) { blitShell(su, 3, x, y); }
+void drawSuShell4(float x, float y) { blitShell(su, 4, x, y); }
+void drawSuShell5(float x, float y) { blitShell(su, 5, x, y); }
+void drawSuShell6(float x, float y) { blitShell(su, 6, x, y); }
+void drawSuShell7(float x, float y) { blitShell(su, 7, x, y); }
+void drawSuShell8(float x, float y) { blitShell(su, 8, x, y); }
+void drawShiroSuCore(int anim, float x, float y) { blitCore(shiroSu, anim, x, y); }
+void drawShiroSuShell1(float x, float y) { blitShell(shiroSu, 1, x, y); }
+void drawShiroSuShell2(float x, float y) { blitShell(shiroSu, 2, x, y); }
+void drawShiroSuShell3(float x, float y) { blitShell(shiroSu, 3, x, y); }
+void drawShiroSuShell4(float x, float y) { blitShell(shiroSu, 4, x, y); }
+void drawShiroSuShell5(float x, float y) { blitShell(shiroSu, 5, x, y); }
+void drawShiroSuShell6(float x, float y) { blitShell(shiroSu, 6, x, y); }
+void drawShiroSuShell7(float x, float y) { blitShell(shiroSu, 7, x, y); }
+void drawShiroSuShell8(float x, float y) { blitShell(shiroSu, 8, x, y); }
 
 void drawSuNest(float x, float y) {
   blitCell(imgEnemyDC9, nestRects.source, nestRects.destination, int(frameParity) * SU_BODY, 0, SU_BODY, SU_BODY, x,

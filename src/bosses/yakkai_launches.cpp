@@ -105,12 +105,31 @@ const Bay innerBays[4] = {{12, 48, 12, 225}, {13, 48, 60, 135}, {14, 120, 12, 31
 // By wave: the bays of the two ZAKO, then of the two HAYABUSA.
 const int waveBays[2][4] = {{0, 3, 1, 2}, {1, 2, 0, 3}};
 
+// The named spawners a schedule releases through; the SHIRO YAKKAI's take no slot.
+struct LaunchSpawners {
+  void (*dango)(int slot, int dx, int dy);
+  void (*otoriA)(int slot, int dx, int dy);
+  void (*otoriB)(int slot, int dx, int dy);
+  void (*zako)(int slot, int dx, int dy, float heading);
+  void (*hayabusa)(int slot, int dx, int dy, float heading);
+};
+
+const LaunchSpawners yakkaiSpawners = {spawnDangoFromYakkai, spawnOtoriAFromYakkai, spawnOtoriBFromYakkai,
+                                       spawnZakoFromYakkai, spawnHayabusaFromYakkai};
+const LaunchSpawners shiroYakkaiSpawners = {
+    [](int, int dx, int dy) { spawnDangoFromShiroYakkai(dx, dy); },
+    [](int, int dx, int dy) { spawnOtoriAFromShiroYakkai(dx, dy); },
+    [](int, int dx, int dy) { spawnOtoriBFromShiroYakkai(dx, dy); },
+    [](int, int dx, int dy, float heading) { spawnZakoFromShiroYakkai(dx, dy, heading); },
+    [](int, int dx, int dy, float heading) { spawnHayabusaFromShiroYakkai(dx, dy, heading); },
+};
+
 // At most one launch a frame, by priority: DANGO pair, fighter wave, OTORI A, OTORI B.
 // Each stamp moves when its branch runs, whether or not a bay stood or a pool had room.
-void runLaunchSchedule(YakkaiRecord& r, const LaunchIntervals& t, const MinionKind& k) {
+void runLaunchSchedule(YakkaiRecord& r, int slot, const LaunchIntervals& t, const LaunchSpawners& spawn) {
   if (double(nowMs - r.launchMs[0]) >= t.dangoMs) {
     for (const Bay& bay : dangoPairs[r.bayFlipA & 1])
-      if (r.partAlive[bay.part] == 1) releaseDango(k, r, bay.dx, bay.dy);
+      if (r.partAlive[bay.part] == 1) spawn.dango(slot, bay.dx, bay.dy);
     r.bayFlipA = r.bayFlipA == 0 ? 1 : 0;
     r.launchMs[0] = nowMs;
     return;
@@ -120,20 +139,20 @@ void runLaunchSchedule(YakkaiRecord& r, const LaunchIntervals& t, const MinionKi
     for (int i = 0; i < 4; ++i) {
       const Bay& bay = innerBays[bays[i]];
       if (r.partAlive[bay.part] != 1) continue;
-      if (i < 2) releaseZako(k, r, bay.dx, bay.dy, bay.heading);
-      else releaseHayabusa(k, r, bay.dx, bay.dy, bay.heading);
+      if (i < 2) spawn.zako(slot, bay.dx, bay.dy, bay.heading);
+      else spawn.hayabusa(slot, bay.dx, bay.dy, bay.heading);
     }
     r.bayFlipB = r.bayFlipB == 0 ? 1 : 0;
     r.launchMs[1] = nowMs;
     return;
   }
   if (nowMs - r.launchMs[2] >= t.otoriAMs) {
-    releaseOtori(k, otoriPoolA, r, 84, 36);
+    spawn.otoriA(slot, 84, 36);
     r.launchMs[2] = nowMs;
     return;
   }
   if (nowMs - r.launchMs[3] >= t.otoriBMs) {
-    releaseOtori(k, otoriPoolB, r, 84, 36);
+    spawn.otoriB(slot, 84, 36);
     r.launchMs[3] = nowMs;
   }
 }
@@ -147,7 +166,7 @@ void launchFromYakkai(int slot) {
   if (!isCarrierSlot(slot)) return;
   const uint32_t delay = carrierProductionDelayMs;
   const LaunchIntervals t = {15005.0 + double(delay) * 2.0 / 3.0, delay / 2 + 43331, 10107, 10303};
-  runLaunchSchedule(yakkaiPool[slot], t, yakkaiMinions);
+  runLaunchSchedule(yakkaiPool[slot], slot, t, yakkaiSpawners);
 }
 
 void spawnDangoFromYakkai(int slot, int dx, int dy) {
@@ -168,7 +187,7 @@ void spawnHayabusaFromYakkai(int slot, int dx, int dy, float heading) {
 
 void launchFromShiroYakkai() {
   const LaunchIntervals t = {3100.0, 7200, 450, 500};
-  runLaunchSchedule(shiroYakkai, t, shiroYakkaiMinions);
+  runLaunchSchedule(shiroYakkai, 0, t, shiroYakkaiSpawners);
 }
 
 void spawnDangoFromShiroYakkai(int dx, int dy) { releaseDango(shiroYakkaiMinions, shiroYakkai, dx, dy); }

@@ -86,15 +86,6 @@ int layerXbX(int anim) {
 
 }  // namespace
 
-void resetCarrierSpriteRects() {
-  CellRects* const kept[] = {&bossAPartARects, &bossAPartBRects, &bossAPartCRects, &bossAPartDRects,
-                             &bossAPartERects, &bossAPartFRects, &bossALayerXaRects, &bossALayerXbRects,
-                             &bossBPartARects, &bossBPartBRects, &bossBPartCRects, &bossBPartDRects,
-                             &bossBPartERects, &bossBPartFRects};
-  for (CellRects* rects : kept) *rects = CellRects{};
-  bossABodyDestination = SDL_Rect{};
-}
-
 // ---- SHIRO YAKKAI ----
 
 void drawBossAPartA(int anim, float x, float y) {

@@ -6,8 +6,6 @@
 #include <cstdint>
 
 // The SHIRO YAKKAI.
-// The rows and columns the carriers' cells keep between calls, as at program start.
-void resetCarrierSpriteRects();
 void drawBossAPartA(int anim, float x, float y);                // the core
 void drawBossAPartB(int anim, uint16_t row, float x, float y);  // plates A0..A3
 void drawBossAPartC(int anim, uint16_t row, float x, float y);  // blocks B0..B3

@@ -266,6 +266,8 @@ void prepareNextMission() {
   finishMissionSetup();
 }
 
+// Empty on purpose: the launch ends here with nothing left to set.
 void finishMissionSetup() {}
 
+// Empty on purpose but for the launch's own last step, which a new game ends with too.
 void finishNewGameSetup() { finishMissionSetup(); }

@@ -9,6 +9,6 @@ void resetNewGame();
 // The launch from the setup screen: the mission reset, then the sea base's bookkeeping, the
 // engine, the technologies and bosses kept or cleared, and the chosen mission's map.
 void prepareNextMission();
-// Hooks at the end of the launch and of the new game; they do nothing.
+// The last steps of the launch and of the new game; both are empty on purpose.
 void finishMissionSetup();
 void finishNewGameSetup();

@@ -3,60 +3,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
-#include "bosses/yakkai_sprites.h"
-#include "enemies/enemy_missiles.h"
-#include "enemies/fighters.h"
-#include "enemies/otori.h"
-#include "enemies/surface_enemies.h"
-#include "field/rain.h"
-#include "field/sea_overlay.h"
-#include "player/craft_sprites.h"
-#include "player/energy.h"
-#include "player/flash_bomb.h"
-#include "player/status_panels.h"
+#include "harness/state_places.h"
 #include "png_write.h"
-#include "screens/menu_input.h"
-#include "screens/mission_map_screen.h"
-#include "screens/result_screen.h"
-#include "screens/setup_screen.h"
-#include "shell/frame_pacer.h"
-#include "shell/game_state.h"
 #include "shell/image_bank.h"
-#include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/sheet_blit.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
-#include "tools/map_editor.h"
 
 #ifndef VELMORANTH_ARTEFACTS
 #define VELMORANTH_ARTEFACTS "artefacts"
 #endif
-
-// The shell's own globals as at a fresh program start, so tests in one process do not see each
-// other's frames.
-static void resetShellGlobals() {
-  screenSurface = nullptr;
-  screenState = 0;
-  frameParity = framePhase4 = framePhase3 = 0;
-  animCounter315 = animCounter320 = animCounter270 = 0;
-  nowMs = frameEndMs = frameSkipCheckMs = fpsWindowStartMs = 0;
-  frameSkipCount = 0;
-  frameSkipLabel = nullptr;
-  fpsFrameCount = 60;
-  fpsWindowPhase = 0;
-  fpsAccumulator = fps = 0;
-  cpuSleepMs = 0;
-  joystickInput = {};
-  keyboardInput = {};
-  menuAction = MENU_ACTION_NONE;
-  menuCursor = menuColumn = menuLastDirection = 0;
-  joystick = nullptr;
-  keyState = nullptr;
-}
 
 // A fresh process has no sheet loaded: a test that does not load them must not draw the last
 // test's. Done at the start, once the last test's fixtures have put their handles back.
@@ -70,100 +29,32 @@ static void releaseImageBank() {
   }
 }
 
-// The layers that start away from 0, as the program's start left them (read before any test runs).
-struct FreshLayers {
-  PointF skyA, skyB1, skyB2, skyB3, seaOverlay;
-  PointF seaQuarters[SEA_QUARTER_COUNT];
-  float menuX[2], menuY[2];  // the menus' scrolling backdrop
-};
-static FreshLayers captureLayers() {
-  FreshLayers f = {skyAPosition, skyB1Position, skyB2Position, skyB3Position, seaOverlayPosition, {}, {}, {}};
-  for (int i = 0; i < SEA_QUARTER_COUNT; ++i) f.seaQuarters[i] = seaQuarterPositions[i];
-  for (int i = 0; i < 2; ++i) f.menuX[i] = menuBackdropX[i], f.menuY[i] = menuBackdropY[i];
-  return f;
-}
-static const FreshLayers freshLayers = captureLayers();
-
-// Back to all zeros, as a global without an initialiser starts; arrays element by element.
-template <typename T>
-static void clearRecords(T& value) {
-  value = T{};
-}
-template <typename T, size_t N>
-static void clearRecords(T (&values)[N]) {
-  for (T& value : values) clearRecords(value);
+// The sheets and what the blitter learnt of them stay when the harness keeps the loaded sheets.
+static bool keptWithTheSheets(const StatePlace& place) {
+  if (!harnessKeepsLoadedSheets) return false;
+  if (place.file != nullptr) return std::strcmp(place.file, "sheet_blit.cpp") == 0;
+  for (const ImageSheet& sheet : imageSheets) {
+    const unsigned char* handle = reinterpret_cast<const unsigned char*>(sheet.handle);
+    if (handle >= place.at && handle < place.at + place.size) return true;
+  }
+  return false;
 }
 
-// What a run of the game never sets back because, in one process, its clock only moves on: the
-// stamps taken from nowMs (all 0 at program start), the generator, the button latches. A test
-// after another starts its clock at 0 again, and would find these "in the future".
+// A run of the game never sets back what lives the whole process, and in one process its clock
+// only moves on: a test after another would find stamps "in the future", pools, kept rectangles
+// and the generator where the last test left them. Every entry of the state list goes back to
+// the program's start instead.
 void restoreFreshProcessState() {
   releaseImageBank();
-  resetGameRandom();
-  uint32_t* const stamps[] = {
-      &lastRippleStartMsA, &lastRippleStartMsB, &hitSoundStampMs, &lastSuEdgeSpawnMs, &zyamaEdgeSpawnMs,
-      &lastHebiSpawnMs, &hebiMinuteSpawnMs, &lastYakkaiEdgeSpawnMs, &shurikenThrowStampMs, &lastDangoEdgeSpawnMs,
-      &lastHoshiEdgeSpawnMs, &facilityProductionDelayMs, &carrierProductionDelayMs, &sakanaEdgeSpawnMs,
-      &lastOtoriAEdgeSpawnMs, &lastOtoriBEdgeSpawnMs, &lastAmbientOtoriSpawnMs, &zakoEdgeStampMs,
-      &hayabusaEdgeStampMs, &manziEdgeStampMs, &lastSameSpawnMs, &lastSyachiSpawnMs, &lastKazikiSpawnMs,
-      &lastKuziraSpawnMs, &editorRedrawMs, &missionClockTickTime, &targetPointerTime, &zyosyuRefreshTime,
-      &lastTurnTime, &deathTime, &lastExhaustTime, &flashButtonTime, &kaizyouKichiUnderAttackTime,
-      &kaizyouKichiLastResupply, &unmoEventTime, &kosameHoverTime, &kosameLastDropTime, &lastDrainTime,
-      &warningSmokeTime, &warningSparkTime, &menuMoveTime, &menuButtonTime, &resultStartTime, &missionEndTime,
-      &setupEntryTime, &firstSetupEntryTime, &mapRevealStartTime, &bombChargeStart, &scannerSweepStart,
-      &techMessageStart,
-  };
-  for (uint32_t* stamp : stamps) *stamp = 0;
-  for (uint32_t& stamp : hanagataTrailTime) stamp = 0;
-  for (uint32_t& stamp : unmoWanderTime) stamp = 0;
-  fireButtonLatch = 0;
-  musicVolumeNormal = musicVolume = musicFadeState = 0;
-  musicFadeTimer = 0;
-  // The last frame's motion and what it left in the pools whose records a run only marks free.
-  for (PointF* delta : {&scrollVelocity, &scrollDeltaDiv72, &scrollDeltaDiv30, &scrollDeltaDiv12, &scrollDelta2Div9,
-                        &scrollDeltaFull, &scrollDeltaDiv15, &scrollDeltaDiv18})
-    *delta = {};
-  turnInterval = 0;
-  zyosyuLockMissionType = 0;
-  // A reused record keeps what its spawner does not write, so a free record's other fields steer
-  // play as much as a live one's: every pool and single record as the program's start has them.
-  clearRecords(dustSpecks), clearRecords(effectPool), clearRecords(energyPopupPool), clearRecords(petalPools);
-  for (BoostStreakGroup& group : boostStreakGroups) clearRecords(group.squares);  // their colours and sizes stay
-  clearRecords(airParticlePools), clearRecords(giantFlyby), clearRecords(missionClock);
-  clearRecords(shots), clearRecords(rearShots), clearRecords(psychoBeams), clearRecords(bombs);
-  clearRecords(homingBombs), clearRecords(homingLock), clearRecords(hanagataMissiles), clearRecords(hanagataTrails);
-  clearRecords(exhaustPuffs), clearRecords(smokePuffPool), clearRecords(missileSmokePool);
-  clearRecords(dangoPool), clearRecords(hoshiPool), clearRecords(otoriPoolA), clearRecords(otoriPoolB);
-  clearRecords(zakoPool), clearRecords(hayabusaPool), clearRecords(manziPool), clearRecords(sakanaPool);
-  clearRecords(mushiPool), clearRecords(kuragePool), clearRecords(hebiPool), clearRecords(mukadePool);
-  clearRecords(ikaPool), clearRecords(midoriIkaPool), clearRecords(samePool), clearRecords(syachiPool);
-  clearRecords(kazikiPool), clearRecords(kuziraPool), clearRecords(yakkaiPool), clearRecords(zyamaPool);
-  clearRecords(suPool), clearRecords(shiroSuPool), clearRecords(shurikenPool), clearRecords(enemyBulletPool);
-  clearRecords(enemyMissilePool), clearRecords(botamochiPool), clearRecords(houzyuPool), clearRecords(pickups);
-  clearRecords(shireitouTable), clearRecords(kouzyouTable), clearRecords(kuukouTable), clearRecords(minatoTable);
-  clearRecords(soukoTable), clearRecords(isekiTable), clearRecords(gohreathTable);
-  clearRecords(honkyochi), clearRecords(kame), clearRecords(kosame), clearRecords(kuroHebi), clearRecords(lasubosu);
-  clearRecords(ruinKodaizin), clearRecords(shiroYakkai), clearRecords(zyamaShiro), clearRecords(kodaizinAllies);
-  clearRecords(unmoMi), clearRecords(unmoKika), clearRecords(unmoIwa);
-  clearRecords(mapClassA), clearRecords(mapClassC), clearRecords(mapLayerA), clearRecords(mapLayerB);
-  clearRecords(mapLayerC);
-  panelBlinkCounter = 0;
-  resetCarrierSpriteRects();
-  skyAPosition = freshLayers.skyA;
-  skyB1Position = freshLayers.skyB1;
-  skyB2Position = freshLayers.skyB2;
-  skyB3Position = freshLayers.skyB3;
-  seaOverlayPosition = freshLayers.seaOverlay;
-  for (int i = 0; i < SEA_QUARTER_COUNT; ++i) seaQuarterPositions[i] = freshLayers.seaQuarters[i];
-  for (int i = 0; i < 2; ++i) menuBackdropX[i] = freshLayers.menuX[i], menuBackdropY[i] = freshLayers.menuY[i];
+  for (const StatePlace& place : statePlaces())
+    if (!keptWithTheSheets(place)) std::memcpy(place.at, place.programStart.data(), place.size);
 }
 
 void harnessStart() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platformStartHeadless();
-  resetShellGlobals();
   restoreFreshProcessState();
+  platformStartHeadless();
   initVideo();
   loadFonts();
 }
@@ -171,9 +62,8 @@ void harnessStart() {
 void harnessStartUpGame() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platformStartHeadless();
-  resetShellGlobals();
   restoreFreshProcessState();
+  platformStartHeadless();
   startUpGame();
 }
 

@@ -17,8 +17,8 @@ void harnessStartUpGame();
 // Loads every image sheet from ./data, as start-up does.
 void harnessLoadImages();
 void harnessStop();
-// Puts back what a fresh process starts with and a run never resets (the generator, stamps,
-// latches); both starts call it, tests without the harness may too.
+// Puts every entry of the game's state list back as the program started it (harness/state_places.h)
+// and frees the loaded sheets; both starts call it, tests without the harness may too.
 void restoreFreshProcessState();
 // Set by the benchmarks, which load the sheets once for the whole run: the starts then keep the
 // loaded sheets instead of freeing them as a fresh process would have none.

@@ -25,57 +25,9 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 
-inline void resetCampaignGlobals() {
-  areaLetter = 'A';
-  missionNumber = FIRST_MISSION_NUMBER;
-  std::memset(missionStatus, 0, sizeof missionStatus);
-  missionPhase = MISSION_PHASE_PLAYING;
-  missionType = 0;
-  remainingPoints = 0;
-  kodaizinIsekiIndex = 0;
-  screenPhase = 'A';
-  missionClock = {};
-  runTotals = {};
-  missionEndTime = 0;
-  missionPhaseChanged = 0;
-  mapCursorRow = 0;
-  mapCursorColumn = 0;
-  menuAction = 0;
-  menuCursor = 0;
-  menuColumn = 0;
-  menuLastDirection = 0;
-  menuMoveTime = 0;
-  menuButtonTime = 0;
-  menuBackdropX[0] = 0;
-  menuBackdropX[1] = 1200;
-  menuBackdropY[0] = 0;
-  menuBackdropY[1] = 700;
-  std::memset(equipmentSlots, 0, sizeof equipmentSlots);
-  energyRates = {};
-  itemPoints = 0;
-  missionDamage = 0;
-  playerMaxEnergy = 0;
-  destroyedCount = 0;
-  missionGohreathDestroyed = 0;
-  facilityProductionDelayMs = 0;
-  carrierProductionDelayMs = 0;
-  honkyochi = {};
-  kaizyouKichiEnergyStore = 0;
-  unmoMi = {};
-  unmoKika = {};
-  unmoIwa = {};
-  ruinKodaizin = {};
-  kosame = {};
-  weatherCode = 0;
-  weatherName = "KAISEI";
-  setupSlideOffset = SETUP_SLIDE_START;
-  mapRevealStartTime = 0;
-  setupEntryTime = 0;
-  firstSetupEntryTime = 0;
-  joystickInput = {};
-  keyboardInput = {};
-  nowMs = 0;
-}
+// Both harness starts put every campaign, menu and craft global back as the program starts them
+// (the game's state list); the screens' tests then begin under the first day's weather name.
+inline void resetCampaignGlobals() { weatherName = "KAISEI"; }
 
 class CampaignTest : public ::testing::Test {
  protected:

@@ -1,3 +1,0 @@
-#include "shell/placeholder_trace.h"
-
-void (*placeholderObserver)(const char* name) = nullptr;

@@ -1,0 +1,22 @@
+// Where each entry of the game's state list lives in this process, and the bytes it held when
+// the program started (taken before any test runs).
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "shell/state_list.h"
+
+struct StatePlace {
+  const char* name;
+  const char* file;  // the owning source file of what a file keeps to itself, else nullptr
+  unsigned char* at;
+  size_t size;
+  StateLifetime lifetime;
+  std::vector<unsigned char> programStart;
+};
+
+// Every entry of the list: the named globals by their address, the file's own ones found by
+// name in the executable's symbol table. An entry the table lacks is left out and named in
+// missingStatePlaces().
+const std::vector<StatePlace>& statePlaces();
+const std::vector<const FileStateEntry*>& missingStatePlaces();
