@@ -10,7 +10,7 @@
 
 #include "field/terrain_map.h"
 #include "screens/campaign_state.h"
-#include "trace/field_call_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ struct Placed {
 };
 
 Placed placedFacilities() {
-  const std::map<std::string, int> value = {{"placeShireitou", 15000}, {"placeKouzyou", 14800}, {"placeKuukou", 14600},
+  const std::map<std::string, int, std::less<>> value = {{"placeShireitou", 15000}, {"placeKouzyou", 14800}, {"placeKuukou", 14600},
                                             {"placeMinato", 14400},    {"placeIseki", 15000},   {"placeSouko", 0},
                                             {"placeGohreath", 0}};
   Placed placed;
-  for (const FieldCall& call : fieldCalls()) {
+  for (const TracedCall& call : tracedCalls()) {
     auto it = value.find(call.name);
     if (it == value.end()) continue;
     bool fourArguments = call.name != "placeSouko" && call.name != "placeIseki" && call.name != "placeGohreath";
@@ -53,7 +53,7 @@ Placed placedFacilities() {
       ++placed.ruins;
       continue;
     }
-    ++placed.intact[call.name];
+    ++placed.intact[std::string(call.name)];
     placed.quota += it->second;
   }
   return placed;
@@ -109,7 +109,7 @@ TEST(GeneratedMaps, EveryFileReadsBackAndHoldsWhatItsMissionNeeds) {
     std::string path = mapFilePath(m.area, m.number);
     SCOPED_TRACE(path);
     expectWriterForm(path);
-    clearFieldCalls();
+    startCallTrace();
     loadMapFile();
     Placed placed = placedFacilities();
 

@@ -260,7 +260,7 @@ class SpriteSheets : public ::testing::Test {
   }
   void TearDown() override {
     for (const ImageSheet& sheet : imageSheets) {
-      SDL_FreeSurface(*sheet.handle);
+      platformFreeSurface(*sheet.handle);  // as the game frees: the registry forgets it too
       *sheet.handle = nullptr;
     }
     harnessStop();

@@ -34,7 +34,7 @@ class Crawlers : public EnemyTest {
     gameSrand(31);
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
 
@@ -213,7 +213,7 @@ TEST_F(Crawlers, AHebiSpinsUntouchableFor151FramesThenFightsHuntingFirst) {
   EXPECT_EQ(h.phaseCounter, 720);
   EXPECT_EQ(h.hp, hp);
   EXPECT_EQ(missionDamage, 0);
-  EXPECT_TRUE(launches().empty());
+  EXPECT_TRUE(noLaunch());
 }
 
 TEST_F(Crawlers, EveryShotTakesOneSegmentAndARearShotLeavesTheGateOpen) {
@@ -455,7 +455,7 @@ class KuroHebi : public EnemyTest {
     gameSrand(5);
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
   void in(uint8_t area, uint8_t mission) {
@@ -578,7 +578,7 @@ TEST_F(KuroHebi, ItWarnsFor45BeatsSpinningAtTheCentreUntouchableThenFights) {
   EXPECT_LT(nowMs - warningFrom, 45u * 300 + 16);
   EXPECT_TRUE(kuroHebi.speed >= 4.6f && kuroHebi.speed <= 4.8f);
   EXPECT_EQ(missionDamage, 0);
-  EXPECT_TRUE(launches().empty());
+  EXPECT_TRUE(noLaunch());
 }
 
 TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {

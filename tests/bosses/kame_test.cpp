@@ -15,7 +15,7 @@
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 #include "support/enemy_fixture.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ class KameTest : public EnemyTest {
     std::memset(pickups, 0, sizeof pickups);
     techHomingBomb = 0;
     kame = KameRecord{};
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
 
@@ -66,11 +66,11 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     kame.wreckHits = c.hitsBefore;
     for (int b = 0; b < c.bombs; ++b) burstOver(b, 272, 186);
     headlessClearSoundLog();
-    clearReleaseCalls();
+    clearTracedCalls();
     updateKame();
     EXPECT_EQ(kame.wreckHits, c.hitsAfter) << c.hitsBefore << " + " << c.bombs;
     EXPECT_EQ(chunkCalls(seId(SE_ROUND_DESTROY), 0, 4) == 1, c.breaks) << c.hitsBefore << " + " << c.bombs;
-    EXPECT_EQ(!releaseCallsNamed("spawnBuhinB").empty(), c.breaks) << c.hitsBefore << " + " << c.bombs;
+    EXPECT_EQ(!tracedCallsNamed("spawnBuhinB").empty(), c.breaks) << c.hitsBefore << " + " << c.bombs;
     // The bombs past the fifth hit are not used up by the wreck.
     const int counted = c.hitsAfter - c.hitsBefore;
     for (int b = 0; b < c.bombs; ++b) EXPECT_EQ(bombs[b].state, b < counted ? 0 : 2) << b;

@@ -11,7 +11,7 @@
 #include "shell/motion.h"
 #include "shell/sound_bank.h"
 #include "support/enemy_fixture.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 class Lasubosu : public EnemyTest {
  protected:
@@ -24,10 +24,10 @@ class Lasubosu : public EnemyTest {
     std::memset(shurikenPool, 0, sizeof shurikenPool);
     areaLetter = 'E';
     missionPhase = MISSION_PHASE_LAST_BOSS;
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
   void bossFrame(int n = 1) { enemyFrames(updateLasubosu, n); }
@@ -53,9 +53,9 @@ class Lasubosu : public EnemyTest {
   };
   static std::vector<ProjectileCall> projectileCalls() {
     std::vector<ProjectileCall> calls;
-    for (const ReleaseCall& c : releaseCalls()) {
-      if (c.name == "spawnEnemyBullet") calls.push_back({'B', c.kind, c.x, c.y});
-      else if (c.name == "spawnEnemyMissile") calls.push_back({'M', c.kind, c.x, c.y});
+    for (const TracedCall& c : tracedPlacements()) {
+      if (c.name == "spawnEnemyBullet") calls.push_back({'B', c.args[0], c.x, c.y});
+      else if (c.name == "spawnEnemyMissile") calls.push_back({'M', c.args[0], c.x, c.y});
     }
     return calls;
   }
@@ -345,7 +345,7 @@ TEST_F(Lasubosu, TheCoresFallEndsTheBossInOneFrameAndRequestsTheHonkyochi) {
 TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
   riseToFight();
   holdFormationAt(84, -40);
-  clearReleaseCalls();
+  clearTracedCalls();
   std::memset(dangoPool, 0, sizeof dangoPool);
   std::memset(hoshiPool, 0, sizeof hoshiPool);
   struct Seen { const char* what; int limit; int first; int count; };
@@ -356,7 +356,7 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
     if (s.first < 0 && n > 0) s.first = frame, s.count = n;
   };
   for (int frame = 1; frame <= 1531; ++frame) {
-    clearReleaseCalls();
+    clearTracedCalls();
     const size_t callsBefore = 0;
     // The weapons fire from the places the tiles were last drawn at.
     const float tile16X = lasubosu.tileX[16], coreY = lasubosu.tileY[60];
@@ -402,7 +402,7 @@ TEST_F(Lasubosu, AGroupShotAwayFallsSilentButTheCoreKeepsFiring) {
   lasubosu.tileAlive[LASUBOSU_CORE_TILE] = 0;
   std::memset(dangoPool, 0, sizeof dangoPool);
   std::memset(hoshiPool, 0, sizeof hoshiPool);
-  clearReleaseCalls();
+  clearTracedCalls();
   bossFrame(1531);
   int bullets = 0, missiles = 0;
   for (const ProjectileCall& c : projectileCalls()) (c.what == 'B' ? bullets : missiles) += 1;

@@ -13,7 +13,7 @@
 #include "shell/sound_bank.h"
 #include "support/carrier_fixture.h"
 #include "support/stand_in_sheets.h"
-#include "trace/field_call_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -118,16 +118,16 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
     std::memset(otoriPoolA, 0, sizeof otoriPoolA);
     otoriPoolA[3].state = 2;
     dummyCount = 1;
-    clearFieldCalls();
+    startCallTrace();
     triggerShiroYakkai();
     EXPECT_EQ(missionType, c.type < 0 ? typeBefore : c.type);
     EXPECT_EQ(shiroYakkai.state, c.starts ? 1 : c.stateBefore);
     EXPECT_EQ(weatherCode, c.storm ? 43 : 15);
     EXPECT_STREQ(weatherName, c.storm ? "ARASHI" : "HARE");
     EXPECT_EQ(musicFadeState != c.fadeState, c.fadeStepped);
-    EXPECT_EQ(fieldCallNames({"convertMapChipTheme"}).size(), c.chipsSwapped ? 1u : 0u);
+    EXPECT_EQ(tracedCallNames({"convertMapChipTheme"}).size(), c.chipsSwapped ? 1u : 0u);
     if (c.chipsSwapped) {
-      EXPECT_EQ(fieldCalls().back().args[0], 0);
+      EXPECT_EQ(tracedCallsNamed("convertMapChipTheme").back().args[0], 0);
     }
     // The storm's start clears the sky of OTORI.
     EXPECT_EQ(otoriPoolA[3].state, c.storm ? 0u : 2u);
@@ -242,12 +242,12 @@ TEST_F(ShiroYakkaiTest, InViewItTurnsOnItsVaryingPeriodOutOfViewItOnlyFliesAndLa
   b.x = 888;
   b.speed = 0;
   b.coreHp = 0;
-  clearReleaseCalls();
+  clearTracedCalls();
   const int32_t decoys = dummyCount;
   enemyFrames(updateShiroYakkai, 120);
   EXPECT_EQ(b.direction, direction);
   EXPECT_EQ(shiroYakkaiTurnCounter, 5000);
-  EXPECT_TRUE(releaseCalls().empty());
+  EXPECT_TRUE(noTracedPlacement());
   EXPECT_GT(dummyCount, decoys);
   EXPECT_EQ(b.coreAlive, 1u);
   b.x = 887;
@@ -278,12 +278,12 @@ TEST_F(ShiroYakkaiTest, EachGunFiresOnItsOwnPeriod) {
   };
   std::vector<std::vector<int>> firedOn(sizeof guns / sizeof guns[0]);
   for (int frame = 1; frame <= 2100; ++frame) {
-    clearReleaseCalls();
+    clearTracedCalls();
     holdAt(200, 100);
     enemyFrames(updateShiroYakkai);
-    for (const ReleaseCall& call : releaseCalls())
+    for (const TracedCall& call : tracedPlacements())
       for (size_t g = 0; g < firedOn.size(); ++g)
-        if (call.name == guns[g].what && call.kind == guns[g].pattern && call.x == 200.0f + float(guns[g].muzzleX) &&
+        if (call.name == guns[g].what && call.args[0] == guns[g].pattern && call.x == 200.0f + float(guns[g].muzzleX) &&
             call.y == 100.0f + float(guns[g].muzzleY))
           firedOn[g].push_back(frame);
   }
@@ -386,7 +386,7 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     const int32_t kills = destroyedCount;
     std::memset(effectPool, 0, sizeof effectPool);
     headlessClearSoundLog();
-    clearReleaseCalls();
+    clearTracedCalls();
     beatBoss();
     for (const PieceGeometry& g : carrierGeometry) EXPECT_TRUE(bigExplosionAt(200.0f + float(g.anchorX), 100.0f + float(g.anchorY))) << g.name;
     for (uint32_t alive : shiroYakkai.partAlive) EXPECT_EQ(alive, 0u);
@@ -406,7 +406,7 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
       EXPECT_EQ(kame.state, 10);
       ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
       EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 18);
-      const int hakase = int(releaseCallsNamed("spawnHakase").size());
+      const int hakase = int(tracedCallsNamed("spawnHakase").size());
       EXPECT_TRUE(hakase == 1 || hakase == 3);
     }
   }
@@ -418,11 +418,11 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     shiroYakkai = {};
     bringBossToFight();
     holdAt(200, 100);
-    clearReleaseCalls();
+    clearTracedCalls();
     gameSrand(seed);
     beatBoss();
     std::vector<std::pair<float, float>> at;
-    for (const ReleaseCall& call : releaseCalls())
+    for (const TracedCall& call : tracedPlacements())
       if (call.name == "spawnHakase") at.push_back({call.x, call.y});
     if (at.size() == 1) {
       ++alone;
@@ -477,7 +477,7 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     unmoKika.y = c.ufoY;
     std::memset(effectPool, 0, sizeof effectPool);
     headlessClearSoundLog();
-    clearFieldCalls();
+    startCallTrace();
     // Frames the boss runs with its UFO touched.
     int touchedFrames = 0;
     int frame = 0;
@@ -499,16 +499,16 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.blownUp ? 1 : 0);
     EXPECT_EQ(haltsOfChannel7(), c.blownUp ? 1 : 0);
     // The closing: the area's own chips, the mission's music, clear weather.
-    ASSERT_EQ(fieldCallNames({"convertMapChipTheme"}).size(), 1u);
-    EXPECT_EQ(fieldCalls().back().args[0], 1);
+    ASSERT_EQ(tracedCallNames({"convertMapChipTheme"}).size(), 1u);
+    EXPECT_EQ(tracedCallsNamed("convertMapChipTheme").back().args[0], 1);
     ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, c.music);
     EXPECT_EQ(weatherCode, 15);
     EXPECT_STREQ(weatherName, "HARE");
     // After that the boss does nothing more.
-    clearFieldCalls();
+    startCallTrace();
     enemyFrames(updateShiroYakkai, 100);
-    EXPECT_TRUE(fieldCalls().empty());
+    EXPECT_EQ(tracedCallNames(), std::vector<std::string>(100, "updateShiroYakkai"));  // its own frames only
   }
 }
 

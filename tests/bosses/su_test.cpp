@@ -44,7 +44,7 @@ class SuNests : public EnemyTest {
     gameSrand(77);
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
   // The mission restarted with no MUKADE, DANGO, pop-ups, launches or counted kills left over.
@@ -151,7 +151,7 @@ TEST_F(SuNests, AnAppearingNestIsUntouchableFor141FramesAndFiresOnlyOnceActive) 
   }
   EXPECT_EQ(s.state, SU_ACTIVE);
   for (int p = 0; p < SU_PART_COUNT; ++p) EXPECT_EQ(s.partHp[p], p == 0 ? 4 : 2);
-  EXPECT_TRUE(launches().empty());
+  EXPECT_TRUE(noLaunch());
   enemyFrames(updateSu);
   EXPECT_LT(s.partHp[8], 2);  // the first active frame takes the shot
 }
@@ -300,7 +300,7 @@ TEST_F(SuNests, ANestAwayFromTheViewNeitherFiresNorIsHitAndDiesOnceBackInside) {
   s.partHp[0] = 0;
   enemyFrames(updateSu, 300);
   EXPECT_EQ(s.state, SU_ACTIVE);
-  EXPECT_TRUE(launches().empty());
+  EXPECT_TRUE(noLaunch());
   EXPECT_EQ(s.bulletCounter, 0u);
   s.x = 695;
   enemyFrames(updateSu);

@@ -225,12 +225,12 @@ TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     restartMission();
     mapHeight = 60;
-    clearReleaseCalls();
+    clearTracedCalls();
     YakkaiRecord& r = carrierAt(c.x, c.y);
     r.coreHp = 0;  // brought down by another cause
     r.launchMs[2] = nowMs - 20000;
     enemyFrames(updateYakkai);
-    EXPECT_EQ(releaseCalls().empty(), !c.inRange);  // the loaded guns fire in range only
+    EXPECT_EQ(bool(noTracedPlacement()), !c.inRange);  // the loaded guns fire in range only
     EXPECT_EQ(r.state, c.inRange ? 0 : 2);
     // The OTORI launch comes either way.
     EXPECT_EQ(dummyCount, 1);
@@ -265,18 +265,18 @@ TEST_F(YakkaiTest, EachGunFiresFromItsMuzzleOnItsPeriodWhileItsPartStands) {
   };
   std::vector<std::vector<int>> firedOn(sizeof guns / sizeof guns[0]);
   for (int frame = 1; frame <= 1300; ++frame) {
-    clearReleaseCalls();
+    clearTracedCalls();
     enemyFrames(updateYakkai);
-    for (const ReleaseCall& call : releaseCalls()) {
+    for (const TracedCall& call : tracedPlacements()) {
       bool known = false;
       for (size_t g = 0; g < firedOn.size(); ++g) {
-        if (call.name != guns[g].what || call.kind != guns[g].pattern || call.x != 200.0f + float(guns[g].muzzleX) ||
+        if (call.name != guns[g].what || call.args[0] != guns[g].pattern || call.x != 200.0f + float(guns[g].muzzleX) ||
             call.y != 100.0f + float(guns[g].muzzleY))
           continue;
         firedOn[g].push_back(frame);
         known = true;
       }
-      EXPECT_TRUE(known) << call.name << " " << call.kind << " at " << call.x << ", " << call.y;
+      EXPECT_TRUE(known) << call.name << " " << call.args[0] << " at " << call.x << ", " << call.y;
     }
   }
   for (size_t g = 0; g < firedOn.size(); ++g) {
@@ -434,7 +434,7 @@ TEST_F(YakkaiTest, FallenPartsLeaveOneAFrameAndPayOnlyWithTheirExplosion) {
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[28], 0u);
   EXPECT_EQ(r.partAlive[16], 1u);
-  EXPECT_EQ(int(releaseCallsNamed("spawnEnemyBullet").size()) > 0 && releaseCalls()[0].x == r.x && releaseCalls()[0].y == r.y + 28, true);
+  EXPECT_EQ(int(tracedCallsNamed("spawnEnemyBullet").size()) > 0 && tracedPlacements()[0].x == r.x && tracedPlacements()[0].y == r.y + 28, true);
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[16], 0u);
 
@@ -487,16 +487,16 @@ TEST_F(YakkaiTest, TheCoresFallBlowsUpEveryPartAndFreesTheCarrier) {
     restartMission();
     YakkaiRecord& c = carrierAt(200, 100);
     c.coreHp = 0;
-    clearReleaseCalls();
+    clearTracedCalls();
     gameSrand(seed);
     enemyFrames(updateYakkai);
-    for (const ReleaseCall& call : releaseCalls()) {
+    for (const TracedCall& call : tracedPlacements()) {
       if (call.name != "spawnHakase" && call.name != "spawnUtyuuzin") continue;
       EXPECT_EQ(call.x, 284.0f);
       EXPECT_EQ(call.y, 136.0f);
       (call.name == "spawnHakase" ? hakase : utyuuzin) += 1;
     }
-    EXPECT_LE(int(releaseCallsNamed("spawnHakase").size()) + int(releaseCallsNamed("spawnUtyuuzin").size()), 1);
+    EXPECT_LE(int(tracedCallsNamed("spawnHakase").size()) + int(tracedCallsNamed("spawnUtyuuzin").size()), 1);
   }
   EXPECT_GT(hakase, 0);
   EXPECT_GT(utyuuzin, 0);

@@ -256,4 +256,34 @@ TEST(ZyamaSprites, TheCoreRunsItsCellsForwardAndBackAlongTwoRows) {
   EXPECT_EQ(y, 9);
 }
 
+// A bay falls on the frame after its hit points run out: a carrier a facility produced has bays
+// of four points, one from the edge of two. Each frame here takes one point from bay 0.
+TEST_F(ZyamaTest, AProducedCarriersBaysTakeFourPointsToFallAnEdgeCarriersTwo) {
+  const struct {
+    const char* name;
+    bool produced;
+    int pointsToFall;
+  } cases[] = {{"produced", true, 4}, {"edge", false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    restartMission();
+    zyamaEdgeSpawnMs = 0;
+    if (c.produced) spawnZyama(200, 150);
+    else spawnZyamaFromEdge();
+    ZyamaRecord& r = zyamaPool[0];
+    ASSERT_NE(r.state, ZYAMA_FREE);
+    r.state = ZYAMA_ACTIVE;
+    r.x = 200, r.y = 150, r.speed = 0;
+    int points = 0;
+    while (r.partAlive[0] == 1 && points < 10) {
+      r.partHp[0] -= 1;
+      ++points;
+      enemyFrames(updateZyama);
+    }
+    EXPECT_EQ(points, c.pointsToFall);
+    EXPECT_EQ(r.partAlive[0], 0u);
+    EXPECT_EQ(r.partAlive[1], 1u);  // the others stand
+  }
+}
+
 }  // namespace

@@ -10,7 +10,7 @@
 #include "harness/harness.h"
 #include "screens/campaign_state.h"
 #include "shell/main_loop.h"
-#include "trace/enemy_call_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -82,10 +82,12 @@ class Dispatcher : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    startEnemyCallTrace(false);  // the order only: no routine runs
+    startCallTrace();
+    holdBackAll(true, {"dispatchEnemies"});  // the order only: no routine it calls runs
   }
   void TearDown() override {
-    stopEnemyCallTrace();
+    stopCallTrace();
+    holdBackAll(false);
     harnessStop();
   }
 };
@@ -100,11 +102,13 @@ TEST_F(Dispatcher, OnPhaseFourFramesTheTypesSpawnersRunBeforeTheFixedUpdateOrder
       missionType = type;
       clearBorders(reached);
       framePhase4 = 0;
-      clearEnemyCalls();
+      clearTracedCalls();
       dispatchEnemies();
-      Names want = expectedSpawners(type, reached);
+      Names want = {"dispatchEnemies"};
+      const Names spawners = expectedSpawners(type, reached);
+      want.insert(want.end(), spawners.begin(), spawners.end());
       want.insert(want.end(), updateOrder.begin(), updateOrder.end());
-      EXPECT_EQ(enemyCalls(), want);
+      EXPECT_EQ(tracedCallNames(), want);
     }
   }
 }
@@ -115,9 +119,11 @@ TEST_F(Dispatcher, OtherFramesRunOnlyTheUpdates) {
     missionType = type;
     for (int32_t phase : {1, 2, 3}) {
       framePhase4 = phase;
-      clearEnemyCalls();
+      clearTracedCalls();
       dispatchEnemies();
-      EXPECT_EQ(enemyCalls(), updateOrder) << "type " << type << " phase " << phase;
+      Names want = {"dispatchEnemies"};
+      want.insert(want.end(), updateOrder.begin(), updateOrder.end());
+      EXPECT_EQ(tracedCallNames(), want) << "type " << type << " phase " << phase;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include "shell/image_bank.h"
 #include "shell/sound_bank.h"
 #include "support/facility_fixture.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -32,6 +32,11 @@ int hebiStanding() {
 
 class FacilityUpdates : public FacilityTest {
  protected:
+  // Only timer k of the record falls due on the next frame.
+  static void fireTimer(FacilityRecord& r, int k) {
+    for (int other = 0; other < FACILITY_TIMER_COUNT; ++other) r.lastSpawnMs[other] = nowMs + 16;
+    r.lastSpawnMs[k] = nowMs + 16 - r.spawnIntervalMs[k];
+  }
   // The newest energy sign: what the last reward paid.
   static float lastReward() {
     float amount = -1;
@@ -189,16 +194,12 @@ TEST_F(FacilityUpdates, TheBossStormHoldsProductionAndTheDueTimersComeAfterOnePe
 }
 
 TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
-  startReleaseTrace();  // the carriers' own spawners have bodies now
-  auto released = [](const char* name) { return int(releaseCallsNamed(name).size()); };
+  startCallTrace();  // the carriers' own spawners have bodies now
+  auto released = [](const char* name) { return int(tracedCallsNamed(name).size()); };
   placeKuukou(0, 3, 3);
   placeMinato(0, 6, 3);
   FacilityRecord& kuukou = kuukouTable[0];
   FacilityRecord& minato = minatoTable[0];
-  auto fireTimer = [](FacilityRecord& r, int k) {
-    for (int other = 0; other < FACILITY_TIMER_COUNT; ++other) r.lastSpawnMs[other] = nowMs + 16;
-    r.lastSpawnMs[k] = nowMs + 16 - r.spawnIntervalMs[k];
-  };
   // YAKKAI only once area C is reached; SU or SHIRO SU once one of A8 to A11 is cleared.
   fireTimer(kuukou, 3);
   fireTimer(minato, 3);
@@ -220,7 +221,26 @@ TEST_F(FacilityUpdates, CarrierProductionWaitsForTheCampaignGates) {
   fireTimer(kuukou, 2);
   facilityFrame();
   EXPECT_EQ(released("spawnZyama"), 1);
-  stopReleaseTrace();
+  stopCallTrace();
+}
+
+// The SU gate opens with any one of A8 to A11 cleared, its two ends included, and no other.
+TEST_F(FacilityUpdates, TheHarboursNestTimerProducesOnlyOnceOneOfA8ToA11IsCleared) {
+  const struct {
+    int cleared;  // the one mission cleared, -1 none
+    bool produces;
+  } cases[] = {{-1, false}, {7, false}, {8, true}, {9, true}, {10, true}, {11, true}, {12, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cleared);
+    resetMissionState();
+    for (int32_t& status : missionStatus) status = MISSION_HIDDEN;
+    if (c.cleared >= 0) missionStatus[c.cleared] = MISSION_CLEARED;
+    placeMinato(0, 6, 3);
+    fireTimer(minatoTable[0], 3);
+    facilityFrame();
+    EXPECT_EQ(minatoTable[0].lastSpawnMs[3], nowMs);  // the timer fired either way
+    EXPECT_EQ(nestsStanding(), c.produces ? 1 : 0);
+  }
 }
 
 TEST_F(FacilityUpdates, FourMushiRebuildARuinAndTheDelaysStopAtZero) {

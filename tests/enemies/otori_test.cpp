@@ -213,3 +213,26 @@ TEST_F(Otori, ARuinSurveysSwarmStaysWellBelowThePoolSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// An active OTORI in view counts its own frames 0 to 22 and starts again: 23 frames a turn.
+TEST_F(Otori, AnActiveOtorisOwnFrameCounterRunsToTwentyTwoAndWrapsToZero) {
+  for (EnemyRecord* pool : {otoriPoolA, otoriPoolB}) {
+    restartMission();
+    pool == otoriPoolA ? spawnOtoriAFromEdge() : spawnOtoriBFromEdge();
+    EnemyRecord& r = pool[0];
+    ASSERT_EQ(r.state, ENEMY_ACTIVE);
+    r.x = 100, r.y = 80, r.speed = 0;  // in view, away from the craft
+    std::vector<int32_t> seen, want;
+    for (int frame = 1; frame <= 50; ++frame) {
+      enemyFrames(pool == otoriPoolA ? updateOtoriA : updateOtoriB);
+      seen.push_back(r.animCounter);
+      want.push_back(frame % 23);
+    }
+    EXPECT_EQ(r.state, ENEMY_ACTIVE);
+    EXPECT_EQ(seen, want) << (pool == otoriPoolA ? "A" : "B");
+  }
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 
 #include "enemies/sea_enemies.h"
 #include "support/enemy_fixture.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ class SeaEnemies : public EnemyTest {
     std::memset(missionStatus, 0, sizeof missionStatus);
     scrollDeltaDiv30 = {0, 0};
     lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
   static void reachAllAreas() {
@@ -253,20 +253,20 @@ TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
       SeaEnemyRecord& r = liveShip(c, 1000, 500);
       r.releaseFlag = 0;
       r.releaseMs[rc.word] = nowMs - t.passedMs;
-      clearReleaseCalls();
+      clearTracedCalls();
       c.update();
-      const std::vector<ReleaseCall> calls = releaseCallsNamed(rc.routine);
+      const std::vector<TracedCall> calls = tracedCallsNamed(rc.routine);
       ASSERT_EQ(calls.size(), t.fires ? 1u : 0u) << t.passedMs << " reached " << t.reached;
       if (t.fires) {
         EXPECT_EQ(calls[0].x, r.x + rc.dx);
         EXPECT_EQ(calls[0].y, r.y + rc.dy);
         if (std::string(rc.routine) == "spawnHayabusa") {
-          EXPECT_EQ(calls[0].kind, int(ENEMY_ENTERING));
+          EXPECT_EQ(calls[0].args[0], int(ENEMY_ENTERING));
         }
       }
       EXPECT_EQ(r.releaseMs[rc.word], t.stamped ? nowMs : nowMs - t.passedMs);
       // Nothing else was due.
-      EXPECT_EQ(releaseCalls().size(), calls.size());
+      EXPECT_EQ(tracedPlacements().size(), calls.size());
     }
   }
   // With the flag off, the KURAGE word of SAME, SYACHI and KUZIRA is never looked at.
@@ -275,9 +275,9 @@ TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
     SeaEnemyRecord& r = liveShip(seaCases()[kind], 1000, 500);
     r.releaseFlag = 5;
     r.releaseMs[0] = nowMs - 200000;
-    clearReleaseCalls();
+    clearTracedCalls();
     seaCases()[kind].update();
-    EXPECT_TRUE(releaseCallsNamed("spawnKurage").empty());
+    EXPECT_TRUE(noTracedCall("spawnKurage"));
     EXPECT_EQ(r.releaseMs[0], nowMs - 200000);
   }
 }
@@ -295,14 +295,14 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
     restartMission();
     SeaEnemyRecord& r = liveShip(c, 300, 100);
     if (m.threshold > 0) r.releaseMs[SEA_ENEMY_MISSILE_WORD] = m.threshold - 1;
-    clearReleaseCalls();
+    clearTracedCalls();
     c.update();  // counts up to the threshold
-    EXPECT_TRUE(releaseCallsNamed("spawnEnemyMissile").empty());
+    EXPECT_TRUE(noTracedCall("spawnEnemyMissile"));
     c.update();  // at the threshold: fires
-    const std::vector<ReleaseCall> fired = releaseCallsNamed("spawnEnemyMissile");
+    const std::vector<TracedCall> fired = tracedCallsNamed("spawnEnemyMissile");
     ASSERT_EQ(fired.size(), m.from.size());
     for (size_t i = 0; i < fired.size(); ++i) {
-      EXPECT_EQ(fired[i].kind, 1);
+      EXPECT_EQ(fired[i].args[0], 1);
       EXPECT_EQ(fired[i].x, r.x + m.from[i].x);
       EXPECT_EQ(fired[i].y, r.y + m.from[i].y);
     }
@@ -320,9 +320,9 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
   spawnSame();
   samePool[0].x = 300;
   samePool[0].y = 100;
-  clearReleaseCalls();
+  clearTracedCalls();
   updateSame();
-  EXPECT_EQ(releaseCallsNamed("spawnEnemyMissile").size(), 1u);
+  EXPECT_EQ(tracedCallsNamed("spawnEnemyMissile").size(), 1u);
 }
 
 struct StripCase {
@@ -462,14 +462,14 @@ TEST_F(SeaEnemies, ASunkShipPaysItsRewardAndBurnsForThreeAndAHalfSecondsAtHalfSp
     EXPECT_EQ(s.deathMs, nowMs);
     const uint32_t sunkAt = nowMs;
     for (uint32_t& w : s.releaseMs) w = 0;  // everything overdue
-    clearReleaseCalls();
+    clearTracedCalls();
     const float x0 = s.x;
     nowMs += 100;
     s.sparkMs = 0;
     burstBombAt(s.x + 12, s.y + 12);
     c.update();
     EXPECT_FLOAT_EQ(s.x, x0 + 0.25f);
-    EXPECT_TRUE(releaseCalls().empty());
+    EXPECT_TRUE(noTracedPlacement());
     EXPECT_EQ(bombs[0].state, 2);
     EXPECT_EQ(s.hp, -3);
     EXPECT_EQ(smallExplosions(), 1);  // it bursts into small explosions
@@ -494,9 +494,9 @@ TEST_F(SeaEnemies, BuhinBComesOneTimeInTheKindsDrop) {
     for (int i = 0; i < sinkings; ++i) {
       restartMission();
       liveShip(c, 300, 100).hp = 0;
-      clearReleaseCalls();
+      clearTracedCalls();
       c.update();
-      dropped += int(releaseCallsNamed("spawnBuhinB").size());
+      dropped += int(tracedCallsNamed("spawnBuhinB").size());
     }
     EXPECT_NEAR(double(dropped) / sinkings, 1.0 / d.oneIn, 0.06) << c.name;
   }
@@ -537,15 +537,15 @@ TEST_F(SeaEnemies, AShipOffTheViewMovesAndReleasesButIsNotDrawnHitOrAnimated) {
   r.hp = 10;
   for (uint32_t& w : r.releaseMs) w = 0;
   burstBombAt(r.x + 12, r.y + 12);
-  clearReleaseCalls();
+  clearTracedCalls();
   c.update();
   EXPECT_FLOAT_EQ(r.x, 700.6f);
   EXPECT_EQ(r.animCounter, 40);
   EXPECT_EQ(r.hp, 10);
   EXPECT_EQ(smallHits(), 0);  // no smoke either
-  EXPECT_EQ(releaseCallsNamed("spawnKurage").size(), 1u);
-  EXPECT_EQ(releaseCallsNamed("spawnDango").size(), 1u);
-  EXPECT_TRUE(releaseCallsNamed("spawnEnemyMissile").empty());
+  EXPECT_EQ(tracedCallsNamed("spawnKurage").size(), 1u);
+  EXPECT_EQ(tracedCallsNamed("spawnDango").size(), 1u);
+  EXPECT_TRUE(noTracedCall("spawnEnemyMissile"));
   // In view, the counter runs 0..160.
   r.x = 300;
   r.animCounter = 160;

@@ -5,7 +5,7 @@
 
 #include "enemies/squids.h"
 #include "support/enemy_fixture.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ class Squids : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     scrollDeltaDiv15 = {0, 0};
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
   // A still squid at (x, y) with the kind's part hit points and every timer just stamped.
@@ -158,18 +158,18 @@ TEST_F(Squids, ASquidDriftsUpAndLeftAndStandsStillInItsCountersOffTheView) {
   r.x = 700;
   r.hayabusaMs = nowMs - SQUID_HAYABUSA_MS;
   aimShotAt(0, 718, 168);
-  clearReleaseCalls();
+  clearTracedCalls();
   updateSquids();
   EXPECT_EQ(r.animCounter, 1);
   EXPECT_EQ(r.missileCounter, 1);
-  EXPECT_TRUE(releaseCalls().empty());
+  EXPECT_TRUE(noTracedPlacement());
   EXPECT_EQ(r.partHp[0] + r.partHp[1] + r.partHp[2], 40);
   // Back in view the overdue HAYABUSA comes at once, active.
   r.x = 300;
   updateSquids();
-  const std::vector<ReleaseCall> hayabusa = releaseCallsNamed("spawnHayabusa");
+  const std::vector<TracedCall> hayabusa = tracedCallsNamed("spawnHayabusa");
   ASSERT_EQ(hayabusa.size(), 1u);
-  EXPECT_EQ(hayabusa[0].kind, int(ENEMY_ACTIVE));
+  EXPECT_EQ(hayabusa[0].args[0], int(ENEMY_ACTIVE));
   EXPECT_EQ(r.hayabusaMs, nowMs);
 }
 
@@ -185,31 +185,31 @@ TEST_F(Squids, EachArmFiresItsOwnWeaponOnItsOwnPeriod) {
     r.bulletCounter = 39;
     r.armReleaseMs[0] = nowMs - k.hoshiMs;
     r.armReleaseMs[1] = nowMs - k.hoshiMs + 1;
-    clearReleaseCalls();
+    clearTracedCalls();
     updateSquids();  // both counters reach their ends, arm 3's HOSHI is due
-    EXPECT_TRUE(releaseCallsNamed("spawnEnemyMissile").empty());
-    EXPECT_TRUE(releaseCallsNamed("spawnEnemyBullet").empty());
-    std::vector<ReleaseCall> hoshi = releaseCallsNamed("spawnHoshiFromIka");
+    EXPECT_TRUE(noTracedCall("spawnEnemyMissile"));
+    EXPECT_TRUE(noTracedCall("spawnEnemyBullet"));
+    std::vector<TracedCall> hoshi = tracedCallsNamed("spawnHoshiFromIka");
     ASSERT_EQ(hoshi.size(), 1u);
     EXPECT_EQ(hoshi[0].x, r.x + 6);
     EXPECT_EQ(hoshi[0].y, r.y + 36);
-    clearReleaseCalls();
+    clearTracedCalls();
     nowMs += 1;
     updateSquids();
-    const std::vector<ReleaseCall> missiles = releaseCallsNamed("spawnEnemyMissile");
+    const std::vector<TracedCall> missiles = tracedCallsNamed("spawnEnemyMissile");
     ASSERT_EQ(missiles.size(), 2u);
-    EXPECT_EQ(missiles[0].kind, 0);
+    EXPECT_EQ(missiles[0].args[0], 0);
     EXPECT_EQ(missiles[0].x, r.x + 12);
     EXPECT_EQ(missiles[1].x, r.x + 36);
     EXPECT_EQ(missiles[1].y, r.y + 24);
-    const std::vector<ReleaseCall> bullets = releaseCallsNamed("spawnEnemyBullet");
+    const std::vector<TracedCall> bullets = tracedCallsNamed("spawnEnemyBullet");
     ASSERT_EQ(bullets.size(), 2u);
-    EXPECT_EQ(bullets[0].kind, 2);
+    EXPECT_EQ(bullets[0].args[0], 2);
     EXPECT_EQ(bullets[0].x, r.x + 24);
     EXPECT_EQ(bullets[0].y, r.y);
     EXPECT_EQ(bullets[1].x, r.x);
     EXPECT_EQ(bullets[1].y, r.y + 24);
-    hoshi = releaseCallsNamed("spawnHoshiFromIka");
+    hoshi = tracedCallsNamed("spawnHoshiFromIka");
     ASSERT_EQ(hoshi.size(), 1u);  // arm 4's, a millisecond later
     EXPECT_EQ(hoshi[0].x, r.x + 36);
     EXPECT_EQ(hoshi[0].y, r.y + 6);
@@ -218,9 +218,9 @@ TEST_F(Squids, EachArmFiresItsOwnWeaponOnItsOwnPeriod) {
     // A lost arm fires nothing.
     r.partAlive[1] = 0;
     r.missileCounter = 120;
-    clearReleaseCalls();
+    clearTracedCalls();
     updateSquids();
-    EXPECT_TRUE(releaseCallsNamed("spawnEnemyMissile").empty());
+    EXPECT_TRUE(noTracedCall("spawnEnemyMissile"));
   }
 }
 
@@ -311,7 +311,7 @@ TEST_F(Squids, ArmsShotOffFallOneAFrameAndPayTheirEnergy) {
   SquidRecord& r = liveSquid(midoriIkaPool, 200, 100);
   r.partHp[2] = 0;
   r.partHp[3] = -1;
-  clearReleaseCalls();
+  clearTracedCalls();
   updateSquids();
   EXPECT_EQ(r.partAlive[2], 0u);
   EXPECT_EQ(r.partAlive[3], 1u);  // the second waits a frame, still drawn and firing
@@ -345,7 +345,7 @@ TEST_F(Squids, TheBodysDeathBurstsTheSquidReleasesFourMukadeAndPays) {
     SquidRecord& r = liveSquid(d.pool, 200, 100);
     r.partAlive[4] = 0;  // shot off earlier
     r.partHp[0] = 0;  // the arms still standing fall with it, unpaid
-    clearReleaseCalls();
+    clearTracedCalls();
     updateSquids();
     EXPECT_EQ(r.state, ENEMY_FREE);
     for (uint32_t alive : r.partAlive) EXPECT_EQ(alive, 0u);
@@ -356,7 +356,7 @@ TEST_F(Squids, TheBodysDeathBurstsTheSquidReleasesFourMukadeAndPays) {
     EXPECT_FALSE(energyPopupAt(2.13f, r.x + 30, r.y + 30));
     EXPECT_FALSE(energyPopupAt(4.43f, r.x + 30, r.y + 30));
     EXPECT_TRUE(energyPopupAt(d.energy, r.x + 30, r.y + 6));
-    const std::vector<ReleaseCall> mukade = releaseCallsNamed("spawnMukade");
+    const std::vector<TracedCall> mukade = tracedCallsNamed("spawnMukade");
     ASSERT_EQ(mukade.size(), 4u);
     const PointF at[4] = {{-12, -12}, {24, 24}, {-12, 24}, {24, -12}};
     for (int i = 0; i < 4; ++i) {
@@ -384,10 +384,10 @@ TEST_F(Squids, AMidoriIkaAlwaysLeavesAHakaseAndAnIkaOneTimeInThree) {
     for (int i = 0; i < deaths; ++i) {
       restartMission();
       liveSquid(k.pool, 200, 100).partHp[0] = 0;
-      clearReleaseCalls();
+      clearTracedCalls();
       updateSquids();
-      const size_t hakase = releaseCallsNamed("spawnHakase").size();
-      const size_t utyuuzin = releaseCallsNamed("spawnUtyuuzin").size();
+      const size_t hakase = tracedCallsNamed("spawnHakase").size();
+      const size_t utyuuzin = tracedCallsNamed("spawnUtyuuzin").size();
       if (k.pool == midoriIkaPool) {
         ASSERT_GE(hakase, 1u);
       }

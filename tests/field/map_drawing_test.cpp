@@ -17,7 +17,7 @@
 #include "shell/main_loop.h"
 #include "support/stand_in_sheets.h"
 #include "support/surface_bytes.h"
-#include "trace/field_call_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST_F(MapDrawing, TheMapPassDrawsLayersInOrderInsideTheScreenTest) {
   mapLayerA[0][0] = 1;
   for (const Case& c : cases) {
     fillScreen(0);
-    clearFieldCalls();
+    startCallTrace();
     mapOrigin = {c.x, c.y};
     scrollAndDrawMap();
     int px = c.x < 0 ? 0 : c.x >= 599 ? 599 : int(c.x);
@@ -292,10 +292,10 @@ class FieldFrame : public testing::Test {
     }
     scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
     // Only the field: the enemies, the sea base and the craft stay out of the picture.
-    skipRealFieldCall("dispatchEnemies", true);
+    holdBack("dispatchEnemies", true);
   }
   void TearDown() override {
-    skipRealFieldCall("dispatchEnemies", false);
+    holdBack("dispatchEnemies", false);
     harnessStop();
   }
 

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -10,7 +11,8 @@
 
 #include "field/terrain_map.h"
 #include "screens/campaign_state.h"
-#include "trace/field_call_trace.h"
+#include "support/scratch_folder.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -202,7 +204,7 @@ TEST(MapFile, ACrLfLineThatFillsTheReadersLimitIsOneRow) {
 
 TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
   fillAll(0);
-  clearFieldCalls();
+  startCallTrace();
   readFixture("map_facility_chips.dat");
   struct Expected {
     const char* name;
@@ -215,19 +217,19 @@ TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
       {"placeShireitou", {0, 17, 0}}, {"placeShireitou", {0, 18, 0}}, {"placeIseki", {19, 0, 0}},
       {"placeIseki", {19, 1, 0}},
   };
-  const auto& calls = fieldCalls();
+  const auto& calls = tracedCalls();
   ASSERT_EQ(calls.size(), sizeof expected / sizeof expected[0]);
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_EQ(calls[i].name, expected[i].name) << i;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(calls[i].args[k], expected[i].args[k]) << i;
   }
   // The canonical map's SHIREITOU of look B sits at column 10, row 3.
-  clearFieldCalls();
+  startCallTrace();
   readFixture("map_canonical.dat");
-  ASSERT_EQ(fieldCalls().size(), 1u);
-  EXPECT_EQ(fieldCalls()[0].name, "placeShireitou");
-  EXPECT_EQ(fieldCalls()[0].args[1], 10);
-  EXPECT_EQ(fieldCalls()[0].args[2], 3);
+  ASSERT_EQ(tracedCalls().size(), 1u);
+  EXPECT_EQ(tracedCalls()[0].name, "placeShireitou");
+  EXPECT_EQ(tracedCalls()[0].args[1], 10);
+  EXPECT_EQ(tracedCalls()[0].args[2], 3);
 }
 
 TEST(MapFile, FileChoiceByAreaAndNumber) {
@@ -280,8 +282,10 @@ TEST(MapFileDeathTest, AFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
     uint8_t area, number;
     bool leaveDataFolder;
   } cases[] = {{'A', 1, true}, {'B', 12, false}};
+  const DeathTestFolder folder("map_open_failure", "VELMORANTH_MAP_OPEN_FAILURE_FOLDER");
+  ASSERT_FALSE(folder.path().empty());
   for (const Case& c : cases) {
-    std::string outPath = std::string(testing::TempDir()) + "map_open_failure.txt";
+    const std::string outPath = (folder.path() / ("out_" + std::to_string(c.area))).string();
     EXPECT_EXIT(loadMissingMap(c.area, c.number, outPath, c.leaveDataFolder), testing::ExitedWithCode(1), "");
     std::ifstream in(outPath, std::ios::binary);
     std::stringstream text;

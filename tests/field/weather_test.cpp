@@ -7,7 +7,7 @@
 #include "harness/harness.h"
 #include "screens/campaign_state.h"
 #include "shell/platform/platform.h"
-#include "trace/field_call_trace.h"
+#include "trace/call_trace.h"
 
 TEST(Weather, TheRollDrawsOnceAndNamesItsCode) {
   const char* names[24] = {"KOSAME", "KOSAME", "KOSAME", "ARASHI", "ARASHI", "KUMORI", "KUMORI", "OHYUKI",
@@ -134,10 +134,11 @@ TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
       {"ending", composeEndingFrame,
        with({}, {"updateSkyB1Layer", "updateSkyB2Layer", "updateSkyB3Layer", "updateFlowerPetals", "updateSkyAGroup"})},
   };
+  holdBack("dispatchEnemies", true);  // the field's calls only: what the dispatcher calls is its own test's
   for (const Case& c : cases) {
-    clearFieldCalls();
+    startCallTrace();
     c.compose();
-    EXPECT_EQ(fieldCallNames(), c.calls) << c.name;
+    EXPECT_EQ(tracedCallNames(), c.calls) << c.name;
   }
   harnessStop();
 }

@@ -10,6 +10,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/sheet_blit.h"
+#include "shell/sound_bank.h"
 #include "shell/text.h"
 
 #ifndef VELMORANTH_ARTEFACTS
@@ -71,7 +72,11 @@ void harnessLoadImages() {
   loadImageBankExtras();
 }
 
+// Frees what either start loaded (the sounds, the images, the fonts), so that a run of many tests
+// holds no more than one start's worth; the benchmarks' sheets stay, as they asked.
 void harnessStop() {
+  freeSounds();
+  releaseImageBank();
   freeFonts();
   platformQuit();
   platformStopHeadless();

@@ -4,6 +4,7 @@
 #include "field/map_drawing.h"
 #include "field/terrain_map.h"
 #include "screens/campaign_state.h"
+#include "shell/platform/platform.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ class CraftSprites : public PlayerFlight {
  protected:
   void TearDown() override {
     for (SDL_Surface** sheet : {&imgMeA, &imgMeB, &imgKemu}) {
-      if (*sheet != nullptr && owned) SDL_FreeSurface(*sheet);
+      if (*sheet != nullptr && owned) platformFreeSurface(*sheet);  // as the game frees: the registry forgets it too
       *sheet = nullptr;
     }
     PlayerFlight::TearDown();

@@ -24,8 +24,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/resets.h"
-#include "trace/enemy_call_trace.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -130,21 +129,21 @@ class DogfightPilot : public ::testing::Test {
  protected:
   void SetUp() override {
     // The ZYAMA carriers of these skies fly in their own mission test.
-    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
-    holdBackEnemyRoutine("updateZyama", true);
-    holdBackRelease("spawnZyama", true);
+    holdBack("spawnZyamaFromEdge", true);
+    holdBack("updateZyama", true);
+    holdBack("spawnZyama", true);
     // So do the YAKKAI.
-    holdBackEnemyRoutine("spawnYakkaiFromEdge", true);
-    holdBackRelease("spawnYakkai", true);
+    holdBack("spawnYakkaiFromEdge", true);
+    holdBack("spawnYakkai", true);
     harnessStart();
     harnessLoadImages();
   }
   void TearDown() override {
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
-    holdBackEnemyRoutine("updateZyama", false);
-    holdBackRelease("spawnZyama", false);
-    holdBackEnemyRoutine("spawnYakkaiFromEdge", false);
-    holdBackRelease("spawnYakkai", false);
+    holdBack("spawnZyamaFromEdge", false);
+    holdBack("updateZyama", false);
+    holdBack("spawnZyama", false);
+    holdBack("spawnYakkaiFromEdge", false);
+    holdBack("spawnYakkai", false);
     releaseAllKeys();
     harnessStop();
   }

@@ -31,8 +31,7 @@
 #include "support/hud_text.h"
 #include "support/passes.h"
 #include "support/screen_pictures.h"
-#include "trace/enemy_call_trace.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -41,9 +40,9 @@ class HudMission : public ::testing::Test {
   void SetUp() override {
     harnessStartUpGame();
     // The ZYAMA carriers of these skies fly in their own mission test.
-    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
-    holdBackEnemyRoutine("updateZyama", true);
-    holdBackRelease("spawnZyama", true);
+    holdBack("spawnZyamaFromEdge", true);
+    holdBack("updateZyama", true);
+    holdBack("spawnZyama", true);
     // A fresh program: the edge spawners have never run, the generator from a known seed.
     lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
     lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
@@ -56,9 +55,9 @@ class HudMission : public ::testing::Test {
     runForMs(300);
   }
   void TearDown() override {
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
-    holdBackEnemyRoutine("updateZyama", false);
-    holdBackRelease("spawnZyama", false);
+    holdBack("spawnZyamaFromEdge", false);
+    holdBack("updateZyama", false);
+    holdBack("spawnZyama", false);
     releaseAllKeys();
     harnessStop();
   }

@@ -17,7 +17,7 @@
 #include "shell/platform/platform.h"
 #include "shell/smoke_and_popups.h"
 #include "support/mission_launch.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ class KameMission : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(4242);
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     releaseAllKeys();
     harnessStop();
   }
@@ -91,7 +91,7 @@ TEST_F(KameMission, TheBomberBreaksTheWreckOfD3ThenBombsTheShipOfD4) {
   int drops = 0;
   for (int f = 0; f < 20000 && kame.wreckHits < KAME_WRECK_HITS_FULL; ++f) drops += bomberFrame(72, 36);
   ASSERT_EQ(kame.wreckHits, KAME_WRECK_HITS_FULL) << drops << " bombs let go";
-  EXPECT_FALSE(releaseCallsNamed("spawnBuhinB").empty());  // the broken wreck's parts
+  EXPECT_FALSE(tracedCallsNamed("spawnBuhinB").empty());  // the broken wreck's parts
   for (int f = 0; f < 60; ++f) runPasses(1);
   EXPECT_EQ(kame.wreckHits, KAME_WRECK_HITS_FULL);
   releaseAllKeys();
@@ -112,7 +112,7 @@ TEST_F(KameMission, TheBomberBreaksTheWreckOfD3ThenBombsTheShipOfD4) {
   EXPECT_EQ(missionType, 8);
   // The ship cruises, releases from its hatches and bays and fires its light rows' missiles
   // while the bomber catches up with it and bombs it.
-  clearReleaseCalls();
+  clearTracedCalls();
   bool hurt = false;
   for (int f = 0; f < 3000 && !hurt && kame.state == KAME_FIGHTING; ++f) {
     bomberFrame(72, 36);
@@ -121,7 +121,7 @@ TEST_F(KameMission, TheBomberBreaksTheWreckOfD3ThenBombsTheShipOfD4) {
   }
   EXPECT_TRUE(hurt);
   int shipMissiles = 0;  // "MIS B", from the light rows
-  for (const ReleaseCall& c : releaseCallsNamed("spawnEnemyMissile")) shipMissiles += c.kind == 1;
+  for (const TracedCall& c : tracedCallsNamed("spawnEnemyMissile")) shipMissiles += c.args[0] == 1;
   EXPECT_GE(shipMissiles, 1);
   EXPECT_GT(dummyCount + fighterCount + kiraiCount, 0);  // what the hatches and bays let out
 }

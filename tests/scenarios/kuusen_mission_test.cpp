@@ -21,7 +21,7 @@
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "shell/smoke_and_popups.h"
-#include "trace/enemy_call_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -79,13 +79,13 @@ class KuusenMission : public ::testing::Test {
     startMissionMusicAndWeather();
     ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
     // The ZYAMA carriers of these skies fly in their own mission test.
-    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
-    holdBackEnemyRoutine("updateZyama", true);
+    holdBack("spawnZyamaFromEdge", true);
+    holdBack("updateZyama", true);
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
-    holdBackEnemyRoutine("updateZyama", false);
+    holdBack("spawnZyamaFromEdge", false);
+    holdBack("updateZyama", false);
     releaseAllKeys();
     harnessStop();
   }

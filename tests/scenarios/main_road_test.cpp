@@ -1,12 +1,7 @@
 // The campaign's main road, headless, with scripted keys on the virtual clock: title, first
 // setup, the first mission, the campaign map, A4 chosen, equipment fitted and taken off, launch.
-#include "screens/mission_progress.h"
 #include "support/campaign_fixture.h"
 #include "support/passes.h"
-
-// Neighbours: the resets and the in-mission frame (state) have landed; the map reader and the
-// mission music (field) are still in flight, and their checks switch on once they land.
-constexpr bool kStateLanded = true;
 
 class MainRoad : public ::testing::Test {
  protected:
@@ -18,12 +13,11 @@ class MainRoad : public ::testing::Test {
   }
   void TearDown() override { harnessStop(); }
 
-  // In-mission frames; until the real frame calls the progress step, the test does.
+  // In-mission frames, until the mission ends or the time is up.
   void missionFor(uint32_t ms) {
     uint32_t start = headless.clockMs;
     while (headless.clockMs - start < ms && screenState == SCREEN_MISSION) {
       runPasses(1);
-      if (!kStateLanded && screenState == SCREEN_MISSION) updateMissionProgress();
     }
   }
   int lastMusic() const {
@@ -41,14 +35,12 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   runPasses(1);
   setKey(SDLK_a, false);
   ASSERT_EQ(screenState, SCREEN_FIRST_SETUP);
-  if (kStateLanded) {
-    for (int32_t status : missionStatus) EXPECT_EQ(status, MISSION_HIDDEN);
-    EXPECT_EQ(runTotals.destroyed, 0);
-    EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
-    EXPECT_EQ(areaLetter, 'A');
-    EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
-    EXPECT_EQ(screenPhase, 'A');
-  }
+  for (int32_t status : missionStatus) EXPECT_EQ(status, MISSION_HIDDEN);
+  EXPECT_EQ(runTotals.destroyed, 0);
+  EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
+  EXPECT_EQ(areaLetter, 'A');
+  EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
+  EXPECT_EQ(screenPhase, 'A');
 
   // First setup: music 0, then the launch by itself, whatever is pressed.
   setKey(SDLK_z, true);
@@ -110,11 +102,10 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   tapKey(SDLK_DOWN);
   runForMs(300);
   EXPECT_EQ(menuCursor, SETUP_LAUNCH_ROW);
-  int32_t pointsBefore = kStateLanded ? 0 : remainingPoints;
   tapKey(SDLK_a);
   ASSERT_EQ(screenState, SCREEN_MISSION);
   EXPECT_EQ(missionType, MISSION_TYPE_SENKAN);
-  EXPECT_EQ(remainingPoints, pointsBefore + 1500);  // A4's map adds nothing, its bonus 1500
+  EXPECT_EQ(remainingPoints, 1500);  // A4's map adds nothing, its bonus 1500
   EXPECT_EQ(equipmentSlots[SLOT_SCANNER].fitted, 1);
   EXPECT_EQ(lastMusic(), 19);
 }

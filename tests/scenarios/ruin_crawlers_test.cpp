@@ -21,10 +21,9 @@
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "shell/smoke_and_popups.h"
-#include "trace/enemy_call_trace.h"
-#include "trace/field_call_trace.h"
+#include "trace/call_trace.h"
 #include "trace/launch_trace.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ class RuinCrawlers : public ::testing::Test {
     harnessStart();
     harnessLoadImages();
     // The ZYAMA carriers of these skies fly in their own mission test.
-    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
-    holdBackEnemyRoutine("updateZyama", true);
-    holdBackRelease("spawnZyama", true);
+    holdBack("spawnZyamaFromEdge", true);
+    holdBack("updateZyama", true);
+    holdBack("spawnZyama", true);
     // So does the KAME, which sails these seas too.
-    skipRealFieldCall("updateKame", true);
-    skipRealFieldCall("triggerKame", true);
+    holdBack("updateKame", true);
+    holdBack("triggerKame", true);
     gameSrand(424248);
     lastSuEdgeSpawnMs = 0;
     hebiMinuteSpawnMs = 0;
@@ -69,12 +68,12 @@ class RuinCrawlers : public ::testing::Test {
     snapshot();
   }
   void TearDown() override {
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
-    holdBackEnemyRoutine("updateZyama", false);
-    holdBackRelease("spawnZyama", false);
-    skipRealFieldCall("updateKame", false);
-    skipRealFieldCall("triggerKame", false);
-    stopReleaseTrace();
+    holdBack("spawnZyamaFromEdge", false);
+    holdBack("updateZyama", false);
+    holdBack("spawnZyama", false);
+    holdBack("updateKame", false);
+    holdBack("triggerKame", false);
+    stopCallTrace();
     releaseAllKeys();
     harnessStop();
   }
@@ -117,7 +116,7 @@ class RuinCrawlers : public ::testing::Test {
     for (const Launch& launch : launches())
       for (const SuRecord& s : suPool)
         if (s.state == SU_ACTIVE && launch.x == s.x + 25 && launch.y == s.y + 13) nestFired = true;
-    clearReleaseCalls();
+    clearTracedCalls();
     for (int i = 0; i < MUKADE_POOL_SIZE; ++i) {
       const CrawlerRecord &was = mukadeBefore[i], &now = mukadePool[i];
       if (was.state == CRAWLER_FREE && now.state == CRAWLER_ENTERING) ++mukadeFromNests;  // nothing else here brings them

@@ -28,8 +28,7 @@
 #include "shell/main_loop.h"
 #include "shell/resets.h"
 #include "shell/smoke_and_popups.h"
-#include "trace/enemy_call_trace.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -61,12 +60,12 @@ class SeaWarPilot : public ::testing::Test {
     lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
     lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
     lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
-    holdBackRelease("spawnZyama", false);
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
+    stopCallTrace();
+    holdBack("spawnZyama", false);
+    holdBack("spawnZyamaFromEdge", false);
     releaseAllKeys();
     harnessStop();
   }
@@ -115,7 +114,7 @@ TEST_F(SeaWarPilot, TheFleetComesInOnScheduleFarOutsideTheViewAndReleasesItsCarg
         if (k->pool[i].state == ENEMY_ACTIVE) before[&k->pool[i]] = {k->pool[i].x, k->pool[i].y};
     const PointF drift = scrollDeltaDiv30;
     const float viewW = float(mapWidth * 24 / 3), viewH = float(mapHeight * 24 / 3);
-    clearReleaseCalls();
+    clearTracedCalls();
     fly();
     for (const ShipKind* k : shipKinds) {
       for (int i = 0; i < SEA_ENEMY_POOL_SIZE; ++i) {
@@ -142,7 +141,7 @@ TEST_F(SeaWarPilot, TheFleetComesInOnScheduleFarOutsideTheViewAndReleasesItsCarg
       }
     }
     // Every release comes from a ship, on that ship's own timer.
-    for (const ReleaseCall& c : releaseCalls()) {
+    for (const TracedCall& c : tracedPlacements()) {
       if (c.name == "spawnEnemyMissile") {
         ++missilesChecked;
         continue;
@@ -268,8 +267,8 @@ TEST_F(SeaWarPilot, ABomberSinksAShipIntoItsBurnAndIsPaid) {
 
 TEST_F(SeaWarPilot, AGunnersKillsCallUpASquidAtTheKillStepAndItsArmsAreShotOff) {
   // The ZYAMA carriers of these skies and those the KAZIKI releases fly in their own test.
-  holdBackRelease("spawnZyama", true);
-  holdBackEnemyRoutine("spawnZyamaFromEdge", true);
+  holdBack("spawnZyama", true);
+  holdBack("spawnZyamaFromEdge", true);
   launch('A', 7, MISSION_TYPE_KUUSEN, 20240611);
   const SquidRecord* squid = nullptr;
   int32_t countAtArrival = -1;

@@ -25,8 +25,7 @@
 #include "shell/sound_bank.h"
 #include "support/carrier_fixture.h"
 #include "support/field_offsets.h"
-#include "trace/enemy_call_trace.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -38,11 +37,11 @@ class ShiroYakkaiMission : public ::testing::Test {
 
   void SetUp() override {
     // The ZYAMA carriers of these skies fly in their own mission test.
-    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
-    holdBackEnemyRoutine("updateZyama", true);
-    holdBackRelease("spawnZyama", true);
+    holdBack("spawnZyamaFromEdge", true);
+    holdBack("updateZyama", true);
+    holdBack("spawnZyama", true);
     // The carriers the airfields build have their own tests.
-    holdBackRelease("spawnYakkai", true);
+    holdBack("spawnYakkai", true);
     harnessStart();
     harnessLoadImages();
     gameSrand(4242);
@@ -59,10 +58,10 @@ class ShiroYakkaiMission : public ::testing::Test {
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
-    holdBackEnemyRoutine("updateZyama", false);
-    holdBackRelease("spawnZyama", false);
-    holdBackRelease("spawnYakkai", false);
+    holdBack("spawnZyamaFromEdge", false);
+    holdBack("updateZyama", false);
+    holdBack("spawnZyama", false);
+    holdBack("spawnYakkai", false);
     releaseAllKeys();
     harnessStop();
   }

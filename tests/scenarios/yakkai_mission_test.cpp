@@ -24,8 +24,7 @@
 #include "shell/resets.h"
 #include "shell/smoke_and_popups.h"
 #include "support/carrier_fixture.h"
-#include "trace/enemy_call_trace.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -80,20 +79,20 @@ class YakkaiMission : public ::testing::Test {
     ASSERT_EQ(missionType, MISSION_TYPE_KUUSEN);
     ASSERT_EQ(isAreaCReached(), 1);
     enterScreen(SCREEN_MISSION);
-    startReleaseTrace();
+    startCallTrace();
     // The ZYAMA carriers of these skies fly in their own mission test.
-    holdBackEnemyRoutine("spawnZyamaFromEdge", true);
-    holdBackEnemyRoutine("updateZyama", true);
-    holdBackRelease("spawnZyama", true);
+    holdBack("spawnZyamaFromEdge", true);
+    holdBack("updateZyama", true);
+    holdBack("spawnZyama", true);
     // The carriers the airfields build have their own tests.
-    holdBackRelease("spawnYakkai", true);
+    holdBack("spawnYakkai", true);
   }
   void TearDown() override {
-    holdBackEnemyRoutine("spawnZyamaFromEdge", false);
-    holdBackEnemyRoutine("updateZyama", false);
-    holdBackRelease("spawnZyama", false);
-    holdBackRelease("spawnYakkai", false);
-    stopReleaseTrace();
+    holdBack("spawnZyamaFromEdge", false);
+    holdBack("updateZyama", false);
+    holdBack("spawnZyama", false);
+    holdBack("spawnYakkai", false);
+    stopCallTrace();
     releaseAllKeys();
     harnessStop();
   }
@@ -115,7 +114,7 @@ class YakkaiMission : public ::testing::Test {
     const int32_t points = remainingPoints;
     const uint32_t frameMs = nowMs;
     const int32_t flashBombs = flashBombStock;
-    clearReleaseCalls();
+    clearTracedCalls();
     runPasses(1);
     const bool blast = flashBombStock != flashBombs;  // parts taken off by the blast pay nothing
     ASSERT_EQ(screenState, SCREEN_MISSION);
@@ -162,10 +161,10 @@ class YakkaiMission : public ::testing::Test {
       }
     }
     // The guns of the carriers in range fire from their muzzles (the fighters fire too).
-    for (const ReleaseCall& call : releaseCalls())
+    for (const TracedCall& call : tracedPlacements())
       for (const YakkaiRecord& r : yakkaiPool)
         for (const Gun& g : yakkaiGuns)
-          gunShots += r.state == 2 && call.name == g.what && call.kind == g.pattern && call.x == r.x + float(g.x) &&
+          gunShots += r.state == 2 && call.name == g.what && call.args[0] == g.pattern && call.x == r.x + float(g.x) &&
                       call.y == r.y + float(g.y);
     for (const EnemyRecord* pool : {dangoPool, otoriPoolA, otoriPoolB})
       for (int i = 0; i < 128; ++i) {

@@ -11,6 +11,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/text.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,22 +20,22 @@ class ImageBank : public ::testing::Test {
  protected:
   void SetUp() override {
     home = fs::current_path();
-    scratch = fs::temp_directory_path() / ("velmoranth-images-" + std::to_string(getpid()));
-    fs::create_directories(scratch / "data");
-    fs::current_path(scratch);
+    ASSERT_FALSE(scratch.path().empty());
+    fs::create_directories(scratch.path() / "data");
+    fs::current_path(scratch.path());
     harnessStart();
   }
   void TearDown() override {
     harnessStop();
     fs::current_path(home);
-    fs::remove_all(scratch);
   }
   void writeSheet(const char* stem, int w, int h) {
     SDL_Surface* s = makeSolidSheet(w, h, 200, 30, 30);
     ASSERT_TRUE(saveSurfacePng(s, std::string("data/") + stem + ".dat"));
     SDL_FreeSurface(s);
   }
-  fs::path home, scratch;
+  fs::path home;
+  ScratchFolder scratch{"velmoranth_images"};
 };
 
 TEST_F(ImageBank, TheTableNamesEverySheetOnceWithItsVariable) {

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "field/weather_composers.h"
 #include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/mission_frame.h"
 #include "shell/text.h"
-#include "trace/field_call_trace.h"
+#include "trace/call_trace.h"
 
 namespace {
 
@@ -23,37 +24,56 @@ struct MissionFrameTest : ::testing::Test {
     remainingPoints = 1;  // a mission still running: the progress step takes no clear
   }
   void TearDown() override {
-    skipRealFieldCall("dispatchEnemies", false);
+    holdBack("dispatchEnemies", false);
     fontA6 = savedFont;
     SDL_FreeSurface(codedFont);
     harnessStop();
   }
 };
 
+// The traced calls a composer makes when called on its own, the dispatcher held back (its own
+// test follows its calls).
+std::vector<std::string> composerCalls(void (*composer)()) {
+  if (composer == nullptr) return {};
+  startCallTrace();
+  composer();
+  stopCallTrace();
+  return tracedCallNames();
+}
+
 TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeather) {
   const struct {
     int32_t code;
-    const char* composer;
+    void (*composer)();
   } cases[] = {
       {-1, nullptr},
-      {0, "composeKosameFrame"},      {2, "composeKosameFrame"},      {3, "composeArashiFrame"},
-      {4, "composeArashiFrame"},      {5, "composeKumoriFrame"},      {6, "composeKumoriFrame"},
-      {7, "composeOhyukiFrame"},      {8, "composeKaiseiFrame"},      {12, "composeKaiseiFrame"},
-      {13, "composeAppareFrame"},     {14, "composeHareFrame"},       {23, "composeHareFrame"},
-      {24, nullptr},                  {42, nullptr},                  {43, "composeBossStormFrame"},
-      {44, nullptr},                  {45, "composeKosameEventFrame"}, {46, nullptr},
-      {47, "composeRainFrame"},       {48, "composeEndingFrame"},     {49, nullptr},
+      {0, composeKosameFrame},      {2, composeKosameFrame},      {3, composeArashiFrame},
+      {4, composeArashiFrame},      {5, composeKumoriFrame},      {6, composeKumoriFrame},
+      {7, composeOhyukiFrame},      {8, composeKaiseiFrame},      {12, composeKaiseiFrame},
+      {13, composeAppareFrame},     {14, composeHareFrame},       {23, composeHareFrame},
+      {24, nullptr},                {42, nullptr},                {43, composeBossStormFrame},
+      {44, nullptr},                {45, composeKosameEventFrame}, {46, nullptr},
+      {47, composeRainFrame},       {48, composeEndingFrame},     {49, nullptr},
   };
-  skipRealFieldCall("dispatchEnemies", true);
+  holdBack("dispatchEnemies", true);
   for (const auto& c : cases) {
     weatherCode = c.code;
     enterScreen(SCREEN_MISSION);
-    clearFieldCalls();
+    const std::vector<std::string> composed = composerCalls(c.composer);
+    if (c.composer) {
+      ASSERT_FALSE(composed.empty()) << "weather " << c.code;
+    }
+    startCallTrace();
     ASSERT_EQ(runPasses(1), 1);
+    // The whole frame: the background and the KAME, the weather's own composer, the triggers.
+    std::vector<std::string> frame = {"drawFieldBackground", "updateKame"};
+    frame.insert(frame.end(), composed.begin(), composed.end());
+    frame.insert(frame.end(), {"triggerKuroHebi", "triggerZyamaShiro", "triggerKame"});
+    EXPECT_EQ(tracedCallNames(), frame) << "weather " << c.code;
     // The field background first, the terrain map and the dispatcher only inside a composer,
     // the RAIN composer's HEBI after the dispatcher. The KAME sails under the terrain, before the
     // composer; the boss triggers follow it.
-    std::vector<std::string> field = fieldCallNames({"drawFieldBackground", "updateKame", "scrollAndDrawMap",
+    std::vector<std::string> field = tracedCallNames({"drawFieldBackground", "updateKame", "scrollAndDrawMap",
                                                      "dispatchEnemies", "spawnHebiEveryMinute", "triggerKuroHebi",
                                                      "triggerZyamaShiro", "triggerKame"});
     std::vector<std::string> wantField = {"drawFieldBackground", "updateKame"};
@@ -68,7 +88,7 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
 TEST_F(MissionFrameTest, SeaBaseLabelBlinksBesideTheBaseOnlyWhileItExists) {
   const uint32_t black = mapRgb(0, 0, 0);
   // Only the label: what the dispatcher draws (the sea base, the craft) stays out of the picture.
-  skipRealFieldCall("dispatchEnemies", true);
+  holdBack("dispatchEnemies", true);
   kaizyouKichiOffset = {-40.5f, 20.0f};  // label at (271.5, 233)
   const struct {
     int32_t present, parity;

@@ -2,7 +2,7 @@
 // carriers hand on recorded, and the part layout of the carrier body as the game draws it.
 #pragma once
 #include "support/enemy_fixture.h"
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 #include "bosses/yakkai.h"
 
@@ -62,10 +62,10 @@ class CarrierTest : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     lastYakkaiEdgeSpawnMs = 0;
-    startReleaseTrace();
+    startCallTrace();
   }
   void TearDown() override {
-    stopReleaseTrace();
+    stopCallTrace();
     EnemyTest::TearDown();
   }
 

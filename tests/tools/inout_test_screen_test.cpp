@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "shell/sound_bank.h"
+#include "support/scratch_folder.h"
 #include "support/tools_fixture.h"
 #include "tools/inout_test_screen.h"
 
@@ -257,7 +258,9 @@ void switchWithNoModeLeft(const std::string& outPath) {
 
 TEST_F(InoutTestScreen, WhenNotEvenTheOldModeCanBeSetAgainTheProgramEndsWithOneLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string outPath = std::string(testing::TempDir()) + "inout_no_mode.txt";
+  const DeathTestFolder folder("inout_no_mode", "VELMORANTH_INOUT_NO_MODE_FOLDER");
+  ASSERT_FALSE(folder.path().empty());
+  const std::string outPath = (folder.path() / "printed.txt").string();
   EXPECT_EXIT(switchWithNoModeLeft(outPath), testing::ExitedWithCode(1), "");
   std::ifstream in(outPath);
   std::stringstream text;

@@ -317,6 +317,36 @@ TEST_F(MapEditor, FacilityCountsCoverTheWholeMapAndOnlyCode513IsGoureath) {
   EXPECT_EQ(readBack(6, 870, "GOUREATH >>  1", MARK_ORDINARY), "GOUREATH >>  1");
 }
 
+// Each of the three ruined looks, from its first code to its last, counts as its own kind's ruin:
+// the first code of each look is SHIREITOU, the last SOUKO (the top of the range, 506, too).
+TEST_F(MapEditor, EveryRuinedLookCountsToItsKindUpToTheTopOfTheRange) {
+  enter();
+  handleEditorMapFile(EDITOR_MAP_BLANK);
+  mapWidth = 100;
+  mapHeight = 40;
+  const struct {
+    int32_t code;
+    const char* line;  // the panel's line for that code alone
+    int y;
+  } cases[] = {
+      {492, "SHIREITOU >>  0/ 1 ( 1)", 828}, {497, "SHIREITOU >>  0/ 1 ( 1)", 828},
+      {502, "SHIREITOU >>  0/ 1 ( 1)", 828}, {496, "SOUKO    >>  0/ 1 ( 1)", 858},
+      {501, "SOUKO    >>  0/ 1 ( 1)", 858},  {506, "SOUKO    >>  0/ 1 ( 1)", 858},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (auto& row : mapLayerC)
+      for (int32_t& code : row) code = 0;
+    mapLayerC[30][90] = c.code;
+    updateEditorMapView();
+    int32_t total = 0;
+    for (int k = 0; k < EDITOR_TARGET_KINDS; ++k) total += editorTargetCounts[k];
+    EXPECT_EQ(total, 1);
+    drawMapEditorPanel();
+    EXPECT_EQ(readBack(6, c.y, c.line, MARK_ORDINARY), c.line);
+  }
+}
+
 TEST_F(MapEditor, Button3SavesFromTheOutputRowWhateverTheFocus) {
   enter();
   fs::current_path(scratch);

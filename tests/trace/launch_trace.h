@@ -1,9 +1,9 @@
 // The enemy fire and the rescue pickups that the nests and crawlers leave, read from the
-// release trace (tests/trace/sea_release_trace.h).
+// call trace (tests/trace/call_trace.h).
 #pragma once
 #include <vector>
 
-#include "trace/sea_release_trace.h"
+#include "trace/call_trace.h"
 
 struct Launch {
   bool missile;  // else a bullet volley
@@ -20,19 +20,25 @@ struct RescueDrop {
 };
 
 // Starts recording afresh.
-inline void clearLaunches() { startReleaseTrace(); }
+inline void clearLaunches() { startCallTrace(); }
+
+// No bullet volley nor missile, while a trace runs.
+inline testing::AssertionResult noLaunch() {
+  testing::AssertionResult bullets = noTracedCall("spawnEnemyBullet");
+  return bullets ? noTracedCall("spawnEnemyMissile") : bullets;
+}
 
 inline std::vector<Launch> launches() {
   std::vector<Launch> found;
-  for (const ReleaseCall& c : releaseCalls())
+  for (const TracedCall& c : tracedCalls())
     if (c.name == "spawnEnemyBullet" || c.name == "spawnEnemyMissile")
-      found.push_back(Launch{c.name == "spawnEnemyMissile", c.kind, c.x, c.y});
+      found.push_back(Launch{c.name == "spawnEnemyMissile", c.args[0], c.x, c.y});
   return found;
 }
 
 inline std::vector<RescueDrop> rescueDrops() {
   std::vector<RescueDrop> found;
-  for (const ReleaseCall& c : releaseCalls())
+  for (const TracedCall& c : tracedCalls())
     if (c.name == "spawnHakase" || c.name == "spawnUtyuuzin") found.push_back(RescueDrop{c.name == "spawnUtyuuzin", c.x, c.y});
   return found;
 }
