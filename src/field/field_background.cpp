@@ -319,6 +319,13 @@ void prepareBackdropPictures() {
   }
 }
 
+void releaseBackdropPictures() {
+  for (ComposedGrid& c : composedGrids) {
+    if (c.picture != nullptr) SDL_FreeSurface(c.picture);
+    c = ComposedGrid{};
+  }
+}
+
 void setBackdropComposition(bool on) { backdropComposition = on; }
 
 void drawFieldBackground() {

@@ -15,6 +15,8 @@ extern int32_t backdropCAnimFrame;  // 0..3, variant of the next 24-pixel tile
 void drawFieldBackground();
 // Allocates the two composed pictures in the screen's format; called once the sheets are loaded.
 void prepareBackdropPictures();
+// Frees what prepareBackdropPictures made; the backdrops then draw tile by tile until it runs again.
+void releaseBackdropPictures();
 // Off: every grid is blitted tile by tile (the comparison in the tests).
 void setBackdropComposition(bool on);
 void drawBackQuad(int32_t set, float x, float y);                  // sets 0..6

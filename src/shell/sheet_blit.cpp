@@ -425,15 +425,9 @@ inline int alphaClass(uint8_t alpha) { return alpha == 0 ? 0 : alpha == 255 ? 2 
 bool analyse(SDL_Surface* sheet, SheetInfo& info) {
   const int w = sheet->w, h = sheet->h;
   if (w <= 0 || h <= 0 || w > 32767 || h > 32767) return false;
-  // The runs of one sheet are gathered here first, then copied to their exact size.
-  static SheetRun* gathered = nullptr;
-  static size_t gatheredCapacity = 0;
-  const size_t most = size_t(w / 2 + 1) * size_t(h);
-  if (most > gatheredCapacity) {
-    delete[] gathered;
-    gatheredCapacity = most;
-    gathered = new SheetRun[gatheredCapacity];
-  }
+  // The runs of one sheet are gathered here first, then copied to their exact size. The scratch
+  // lives only as long as the load, so that nothing a fresh start puts back holds memory.
+  SheetRun* gathered = new SheetRun[size_t(w / 2 + 1) * size_t(h)];
   info.width = w;
   info.height = h;
   info.rowFirstRun = new uint32_t[size_t(h) + 1];
@@ -477,6 +471,7 @@ bool analyse(SDL_Surface* sheet, SheetInfo& info) {
   info.rowFirstRun[h] = k;
   info.runs = new SheetRun[k > 0 ? k : 1];
   std::memcpy(info.runs, gathered, size_t(k) * sizeof(SheetRun));
+  delete[] gathered;
   info.buckets = ((w - 1) >> RUN_BUCKET_SHIFT) + 1;
   info.firstRunFrom = new uint16_t[size_t(h) * size_t(info.buckets)];
   for (int y = 0; y < h; ++y) {
@@ -522,6 +517,19 @@ void forgetSheet(SDL_Surface* sheet) {
   ++registryRemoved;
   ++registryGeneration;
   SDL_FreeSurface(sheet);  // the registry's reference
+}
+
+void forgetEverySheet() {
+  for (RegistryEntry& e : registry) {
+    if (e.sheet != nullptr && !e.removed) {
+      freeInfo(e.info);
+      SDL_FreeSurface(e.sheet);  // the registry's reference
+    }
+    e = RegistryEntry{};
+  }
+  registryUsed = 0;
+  registryRemoved = 0;
+  ++registryGeneration;
 }
 
 bool isSheetRegistered(const SDL_Surface* sheet) { return findEntry(sheet) != nullptr; }

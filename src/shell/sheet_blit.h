@@ -18,6 +18,8 @@
 void registerSheet(SDL_Surface* sheet);
 // Drops a sheet from the registry (and the registry's reference). Call before freeing a sheet.
 void forgetSheet(SDL_Surface* sheet);
+// Forgets every registered sheet, as at the program's start, dropping the registry's references.
+void forgetEverySheet();
 bool isSheetRegistered(const SDL_Surface* sheet);
 // Every pixel of a registered sheet has alpha 255.
 bool isSheetOpaque(const SDL_Surface* sheet);

@@ -774,8 +774,6 @@ const FileStateEntry fileState[] = {
     // shell/platform/platform_x11.cpp
     {"platform_x11.cpp", "xManagerMakesFullScreen(XLib const&, void*)::atoms", STATE_PER_PROCESS},
     // shell/sheet_blit.cpp
-    {"sheet_blit.cpp", "(anonymous namespace)::analyse(SDL_Surface*, (anonymous namespace)::SheetInfo&)::gathered", STATE_PER_PROCESS},
-    {"sheet_blit.cpp", "(anonymous namespace)::analyse(SDL_Surface*, (anonymous namespace)::SheetInfo&)::gatheredCapacity", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::blitMode", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::calibrated", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::calibratedCount", STATE_PER_PROCESS},

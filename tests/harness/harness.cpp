@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "field/field_background.h"
 #include "harness/state_places.h"
 #include "png_write.h"
 #include "shell/image_bank.h"
@@ -27,6 +28,10 @@ static void releaseImageBank() {
     platformFreeSurface(*sheet.handle);
     *sheet.handle = nullptr;
   }
+  releaseBackdropPictures();
+  // What a fixture freed behind the platform's back is still registered: the registry lets go
+  // of it here, before a fresh start empties its table.
+  forgetEverySheet();
 }
 
 // The sheets and what the blitter learnt of them stay when the harness keeps the loaded sheets.
