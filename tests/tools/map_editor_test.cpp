@@ -1,12 +1,12 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "field/map_drawing.h"
 #include "field/terrain_map.h"
 #include "shell/sound_bank.h"
+#include "support/scratch_folder.h"
 #include "support/screen_pictures.h"
 #include "support/tools_fixture.h"
 #include "tools/map_editor.h"
@@ -39,15 +39,14 @@ class MapEditor : public ToolsTest {
   void SetUp() override {
     ToolsTest::SetUp();
     home = fs::current_path();
-    scratch = fs::path(testing::TempDir()) / ("map_editor_" + std::to_string(getpid()) + "_" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    folder.reset(new ScratchFolder("map_editor"));
+    scratch = folder->path();
+    ASSERT_FALSE(scratch.empty()) << "no scratch folder could be made";
     enterScreen(SCREEN_INOUT_TEST);
   }
   void TearDown() override {
     fs::current_path(home);
-    fs::remove_all(scratch);
+    folder.reset();
     ToolsTest::TearDown();
   }
   void enter() {
@@ -75,6 +74,7 @@ class MapEditor : public ToolsTest {
     runMapEditorScreen();
   }
   fs::path home, scratch;
+  std::unique_ptr<ScratchFolder> folder;
   uint32_t clock = 1000;
 };
 
