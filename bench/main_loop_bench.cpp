@@ -46,8 +46,9 @@ static void BM_StartUpToFirstPass(benchmark::State& state) {
   for (auto _ : state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platformStartHeadless();
+    // A fresh start first: it puts the platform back too, which would undo the headless start.
     restoreFreshProcessState();
+    platformStartHeadless();
     double at = threadMs();
     const auto wallStart = std::chrono::steady_clock::now();
     initVideo();
