@@ -20,9 +20,11 @@ SDL_Surface* imgAir[8][8] = {};
 const ImageSheet imageSheets[IMAGE_SHEET_COUNT] = {VELMORANTH_IMAGE_SHEETS(VELMORANTH_SHEET_ENTRY)};
 #undef VELMORANTH_SHEET_ENTRY
 
+void imageSheetPath(const char* stem, char* path, size_t size) { std::snprintf(path, size, "data/%s.dat", stem); }
+
 void loadSheet(SDL_Surface** handle, const char* stem) {
   char path[96];
-  std::snprintf(path, sizeof path, "data/%s.dat", stem);
+  imageSheetPath(stem, path, sizeof path);
   forgetSheet(*handle);  // a sheet loaded again (the tests do) leaves the registry
   *handle = platformLoadImage(path);
   // A sheet never changes after its load: its visible runs are found once, here.

@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
+
 enum ImageFamily {
   IMAGE_FAMILY_BANK,
   IMAGE_FAMILY_SCENE,
@@ -33,6 +35,8 @@ struct ImageSheet {
 };
 extern const ImageSheet imageSheets[IMAGE_SHEET_COUNT];
 
+// The path of a sheet's file, "data/<stem>.dat".
+void imageSheetPath(const char* stem, char* path, size_t size);
 // Load-and-convert one file into a handle; the handle stays NULL when the file is missing.
 void loadSheet(SDL_Surface** handle, const char* stem);
 void loadImageFamily(ImageFamily family);

@@ -1,6 +1,5 @@
 #include "shell/main_loop.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "bosses/boss_images.h"
@@ -31,8 +30,7 @@ int32_t animCounter320 = 0;
 int32_t animCounter270 = 0;
 
 void reportSdlError() {
-  std::printf("%s\n", platformError());
-  std::fflush(stdout);
+  platformReportFailure(platformError());
   platformQuit();
   std::exit(1);
 }

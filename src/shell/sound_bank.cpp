@@ -54,23 +54,31 @@ int32_t musicFadeState = 0;
 uint32_t musicFadeTimer = 0;
 uint32_t hitSoundStampMs = 0;
 
+void soundFilePath(int n, char* path, size_t size) {
+  if (n < MUSIC_TRACK_COUNT) std::snprintf(path, size, "data/%s.dat", musicTrackStems[n]);
+  else if ((n -= MUSIC_TRACK_COUNT) < VOICE_COUNT) std::snprintf(path, size, "data/Vo%02d.dat", n);
+  else if ((n -= VOICE_COUNT) < SE_COUNT) std::snprintf(path, size, "data/SE%02d.dat", n);
+  else std::snprintf(path, size, "data/switch%d.dat", n - SE_COUNT);
+}
+
 void loadSounds() {
   if (!platformOpenAudio(22050, AUDIO_S16LSB, 2, 512)) reportSdlError();
   char path[96];
+  int file = 0;
   for (int i = 0; i < MUSIC_TRACK_COUNT; ++i) {
-    std::snprintf(path, sizeof path, "data/%s.dat", musicTrackStems[i]);
+    soundFilePath(file++, path, sizeof path);
     musicTracks[i] = platformLoadMusic(path);
   }
   for (int i = 0; i < VOICE_COUNT; ++i) {
-    std::snprintf(path, sizeof path, "data/Vo%02d.dat", i);
+    soundFilePath(file++, path, sizeof path);
     voiceChunks[i] = platformLoadChunk(path);
   }
   for (int i = 0; i < SE_COUNT; ++i) {
-    std::snprintf(path, sizeof path, "data/SE%02d.dat", i);
+    soundFilePath(file++, path, sizeof path);
     seChunks[i] = platformLoadChunk(path);
   }
   for (int i = 0; i < SWITCH_COUNT; ++i) {
-    std::snprintf(path, sizeof path, "data/switch%d.dat", i);
+    soundFilePath(file++, path, sizeof path);
     switchChunks[i] = platformLoadChunk(path);
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <cstdint>
 
 enum { MUSIC_TRACK_COUNT = 23, VOICE_COUNT = 32, SE_COUNT = 17, SWITCH_COUNT = 3 };
@@ -119,6 +120,11 @@ extern int32_t musicVolume;
 extern int32_t musicFadeState;
 extern uint32_t musicFadeTimer;
 extern uint32_t hitSoundStampMs;
+
+// Every sound file in load order: the music tracks, the voices, the effects, the menu sounds.
+enum { SOUND_FILE_COUNT = MUSIC_TRACK_COUNT + VOICE_COUNT + SE_COUNT + SWITCH_COUNT };
+// The path of sound file n (0 .. SOUND_FILE_COUNT - 1), "data/<name>.dat".
+void soundFilePath(int n, char* path, size_t size);
 
 void loadSounds();
 void runSoundCheck();

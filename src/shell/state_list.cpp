@@ -771,6 +771,7 @@ const FileStateEntry fileState[] = {
     {"platform.cpp", "modeHeight", STATE_PER_PROCESS},
     {"platform.cpp", "modeWidth", STATE_PER_PROCESS},
     {"platform.cpp", "randomSeed", STATE_PER_PROCESS},
+    {"platform.cpp", "startingStderr", STATE_PER_PROCESS},
     // shell/platform/platform_x11.cpp
     {"platform_x11.cpp", "xManagerMakesFullScreen(XLib const&, void*)::atoms", STATE_PER_PROCESS},
     // shell/sheet_blit.cpp

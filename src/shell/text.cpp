@@ -12,11 +12,14 @@ SDL_Surface* fontA12 = nullptr;
 SDL_Surface* fontB6 = nullptr;
 SDL_Surface* fontB12 = nullptr;
 
+const char* const fontFiles[FONT_COUNT] = {"data/fontA6.dat", "data/fontA12.dat", "data/fontB6.dat",
+                                           "data/fontB12.dat"};
+
 void loadFonts() {
-  fontA6 = platformLoadImage("data/fontA6.dat");
-  fontA12 = platformLoadImage("data/fontA12.dat");
-  fontB6 = platformLoadImage("data/fontB6.dat");
-  fontB12 = platformLoadImage("data/fontB12.dat");
+  fontA6 = platformLoadImage(fontFiles[0]);
+  fontA12 = platformLoadImage(fontFiles[1]);
+  fontB6 = platformLoadImage(fontFiles[2]);
+  fontB12 = platformLoadImage(fontFiles[3]);
   registerSheet(fontA6);
   registerSheet(fontA12);
   registerSheet(fontB6);

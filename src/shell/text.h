@@ -9,6 +9,10 @@ extern SDL_Surface* fontA12;  // highlight face, 12 px
 extern SDL_Surface* fontB6;   // ordinary face, 6 px
 extern SDL_Surface* fontB12;  // ordinary face, 12 px
 
+enum { FONT_COUNT = 4 };
+// The faces' files, in load order: fontA6, fontA12, fontB6, fontB12.
+extern const char* const fontFiles[FONT_COUNT];
+
 void loadFonts();
 void freeFonts();
 

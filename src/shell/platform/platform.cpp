@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -108,6 +109,19 @@ Uint8 platformJoystickButton(SDL_Joystick* joystick, int button) {
   return SDL_JoystickGetButton(joystick, button);
 }
 
+// ---- failures that end the program ----
+
+static int startingStderr = -1;
+
+void platformKeepStartingStderr(int descriptor) { startingStderr = descriptor; }
+
+void platformReportFailure(const char* line) {
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+  // Named, as the terminal mixes it with other programs' lines.
+  if (startingStderr >= 0) dprintf(startingStderr, "velmoranth: %s\n", line);
+}
+
 // ---- video ----
 
 static bool environmentSet(const char* name) {
@@ -134,12 +148,15 @@ bool platformInit() {
   setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) == -1) return false;
   if (offScreenByFallback()) {
-    if (environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY"))
-      SDL_SetError("No display could be opened: the display named by DISPLAY or WAYLAND_DISPLAY did not answer;"
-                   " start VELMORANTH from a desktop session, or set DISPLAY to a running X server");
-    else
-      SDL_SetError("No display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set;"
-                   " start VELMORANTH from a desktop session, or set DISPLAY to a running X server");
+    const char* advice = "start VELMORANTH from a desktop session, or set DISPLAY to a running X server";
+    const bool x = environmentSet("DISPLAY"), wayland = environmentSet("WAYLAND_DISPLAY");
+    if (x && wayland)
+      SDL_SetError("No display could be opened: neither DISPLAY=%s nor WAYLAND_DISPLAY=%s answered; %s",
+                   std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), advice);
+    else if (x || wayland)
+      SDL_SetError("No display could be opened: %s=%s did not answer; %s", x ? "DISPLAY" : "WAYLAND_DISPLAY",
+                   std::getenv(x ? "DISPLAY" : "WAYLAND_DISPLAY"), advice);
+    else SDL_SetError("No display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set; %s", advice);
     return false;
   }
   return true;

@@ -41,6 +41,14 @@ void platformJoystickUpdate();
 Sint16 platformJoystickAxis(SDL_Joystick* joystick, int axis);
 Uint8 platformJoystickButton(SDL_Joystick* joystick, int button);
 
+// ---- failures that end the program ----
+// The program entry sends standard output and error to files; it hands over the standard error
+// the program was started with (-1 for none), so that the line of a failure reaches the player's
+// terminal too.
+void platformKeepStartingStderr(int descriptor);
+// Writes the line to standard output, and to the standard error the program was started with.
+void platformReportFailure(const char* line);
+
 // ---- video ----
 bool platformInit();                      // SDL with video, audio and joystick
 void platformQuit();
