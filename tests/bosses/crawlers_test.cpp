@@ -439,8 +439,8 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
 
 }  // namespace
 
-// The KURO HEBI boss: its trigger table, the warning at the centre of the screen, the fight's
-// differences from the HEBI's, its defeat in area A with the UNMO MI and its return, and its
+// The KURO HEBI boss: its trigger table, the warning at the centre of the screen, its hunt for the
+// craft, its volleys and missiles and the fight's other differences from the HEBI's, its defeat in area A with the UNMO MI and its return, and its
 // defeat in the ruin; and its picture.
 namespace {
 
@@ -630,6 +630,9 @@ TEST_F(KuroHebi, HuntingItTurns4Point2DegreesTowardTheCraftOnlyOnEveryOtherFrame
       {"below the craft heading right", 288, 300, 0, 360 - step},
       {"above the craft heading left", 288, 60, 180, 180 - step},
       {"up and left of the craft heading up and right", 150, 60, 300, 300 + step},
+      // Nearly at it: the aim is the corner itself, not a point beside it.
+      {"below the craft heading a little right of it", 288, 300, 275, 275 - step},
+      {"below the craft heading a little left of it", 288, 300, 265, 265 + step},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

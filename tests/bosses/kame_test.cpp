@@ -1,4 +1,5 @@
-// The KAME: the passing wreck's five hits, the assembly, the fight part by part and the trigger.
+// The KAME: the passing wreck's five hits, the assembly, the fight part by part, its missile
+// volleys and the trigger.
 #include <gtest/gtest.h>
 
 #include <cmath>

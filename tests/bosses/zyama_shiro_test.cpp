@@ -68,13 +68,13 @@ TEST_F(ZyamaShiroGuns, AVolleyIsPattern1OnAnEighthOfItsRollsElsePattern2AndAMiss
     ASSERT_EQ(fired.size(), c.wantMissile ? 2u : 1u) << "one bullet a volley, and a missile on a roll of 0 of 16";
     EXPECT_FALSE(fired[0].missile);
     EXPECT_EQ(fired[0].pattern, c.wantPattern) << "pattern 1 on a roll of 0 of 8, else pattern 2";
-    EXPECT_EQ(fired[0].x, 125);
-    EXPECT_EQ(fired[0].y, 73);
+    EXPECT_EQ(fired[0].x, 125) << "from the muzzle at (x + 25, y + 13)";
+    EXPECT_EQ(fired[0].y, 73) << "from the muzzle at (x + 25, y + 13)";
     if (c.wantMissile) {
       EXPECT_TRUE(fired[1].missile);
       EXPECT_EQ(fired[1].pattern, 0) << "the missile is of kind 0";
-      EXPECT_EQ(fired[1].x, 125);
-      EXPECT_EQ(fired[1].y, 73);
+      EXPECT_EQ(fired[1].x, 125) << "the missile leaves the bullet's muzzle";
+      EXPECT_EQ(fired[1].y, 73) << "the missile leaves the bullet's muzzle";
     }
     EXPECT_EQ(zyamaShiro.fireCounter, c.counterRoll) << "the volley leaves the counter at its roll modulo 30";
   }

@@ -1,5 +1,6 @@
-// The ZYAMA carriers and the ZYAMA SHIRO: the contact gate, the launch schedules and the names of
-// their minions, the boss's trigger, its fall with the UFO, and the core's cells.
+// The ZYAMA carriers and the ZYAMA SHIRO: the contact gate, the carriers' bullets, the launch
+// schedules and the names of their minions, the boss's trigger, its fall with the UFO, and the
+// core's cells.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -139,17 +140,17 @@ TEST_F(ZyamaTest, ACarrierFiresPattern3Every121FramesInsideItsViewAndHoldsItsCou
     volleys.push_back(f);
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_FALSE(fired[0].missile) << "a carrier fires no missile";
-    EXPECT_EQ(fired[0].pattern, 3);
-    EXPECT_EQ(fired[0].x, r.x + 25);
-    EXPECT_EQ(fired[0].y, r.y + 13);
+    EXPECT_EQ(fired[0].pattern, 3) << "a carrier's volley is pattern 3";
+    EXPECT_EQ(fired[0].x, r.x + 25) << "from the muzzle at (x + 25, y + 13)";
+    EXPECT_EQ(fired[0].y, r.y + 13) << "from the muzzle at (x + 25, y + 13)";
   }
   EXPECT_EQ(volleys, (std::vector<int>{121, 242})) << "the counter counts to 120 and fires on the frame after";
   r.x = 696;  // the view box ends before x = 696
   r.fireCounter = 120;
   clearLaunches();
   enemyFrames(updateZyama);
-  EXPECT_TRUE(noLaunch());
-  EXPECT_EQ(r.fireCounter, 120);
+  EXPECT_TRUE(noLaunch()) << "out of the view box it holds its fire";
+  EXPECT_EQ(r.fireCounter, 120) << "out of the view box the counter holds";
 }
 
 TEST_F(ZyamaTest, AReleasedCarrierWaitsForItsZakoAndFallenBaysLaunchNothing) {
