@@ -462,6 +462,36 @@ TEST_F(Lasubosu, AGroupShotAwayFallsSilentButTheCoreKeepsFiring) {
   EXPECT_GT(records(otoriPoolA, OTORI_POOL_SIZE, "OTORI BA"), 0);  // the OTORI come from the core's place
 }
 
+// Every 451st fight frame each standing tile of the missile group (tiles 0 to 11) fires a missile
+// of kind 0 from the place it was last drawn at + (12, 12); a fallen one stays silent.
+TEST_F(Lasubosu, EveryStandingMissileTileFiresAMissileOfKind0Every451Frames) {
+  riseToFight();
+  holdFormationAt(84, -40);
+  lasubosu.tileAlive[5] = 0;
+  holdBack("spawnEnemyMissile", true);  // recorded only, so that no pool fills between volleys
+  std::vector<int> volleys;
+  for (int frame = 1; frame <= 902; ++frame) {
+    float lastX[12], lastY[12];
+    for (int t = 0; t < 12; ++t) lastX[t] = lasubosu.tileX[t], lastY[t] = lasubosu.tileY[t];
+    clearTracedCalls();
+    bossFrame();
+    std::vector<ProjectileCall> missiles;
+    for (const ProjectileCall& c : projectileCalls())
+      if (c.what == 'M') missiles.push_back(c);
+    if (missiles.empty()) continue;
+    volleys.push_back(frame);
+    ASSERT_EQ(missiles.size(), 11u) << "one missile from each standing tile of the group";
+    for (int m = 0; m < 11; ++m) {
+      const int tile = m < 5 ? m : m + 1;
+      EXPECT_EQ(missiles[m].pattern, 0) << "tile " << tile << ": the missiles are of kind 0";
+      EXPECT_FLOAT_EQ(missiles[m].x, lastX[tile] + 12) << "tile " << tile;
+      EXPECT_FLOAT_EQ(missiles[m].y, lastY[tile] + 12) << "tile " << tile;
+    }
+  }
+  holdBack("spawnEnemyMissile", false);
+  EXPECT_EQ(volleys, (std::vector<int>{451, 902})) << "the counter counts to 450 and fires on the frame after";
+}
+
 TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
   struct Case { int freeRecords; int32_t countBefore; int made; int32_t countAfter; };
   const Case cases[] = {{128, 0, 9, 0}, {5, 0, 5, 5}, {128, 5, 4, 0}, {0, 3, 0, 3}, {128, 8, 1, 0}};
