@@ -440,8 +440,8 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
 }  // namespace
 
 // The KURO HEBI boss: its trigger table, the warning at the centre of the screen, its hunt for the
-// craft, its volleys and missiles and the fight's other differences from the HEBI's, its defeat in area A with the UNMO MI and its return, and its
-// defeat in the ruin; and its picture.
+// craft, its volleys and missiles and the fight's other differences from the HEBI's, its defeat in
+// area A with the UNMO MI and its return, and its defeat in the ruin; and its picture.
 namespace {
 
 class KuroHebi : public EnemyTest {
