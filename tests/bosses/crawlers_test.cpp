@@ -14,6 +14,7 @@
 #include "shell/resets.h"
 #include "shell/sound_bank.h"
 #include "support/enemy_fixture.h"
+#include "support/seeded_draws.h"
 #include "support/stand_in_sheets.h"
 #include "trace/launch_trace.h"
 
@@ -438,9 +439,9 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
 
 }  // namespace
 
-// The KURO HEBI boss: its trigger table, the warning at the centre of the screen, the fight's
-// differences from the HEBI's, its defeat in area A with the UNMO MI and its return, and its
-// defeat in the ruin; and its picture.
+// The KURO HEBI boss: its trigger table, the warning at the centre of the screen, its hunt for the
+// craft, its volleys and missiles and the fight's other differences from the HEBI's, its defeat in
+// area A with the UNMO MI and its return, and its defeat in the ruin; and its picture.
 namespace {
 
 class KuroHebi : public EnemyTest {
@@ -469,6 +470,21 @@ class KuroHebi : public EnemyTest {
     ASSERT_EQ(kuroHebi.state, KURO_HEBI_WARNING);
     for (int f = 0; f < 2000 && kuroHebi.state == KURO_HEBI_WARNING; ++f) enemyFrames(updateKuroHebi);
     ASSERT_EQ(kuroHebi.state, KURO_HEBI_FIGHTING);
+  }
+  // The fighting boss's whole chain on one point heading along angle, standing still.
+  static void holdChainAt(float x, float y, float angle) {
+    for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i)
+      kuroHebi.segX[i] = x, kuroHebi.segY[i] = y, kuroHebi.segAngle[i] = angle;
+    kuroHebi.speed = 0;
+  }
+  // The chain laid out from a head at (100, 50) down and to the right, each segment at its own
+  // place; the trail is held so that no segment takes its neighbour's place.
+  static void layChain() {
+    for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i)
+      kuroHebi.segX[i] = 100.0f + 25.0f * float(i), kuroHebi.segY[i] = 50.0f + 10.0f * float(i),
+      kuroHebi.segAngle[i] = 0;
+    kuroHebi.speed = 0;
+    kuroHebi.historyMs = nowMs;
   }
   static int hakaseCount() {
     int n = 0;
@@ -596,6 +612,171 @@ TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
     for (const Launch& l : launches()) missiles += l.missile;
     EXPECT_EQ(missiles, area == 'C' ? 6 : 3) << area;
   }
+}
+
+// The craft's drawing corner (288, 175) is its prey; angles run clockwise on the screen from the
+// right (90 points down). Each step takes the shorter way toward the line from the head to the craft.
+TEST_F(KuroHebi, HuntingItTurns4Point2DegreesTowardTheCraftOnlyOnEveryOtherFrame) {
+  in('A', 9);
+  startAndWarn();
+  const float step = 4.21875f;
+  struct Case {
+    const char* where;
+    float x, y, angle, want;
+  } cases[] = {
+      {"right of the craft heading down", 400, 175, 90, 90 + step},
+      {"right of the craft heading up", 400, 175, 270, 270 - step},
+      {"left of the craft heading down", 150, 175, 90, 90 - step},
+      {"below the craft heading right", 288, 300, 0, 360 - step},
+      {"above the craft heading left", 288, 60, 180, 180 - step},
+      {"up and left of the craft heading up and right", 150, 60, 300, 300 + step},
+      // Nearly at it: the aim is the corner itself, not a point beside it.
+      {"below the craft heading a little right of it", 288, 300, 275, 275 - step},
+      {"below the craft heading a little left of it", 288, 300, 265, 265 + step},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    holdChainAt(c.x, c.y, c.angle);
+    kuroHebi.phaseCounter = 800;
+    frameParity = 1;
+    enemyFrames(updateKuroHebi);
+    EXPECT_EQ(kuroHebi.segAngle[0], c.angle) << "the hunt rests on odd frames";
+    EXPECT_EQ(kuroHebi.phaseCounter, 800) << "the hunt counts only its turning frames";
+    frameParity = 0;
+    enemyFrames(updateKuroHebi);
+    EXPECT_FLOAT_EQ(kuroHebi.segAngle[0], c.want) << "an even frame turns 4.21875 degrees toward the craft";
+    EXPECT_EQ(kuroHebi.turnRate, step);
+    EXPECT_EQ(kuroHebi.phaseCounter, 801);
+  }
+}
+
+// The fight starts hunting at 720; the KURO HEBI hunts on to 1500 (a HEBI stops at 1250), then
+// circles for 500 frames and hunts again from 500.
+TEST_F(KuroHebi, ItsHuntCountsTo1500OnTurningFramesThenItCircles500FramesAndHuntsAgain) {
+  in('A', 9);
+  startAndWarn();
+  ASSERT_EQ(kuroHebi.phaseCounter, 720);
+  holdChainAt(400, 175, 90);
+  // Frames alternate from an even one; the hunt ends on its turning frame after 1500.
+  auto huntingFrames = [this](int limit) {
+    int turning = 0;
+    for (int f = 0; f < limit; ++f) {
+      frameParity = f % 2;
+      enemyFrames(updateKuroHebi);
+      turning += frameParity == 0;
+      if (kuroHebi.phaseCounter == 0) break;
+    }
+    return turning;
+  };
+  EXPECT_EQ(huntingFrames(4000), 1500 - 720 + 1) << "the first hunt counts from 720 to 1500 and ends on the next";
+  EXPECT_EQ(kuroHebi.turnRate, 16.875f) << "the hunt's end sets the circling rate";
+  int circling = 0;
+  for (int f = 0; f < 2000 && kuroHebi.phaseCounter < 500; ++f) {
+    frameParity = f % 2;
+    const float angle = kuroHebi.segAngle[0];
+    enemyFrames(updateKuroHebi);
+    ++circling;
+    if (frameParity == 0) {
+      const float want = angle - 16.875f < 0 ? angle - 16.875f + 360 : angle - 16.875f;
+      ASSERT_FLOAT_EQ(kuroHebi.segAngle[0], want) << "circling turns back 16.875 degrees on even frames";
+    }
+  }
+  EXPECT_EQ(circling, 500) << "circling counts every frame from 0 to 500";
+  EXPECT_EQ(huntingFrames(4000), 1500 - 500 + 1) << "a later hunt counts from 500 to 1500";
+}
+
+// A volley every 21st circling frame; a roll of 8 picks it: pattern 3 from the head, 1 from
+// segment 4, 4 from the tail, else 2 from segment 8, each from the segment + (10, 10).
+TEST_F(KuroHebi, CirclingItFiresEvery21FramesTheVolleyARollOf8Chooses) {
+  in('A', 9);
+  startAndWarn();
+  struct Case {
+    int roll, pattern, segment;
+  } cases[] = {{0, 3, 0}, {1, 1, 4}, {2, 4, 12}, {3, 2, 8}, {5, 2, 8}, {7, 2, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "roll " << c.roll);
+    layChain();
+    kuroHebi.phaseCounter = 100;
+    kuroHebi.bulletCounter = 20;
+    kuroHebi.missileCounter = 0;
+    ASSERT_TRUE(seedDraws({{8, c.roll}}));
+    clearLaunches();
+    enemyFrames(updateKuroHebi);
+    const std::vector<Launch> fired = launches();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FALSE(fired[0].missile);
+    EXPECT_EQ(fired[0].pattern, c.pattern) << "the roll picks the pattern";
+    EXPECT_EQ(fired[0].x, 100.0f + 25.0f * float(c.segment) + 10) << "the roll picks the segment";
+    EXPECT_EQ(fired[0].y, 50.0f + 10.0f * float(c.segment) + 10);
+    EXPECT_EQ(kuroHebi.bulletCounter, 0u);
+  }
+  layChain();
+  kuroHebi.phaseCounter = 100;
+  kuroHebi.bulletCounter = 0;
+  std::vector<int> volleys;
+  for (int f = 1; f <= 63; ++f) {
+    clearLaunches();
+    kuroHebi.historyMs = nowMs;
+    enemyFrames(updateKuroHebi);
+    if (!launches().empty()) volleys.push_back(f);
+  }
+  EXPECT_EQ(volleys, (std::vector<int>{21, 42, 63})) << "the counter counts to 20 and fires on the frame after";
+  // Hunting, it holds its bullets.
+  layChain();
+  kuroHebi.phaseCounter = 800;
+  kuroHebi.bulletCounter = 20;
+  clearLaunches();
+  enemyFrames(updateKuroHebi);
+  EXPECT_TRUE(noLaunch());
+}
+
+// Missiles every 241 frames with the head inside the inner zone, circling or hunting, from
+// segments 3, 6 and 9, and in the ruin also 1, 4 and 7, each + (10, 10); outside the zone the
+// counter holds.
+TEST_F(KuroHebi, ItsMissilesLeaveEvery241FramesInsideTheZoneFromItsSegmentsByArea) {
+  struct Case {
+    uint8_t area, mission;
+    std::vector<int> segments;
+  } cases[] = {{'A', 9, {3, 6, 9}}, {'C', 0, {3, 6, 9, 1, 4, 7}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.area << int(c.mission));
+    restartMission();
+    kuroHebi = {};
+    in(c.area, c.mission);
+    startAndWarn();
+    layChain();
+    kuroHebi.missileCounter = 0;
+    std::vector<int> volleys;
+    for (int f = 1; f <= 482; ++f) {
+      kuroHebi.historyMs = nowMs;
+      kuroHebi.phaseCounter = f <= 241 ? 100 : 800;  // the first volley circling, the second hunting
+      kuroHebi.hp = 512;
+      clearLaunches();
+      enemyFrames(updateKuroHebi);
+      std::vector<Launch> missiles;
+      for (const Launch& l : launches())
+        if (l.missile) missiles.push_back(l);
+      if (missiles.empty()) continue;
+      volleys.push_back(f);
+      ASSERT_EQ(missiles.size(), c.segments.size());
+      for (size_t m = 0; m < missiles.size(); ++m) {
+        EXPECT_EQ(missiles[m].pattern, 0) << m;
+        EXPECT_EQ(missiles[m].x, kuroHebi.segX[c.segments[m]] + 10)
+            << "missile " << m << " from segment " << c.segments[m];
+        EXPECT_EQ(missiles[m].y, kuroHebi.segY[c.segments[m]] + 10) << "missile " << m;
+      }
+    }
+    EXPECT_EQ(volleys, (std::vector<int>{241, 482})) << "a volley every 241 frames";
+  }
+  // Outside the inner zone, yet on screen, nothing counts and nothing fires.
+  holdChainAt(20, 175, 0);
+  kuroHebi.missileCounter = 240;
+  kuroHebi.bulletCounter = 20;
+  kuroHebi.phaseCounter = 100;
+  clearLaunches();
+  enemyFrames(updateKuroHebi);
+  EXPECT_TRUE(noLaunch());
+  EXPECT_EQ(kuroHebi.missileCounter, 240u);
 }
 
 TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollectedOrMissed) {

@@ -1,8 +1,10 @@
-// The KAME: the passing wreck's five hits, the assembly, the fight part by part and the trigger.
+// The KAME: the passing wreck's five hits, the assembly, the fight part by part, its missile
+// volleys and the trigger.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "bosses/kame.h"
 #include "bosses/kame_sprites.h"
@@ -16,6 +18,7 @@
 #include "shell/sound_bank.h"
 #include "support/enemy_fixture.h"
 #include "trace/call_trace.h"
+#include "trace/launch_trace.h"
 
 namespace {
 
@@ -175,6 +178,46 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
   updateKame();
   EXPECT_EQ(kame.partState[9], 2);
   EXPECT_TRUE(popupOf(256.27f, 253, 153));
+}
+
+// Each standing light row fires a missile of kind 1 from its anchor, all in one volley every
+// 181 frames while the ship is visible; a destroyed row stays silent.
+TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames) {
+  spawnIn('D', 4, 200, 150);
+  ASSERT_EQ(kame.state, KAME_FIGHTING);
+  kame.partState[10] = 2;  // L2
+  kame.partState[13] = 2;  // L5
+  const struct {
+    const char* row;
+    float x, y;
+  } standing[] = {{"L0", 24, 27}, {"L1", 53, 3}, {"L3", 102, 27}, {"L4", 24, 37}, {"L6", 76, 37}, {"L7", 102, 37}};
+  std::vector<int> volleys;
+  for (int f = 1; f <= 362; ++f) {
+    kame.cruiseCounter = 0;  // one leg, at the speed of 0 the test gave it
+    clearLaunches();
+    updateKame();
+    const std::vector<Launch> fired = launches();
+    if (fired.empty()) continue;
+    volleys.push_back(f);
+    ASSERT_EQ(fired.size(), 6u) << "one missile from each standing light row";
+    for (int m = 0; m < 6; ++m) {
+      EXPECT_TRUE(fired[m].missile) << standing[m].row;
+      EXPECT_EQ(fired[m].pattern, 1) << standing[m].row << ": the KAME fires missiles of kind 1";
+      EXPECT_EQ(fired[m].x, 200 + standing[m].x) << standing[m].row << ": from its anchor";
+      EXPECT_EQ(fired[m].y, 150 + standing[m].y) << standing[m].row;
+    }
+  }
+  EXPECT_EQ(volleys, (std::vector<int>{181, 362})) << "the counter counts to 180 and fires on the frame after";
+  // Out of view the counter holds and nothing fires.
+  kame.x = 744;
+  kame.missileCounter = 180;
+  clearLaunches();
+  updateKame();
+  EXPECT_TRUE(noLaunch());
+  EXPECT_EQ(kame.missileCounter, 180);
+  kame.x = 743;
+  updateKame();
+  EXPECT_EQ(launches().size(), 6u);
 }
 
 TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {

@@ -11,6 +11,7 @@
 #include "shell/motion.h"
 #include "shell/sound_bank.h"
 #include "support/enemy_fixture.h"
+#include "support/seeded_draws.h"
 #include "trace/call_trace.h"
 
 class Lasubosu : public EnemyTest {
@@ -192,6 +193,52 @@ TEST_F(Lasubosu, TheRiseLaunchesOnceAsTheCorePassesRow163AndTheFightBeginsAboveT
   EXPECT_LE(lasubosu.direction, 31);
   EXPECT_EQ(lasubosu.missileFireCounter, 0);
   EXPECT_EQ(lasubosu.otoriLaunchMs, 0u);
+}
+
+// The course index advances by one, 31 wrapping to 0, on the frame the counter, stepping 2 a
+// frame, is found at 270 or more; the counter then restarts from a roll of 16, so the turns come
+// 129 to 136 frames apart. A turn changes the course from the next frame's move on.
+TEST_F(Lasubosu, TheCourseTurnsOneIndexWhenTheCounterSteppingByTwoReaches270ThenRestartsAtARollOf16) {
+  riseToFight();
+  // The rise leaves the counter at its 61 tiles: 105 steps to 271, then the turn.
+  ASSERT_EQ(lasubosu.turnCounter, 61);
+  holdFormationAt(1300, 0);  // far off the screen, where no tile is drawn or hit
+  int firstTurn = 0;
+  for (int f = 1; f <= 200 && firstTurn == 0; ++f) {
+    const int32_t counter = lasubosu.turnCounter;
+    bossFrame();
+    if (lasubosu.direction != 0) firstTurn = f;
+    else EXPECT_EQ(lasubosu.turnCounter, counter + 2) << "frame " << f << ": the counter steps by 2";
+  }
+  EXPECT_EQ(firstTurn, 106) << "the first turn comes once the counter has grown from 61 past 270";
+  EXPECT_EQ(lasubosu.direction, 1);
+  struct Case {
+    int32_t direction;
+    int roll;
+    int32_t wantDirection;
+    int wantGap;
+  } cases[] = {{31, 0, 0, 136}, {7, 15, 8, 129}, {16, 6, 17, 133}, {20, 7, 21, 133}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "direction " << c.direction << " roll " << c.roll);
+    holdFormationAt(1300, 0);
+    lasubosu.direction = c.direction;
+    lasubosu.turnCounter = 270;
+    ASSERT_TRUE(seedDraws({{16, c.roll}}));
+    bossFrame();
+    EXPECT_EQ(lasubosu.direction, c.wantDirection) << "a turn advances the course by one index";
+    EXPECT_EQ(lasubosu.turnCounter, c.roll) << "the counter restarts from the roll";
+    const PointF from = {lasubosu.x, lasubosu.y};
+    const PointF step = stepOf(c.wantDirection);
+    bossFrame();
+    EXPECT_NEAR(lasubosu.x - from.x, step.x, 0.001f) << "the next frame moves along the new course";
+    EXPECT_NEAR(lasubosu.y - from.y, step.y, 0.001f);
+    int gap = 1;
+    while (lasubosu.direction == c.wantDirection && gap < 300) {
+      bossFrame();
+      ++gap;
+    }
+    EXPECT_EQ(gap, c.wantGap) << "frames from this turn to the next";
+  }
 }
 
 TEST_F(Lasubosu, MainShotsTakeFromTheTileAndOneFromTheCore) {
@@ -413,6 +460,36 @@ TEST_F(Lasubosu, AGroupShotAwayFallsSilentButTheCoreKeepsFiring) {
                 records(hayabusaPool, HAYABUSA_POOL_SIZE, "HAYABUSA LB"),
             0);
   EXPECT_GT(records(otoriPoolA, OTORI_POOL_SIZE, "OTORI BA"), 0);  // the OTORI come from the core's place
+}
+
+// Every 451st fight frame each standing tile of the missile group (tiles 0 to 11) fires a missile
+// of kind 0 from the place it was last drawn at + (12, 12); a fallen one stays silent.
+TEST_F(Lasubosu, EveryStandingMissileTileFiresAMissileOfKind0Every451Frames) {
+  riseToFight();
+  holdFormationAt(84, -40);
+  lasubosu.tileAlive[5] = 0;
+  holdBack("spawnEnemyMissile", true);  // recorded only, so that no pool fills between volleys
+  std::vector<int> volleys;
+  for (int frame = 1; frame <= 902; ++frame) {
+    float lastX[12], lastY[12];
+    for (int t = 0; t < 12; ++t) lastX[t] = lasubosu.tileX[t], lastY[t] = lasubosu.tileY[t];
+    clearTracedCalls();
+    bossFrame();
+    std::vector<ProjectileCall> missiles;
+    for (const ProjectileCall& c : projectileCalls())
+      if (c.what == 'M') missiles.push_back(c);
+    if (missiles.empty()) continue;
+    volleys.push_back(frame);
+    ASSERT_EQ(missiles.size(), 11u) << "one missile from each standing tile of the group";
+    for (int m = 0; m < 11; ++m) {
+      const int tile = m < 5 ? m : m + 1;
+      EXPECT_EQ(missiles[m].pattern, 0) << "tile " << tile << ": the missiles are of kind 0";
+      EXPECT_FLOAT_EQ(missiles[m].x, lastX[tile] + 12) << "tile " << tile;
+      EXPECT_FLOAT_EQ(missiles[m].y, lastY[tile] + 12) << "tile " << tile;
+    }
+  }
+  holdBack("spawnEnemyMissile", false);
+  EXPECT_EQ(volleys, (std::vector<int>{451, 902})) << "the counter counts to 450 and fires on the frame after";
 }
 
 TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {

@@ -8,6 +8,7 @@
 #include "bosses/su.h"
 #include "player/psycho_laser.h"
 #include "support/enemy_fixture.h"
+#include "support/seeded_draws.h"
 #include "support/stand_in_sheets.h"
 #include "trace/launch_trace.h"
 
@@ -341,6 +342,32 @@ TEST_F(SuNests, ANestFiresEvery121stOr61stFrameAndAMissileEvery241stInsideTheVie
     if (!c.kind->shiro) {
       EXPECT_EQ(fans, 0);
     }
+  }
+}
+
+// A SHIRO SU's volley is pattern 3 on a roll of 0 of 3, else pattern 2; an SU rolls nothing and
+// always fires pattern 2.
+TEST_F(SuNests, AShiroSuVolleyIsPattern3OnARollOf0Of3AndAnSuVolleyAlwaysPattern2) {
+  struct Case {
+    const Kind* kind;
+    uint32_t due;  // the counter's value on the frame that fires
+    int roll;
+    int wantPattern;
+  } cases[] = {{&shiroKind, 60, 0, 3}, {&shiroKind, 60, 1, 2}, {&shiroKind, 60, 2, 2}, {&suKind, 120, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind->name << " roll " << c.roll);
+    freshMission();
+    SuRecord& s = standingNest(*c.kind, 100, 250);
+    s.bulletCounter = c.due;
+    s.missileCounter = 0;
+    s.wanderCounter = 0;  // no turn this frame, so the volley's roll is the frame's first draw
+    ASSERT_TRUE(seedDraws({{3, c.roll}}));
+    clearLaunches();
+    enemyFrames(c.kind->update);
+    const std::vector<Launch> fired = launches();
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FALSE(fired[0].missile);
+    EXPECT_EQ(fired[0].pattern, c.wantPattern) << "a SHIRO SU fans out on a roll of 0 of 3";
   }
 }
 

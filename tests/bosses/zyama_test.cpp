@@ -1,9 +1,11 @@
-// The ZYAMA carriers and the ZYAMA SHIRO: the contact gate, the launch schedules and the names of
-// their minions, the boss's trigger, its fall with the UFO, and the core's cells.
+// The ZYAMA carriers and the ZYAMA SHIRO: the contact gate, the carriers' bullets, the launch
+// schedules and the names of their minions, the boss's trigger, its fall with the UFO, and the
+// core's cells.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bosses/zyama.h"
 #include "enemies/facilities.h"
@@ -14,6 +16,7 @@
 #include "shell/main_loop.h"
 #include "shell/smoke_and_popups.h"
 #include "support/enemy_fixture.h"
+#include "trace/launch_trace.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ class ZyamaTest : public EnemyTest {
     zyamaShiro = ZyamaRecord{};
     unmoIwa.state = 0;
     missionPhase = MISSION_PHASE_PLAYING;
+  }
+  void TearDown() override {
+    stopCallTrace();
+    EnemyTest::TearDown();
   }
   // A carrier from the edge spawner in slot 0, moved to (x, y) and held there.
   ZyamaRecord& edgeCarrierAt(float x, float y) {
@@ -117,6 +124,33 @@ TEST_F(ZyamaTest, AnEdgeCarrierSendsItsFirstZakoAtOnceAndThenKeepsItsIntervals) 
     EXPECT_GE(otoriB, 2 * 8145u) << c.delay;
     EXPECT_EQ(r.state, ZYAMA_ACTIVE);
   }
+}
+
+// A carrier fires bullet pattern 3 from (x + 25, y + 13) every 121 frames inside its view box;
+// outside it the counter holds.
+TEST_F(ZyamaTest, ACarrierFiresPattern3Every121FramesInsideItsViewAndHoldsItsCounterOutside) {
+  ZyamaRecord& r = edgeCarrierAt(100, 60);
+  clearLaunches();
+  std::vector<int> volleys;
+  for (int f = 1; f <= 242; ++f) {
+    clearLaunches();
+    enemyFrames(updateZyama);
+    const std::vector<Launch> fired = launches();
+    if (fired.empty()) continue;
+    volleys.push_back(f);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FALSE(fired[0].missile) << "a carrier fires no missile";
+    EXPECT_EQ(fired[0].pattern, 3) << "a carrier's volley is pattern 3";
+    EXPECT_EQ(fired[0].x, r.x + 25) << "from the muzzle at (x + 25, y + 13)";
+    EXPECT_EQ(fired[0].y, r.y + 13) << "from the muzzle at (x + 25, y + 13)";
+  }
+  EXPECT_EQ(volleys, (std::vector<int>{121, 242})) << "the counter counts to 120 and fires on the frame after";
+  r.x = 696;  // the view box ends before x = 696
+  r.fireCounter = 120;
+  clearLaunches();
+  enemyFrames(updateZyama);
+  EXPECT_TRUE(noLaunch()) << "out of the view box it holds its fire";
+  EXPECT_EQ(r.fireCounter, 120) << "out of the view box the counter holds";
 }
 
 TEST_F(ZyamaTest, AReleasedCarrierWaitsForItsZakoAndFallenBaysLaunchNothing) {
