@@ -27,7 +27,7 @@ class Crawlers : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    clearLaunches();
+    startTracingLaunches();
     fighterCount = destroyedCount = 0;
     areaLetter = 'B';
     kuroHebi = {};
@@ -383,7 +383,7 @@ TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
   std::vector<int> bullets, missiles;
   for (int f = 1; f <= 722; ++f) {
     frameParity = f % 2 == 1 ? 0 : 1;
-    clearLaunches();
+    startTracingLaunches();
     enemyFrames(updateMukade);
     for (const Launch& launch : launches()) {
       EXPECT_EQ(launch.x, m.segX[0] + 3);
@@ -448,7 +448,7 @@ class KuroHebi : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    clearLaunches();
+    startTracingLaunches();
     kuroHebi = {};
     unmoMi = {};
     fighterCount = destroyedCount = 0;
@@ -587,7 +587,7 @@ TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
     kuroHebi = {};
     in(area, area == 'C' ? 0 : 9);
     startAndWarn();
-    clearLaunches();
+    startTracingLaunches();
     for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 60;
     kuroHebi.speed = 0;
     kuroHebi.missileCounter = 240;
@@ -666,7 +666,7 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
   int drops[4] = {};
   for (int n = 0; n < 30; ++n) {
     restartMission();
-    clearLaunches();
+    startTracingLaunches();
     kuroHebi = {};
     unmoMi = {};
     in('C', 0);
