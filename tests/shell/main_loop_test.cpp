@@ -136,6 +136,9 @@ TEST(MainLoopStartUp, ShowsTheLoadingLinesThenPlaysVoiceOne) {
 
 TEST(MainLoopShutdown, ReleasesInOrderAfterTheExitVoice) {
   harnessStartUpGame();
+  attachJoystick("TEST PAD");  // a pad open, so that the handle closed is the one opened
+  openJoystick();
+  ASSERT_NE(joystick, nullptr);
   headlessClearSoundLog();
   // Audio closed, joystick closed, the thirteen sheets (the craft, the eight ImgExA1, the four
   // ImgExB), the four fonts (A6 first), then SDL.
