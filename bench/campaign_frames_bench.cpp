@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include "bench_support.h"
 #include "harness/harness.h"
@@ -51,17 +52,26 @@ uint32_t stopFrame = 0;
 }  // namespace
 
 // Every main-loop pass of the program goes through here (the link wraps runMainLoopPass for
-// this binary): a pass that runs the mission screen while the route is flown is timed.
-extern "C" int __real__Z15runMainLoopPassv();
-extern "C" int __wrap__Z15runMainLoopPassv() {
-  if (!timingFrames || screenState != SCREEN_MISSION) return __real__Z15runMainLoopPassv();
+// this binary, as tests/trace/traced_calls.def lists it): a pass that runs the mission screen
+// while the route is flown is timed.
+static int timedPass(int (*pass)()) {
+  if (!timingFrames || screenState != SCREEN_MISSION) return pass();
   const double start = threadMs();
-  const int more = __real__Z15runMainLoopPassv();
+  const int more = pass();
   const float ms = float(threadMs() - start);
   if (frameCount < MOST_FRAMES) frameTimes[frameCount++] = {ms, uint8_t(currentStop), stopFrame};
   ++stopFrame;
   return more;
 }
+// A renamed routine, a changed signature or another shape stops the build here.
+#define TIMED_V(name, mangled)                                                   \
+  static_assert(std::is_same_v<decltype(&::name), int (*)()>,                    \
+                #name " no longer has the signature traced_calls.def gives it"); \
+  extern "C" int __real_##mangled();                                             \
+  extern "C" int __wrap_##mangled() { return timedPass(__real_##mangled); }
+#define TRACED_MANGLED(shape, name, mangled) TIMED_##shape(name, mangled)
+#include "timed_calls_mangled.inc"
+#undef TRACED_MANGLED
 
 namespace {
 

@@ -28,7 +28,7 @@ class Crawlers : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    clearLaunches();
+    startTracingLaunches();
     fighterCount = destroyedCount = 0;
     areaLetter = 'B';
     kuroHebi = {};
@@ -384,7 +384,7 @@ TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
   std::vector<int> bullets, missiles;
   for (int f = 1; f <= 722; ++f) {
     frameParity = f % 2 == 1 ? 0 : 1;
-    clearLaunches();
+    startTracingLaunches();
     enemyFrames(updateMukade);
     for (const Launch& launch : launches()) {
       EXPECT_EQ(launch.x, m.segX[0] + 3);
@@ -449,7 +449,7 @@ class KuroHebi : public EnemyTest {
   void SetUp() override {
     EnemyTest::SetUp();
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    clearLaunches();
+    startTracingLaunches();
     kuroHebi = {};
     unmoMi = {};
     fighterCount = destroyedCount = 0;
@@ -603,7 +603,7 @@ TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
     kuroHebi = {};
     in(area, area == 'C' ? 0 : 9);
     startAndWarn();
-    clearLaunches();
+    startTracingLaunches();
     for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 60;
     kuroHebi.speed = 0;
     kuroHebi.missileCounter = 240;
@@ -700,7 +700,7 @@ TEST_F(KuroHebi, CirclingItFiresEvery21FramesTheVolleyARollOf8Chooses) {
     kuroHebi.bulletCounter = 20;
     kuroHebi.missileCounter = 0;
     ASSERT_TRUE(seedDraws({{8, c.roll}}));
-    clearLaunches();
+    startTracingLaunches();
     enemyFrames(updateKuroHebi);
     const std::vector<Launch> fired = launches();
     ASSERT_EQ(fired.size(), 1u);
@@ -715,7 +715,7 @@ TEST_F(KuroHebi, CirclingItFiresEvery21FramesTheVolleyARollOf8Chooses) {
   kuroHebi.bulletCounter = 0;
   std::vector<int> volleys;
   for (int f = 1; f <= 63; ++f) {
-    clearLaunches();
+    startTracingLaunches();
     kuroHebi.historyMs = nowMs;
     enemyFrames(updateKuroHebi);
     if (!launches().empty()) volleys.push_back(f);
@@ -725,7 +725,7 @@ TEST_F(KuroHebi, CirclingItFiresEvery21FramesTheVolleyARollOf8Chooses) {
   layChain();
   kuroHebi.phaseCounter = 800;
   kuroHebi.bulletCounter = 20;
-  clearLaunches();
+  startTracingLaunches();
   enemyFrames(updateKuroHebi);
   EXPECT_TRUE(noLaunch());
 }
@@ -751,7 +751,7 @@ TEST_F(KuroHebi, ItsMissilesLeaveEvery241FramesInsideTheZoneFromItsSegmentsByAre
       kuroHebi.historyMs = nowMs;
       kuroHebi.phaseCounter = f <= 241 ? 100 : 800;  // the first volley circling, the second hunting
       kuroHebi.hp = 512;
-      clearLaunches();
+      startTracingLaunches();
       enemyFrames(updateKuroHebi);
       std::vector<Launch> missiles;
       for (const Launch& l : launches())
@@ -773,7 +773,7 @@ TEST_F(KuroHebi, ItsMissilesLeaveEvery241FramesInsideTheZoneFromItsSegmentsByAre
   kuroHebi.missileCounter = 240;
   kuroHebi.bulletCounter = 20;
   kuroHebi.phaseCounter = 100;
-  clearLaunches();
+  startTracingLaunches();
   enemyFrames(updateKuroHebi);
   EXPECT_TRUE(noLaunch());
   EXPECT_EQ(kuroHebi.missileCounter, 240u);
@@ -847,7 +847,7 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
   int drops[4] = {};
   for (int n = 0; n < 30; ++n) {
     restartMission();
-    clearLaunches();
+    startTracingLaunches();
     kuroHebi = {};
     unmoMi = {};
     in('C', 0);

@@ -194,7 +194,7 @@ TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames)
   std::vector<int> volleys;
   for (int f = 1; f <= 362; ++f) {
     kame.cruiseCounter = 0;  // one leg, at the speed of 0 the test gave it
-    clearLaunches();
+    startTracingLaunches();
     updateKame();
     const std::vector<Launch> fired = launches();
     if (fired.empty()) continue;
@@ -211,7 +211,7 @@ TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames)
   // Out of view the counter holds and nothing fires.
   kame.x = 744;
   kame.missileCounter = 180;
-  clearLaunches();
+  startTracingLaunches();
   updateKame();
   EXPECT_TRUE(noLaunch());
   EXPECT_EQ(kame.missileCounter, 180);

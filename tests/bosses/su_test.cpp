@@ -54,7 +54,7 @@ class SuNests : public EnemyTest {
     std::memset(mukadePool, 0, sizeof mukadePool);
     std::memset(dangoPool, 0, sizeof dangoPool);
     std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    clearLaunches();
+    startTracingLaunches();
     carrierCount = fighterCount = kiraiCount = destroyedCount = 0;
   }
 
@@ -317,11 +317,11 @@ TEST_F(SuNests, ANestFiresEvery121stOr61stFrameAndAMissileEvery241stInsideTheVie
     SCOPED_TRACE(c.kind->name);
     restartMission();
     SuRecord& s = standingNest(*c.kind, 100, 250);
-    clearLaunches();
+    startTracingLaunches();
     std::vector<int> bulletFrames, missileFrames;
     int fans = 0;
     for (int f = 1; f <= 482; ++f) {
-      clearLaunches();
+      startTracingLaunches();
       enemyFrames(c.kind->update);
       for (const Launch& launch : launches()) {
         EXPECT_EQ(launch.x, s.x + 25);
@@ -362,7 +362,7 @@ TEST_F(SuNests, AShiroSuVolleyIsPattern3OnARollOf0Of3AndAnSuVolleyAlwaysPattern2
     s.missileCounter = 0;
     s.wanderCounter = 0;  // no turn this frame, so the volley's roll is the frame's first draw
     ASSERT_TRUE(seedDraws({{3, c.roll}}));
-    clearLaunches();
+    startTracingLaunches();
     enemyFrames(c.kind->update);
     const std::vector<Launch> fired = launches();
     ASSERT_EQ(fired.size(), 1u);

@@ -18,7 +18,7 @@ class ZyamaShiroGuns : public EnemyTest {
     EnemyTest::SetUp();
     missionPhase = MISSION_PHASE_PLAYING;
     zyamaShiro = ZyamaRecord{};
-    clearLaunches();
+    startTracingLaunches();
     // The bullets and missiles are recorded but not made, so that a volley draws only its own rolls.
     holdBack("spawnEnemyBullet", true);
     holdBack("spawnEnemyMissile", true);
@@ -62,7 +62,7 @@ TEST_F(ZyamaShiroGuns, AVolleyIsPattern1OnAnEighthOfItsRollsElsePattern2AndAMiss
     zyamaShiro = ZyamaRecord{};
     startAt(100, 60, 60);
     ASSERT_TRUE(seedDraws({{8, c.patternRoll}, {16, c.missileRoll}, {30, c.counterRoll}}));
-    clearLaunches();
+    startTracingLaunches();
     bossFrame();
     const std::vector<Launch> fired = launches();
     ASSERT_EQ(fired.size(), c.wantMissile ? 2u : 1u) << "one bullet a volley, and a missile on a roll of 0 of 16";
@@ -91,7 +91,7 @@ TEST_F(ZyamaShiroGuns, VolleysCome61FramesAfterACounterOf0AndSoonerByTheRollTheV
     SCOPED_TRACE(testing::Message() << "roll " << c.counterRoll);
     zyamaShiro = ZyamaRecord{};
     startAt(100, 60, 0);
-    clearLaunches();
+    startTracingLaunches();
     int first = 0;
     for (int f = 1; f <= 61 && first == 0; ++f) {
       // The first volley's counter roll is the case's.
@@ -102,7 +102,7 @@ TEST_F(ZyamaShiroGuns, VolleysCome61FramesAfterACounterOf0AndSoonerByTheRollTheV
       if (!launches().empty()) first = f;
     }
     EXPECT_EQ(first, 61) << "a counter of 0 fires on the 61st frame";
-    clearLaunches();
+    startTracingLaunches();
     int next = 0;
     for (int f = 1; f <= 80 && next == 0; ++f) {
       bossFrame();

@@ -130,10 +130,10 @@ TEST_F(ZyamaTest, AnEdgeCarrierSendsItsFirstZakoAtOnceAndThenKeepsItsIntervals) 
 // outside it the counter holds.
 TEST_F(ZyamaTest, ACarrierFiresPattern3Every121FramesInsideItsViewAndHoldsItsCounterOutside) {
   ZyamaRecord& r = edgeCarrierAt(100, 60);
-  clearLaunches();
+  startTracingLaunches();
   std::vector<int> volleys;
   for (int f = 1; f <= 242; ++f) {
-    clearLaunches();
+    startTracingLaunches();
     enemyFrames(updateZyama);
     const std::vector<Launch> fired = launches();
     if (fired.empty()) continue;
@@ -147,7 +147,7 @@ TEST_F(ZyamaTest, ACarrierFiresPattern3Every121FramesInsideItsViewAndHoldsItsCou
   EXPECT_EQ(volleys, (std::vector<int>{121, 242})) << "the counter counts to 120 and fires on the frame after";
   r.x = 696;  // the view box ends before x = 696
   r.fireCounter = 120;
-  clearLaunches();
+  startTracingLaunches();
   enemyFrames(updateZyama);
   EXPECT_TRUE(noLaunch()) << "out of the view box it holds its fire";
   EXPECT_EQ(r.fireCounter, 120) << "out of the view box the counter holds";

@@ -64,7 +64,7 @@ class RuinCrawlers : public ::testing::Test {
     ASSERT_EQ(weatherCode, 47);
     ASSERT_TRUE(isAreaBReached());
     enterScreen(SCREEN_MISSION);
-    clearLaunches();
+    startTracingLaunches();
     snapshot();
   }
   void TearDown() override {

@@ -25,6 +25,7 @@
 #include "shell/sound_bank.h"
 #include "support/carrier_fixture.h"
 #include "support/field_offsets.h"
+#include "support/screen_pictures.h"
 #include "trace/call_trace.h"
 
 namespace {
@@ -217,7 +218,7 @@ TEST_F(ShiroYakkaiMission, APictureOfTheBossInFlight) {
   ASSERT_EQ(shiroYakkai.state, 2);
   for (int i = 0; i < 30; ++i) fly();
   ASSERT_EQ(shiroYakkai.coreAlive, 1u);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("shiro_yakkai_in_flight.png")));
+  expectScreenHash(0xA8FAD905A5043FDEull, "shiro_yakkai_in_flight");
 }
 
 }  // namespace

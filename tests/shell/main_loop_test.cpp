@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "harness/harness.h"
 #include "screens/footer.h"
@@ -10,6 +15,7 @@
 #include "shell/main_loop.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
+#include "trace/call_trace.h"
 
 class MainLoop : public ::testing::Test {
  protected:
@@ -130,39 +136,65 @@ TEST(MainLoopStartUp, ShowsTheLoadingLinesThenPlaysVoiceOne) {
 
 TEST(MainLoopShutdown, ReleasesInOrderAfterTheExitVoice) {
   harnessStartUpGame();
+  attachJoystick("TEST PAD");  // a pad open, so that the handle closed is the one opened
+  openJoystick();
+  ASSERT_NE(joystick, nullptr);
   headlessClearSoundLog();
-  headless.traceCount = 0;
+  // Audio closed, joystick closed, the thirteen sheets (the craft, the eight ImgExA1, the four
+  // ImgExB), the four fonts (A6 first), then SDL.
+  struct Release {
+    std::string routine;
+    const void* handle;
+  };
+  std::vector<Release> want = {{"platformCloseAudio", nullptr}, {"platformJoystickClose", joystick}};
+  for (SDL_Surface* sheet : {imgMeA, imgExA1A1, imgExA1A2, imgExA1A3, imgExA1A4, imgExA1B1, imgExA1B2, imgExA1B3,
+                             imgExA1B4, imgExB1, imgExB2, imgExB3, imgExB4}) {
+    ASSERT_NE(sheet, nullptr) << "sheet " << want.size() - 2 << " was never loaded";
+    want.push_back({"platformFreeSurface", sheet});
+  }
+  const std::set<const void*> fonts = {fontA6, fontA12, fontB6, fontB12};
+  ASSERT_EQ(fonts.size(), 4u);
+  ASSERT_EQ(fonts.count(nullptr), 0u);
+  const void* fontA6First = fontA6;
   uint32_t before = headless.clockMs;
-  SDL_Surface* meA = imgMeA;
-  SDL_Surface* fontFirst = fontA6;
+  startCallTrace();
   endGame();
+  stopCallTrace();
   EXPECT_EQ(headless.clockMs - before, 750u);
   ASSERT_GE(headless.soundLogCount, 2);
   EXPECT_EQ(headless.soundLog[0].kind, SOUND_CALL_HALT_MUSIC);
   EXPECT_EQ(headless.soundLog[1].kind, SOUND_CALL_CHUNK);
   EXPECT_EQ(headless.soundLog[1].id, voiceId(VOICE_BYE_BYE));
   EXPECT_EQ(headless.soundLog[1].channel, -1);
-  // Audio closed, joystick closed, the thirteen sheets (craft first), the fonts, then SDL.
-  ASSERT_GE(headless.traceCount, 3);
-  EXPECT_EQ(headless.trace[0].kind, TRACE_CLOSE_AUDIO);
-  EXPECT_EQ(headless.trace[1].kind, TRACE_JOYSTICK_CLOSE);
-  int freed = 0;
-  for (int i = 2; i < headless.traceCount && headless.trace[i].kind == TRACE_FREE_SURFACE; ++i) ++freed;
-  EXPECT_EQ(headless.trace[headless.traceCount - 1].kind, TRACE_QUIT);
-  if (meA != nullptr) {
-    EXPECT_EQ(headless.trace[2].handle, meA);
-    EXPECT_EQ(freed, IMAGE_SHEETS_FREED_AT_SHUTDOWN + 4);
-    EXPECT_EQ(headless.trace[2 + IMAGE_SHEETS_FREED_AT_SHUTDOWN].handle, fontFirst);
+
+  std::vector<TracedCall> released;
+  for (const TracedCall& c : tracedCalls())
+    if (c.name.rfind("platform", 0) == 0) released.push_back(c);
+  ASSERT_EQ(released.size(), want.size() + fonts.size() + 1) << "every release step once";
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(released[i].name, want[i].routine) << "step " << i;
+    EXPECT_EQ(released[i].handle, want[i].handle) << "step " << i;
   }
+  std::set<const void*> fontsFreed;
+  for (size_t i = want.size(); i < want.size() + fonts.size(); ++i) {
+    EXPECT_EQ(released[i].name, "platformFreeSurface") << "step " << i;
+    fontsFreed.insert(released[i].handle);
+  }
+  EXPECT_EQ(fontsFreed, fonts);
+  EXPECT_EQ(released[want.size()].handle, fontA6First);
+  EXPECT_EQ(released.back().name, "platformQuit");
   platformStopHeadless();
 }
 
 TEST(MainLoopDeathTest, AnSdlFailurePrintsItsLineAndExitsWithStatusOne) {
+  // The line goes to standard output, which the death test cannot read: the child sends it to
+  // standard error.
   EXPECT_EXIT(
       {
         platformStartHeadless();
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         SDL_SetError("no video device here");
         reportSdlError();
       },
-      ::testing::ExitedWithCode(1), "");
+      ::testing::ExitedWithCode(1), "^no video device here\n$");
 }

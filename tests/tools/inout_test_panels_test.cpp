@@ -4,6 +4,7 @@
 #include "player/ufos.h"
 #include "screens/result_screen.h"
 #include "shell/image_bank.h"
+#include "support/screen_pictures.h"
 #include "support/tools_fixture.h"
 #include "tools/inout_test_panels.h"
 #include "tools/inout_test_screen.h"
@@ -179,8 +180,8 @@ TEST_F(InoutTestPanels, PicturesOfTheScreenAndItsGallery) {
   fillScreen(0);
   menuCursor = 24;
   runPasses(2);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("inout_test_screen.png")));
-  // The gallery alone, enlarged three times.
+  expectScreenHash(0x68A1E8A18E17F813ull, "inout_test_screen");
+  // The gallery alone, enlarged three times, to look at.
   const int x0 = 384, y0 = 36, w = 216, h = 339, scale = 3;
   SDL_Surface* gallery = SDL_CreateRGBSurface(SDL_SWSURFACE, w * scale, h * scale, 32, 0xff0000, 0xff00, 0xff, 0);
   ASSERT_NE(gallery, nullptr);

@@ -37,6 +37,7 @@
 #include "player/pickups.h"
 #include "player/player_step.h"
 #include "shell/effect_pool.h"
+#include "shell/platform/platform.h"
 
 namespace {
 // A long scenario traced whole stays well under this; past it the trace stops and says so.
@@ -51,20 +52,23 @@ std::set<std::string, std::less<>> runningAnyway;  // while all are held back
 const std::set<std::string_view>& tracedNames() {
   static const std::set<std::string_view> names = {
 #define TRACED_CALL(shape, name) #name,
+#define TIMED_CALL(shape, name)
 #include "trace/traced_calls.def"
+#undef TIMED_CALL
 #undef TRACED_CALL
   };
   return names;
 }
 
-void record(const char* name, int32_t a, int32_t b, int32_t c, float x, float y, bool placed) {
+void record(const char* name, int32_t a, int32_t b, int32_t c, float x, float y, bool placed,
+            const void* handle = nullptr) {
   if (!tracing) return;
   if (calls.size() >= kMostCalls) {
     tracing = false;
     ADD_FAILURE() << "the call trace is full (" << kMostCalls << " calls): clear it as the test goes";
     return;
   }
-  calls.push_back(TracedCall{name, {a, b, c}, x, y, placed});
+  calls.push_back(TracedCall{name, {a, b, c}, x, y, placed, handle});
 }
 
 bool runs(const char* name) {
@@ -222,8 +226,22 @@ bool isTracedRoutine(std::string_view name) { return tracedNames().count(name) !
     record(#name, int32_t(s), 0, 0, x, y, true);                                                \
     if (runs(#name)) __real_##mangled(x, y, s);                                                 \
   }
+#define TRACE_S(name, mangled)                       \
+  TRACE_SHAPE_CHECK(name, SDL_Surface*)              \
+  extern "C" void __real_##mangled(SDL_Surface*);    \
+  extern "C" void __wrap_##mangled(SDL_Surface* s) { \
+    record(#name, 0, 0, 0, 0, 0, false, s);          \
+    if (runs(#name)) __real_##mangled(s);            \
+  }
+#define TRACE_J(name, mangled)                        \
+  TRACE_SHAPE_CHECK(name, SDL_Joystick*)              \
+  extern "C" void __real_##mangled(SDL_Joystick*);    \
+  extern "C" void __wrap_##mangled(SDL_Joystick* j) { \
+    record(#name, 0, 0, 0, 0, 0, false, j);           \
+    if (runs(#name)) __real_##mangled(j);             \
+  }
 
-// traced_calls_mangled.inc is made by tests/CMakeLists.txt from traced_calls.def: one
+// traced_calls_mangled.inc is made by tests/trace/traced_calls.cmake from traced_calls.def: one
 // TRACED_MANGLED(shape, name, mangled name) a routine.
 #define TRACED_MANGLED(shape, name, mangled) TRACE_##shape(name, mangled)
 #include "traced_calls_mangled.inc"

@@ -46,6 +46,7 @@
 #include "player/kosame_rain.h"
 #include "player/player_step.h"
 #include "shell/effect_pool.h"
+#include "shell/platform/platform.h"
 
 namespace {
 
@@ -56,18 +57,27 @@ struct Routine {
 };
 
 // Distinct arguments for every shape, so that a swapped or dropped one shows.
-#define ROUTINE_V(name) {#name, [] { ::name(); }, {#name, {0, 0, 0}, 0, 0, false}}
-#define ROUTINE_I(name) {#name, [] { ::name(3); }, {#name, {3, 0, 0}, 0, 0, false}}
-#define ROUTINE_II(name) {#name, [] { ::name(5, 9); }, {#name, {5, 9, 0}, 0, 0, false}}
-#define ROUTINE_III(name) {#name, [] { ::name(2, 11, 7); }, {#name, {2, 11, 7}, 0, 0, false}}
-#define ROUTINE_FF(name) {#name, [] { ::name(123.5f, 45.25f); }, {#name, {0, 0, 0}, 123.5f, 45.25f, true}}
-#define ROUTINE_IFF(name) {#name, [] { ::name(4, 61.5f, 17.75f); }, {#name, {4, 0, 0}, 61.5f, 17.75f, true}}
-#define ROUTINE_FFU(name) {#name, [] { ::name(88.5f, 12.5f, 6u); }, {#name, {6, 0, 0}, 88.5f, 12.5f, true}}
+// clang-format off
+#define ROUTINE_V(name) {#name, [] { ::name(); }, {#name, {0, 0, 0}, 0, 0, false, nullptr}}
+#define ROUTINE_I(name) {#name, [] { ::name(3); }, {#name, {3, 0, 0}, 0, 0, false, nullptr}}
+#define ROUTINE_II(name) {#name, [] { ::name(5, 9); }, {#name, {5, 9, 0}, 0, 0, false, nullptr}}
+#define ROUTINE_III(name) {#name, [] { ::name(2, 11, 7); }, {#name, {2, 11, 7}, 0, 0, false, nullptr}}
+#define ROUTINE_FF(name) {#name, [] { ::name(123.5f, 45.25f); }, {#name, {0, 0, 0}, 123.5f, 45.25f, true, nullptr}}
+#define ROUTINE_IFF(name) {#name, [] { ::name(4, 61.5f, 17.75f); }, {#name, {4, 0, 0}, 61.5f, 17.75f, true, nullptr}}
+#define ROUTINE_FFU(name) {#name, [] { ::name(88.5f, 12.5f, 6u); }, {#name, {6, 0, 0}, 88.5f, 12.5f, true, nullptr}}
+// Held back, the platform routines are handed addresses they never see through.
+SDL_Surface* const kSomeSurface = reinterpret_cast<SDL_Surface*>(0x5150);
+SDL_Joystick* const kSomeJoystick = reinterpret_cast<SDL_Joystick*>(0x5170);
+#define ROUTINE_S(name) {#name, [] { ::name(kSomeSurface); }, {#name, {0, 0, 0}, 0, 0, false, kSomeSurface}}
+#define ROUTINE_J(name) {#name, [] { ::name(kSomeJoystick); }, {#name, {0, 0, 0}, 0, 0, false, kSomeJoystick}}
+// clang-format on
 
 const std::vector<Routine>& routines() {
   static const std::vector<Routine> all = {
 #define TRACED_CALL(shape, name) ROUTINE_##shape(name),
+#define TIMED_CALL(shape, name)
 #include "trace/traced_calls.def"
+#undef TIMED_CALL
 #undef TRACED_CALL
   };
   return all;
@@ -99,6 +109,7 @@ TEST(CallTrace, RecordsEveryTracedRoutineCalledFromOutsideItsFileWithItsArgument
     EXPECT_EQ(c.x, r.want.x);
     EXPECT_EQ(c.y, r.want.y);
     EXPECT_EQ(c.placed, r.want.placed);
+    EXPECT_EQ(c.handle, r.want.handle);
   }
   stopCallTrace();
   holdBackAll(false);

@@ -19,8 +19,8 @@ struct RescueDrop {
   float y;
 };
 
-// Starts recording afresh.
-inline void clearLaunches() { startCallTrace(); }
+// Empties the trace and records from now on (every traced call; launches() picks the launches).
+inline void startTracingLaunches() { startCallTrace(); }
 
 // No bullet volley nor missile, while a trace runs.
 inline testing::AssertionResult noLaunch() {

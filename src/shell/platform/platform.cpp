@@ -12,11 +12,6 @@
 
 HeadlessPlatform headless;
 
-static void traceStep(PlatformTraceKind kind, const void* handle) {
-  if (!headless.active || headless.traceCount >= HEADLESS_TRACE_SIZE) return;
-  headless.trace[headless.traceCount++] = {kind, handle};
-}
-
 // ---- time ----
 
 uint32_t platformTicks() { return headless.active ? headless.clockMs : SDL_GetTicks(); }
@@ -88,7 +83,6 @@ SDL_Joystick* platformJoystickOpen(int index) {
 }
 
 void platformJoystickClose(SDL_Joystick* joystick) {
-  traceStep(TRACE_JOYSTICK_CLOSE, joystick);
   if (headless.active || joystick == nullptr) return;
   SDL_JoystickClose(joystick);
 }
@@ -163,7 +157,6 @@ bool platformInit() {
 }
 
 void platformQuit() {
-  traceStep(TRACE_QUIT, nullptr);
   if (headless.active) headless.quitCalled = true;
   SDL_Quit();
 }
@@ -261,7 +254,6 @@ SDL_Surface* platformLoadImage(const char* path) {
 
 void platformFreeSurface(SDL_Surface* surface) {
   if (surface == nullptr) return;
-  traceStep(TRACE_FREE_SURFACE, surface);
   forgetSheet(surface);
   SDL_FreeSurface(surface);
 }
@@ -285,10 +277,7 @@ bool platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize
   return Mix_OpenAudio(frequency, format, channels, chunkSize) != -1;
 }
 
-void platformCloseAudio() {
-  traceStep(TRACE_CLOSE_AUDIO, nullptr);
-  Mix_CloseAudio();
-}
+void platformCloseAudio() { Mix_CloseAudio(); }
 
 Mix_Music* platformLoadMusic(const char* path) { return Mix_LoadMUS(path); }
 

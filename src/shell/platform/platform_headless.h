@@ -25,14 +25,6 @@ struct SoundCall {
   uint32_t atMs;
 };
 
-// Release steps, in the order they happened, for the shutdown tests.
-enum PlatformTraceKind { TRACE_FREE_SURFACE, TRACE_CLOSE_AUDIO, TRACE_JOYSTICK_CLOSE, TRACE_QUIT };
-struct PlatformTrace {
-  PlatformTraceKind kind;
-  const void* handle;
-};
-
-enum { HEADLESS_TRACE_SIZE = 64 };
 enum { HEADLESS_SOUND_LOG_SIZE = 8192, HEADLESS_EVENT_QUEUE_SIZE = 64, HEADLESS_MAX_KEYS = 512 };
 
 struct HeadlessPlatform {
@@ -61,8 +53,6 @@ struct HeadlessPlatform {
   int videoWidth, videoHeight, videoBpp;  // the mode in force, as requested
   Uint32 videoFlags;         // with SDL_FULLSCREEN as requested (the dummy surface never has it)
   bool cursorShown;
-  PlatformTrace trace[HEADLESS_TRACE_SIZE];
-  int traceCount;
 };
 
 extern HeadlessPlatform headless;
