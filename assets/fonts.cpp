@@ -1,6 +1,7 @@
 // The four bitmap faces: one 5 x 5 pixel design, drawn flat in 6-pixel cells and doubled with a
 // drop shadow in 12-pixel cells. B is the ordinary light face, A the amber highlight face.
 #include "canvas.h"
+#include "data_files.h"
 #include "generator.h"
 
 #include <algorithm>
@@ -172,10 +173,7 @@ bool generateFonts(const std::string& dataDir) {
     Canvas sheet(16 * face.cell, 8 * face.cell);
     for (int code = GLYPH_FIRST; code <= GLYPH_LAST; ++code) drawGlyph(sheet, face, code);
     std::string path = dataDir + "/" + face.file + ".dat";
-    if (!savePng(sheet, path)) {
-      std::fprintf(stderr, "velmoranth_assetgen: cannot write %s\n", path.c_str());
-      ok = false;
-    }
+    ok = writeDataPng(sheet, path) && ok;
   }
   return ok;
 }

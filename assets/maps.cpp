@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "data_files.h"
 #include "generator.h"
 #include "map_chip_layout.h"
 
@@ -400,13 +401,7 @@ bool generateMaps(const std::string& dataDir) {
     MapGrid grid = buildMap(plan, seed++);
     std::string text = mapFileText(grid);
     std::string path = dataDir + "/" + plan.stem + ".dat";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-      ok = false;
-      continue;
-    }
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) ok = false;
-    if (std::fclose(file) != 0) ok = false;
+    ok = writeDataFile(path, text.data(), text.size()) && ok;
   }
   return ok;
 }

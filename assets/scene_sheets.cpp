@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "canvas.h"
+#include "data_files.h"
 #include "generator.h"
 #include "scene_painters.h"
 
@@ -96,10 +97,7 @@ bool generateSceneSheets(const std::string& dataDir) {
       Canvas c(f.width, f.height);
       f.paint(c, f.paramBase + i);
       std::string path = dataDir + "/" + f.prefix + name + ".dat";
-      if (c.width <= 0 || c.height <= 0 || !savePng(c, path)) {
-        std::fprintf(stderr, "velmoranth_assetgen: cannot write %s\n", path.c_str());
-        ok = false;
-      }
+      ok = writeDataPng(c, path) && ok;
     }
   }
   return ok;
