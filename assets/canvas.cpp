@@ -90,7 +90,7 @@ void paste(Canvas& dst, const Canvas& src, int x, int y) {
 
 Canvas rotated(const Canvas& src, float degrees) {
   Canvas out(src.width, src.height);
-  float rad = degrees * 3.14159265f / 180.0f;
+  float rad = degrees * kPi / 180.0f;
   float cs = std::cos(rad), sn = std::sin(rad);
   float cx = src.width * 0.5f, cy = src.height * 0.5f;
   for (int y = 0; y < out.height; ++y)

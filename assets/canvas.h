@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+constexpr float kPi = 3.14159265f;
+
 struct Rgba {
   uint8_t r, g, b, a;
 };

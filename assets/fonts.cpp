@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "data_files.h"
 #include "generator.h"
+#include "paint.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -131,11 +132,6 @@ const FontFace fontFaces[] = {
     {"fontB12", 12, {255, 255, 255, 255}, {188, 204, 228, 255}, {28, 36, 64, 255}},
 };
 
-Rgba lerp(Rgba a, Rgba b, float t) {
-  auto m = [t](uint8_t x, uint8_t y) { return uint8_t(x + (y - x) * t + 0.5f); };
-  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
-}
-
 bool glyphInk(int code, int gx, int gy) {
   return glyphRows[code - GLYPH_FIRST][gy][gx] == '#';
 }
@@ -160,7 +156,7 @@ void drawGlyph(Canvas& sheet, const FontFace& face, int code) {
       for (int sy = 0; sy < scale; ++sy) {
         // Tails below the foot keep its colour.
         float t = std::min(1.0f, float(gy * scale + sy) / float(5 * scale - 1));
-        fillRect(sheet, ox + gx * scale, oy + gy * scale + sy, scale, 1, lerp(face.top, face.bottom, t));
+        fillRect(sheet, ox + gx * scale, oy + gy * scale + sy, scale, 1, mixColour(face.top, face.bottom, t));
       }
     }
 }

@@ -10,6 +10,7 @@
 #include "data_files.h"
 #include "generator.h"
 #include "map_chip_layout.h"
+#include "paint.h"
 
 namespace {
 
@@ -110,19 +111,15 @@ float latticeValue(uint32_t seed, int x, int y) {
   return float(h & 0xffffu) / 65535.0f;
 }
 
-float valueNoise(uint32_t seed, float x, float y) {
+float mapNoise(uint32_t seed, float x, float y) {
   int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  float fx = x - float(x0), fy = y - float(y0);
-  fx = fx * fx * (3 - 2 * fx);
-  fy = fy * fy * (3 - 2 * fy);
-  float top = latticeValue(seed, x0, y0) * (1 - fx) + latticeValue(seed, x0 + 1, y0) * fx;
-  float bottom = latticeValue(seed, x0, y0 + 1) * (1 - fx) + latticeValue(seed, x0 + 1, y0 + 1) * fx;
-  return top * (1 - fy) + bottom * fy;
+  return latticeNoise(x0, y0, x - float(x0), y - float(y0),
+                      [seed](int cx, int cy) { return latticeValue(seed, cx, cy); });
 }
 
 float heightAt(uint32_t seed, int x, int y, int w, int h) {
-  float n = 0.55f * valueNoise(seed, x / 11.0f, y / 11.0f) + 0.3f * valueNoise(seed + 1, x / 5.0f, y / 5.0f) +
-            0.15f * valueNoise(seed + 2, x / 2.5f, y / 2.5f);
+  float n = 0.55f * mapNoise(seed, x / 11.0f, y / 11.0f) + 0.3f * mapNoise(seed + 1, x / 5.0f, y / 5.0f) +
+            0.15f * mapNoise(seed + 2, x / 2.5f, y / 2.5f);
   // The map's edges lean towards open sea, the middle towards land.
   float ex = std::fabs(2.0f * (x + 0.5f) / w - 1.0f), ey = std::fabs(2.0f * (y + 0.5f) / h - 1.0f);
   float edge = std::fmax(ex, ey);

@@ -264,7 +264,7 @@ const DrumKit& drumKit() {
     });
     make(SHAKER, 0.09f, [&](float t, Phase&, HighPass&, StateVariable& sv) {
       sv.run(n.next(), 5000.0f, 1.2f);
-      return 0.35f * sv.band * std::sin(AUDIO_PI * minf(1.0f, t / 0.09f));
+      return 0.35f * sv.band * std::sin(kPi * minf(1.0f, t / 0.09f));
     });
     return k;
   }();

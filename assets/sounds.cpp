@@ -158,7 +158,7 @@ Samples myBomb() {
   for (size_t i = 0; i < s.size(); ++i) {
     float u = float(i) / float(s.size());
     f.run(n.next(), 600.0f + 2400.0f * u, 2.0f);
-    s[i] += 0.6f * f.band * std::sin(AUDIO_PI * u);
+    s[i] += 0.6f * f.band * std::sin(kPi * u);
   }
   return s;
 }
