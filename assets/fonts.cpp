@@ -4,6 +4,7 @@
 #include "data_files.h"
 #include "generator.h"
 #include "paint.h"
+#include "shell/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,17 +120,17 @@ const char* const glyphRows[GLYPH_LAST - GLYPH_FIRST + 1][GLYPH_ROWS] = {
 
 struct FontFace {
   const char* file;
-  int cell;      // 6 or 12
+  int cell;      // FONT_CELL_SMALL or FONT_CELL_LARGE
   Rgba top;      // face colour at the top of a glyph
   Rgba bottom;   // and at its foot
   Rgba shadow;   // the 12-pixel faces' drop shadow
 };
 
 const FontFace fontFaces[] = {
-    {"fontA6", 6, {255, 214, 72, 255}, {255, 170, 40, 255}, {0, 0, 0, 0}},
-    {"fontA12", 12, {255, 236, 120, 255}, {255, 140, 24, 255}, {92, 36, 0, 255}},
-    {"fontB6", 6, {236, 240, 248, 255}, {214, 222, 236, 255}, {0, 0, 0, 0}},
-    {"fontB12", 12, {255, 255, 255, 255}, {188, 204, 228, 255}, {28, 36, 64, 255}},
+    {"fontA6", FONT_CELL_SMALL, {255, 214, 72, 255}, {255, 170, 40, 255}, {0, 0, 0, 0}},
+    {"fontA12", FONT_CELL_LARGE, {255, 236, 120, 255}, {255, 140, 24, 255}, {92, 36, 0, 255}},
+    {"fontB6", FONT_CELL_SMALL, {236, 240, 248, 255}, {214, 222, 236, 255}, {0, 0, 0, 0}},
+    {"fontB12", FONT_CELL_LARGE, {255, 255, 255, 255}, {188, 204, 228, 255}, {28, 36, 64, 255}},
 };
 
 bool glyphInk(int code, int gx, int gy) {

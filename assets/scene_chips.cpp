@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene_chip_layout.h"
+#include "chip_layout.h"
 #include "paint.h"
 #include "scene_painters.h"
 
 namespace {
 
-const int kChip = 24;
+const int kChip = MAP_CHIP_SIZE;
 
 enum class Look { Natural, Metal, Storm, Otherworld, Ruin };
 

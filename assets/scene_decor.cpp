@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene_chip_layout.h"
+#include "chip_layout.h"
 #include "paint.h"
 #include "scene_painters.h"
 
 namespace {
 
-const int kChip = 24;
+const int kChip = MAP_CHIP_SIZE;
 
 // A building seen from above: shadow to the lower right, roof with a ridge line.
 void building(Canvas& c, int x, int y, int w, int h, Rgba roof) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chip_layout.h"
 #include "paint.h"
 #include "scene_painters.h"
 
 namespace {
 
-const int kChip = 24;
+const int kChip = MAP_CHIP_SIZE;
 
 struct FacilityLook {
   Rgba pad, wall, roof, accent, light;

@@ -183,10 +183,6 @@ struct SquidBox {
 };
 const SquidBox kSquidBoxes[5] = {{12, 12}, {24, 24}, {36, 36}, {3, 45}, {45, 3}};
 
-struct ShipLook {
-  Rgba hull, deck, trim;
-};
-
 void seaShipRight(Pen& p, int, int row, int variant) {
   float s = p.width() / 24.0f;  // ships are drawn on a 24-unit plan, scaled to their cell
   auto X = [&](float v) { return v * s; };
