@@ -31,15 +31,15 @@ const VoiceLine voiceLines[] = {
     {{{"expantion equipment item", EN}}, 0},
     {{{"energy source", EN}}, 0},
     {{{"equipment slot", EN}, {"カクチョー", JA}}, 0},  // KAKUTYOU
-    {{{"シレイトー", JA}, {"destroyed", EN}}, 0},       // SHIREITOH
-    {{{"コージョー", JA}, {"destroyed", EN}}, 0},       // KOUZYOU
-    {{{"クーコー", JA}, {"destroyed", EN}}, 0},         // KUUKOU
-    {{{"ミナト", JA}, {"destroyed", EN}}, 0},           // MINATO
-    {{{"アタリ", JA}}, 0},                              // ATARI
-    {{{"ハズレ", JA}}, 0},                              // HAZURE
+    {{{"シレイトー", JA}, {"destroyed", EN}}, 0},        // SHIREITOH
+    {{{"コージョー", JA}, {"destroyed", EN}}, 0},        // KOUZYOU
+    {{{"クーコー", JA}, {"destroyed", EN}}, 0},          // KUUKOU
+    {{{"ミナト", JA}, {"destroyed", EN}}, 0},            // MINATO
+    {{{"アタリ", JA}}, 0},                               // ATARI
+    {{{"ハズレ", JA}}, 0},                               // HAZURE
     {{{"enegry, ya buy death", EN}}, 0},
     {{{"カイジョー キチガ ヤバイ シニソー", JA}}, 0},  // KAIZYOU KICHI GA YABAI SHINISOU
-    {{{"ヤラレタヨ", JA}}, 0},                         // YARARETA YO
+    {{{"ヤラレタヨ", JA}}, 0},                           // YARARETA YO
     {{{"flash bomb!", EN}}, 0},
     {{{"カイゾー シタヨ", JA}}, 0},  // KAIZOH SHITAYO
     {{{"ソービ ハズレタ", JA}}, 0},  // SOUBI HAZURETA
@@ -53,9 +53,9 @@ const VoiceLine voiceLines[] = {
     {{{"コレマデカ", JA}}, 0},               // KOREMADEKA
     {{{"バンザイ", JA}}, 0},                 // BANZAI
     {{{"ufo power", EN}}, 0},
-    {{{"サラバ", JA}}, 0},                         // SARABA
-    {{{"キチ", JA}, {"attack power up", EN}}, 0},  // KICHI
-    {{{"シセツ フッカツ", JA}}, 0},                // SHISETSU FUKKATSU
+    {{{"サラバ", JA}}, 0},                               // SARABA
+    {{{"キチ", JA}, {"attack power up", EN}}, 0},       // KICHI
+    {{{"シセツ フッカツ", JA}}, 0},                      // SHISETSU FUKKATSU
     {{{"energy source", EN}}, 0},
 };
 static_assert(std::size(voiceLines) == VOICE_COUNT, "a caption for every voice the game plays");
