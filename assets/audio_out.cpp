@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "data_files.h"
+
 namespace {
 
 void put16(std::vector<uint8_t>& b, uint32_t v) {
@@ -23,15 +25,6 @@ int16_t toPcm(float s) {
   if (s > 1.0f) s = 1.0f;
   if (s < -1.0f) s = -1.0f;
   return int16_t(s * 32767.0f);
-}
-
-bool writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) std::fprintf(stderr, "velmoranth_assetgen: cannot write %s\n", path.c_str());
-  return ok;
 }
 
 }  // namespace
@@ -54,7 +47,7 @@ bool writeWav16(const std::string& path, const std::vector<float>& samples) {
   putTag(b, "data");
   put32(b, dataBytes);
   for (float s : samples) put16(b, uint16_t(toPcm(s)));
-  return writeAll(path, b);
+  return writeDataFile(path, b.data(), b.size());
 }
 
 bool writeOggVorbis(const std::string& path, const std::vector<float>& left,
@@ -62,6 +55,8 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& left,
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, 2, AUDIO_RATE, quality) != 0) {
+    std::fprintf(stderr, "velmoranth_assetgen: cannot write %s: the encoder refuses quality %.2f\n", path.c_str(),
+                 double(quality));
     vorbis_info_clear(&vi);
     return false;
   }
@@ -123,7 +118,7 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& left,
   vorbis_dsp_clear(&vd);
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
-  return writeAll(path, out);
+  return writeDataFile(path, out.data(), out.size());
 }
 
 bool runJobs(int count, const std::function<bool(int)>& job) {

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <vector>
 
-constexpr float AUDIO_PI = 3.14159265f;
-constexpr float AUDIO_TWO_PI = 6.28318531f;
+constexpr float AUDIO_TWO_PI = 2 * kPi;  // kPi from canvas.h
 
 inline float minf(float a, float b) { return a < b ? a : b; }
 inline float maxf(float a, float b) { return a > b ? a : b; }
@@ -51,7 +50,7 @@ struct HighPass {
 struct StateVariable {
   float low = 0.0f, band = 0.0f;
   void run(float x, float hz, float q) {
-    float f = 2.0f * std::sin(AUDIO_PI * std::fmin(hz, AUDIO_RATE * 0.22f) / AUDIO_RATE);
+    float f = 2.0f * std::sin(kPi * std::fmin(hz, AUDIO_RATE * 0.22f) / AUDIO_RATE);
     low += f * band;
     float high = x - low - band / q;
     band += f * high;

@@ -16,13 +16,11 @@ extern char** environ;
 
 namespace {
 
-// Runs espeak-ng with a fixed argument list (no shell) and collects the WAV it writes to stdout.
-bool runEspeak(const SpokenPart& part, int wordsPerMinute, std::vector<uint8_t>& wav) {
+// Runs espeak-ng with a fixed argument list (no shell) and collects what it writes to stdout;
+// false when it cannot be run or fails.
+bool runEspeak(const char* const* argv, std::vector<uint8_t>& out) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  std::string speed = std::to_string(wordsPerMinute);
-  const char* argv[] = {"espeak-ng", "-v", part.voice, "-s", speed.c_str(), "-p", "42",
-                        "-a", "150", "--stdout", part.text, nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -39,18 +37,23 @@ bool runEspeak(const SpokenPart& part, int wordsPerMinute, std::vector<uint8_t>&
   uint8_t buf[16384];
   for (;;) {
     ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n > 0) wav.insert(wav.end(), buf, buf + n);
+    if (n > 0) out.insert(out.end(), buf, buf + n);
     else if (n == 0 || errno != EINTR) break;
   }
   close(fds[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "velmoranth_assetgen: espeak-ng failed on \"%s\"\n", part.text);
-    return false;
-  }
-  return true;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool speakPart(const SpokenPart& part, int wordsPerMinute, std::vector<uint8_t>& wav) {
+  std::string speed = std::to_string(wordsPerMinute);
+  const char* argv[] = {"espeak-ng", "-v", part.voice, "-s",       speed.c_str(), "-p",
+                        "42",        "-a", "150",      "--stdout", part.text,     nullptr};
+  if (runEspeak(argv, wav)) return true;
+  std::fprintf(stderr, "velmoranth_assetgen: espeak-ng failed on \"%s\"\n", part.text);
+  return false;
 }
 
 uint32_t le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
@@ -96,7 +99,7 @@ bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::v
   for (const SpokenPart& part : parts) {
     std::vector<uint8_t> wav;
     std::vector<float> words;
-    if (!runEspeak(part, wordsPerMinute, wav)) return false;
+    if (!speakPart(part, wordsPerMinute, wav)) return false;
     if (!decodeWav(wav, words)) {
       std::fprintf(stderr, "velmoranth_assetgen: espeak-ng gave no usable sound for \"%s\"\n", part.text);
       return false;
@@ -110,4 +113,17 @@ bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::v
     return false;
   }
   return true;
+}
+
+std::string espeakVersion() {
+  // It answers "eSpeak NG text-to-speech: 1.51  Data at: ...".
+  const char* argv[] = {"espeak-ng", "--version", nullptr};
+  std::vector<uint8_t> said;
+  if (!runEspeak(argv, said)) return "";
+  std::string text(said.begin(), said.end());
+  const std::string lead = "text-to-speech: ";
+  size_t at = text.find(lead);
+  if (at == std::string::npos) return "";
+  at += lead.size();
+  return text.substr(at, text.find_first_of(" \n", at) - at);
 }

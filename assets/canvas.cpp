@@ -1,9 +1,11 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
+#include "data_files.h"
 #include "png_write.h"
 
 Canvas::Canvas(int w, int h, Rgba fill) : width(w), height(h), pixels(size_t(w) * h, fill) {}
@@ -88,7 +90,7 @@ void paste(Canvas& dst, const Canvas& src, int x, int y) {
 
 Canvas rotated(const Canvas& src, float degrees) {
   Canvas out(src.width, src.height);
-  float rad = degrees * 3.14159265f / 180.0f;
+  float rad = degrees * kPi / 180.0f;
   float cs = std::cos(rad), sn = std::sin(rad);
   float cx = src.width * 0.5f, cy = src.height * 0.5f;
   for (int y = 0; y < out.height; ++y)
@@ -119,7 +121,10 @@ Canvas rotated(const Canvas& src, float degrees) {
 }
 
 bool savePng(const Canvas& c, const std::string& path) {
-  return writeRgbaPng(path, c.width, c.height, 6, [&c](int y, uint8_t*) {
+  errno = 0;
+  bool ok = writeRgbaPng(path, c.width, c.height, 6, [&c](int y, uint8_t*) {
     return reinterpret_cast<const uint8_t*>(&c.pixels[size_t(y) * c.width]);
   });
+  if (!ok) reportUnwritten(path, errno != 0 ? errno : EIO);  // libpng's own faults leave errno alone
+  return ok;
 }

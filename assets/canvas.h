@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+constexpr float kPi = 3.14159265f;
+
 struct Rgba {
   uint8_t r, g, b, a;
 };
@@ -33,7 +35,7 @@ void paste(Canvas& dst, const Canvas& src, int x, int y);
 // src rotated by degrees (counter-clockwise on screen) about its centre, same size, bilinear.
 Canvas rotated(const Canvas& src, float degrees);
 
-// Writes an RGBA PNG; returns false when the file cannot be written.
+// Writes an RGBA PNG; false, with the file named, when it cannot be written.
 bool savePng(const Canvas& c, const std::string& path);
 
 // The generator's own deterministic random source, so output never depends on the C library.

@@ -1,7 +1,10 @@
 // The four bitmap faces: one 5 x 5 pixel design, drawn flat in 6-pixel cells and doubled with a
 // drop shadow in 12-pixel cells. B is the ordinary light face, A the amber highlight face.
 #include "canvas.h"
+#include "data_files.h"
 #include "generator.h"
+#include "paint.h"
+#include "shell/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -117,23 +120,18 @@ const char* const glyphRows[GLYPH_LAST - GLYPH_FIRST + 1][GLYPH_ROWS] = {
 
 struct FontFace {
   const char* file;
-  int cell;      // 6 or 12
+  int cell;      // FONT_CELL_SMALL or FONT_CELL_LARGE
   Rgba top;      // face colour at the top of a glyph
   Rgba bottom;   // and at its foot
   Rgba shadow;   // the 12-pixel faces' drop shadow
 };
 
 const FontFace fontFaces[] = {
-    {"fontA6", 6, {255, 214, 72, 255}, {255, 170, 40, 255}, {0, 0, 0, 0}},
-    {"fontA12", 12, {255, 236, 120, 255}, {255, 140, 24, 255}, {92, 36, 0, 255}},
-    {"fontB6", 6, {236, 240, 248, 255}, {214, 222, 236, 255}, {0, 0, 0, 0}},
-    {"fontB12", 12, {255, 255, 255, 255}, {188, 204, 228, 255}, {28, 36, 64, 255}},
+    {"fontA6", FONT_CELL_SMALL, {255, 214, 72, 255}, {255, 170, 40, 255}, {0, 0, 0, 0}},
+    {"fontA12", FONT_CELL_LARGE, {255, 236, 120, 255}, {255, 140, 24, 255}, {92, 36, 0, 255}},
+    {"fontB6", FONT_CELL_SMALL, {236, 240, 248, 255}, {214, 222, 236, 255}, {0, 0, 0, 0}},
+    {"fontB12", FONT_CELL_LARGE, {255, 255, 255, 255}, {188, 204, 228, 255}, {28, 36, 64, 255}},
 };
-
-Rgba lerp(Rgba a, Rgba b, float t) {
-  auto m = [t](uint8_t x, uint8_t y) { return uint8_t(x + (y - x) * t + 0.5f); };
-  return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
-}
 
 bool glyphInk(int code, int gx, int gy) {
   return glyphRows[code - GLYPH_FIRST][gy][gx] == '#';
@@ -159,7 +157,7 @@ void drawGlyph(Canvas& sheet, const FontFace& face, int code) {
       for (int sy = 0; sy < scale; ++sy) {
         // Tails below the foot keep its colour.
         float t = std::min(1.0f, float(gy * scale + sy) / float(5 * scale - 1));
-        fillRect(sheet, ox + gx * scale, oy + gy * scale + sy, scale, 1, lerp(face.top, face.bottom, t));
+        fillRect(sheet, ox + gx * scale, oy + gy * scale + sy, scale, 1, mixColour(face.top, face.bottom, t));
       }
     }
 }
@@ -172,10 +170,7 @@ bool generateFonts(const std::string& dataDir) {
     Canvas sheet(16 * face.cell, 8 * face.cell);
     for (int code = GLYPH_FIRST; code <= GLYPH_LAST; ++code) drawGlyph(sheet, face, code);
     std::string path = dataDir + "/" + face.file + ".dat";
-    if (!savePng(sheet, path)) {
-      std::fprintf(stderr, "velmoranth_assetgen: cannot write %s\n", path.c_str());
-      ok = false;
-    }
+    ok = writeDataPng(sheet, path) && ok;
   }
   return ok;
 }

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "canvas.h"
+#include "data_files.h"
+#include "enemies/facilities.h"
 #include "generator.h"
-#include "map_chip_layout.h"
+#include "chip_layout.h"
+#include "paint.h"
 
 namespace {
 
@@ -79,7 +82,8 @@ const MapPlan MAP_PLANS[] = {
 
 const int FACILITY_CHIP[FACILITY_KINDS] = {CHIP_SHIREITOU, CHIP_KOUZYOU, CHIP_KUUKOU, CHIP_MINATO, CHIP_SOUKO,
                                            CHIP_GOHREATH_ASLEEP};
-enum { RUIN_ISEKI_COUNT = 16, RUIN_SOUKO_COUNT = 4, HONKYOCHI_COLUMN = 124, HONKYOCHI_ROW = 79 };
+// A ruin survey picks any of the sixteen ISEKI records, so a ruin map fills the table.
+enum { RUIN_ISEKI_COUNT = FACILITY_TABLE_SIZE, RUIN_SOUKO_COUNT = 4 };
 
 struct MapGrid {
   int width = 0, height = 0;
@@ -109,19 +113,15 @@ float latticeValue(uint32_t seed, int x, int y) {
   return float(h & 0xffffu) / 65535.0f;
 }
 
-float valueNoise(uint32_t seed, float x, float y) {
+float mapNoise(uint32_t seed, float x, float y) {
   int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  float fx = x - float(x0), fy = y - float(y0);
-  fx = fx * fx * (3 - 2 * fx);
-  fy = fy * fy * (3 - 2 * fy);
-  float top = latticeValue(seed, x0, y0) * (1 - fx) + latticeValue(seed, x0 + 1, y0) * fx;
-  float bottom = latticeValue(seed, x0, y0 + 1) * (1 - fx) + latticeValue(seed, x0 + 1, y0 + 1) * fx;
-  return top * (1 - fy) + bottom * fy;
+  return latticeNoise(x0, y0, x - float(x0), y - float(y0),
+                      [seed](int cx, int cy) { return latticeValue(seed, cx, cy); });
 }
 
 float heightAt(uint32_t seed, int x, int y, int w, int h) {
-  float n = 0.55f * valueNoise(seed, x / 11.0f, y / 11.0f) + 0.3f * valueNoise(seed + 1, x / 5.0f, y / 5.0f) +
-            0.15f * valueNoise(seed + 2, x / 2.5f, y / 2.5f);
+  float n = 0.55f * mapNoise(seed, x / 11.0f, y / 11.0f) + 0.3f * mapNoise(seed + 1, x / 5.0f, y / 5.0f) +
+            0.15f * mapNoise(seed + 2, x / 2.5f, y / 2.5f);
   // The map's edges lean towards open sea, the middle towards land.
   float ex = std::fabs(2.0f * (x + 0.5f) / w - 1.0f), ey = std::fabs(2.0f * (y + 0.5f) / h - 1.0f);
   float edge = std::fmax(ex, ey);
@@ -211,7 +211,7 @@ void addFeatures(MapGrid& g, int set, AssetRandom& random, int percent) {
     for (int x = 0; x < g.width; ++x) {
       size_t i = size_t(g.index(x, y));
       if (g.isInland(x, y) && !g.busy[i] && random.below(100) < percent)
-        g.a[i] = set + SHEET_FEATURES + random.below(FEATURE_CHIP_COUNT);
+        g.a[i] = set + SHEET_FEATURES + random.below(FEATURE_SHARED_CHIPS);
     }
 }
 
@@ -312,13 +312,13 @@ void addHonkyochiPlatform(MapGrid& g, bool fallen) {
   const int ring[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
   for (int k = 0; k < 8; ++k) {
     size_t i = size_t(g.index(HONKYOCHI_COLUMN + ring[k][0], HONKYOCHI_ROW + ring[k][1]));
-    g.b[i] = HONKYOTI_FIRST + 1 + k;
+    g.b[i] = HONKYOTI_FIRST + HONKYOTI_NW + k;
     g.c[i] = 0;
     g.busy[i] = 1;
   }
   size_t centre = size_t(g.index(HONKYOCHI_COLUMN, HONKYOCHI_ROW));
   g.b[centre] = 0;
-  g.c[centre] = fallen ? HONKYOTI_FALLEN : 0;  // the last boss writes the standing chip itself
+  g.c[centre] = fallen ? HONKYOCHI_FALLEN_CHIP : 0;  // the last boss writes the standing chip itself
   g.busy[centre] = 1;
 }
 
@@ -354,7 +354,7 @@ MapGrid buildMap(const MapPlan& plan, uint32_t seed) {
     // Sixteen ISEKI, so the ancient one is always among them, and a few ruin storehouses.
     int cx = g.width / 2, cy = g.height / 2;
     for (int k = 0; k < RUIN_ISEKI_COUNT; ++k)
-      placeFacility(g, random, CHIP_ISEKI_FIRST + k % 4, false, cx - 12, cy - 10, cx + 12, cy + 10);
+      placeFacility(g, random, CHIP_ISEKI_FIRST + k % ISEKI_CHIPS, false, cx - 12, cy - 10, cx + 12, cy + 10);
     for (int k = 0; k < RUIN_SOUKO_COUNT; ++k)
       placeFacility(g, random, CHIP_RUIN_SOUKO, false, cx - 16, cy - 14, cx + 16, cy + 14);
   } else if (plan.kind != MAP_BARE) {
@@ -400,13 +400,7 @@ bool generateMaps(const std::string& dataDir) {
     MapGrid grid = buildMap(plan, seed++);
     std::string text = mapFileText(grid);
     std::string path = dataDir + "/" + plan.stem + ".dat";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-      ok = false;
-      continue;
-    }
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) ok = false;
-    if (std::fclose(file) != 0) ok = false;
+    ok = writeDataFile(path, text.data(), text.size()) && ok;
   }
   return ok;
 }

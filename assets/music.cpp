@@ -4,8 +4,10 @@
 #include "audio_level.h"
 #include "audio_synth.h"
 #include "generator.h"
+#include "shell/sound_bank.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -38,7 +40,7 @@ struct TrackStyle {
 // In bank order. Moods: the setup calm, the areas driving, the bosses dark and hammering, the
 // dogfights fast, the battleships marching, the ruin hushed, the decisive battle grave, the
 // clear a fanfare, the ending warm.
-const TrackStyle trackStyles[23] = {
+const TrackStyle trackStyles[] = {
     {"oOpening", 126, 16, 50, IONIAN, {0, 4, 5, 3, -1}, 1, LEAD_BELL, BASS_HALF, DRUMS_CALM, true, 0.4f, 101},
     {"areaA", 156, 20, 48, MIXOLYDIAN, {0, 6, 3, 0, -1}, 1, LEAD_PULSE, BASS_DRIVE, DRUMS_ROCK, true, 0.6f, 102},
     {"areaB", 158, 20, 50, DORIAN, {0, 3, 6, 3, -1}, 1, LEAD_SAW, BASS_OCTAVE, DRUMS_ROCK, false, 0.55f, 103},
@@ -63,6 +65,7 @@ const TrackStyle trackStyles[23] = {
     {"senC", 125, 16, 41, HARMONIC_MINOR, {0, 3, 4, 4, -1}, 1, LEAD_BRASS, BASS_MARCH, DRUMS_MARCH, false, 0.5f, 122},
     {"senE", 124, 16, 40, PHRYGIAN, {0, 1, 3, 1, -1}, 1, LEAD_SAW, BASS_GALLOP, DRUMS_MARCH, false, 0.5f, 123},
 };
+static_assert(std::size(trackStyles) == MUSIC_TRACK_COUNT, "a style for every track the game plays");
 
 // ---- The loop being rendered ------------------------------------------------------------------
 
@@ -264,7 +267,7 @@ const DrumKit& drumKit() {
     });
     make(SHAKER, 0.09f, [&](float t, Phase&, HighPass&, StateVariable& sv) {
       sv.run(n.next(), 5000.0f, 1.2f);
-      return 0.35f * sv.band * std::sin(AUDIO_PI * minf(1.0f, t / 0.09f));
+      return 0.35f * sv.band * std::sin(kPi * minf(1.0f, t / 0.09f));
     });
     return k;
   }();
@@ -454,7 +457,7 @@ void composeTrack(const TrackStyle& s, std::vector<float>& left, std::vector<flo
   std::vector<PhraseNote> phrases[4];
   for (auto& p : phrases) p = makePhrase(s, rng);
   static const int form[8] = {0, 1, 0, 2, 0, 1, 3, 2};
-  const int leadBase = s.root + (s.lead == LEAD_BELL ? 24 : 24);
+  const int leadBase = s.root + 24;  // every lead two octaves over the root
 
   for (int bar = 0; bar < s.bars; ++bar) {
     const int degree = chordDegreeAt(s, bar);
@@ -531,5 +534,5 @@ bool writeTrack(const std::string& dataDir, int index) {
 
 bool generateMusic(const std::string& dataDir) {
   drumKit();  // built once, before the threads share it
-  return runJobs(23, [&](int i) { return writeTrack(dataDir, i); });
+  return runJobs(MUSIC_TRACK_COUNT, [&](int i) { return writeTrack(dataDir, i); });
 }

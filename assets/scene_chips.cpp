@@ -2,14 +2,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene_chip_layout.h"
-#include "scene_paint.h"
+#include "chip_layout.h"
+#include "paint.h"
 #include "scene_painters.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
-const int kChip = 24;
+const int kChip = MAP_CHIP_SIZE;
 
 enum class Look { Natural, Metal, Storm, Otherworld, Ruin };
 
@@ -49,30 +48,30 @@ float smax(float a, float b, float k) { return -smin(-a, -b, k); }
 // The land texture depends only on the position inside the chip, so all land chips join seamlessly.
 Rgba landPixel(const TerrainStyle& s, int x, int y) {
   float n = tileFbm(float(x), float(y), kChip, kChip, 12, 3, s.seed);
-  Rgba c = mixRgba(s.landDark, s.landLight, n);
+  Rgba c = mixColour(s.landDark, s.landLight, n);
   float h = latticeHash(x, y, s.seed + 5);
   switch (s.look) {
     case Look::Metal:
-      if (x % 12 == 0 || y % 12 == 0) c = shadeRgba(c, 0.72f);
-      else if (x % 12 == 1 || y % 12 == 1) c = shadeRgba(c, 1.15f);
+      if (x % 12 == 0 || y % 12 == 0) c = scaledColour(c, 0.72f);
+      else if (x % 12 == 1 || y % 12 == 1) c = scaledColour(c, 1.15f);
       if ((x % 12 == 3 || x % 12 == 9) && (y % 12 == 3 || y % 12 == 9)) c = {190, 196, 204, 255};
       break;
     case Look::Storm:
-      if ((x + 2 * y) % 9 == 0) c = mixRgba(c, {170, 180, 200, 255}, 0.3f);
+      if ((x + 2 * y) % 9 == 0) c = mixColour(c, {170, 180, 200, 255}, 0.3f);
       break;
     case Look::Otherworld: {
       float v = std::fabs(tileNoise(float(x), float(y), kChip, kChip, 6, s.seed + 3) - 0.5f);
-      if (v < 0.04f) c = mixRgba(c, s.shore, 0.7f);
+      if (v < 0.04f) c = mixColour(c, s.shore, 0.7f);
       break;
     }
     case Look::Ruin: {
       int row = y / 6, bx = (x + (row % 2) * 6) % 12;
-      if (y % 6 == 0 || bx == 0) c = shadeRgba(c, 0.7f);
-      if (h > 0.85f) c = mixRgba(c, {60, 110, 40, 255}, 0.6f);  // moss
+      if (y % 6 == 0 || bx == 0) c = scaledColour(c, 0.7f);
+      if (h > 0.85f) c = mixColour(c, {60, 110, 40, 255}, 0.6f);  // moss
       break;
     }
     case Look::Natural:
-      if (h > 0.94f) c = shadeRgba(c, 1.18f);
+      if (h > 0.94f) c = scaledColour(c, 1.18f);
       break;
   }
   return c;
@@ -123,7 +122,7 @@ void wrapped(Canvas& c, int ox, float x, float y, F shape) {
 void treeCrown(Canvas& c, float x, float y, float r, Rgba tree) {
   fillCircle(c, x + 1, y + 1.5f, r, {0, 0, 0, 70});
   fillCircle(c, x, y, r, tree);
-  fillCircle(c, x - r * 0.3f, y - r * 0.3f, r * 0.45f, shadeRgba(tree, 1.45f));
+  fillCircle(c, x - r * 0.3f, y - r * 0.3f, r * 0.45f, scaledColour(tree, 1.45f));
 }
 
 void boulder(Canvas& c, float x, float y, float r, const TerrainStyle& s) {
@@ -144,7 +143,7 @@ void paintFeature(Canvas& c, int ox, int index, const TerrainStyle& s) {
     case FEATURE_DENSE_FOREST: {
       int step = index == FEATURE_FOREST ? 8 : 6;
       float r = index == FEATURE_FOREST ? 3.6f : 3.4f;
-      Rgba tree = index == FEATURE_FOREST ? s.tree : shadeRgba(s.tree, 0.8f);
+      Rgba tree = index == FEATURE_FOREST ? s.tree : scaledColour(s.tree, 0.8f);
       for (int gy = 0; gy < kChip; gy += step)
         for (int gx = 0; gx < kChip; gx += step) {
           float x = gx + (gy / step % 2) * step / 2.0f + rnd.unit() * 1.5f, y = gy + rnd.unit() * 1.5f;
@@ -154,17 +153,17 @@ void paintFeature(Canvas& c, int ox, int index, const TerrainStyle& s) {
     }
     case FEATURE_MEADOW:
     case FEATURE_TALL_GRASS:
-      fillLand([&](int x, int y) { return mixRgba(landPixel(s, x, y), s.landLight, 0.45f); });
+      fillLand([&](int x, int y) { return mixColour(landPixel(s, x, y), s.landLight, 0.45f); });
       for (int i = 0; i < (index == FEATURE_MEADOW ? 10 : 22); ++i) {
         int x = 1 + rnd.below(22), y = 2 + rnd.below(20);
-        drawLine(c, ox + x + 0.5f, y + 0.5f, ox + x - 0.5f, y - 2.5f, 1, shadeRgba(s.landDark, 0.8f));
-        drawLine(c, ox + x + 0.5f, y + 0.5f, ox + x + 1.5f, y - 2.0f, 1, shadeRgba(s.landDark, 0.9f));
+        drawLine(c, ox + x + 0.5f, y + 0.5f, ox + x - 0.5f, y - 2.5f, 1, scaledColour(s.landDark, 0.8f));
+        drawLine(c, ox + x + 0.5f, y + 0.5f, ox + x + 1.5f, y - 2.0f, 1, scaledColour(s.landDark, 0.9f));
       }
       break;
     case FEATURE_FIELD:
       fillLand([&](int x, int y) {
         Rgba base = s.look == Look::Metal ? Rgba{40, 60, 110, 255} : Rgba{170, 150, 70, 255};
-        return y % 3 == 0 ? shadeRgba(base, 0.7f) : mixRgba(base, landPixel(s, x, y), 0.15f);
+        return y % 3 == 0 ? scaledColour(base, 0.7f) : mixColour(base, landPixel(s, x, y), 0.15f);
       });
       break;
     case FEATURE_PLOUGHED:
@@ -174,7 +173,7 @@ void paintFeature(Canvas& c, int ox, int index, const TerrainStyle& s) {
       for (int i = 0; i < 2; ++i) {
         float x = ox + 7 + i * 10, y = 9 + i * 7;
         fillEllipse(c, x + 1, y + 2, 7, 5, {0, 0, 0, 60});
-        fillEllipse(c, x, y, 7, 5, shadeRgba(s.landDark, 0.85f));
+        fillEllipse(c, x, y, 7, 5, scaledColour(s.landDark, 0.85f));
         fillEllipse(c, x - 1.5f, y - 1.5f, 4.5f, 3, s.landLight);
       }
       break;
@@ -189,14 +188,14 @@ void paintFeature(Canvas& c, int ox, int index, const TerrainStyle& s) {
       }
       break;
     case FEATURE_POND:
-      fillEllipse(c, ox + 12, 12, 8.5f, 7, shadeRgba(s.landDark, 0.6f));
+      fillEllipse(c, ox + 12, 12, 8.5f, 7, scaledColour(s.landDark, 0.6f));
       fillEllipse(c, ox + 12, 12, 7.5f, 6, s.water);
-      drawLine(c, ox + 8, 10, ox + 12, 10, 1, mixRgba(s.water, {255, 255, 255, 255}, 0.5f));
+      drawLine(c, ox + 8, 10, ox + 12, 10, 1, mixColour(s.water, {255, 255, 255, 255}, 0.5f));
       break;
     case FEATURE_MARSH:
       fillLand([&](int x, int y) {
         float n = tileNoise(float(x), float(y), kChip, kChip, 6, s.seed + 17);
-        return n > 0.55f ? mixRgba(s.water, s.landDark, 0.4f) : shadeRgba(landPixel(s, x, y), 0.85f);
+        return n > 0.55f ? mixColour(s.water, s.landDark, 0.4f) : scaledColour(landPixel(s, x, y), 0.85f);
       });
       for (int i = 0; i < 7; ++i) {
         int x = 2 + rnd.below(20), y = 4 + rnd.below(18);
@@ -208,19 +207,20 @@ void paintFeature(Canvas& c, int ox, int index, const TerrainStyle& s) {
         float n = tileFbm(float(x), float(y), kChip, kChip, 12, 2, s.seed + 19);
         float dune = std::sin(2 * kPi * (2.0f * y / kChip + 0.5f * n));
         Rgba sand = s.look == Look::Metal ? Rgba{150, 90, 50, 255} : s.shore;
-        return shadeRgba(sand, 0.9f + 0.12f * dune);
+        return scaledColour(sand, 0.9f + 0.12f * dune);
       });
       break;
     case FEATURE_CRATER:
-      fillCircle(c, ox + 12, 12, 9, shadeRgba(s.landDark, 0.75f));
+      fillCircle(c, ox + 12, 12, 9, scaledColour(s.landDark, 0.75f));
       fillCircle(c, ox + 13, 13, 6.5f, {30, 26, 22, 255});
-      fillRing(c, ox + 12, 12, 8, 9.5f, shadeRgba(s.landLight, 1.1f));
+      fillRing(c, ox + 12, 12, 8, 9.5f, scaledColour(s.landLight, 1.1f));
       break;
     case FEATURE_TREES:
       for (int i = 0; i < 3; ++i) treeCrown(c, ox + 5 + i * 7 + rnd.below(2), 6 + rnd.below(12), 3.5f, s.tree);
       break;
     case FEATURE_BUSHES:
-      for (int i = 0; i < 6; ++i) treeCrown(c, ox + 3 + rnd.below(18), 3 + rnd.below(18), 2, shadeRgba(s.tree, 1.2f));
+      for (int i = 0; i < 6; ++i)
+        treeCrown(c, ox + 3 + rnd.below(18), 3 + rnd.below(18), 2, scaledColour(s.tree, 1.2f));
       break;
     default:
       break;
@@ -254,10 +254,10 @@ void paintMountain(Canvas& c, int ox, int index, const TerrainStyle& s) {
       }
       float h = mountainHeight(s, index, float(x), float(y));
       float slope = h - mountainHeight(s, index, x - 1.0f, y - 1.0f);
-      Rgba col = mixRgba(s.rockDark, s.rockLight, h);
-      if (h > 0.78f) col = mixRgba(col, s.peak, smoothStep(0.78f, 0.9f, h));
-      col = shadeRgba(col, std::clamp(1.0f - slope * 3.5f, 0.55f, 1.4f));
-      if (d < 1) col = mixRgba(landPixel(s, x, y), col, d);
+      Rgba col = mixColour(s.rockDark, s.rockLight, h);
+      if (h > 0.78f) col = mixColour(col, s.peak, smoothStep(0.78f, 0.9f, h));
+      col = scaledColour(col, std::clamp(1.0f - slope * 3.5f, 0.55f, 1.4f));
+      if (d < 1) col = mixColour(landPixel(s, x, y), col, d);
       col.a = 255;
       c.at(ox + x, y) = col;
     }
@@ -309,9 +309,9 @@ void paintRiver(Canvas& c, int ox, int index, const TerrainStyle& s) {
       Rgba col = landPixel(s, x, y);
       if (d < half) {
         float ripple = std::sin((x + y) * 1.3f) * 0.5f + 0.5f;
-        col = mixRgba(s.water, {200, 230, 255, 255}, ripple * 0.18f * (1 - d / half));
+        col = mixColour(s.water, {200, 230, 255, 255}, ripple * 0.18f * (1 - d / half));
       } else if (d < half + 1.3f) {
-        col = mixRgba(s.shore, s.landDark, 0.35f);
+        col = mixColour(s.shore, s.landDark, 0.35f);
       }
       c.at(ox + x, y) = col;
     }

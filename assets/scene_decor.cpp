@@ -2,22 +2,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene_chip_layout.h"
-#include "scene_paint.h"
+#include "chip_layout.h"
+#include "paint.h"
 #include "scene_painters.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
-const int kChip = 24;
+const int kChip = MAP_CHIP_SIZE;
 
 // A building seen from above: shadow to the lower right, roof with a ridge line.
 void building(Canvas& c, int x, int y, int w, int h, Rgba roof) {
   fillRect(c, x + 2, y + 2, w, h, {0, 0, 0, 90});
   fillRect(c, x, y, w, h, roof);
-  fillRect(c, x, y, w, 1, shadeRgba(roof, 1.3f));
-  if (w >= h) fillRect(c, x + 1, y + h / 2, w - 2, 1, shadeRgba(roof, 0.7f));
-  else fillRect(c, x + w / 2, y + 1, 1, h - 2, shadeRgba(roof, 0.7f));
+  fillRect(c, x, y, w, 1, scaledColour(roof, 1.3f));
+  if (w >= h) fillRect(c, x + 1, y + h / 2, w - 2, 1, scaledColour(roof, 0.7f));
+  else fillRect(c, x + w / 2, y + 1, 1, h - 2, scaledColour(roof, 0.7f));
 }
 
 struct TownStyle {
@@ -38,7 +37,10 @@ void paintTownChip(Canvas& c, int ox, int index, const TownStyle& t) {
     case TOWN_ROW_HOUSES:
       for (int i = 0; i < 4; ++i) building(c, ox + 1 + i * 5, 6, 5, 11, i % 2 ? t.roofA : t.roofB);
       break;
-    case TOWN_LARGE_BUILDING: building(c, ox + 3, 3, 17, 16, t.roofC); fillRect(c, ox + 8, 8, 7, 6, shadeRgba(t.roofC, 0.8f)); break;
+    case TOWN_LARGE_BUILDING:
+      building(c, ox + 3, 3, 17, 16, t.roofC);
+      fillRect(c, ox + 8, 8, 7, 6, scaledColour(t.roofC, 0.8f));
+      break;
     case TOWN_TOWER:
       building(c, ox + 7, 5, 9, 13, t.roofC);
       fillCircle(c, ox + 11.5f, 11, 2.5f, t.accent);
@@ -49,7 +51,7 @@ void paintTownChip(Canvas& c, int ox, int index, const TownStyle& t) {
       for (int i = 0; i < 6; ++i) fillRect(c, ox + 4 + i * 3, 6, 1, 1, t.accent);
       break;
     case TOWN_SHRINE:
-      fillRect(c, ox + 3, 3, 18, 18, shadeRgba(t.ground, 1.1f));
+      fillRect(c, ox + 3, 3, 18, 18, scaledColour(t.ground, 1.1f));
       building(c, ox + 7, 6, 10, 8, {160, 40, 40, 255});
       fillRect(c, ox + 11, 15, 2, 6, {200, 60, 50, 255});
       fillRect(c, ox + 8, 17, 8, 1, {200, 60, 50, 255});
@@ -68,7 +70,7 @@ void paintTownChip(Canvas& c, int ox, int index, const TownStyle& t) {
       }
       break;
     case TOWN_PLAZA:
-      lot(shadeRgba(t.ground, 1.15f));
+      lot(scaledColour(t.ground, 1.15f));
       fillCircle(c, ox + 12, 12, 6, t.roofC);
       fillCircle(c, ox + 12, 12, 4, {80, 160, 230, 255});
       fillCircle(c, ox + 12, 12, 1.5f, {230, 245, 255, 255});
@@ -80,13 +82,13 @@ void paintTownChip(Canvas& c, int ox, int index, const TownStyle& t) {
       strokeRect(c, ox + 5, 12, 14, 9, {230, 230, 230, 255});
       break;
     case TOWN_SHED:
-      building(c, ox + 2, 5, 20, 14, shadeRgba(t.roofC, 0.85f));
-      for (int i = 0; i < 5; ++i) fillRect(c, ox + 3 + i * 4, 6, 1, 12, shadeRgba(t.roofC, 1.15f));
+      building(c, ox + 2, 5, 20, 14, scaledColour(t.roofC, 0.85f));
+      for (int i = 0; i < 5; ++i) fillRect(c, ox + 3 + i * 4, 6, 1, 12, scaledColour(t.roofC, 1.15f));
       break;
     case TOWN_WATER_TOWER:
       fillCircle(c, ox + 14, 14, 7, {0, 0, 0, 80});
       fillCircle(c, ox + 12, 12, 7, t.roofC);
-      fillRing(c, ox + 12, 12, 5, 6, shadeRgba(t.roofC, 0.7f));
+      fillRing(c, ox + 12, 12, 5, 6, scaledColour(t.roofC, 0.7f));
       break;
     case TOWN_HALL:
       building(c, ox + 2, 6, 20, 12, t.roofB);
@@ -107,7 +109,7 @@ void paintTownChip(Canvas& c, int ox, int index, const TownStyle& t) {
     case TOWN_DOME:
       fillCircle(c, ox + 14, 14, 9, {0, 0, 0, 80});
       fillCircle(c, ox + 12, 12, 9, t.roofC);
-      fillCircle(c, ox + 10, 10, 4, shadeRgba(t.roofC, 1.25f));
+      fillCircle(c, ox + 10, 10, 4, scaledColour(t.roofC, 1.25f));
       break;
     default:  // TOWN_FOUR_HOUSES
       for (int i = 0; i < 4; ++i) building(c, ox + 2 + (i % 2) * 11, 2 + (i / 2) * 11, 8, 8, i % 3 ? t.roofA : t.roofB);
@@ -187,7 +189,7 @@ void paintRoadChip(Canvas& c, int ox, int index, const RoadStyle& r) {
 void tree(Canvas& c, float x, float y, float r, Rgba col) {
   fillCircle(c, x + 1.5f, y + 1.5f, r, {0, 0, 0, 80});
   fillCircle(c, x, y, r, col);
-  fillCircle(c, x - r * 0.3f, y - r * 0.3f, r * 0.45f, shadeRgba(col, 1.4f));
+  fillCircle(c, x - r * 0.3f, y - r * 0.3f, r * 0.45f, scaledColour(col, 1.4f));
 }
 
 void paintGroundChip(Canvas& c, int ox, int index) {
@@ -216,9 +218,13 @@ void paintGroundChip(Canvas& c, int ox, int index) {
       full([](int x, int y) { return latticeHash(x, y, 9) > 0.85f ? Rgba{150, 200, 90, 255} : Rgba{110, 170, 70, 255}; });
       break;
     case GROUND_TREE: tree(c, ox + 12, 12, 6, green); break;
-    case GROUND_TWO_TREES: tree(c, ox + 8, 9, 5, green); tree(c, ox + 16, 16, 4.5f, shadeRgba(green, 0.85f)); break;
+    case GROUND_TWO_TREES:
+      tree(c, ox + 8, 9, 5, green);
+      tree(c, ox + 16, 16, 4.5f, scaledColour(green, 0.85f));
+      break;
     case GROUND_GROVE:
-      for (int i = 0; i < 6; ++i) tree(c, ox + 5 + rnd.below(14), 5 + rnd.below(14), 3.5f, shadeRgba(green, 0.8f + rnd.unit() * 0.4f));
+      for (int i = 0; i < 6; ++i)
+        tree(c, ox + 5 + rnd.below(14), 5 + rnd.below(14), 3.5f, scaledColour(green, 0.8f + rnd.unit() * 0.4f));
       break;
     case GROUND_PINE:
       fillPolygon(c, {ox + 12.0f, 2, ox + 20.0f, 20, ox + 4.0f, 20}, {30, 80, 44, 255});
@@ -235,7 +241,7 @@ void paintGroundChip(Canvas& c, int ox, int index) {
     case GROUND_BOULDER:
       fillEllipse(c, ox + 13, 14, 8, 6, {0, 0, 0, 80});
       fillEllipse(c, ox + 12, 12, 8, 6, rock);
-      fillEllipse(c, ox + 10, 10, 4, 3, shadeRgba(rock, 1.3f));
+      fillEllipse(c, ox + 10, 10, 4, 3, scaledColour(rock, 1.3f));
       break;
     case GROUND_ROCKS:
       for (int i = 0; i < 5; ++i) {
@@ -348,10 +354,10 @@ void paintHonkyotiSheet(Canvas& c, int) {
     int x0 = col == 0 ? 4 : 0, x1 = col == 2 ? 20 : 24, y0 = row == 0 ? 4 : 0, y1 = row == 2 ? 20 : 24;
     fillRect(c, ox + x0 + 1, y0 + 1, x1 - x0, y1 - y0, {0, 0, 0, 90});
     fillRect(c, ox + x0, y0, x1 - x0, y1 - y0, plate);
-    strokeRect(c, ox + x0, y0, x1 - x0, y1 - y0, shadeRgba(plate, 1.5f));
+    strokeRect(c, ox + x0, y0, x1 - x0, y1 - y0, scaledColour(plate, 1.5f));
     // A conduit from the plate's middle towards the centre cell.
     float cx = ox + 12, cy = 12, tx = ox + 12 + (1 - col) * 12, ty = 12 + (1 - row) * 12;
     drawLine(c, cx, cy, tx, ty, 2, line);
-    fillCircle(c, cx, cy, 2.5f, shadeRgba(line, 0.7f));
+    fillCircle(c, cx, cy, 2.5f, scaledColour(line, 0.7f));
   }
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene_paint.h"
+#include "chip_layout.h"
+#include "paint.h"
 #include "scene_painters.h"
 
 namespace {
 
-const float kPi = 3.14159265f;
-const int kChip = 24;
+const int kChip = MAP_CHIP_SIZE;
 
 struct FacilityLook {
   Rgba pad, wall, roof, accent, light;
@@ -24,21 +24,21 @@ const FacilityLook kLooks[3] = {
 void pad(Canvas& c, int ox, int oy, const FacilityLook& l) {
   fillRect(c, ox + 2, oy + 2, 22, 22, {0, 0, 0, 80});
   fillRect(c, ox + 1, oy + 1, 22, 22, l.pad);
-  strokeRect(c, ox + 1, oy + 1, 22, 22, shadeRgba(l.pad, 0.7f));
+  strokeRect(c, ox + 1, oy + 1, 22, 22, scaledColour(l.pad, 0.7f));
 }
 
 void block(Canvas& c, int x, int y, int w, int h, Rgba col) {
   fillRect(c, x + 2, y + 2, w, h, {0, 0, 0, 100});
   fillRect(c, x, y, w, h, col);
-  fillRect(c, x, y, w, 1, shadeRgba(col, 1.25f));
-  fillRect(c, x, y, 1, h, shadeRgba(col, 1.15f));
+  fillRect(c, x, y, w, 1, scaledColour(col, 1.25f));
+  fillRect(c, x, y, 1, h, scaledColour(col, 1.15f));
 }
 
 // Frame f 0..7 of an intact facility; lit is false for look C's first frame, which is also its ruin.
 void drawFacility(Canvas& c, int ox, int kind, int f, const FacilityLook& l, bool lit) {
   pad(c, ox, 0, l);
   float t = f / 7.0f;
-  Rgba light = lit ? l.light : shadeRgba(l.light, 0.35f);
+  Rgba light = lit ? l.light : scaledColour(l.light, 0.35f);
   switch (kind) {
     case 0: {  // SHIREITOU: a command tower with a turning radar bar
       block(c, ox + 5, 5, 14, 14, l.wall);
@@ -84,7 +84,7 @@ void drawFacility(Canvas& c, int ox, int kind, int f, const FacilityLook& l, boo
     }
     default: {  // SOUKO: a warehouse whose door opens and closes
       block(c, ox + 3, 4, 18, 16, l.roof);
-      for (int i = 0; i < 4; ++i) fillRect(c, ox + 4 + i * 4, 5, 1, 14, shadeRgba(l.roof, 1.2f));
+      for (int i = 0; i < 4; ++i) fillRect(c, ox + 4 + i * 4, 5, 1, 14, scaledColour(l.roof, 1.2f));
       int door = 1 + int(t * 6);
       fillRect(c, ox + 9, 19 - door, 6, door, {30, 30, 36, 255});
       fillRect(c, ox + 8, 20, 8, 2, l.wall);
@@ -96,11 +96,11 @@ void drawFacility(Canvas& c, int ox, int kind, int f, const FacilityLook& l, boo
 
 void drawRuin(Canvas& c, int ox, int oy, const FacilityLook& l, uint32_t seed) {
   AssetRandom rnd(seed);
-  fillRect(c, ox + 2, oy + 2, 20, 20, shadeRgba(l.pad, 0.5f));
+  fillRect(c, ox + 2, oy + 2, 20, 20, scaledColour(l.pad, 0.5f));
   fillCircle(c, ox + 12, oy + 12, 8, {40, 32, 28, 255});
   for (int i = 0; i < 7; ++i) {
     int x = 3 + rnd.below(16), y = 3 + rnd.below(16);
-    fillRect(c, ox + x, oy + y, 2 + rnd.below(3), 2 + rnd.below(3), shadeRgba(l.wall, 0.5f + rnd.unit() * 0.3f));
+    fillRect(c, ox + x, oy + y, 2 + rnd.below(3), 2 + rnd.below(3), scaledColour(l.wall, 0.5f + rnd.unit() * 0.3f));
   }
   for (int i = 0; i < 3; ++i)
     drawLine(c, ox + 12, oy + 12, ox + 12 + rnd.unit() * 20 - 10, oy + 12 + rnd.unit() * 20 - 10, 1, {20, 16, 14, 255});
@@ -116,7 +116,8 @@ void drawIseki(Canvas& c, int ox, int oy, int variant, int f, bool ruined) {
   fillRect(c, ox + 1, oy + 1, 22, 22, {90, 110, 70, 255});
   switch (variant) {
     case 0:  // a stepped pyramid
-      for (int s = 0; s < 4; ++s) block(c, ox + 3 + s * 2, oy + 3 + s * 2, 18 - s * 4, 18 - s * 4, shadeRgba(stone, 0.8f + s * 0.08f));
+      for (int s = 0; s < 4; ++s)
+        block(c, ox + 3 + s * 2, oy + 3 + s * 2, 18 - s * 4, 18 - s * 4, scaledColour(stone, 0.8f + s * 0.08f));
       break;
     case 1:  // a ring of standing stones
       for (int i = 0; i < 8; ++i) {
@@ -126,7 +127,7 @@ void drawIseki(Canvas& c, int ox, int oy, int variant, int f, bool ruined) {
       fillCircle(c, ox + 12, oy + 12, 3, stone);
       break;
     case 2:  // a pillared temple
-      block(c, ox + 3, oy + 5, 18, 14, shadeRgba(stone, 0.85f));
+      block(c, ox + 3, oy + 5, 18, 14, scaledColour(stone, 0.85f));
       for (int i = 0; i < 4; ++i) block(c, ox + 4 + i * 5, oy + 3, 2, 18, stone);
       break;
     default:  // a great head statue
@@ -140,7 +141,7 @@ void drawIseki(Canvas& c, int ox, int oy, int variant, int f, bool ruined) {
     for (int i = 0; i < 5; ++i) {
       int x = 2 + rnd.below(18), y = 2 + rnd.below(18);
       fillRect(c, ox + x, oy + y, 3, 2, {90, 110, 70, 255});
-      fillRect(c, ox + x + 1, oy + y + 3, 2, 2, shadeRgba(stone, 0.7f));
+      fillRect(c, ox + x + 1, oy + y + 3, 2, 2, scaledColour(stone, 0.7f));
     }
   // Runes.
   fillRect(c, ox + 11, oy + 6, 2, 5, glow);
@@ -163,7 +164,7 @@ void paintIsekiSheet(Canvas& c, int variant) {
                                 {90, 255, 220, 255}};
     pad(c, 0, 0, stone);
     block(c, 4, 4, 16, 16, stone.roof);
-    for (int i = 0; i < 3; ++i) fillRect(c, 5, 7 + i * 5, 14, 1, shadeRgba(stone.roof, 0.7f));
+    for (int i = 0; i < 3; ++i) fillRect(c, 5, 7 + i * 5, 14, 1, scaledColour(stone.roof, 0.7f));
     fillRect(c, 10, 15, 4, 5, {30, 28, 24, 255});
     drawRuin(c, 0, 24, stone, 4890);
     return;
@@ -198,10 +199,10 @@ void paintGohreath(Canvas& c, int) {
   auto shell = [&](int ox, int oy, Rgba col) {
     fillEllipse(c, ox + 13, oy + 13, 10, 9, {0, 0, 0, 90});
     fillEllipse(c, ox + 12, oy + 12, 10, 9, col);
-    fillEllipse(c, ox + 9, oy + 8, 4, 3, shadeRgba(col, 1.4f));
+    fillEllipse(c, ox + 9, oy + 8, 4, 3, scaledColour(col, 1.4f));
     for (int i = 0; i < 6; ++i) {
       float a = i * kPi / 3;
-      fillCircle(c, ox + 12 + 9 * std::cos(a), oy + 12 + 8 * std::sin(a), 1.3f, shadeRgba(col, 0.6f));
+      fillCircle(c, ox + 12 + 9 * std::cos(a), oy + 12 + 8 * std::sin(a), 1.3f, scaledColour(col, 0.6f));
     }
   };
   const Rgba body = {120, 60, 40, 255};
@@ -212,7 +213,7 @@ void paintGohreath(Canvas& c, int) {
   shell(24, 0, body);
   fillRect(c, 24 + 7, 12, 10, 1, {40, 10, 10, 255});
   drawRuin(c, 0, 24, {{90, 70, 60, 255}, body, body, body, body}, 4900);
-  shell(24, 24, shadeRgba(body, 0.8f));
+  shell(24, 24, scaledColour(body, 0.8f));
   drawLine(c, 24 + 7, 12 + 24, 24 + 17, 12 + 24, 1.5f, {40, 10, 10, 255});
   drawLine(c, 24 + 9, 14 + 24, 24 + 15, 14 + 24, 1, {70, 30, 20, 255});
 }

@@ -2,12 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene_paint.h"
+#include "paint.h"
 #include "scene_painters.h"
 
 namespace {
-
-const float kPi = 3.14159265f;
 
 // The backdrops are cell grids that the field background tiles, so each is one small picture that
 // repeats: 96 x 96 for the quad sets, 96 x 144 for the 48-pixel animated sets, 48 x 72 for the
@@ -65,7 +63,7 @@ void paintWater(RepeatingPicture& p, const WaterLook& look, uint32_t seed) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float n = waterGrain(p, x, y, cell, seed);
-      p.c.at(x, y) = mixRgba(look.deep, look.light, 0.32f + look.grain * (n - 0.5f));
+      p.c.at(x, y) = mixColour(look.deep, look.light, 0.32f + look.grain * (n - 0.5f));
     }
   AssetRandom rnd(seed * 7 + 1);
   // Glints on wave crests, and as many faint troughs, each a short bent stroke.
@@ -75,7 +73,7 @@ void paintWater(RepeatingPicture& p, const WaterLook& look, uint32_t seed) {
     scatter(rnd, i, look.glints, w, h, x, y);
     float len = 2.5f + rnd.unit() * 4.5f, bend = (rnd.unit() - 0.3f) * 1.4f;
     int alpha = int(look.glintAlpha * (0.45f + 0.55f * rnd.unit()));
-    Rgba colour = trough ? withAlpha(shadeRgba(look.deep, 0.6f), alpha / 2) : withAlpha({226, 240, 252, 255}, alpha);
+    Rgba colour = trough ? withAlpha(scaledColour(look.deep, 0.6f), alpha / 2) : withAlpha({226, 240, 252, 255}, alpha);
     p.stamp(x, y, [&](Canvas& c, float sx, float sy) {
       drawLine(c, sx, sy, sx + len * 0.5f, sy - bend, 1.0f, colour);
       drawLine(c, sx + len * 0.5f, sy - bend, sx + len, sy, 1.0f, colour);
@@ -149,8 +147,8 @@ Canvas ruinCanopy() {
     for (int x = 0; x < 96; ++x) {
       float n = tileFbm(float(x), float(y), 96, 96, 24, 4, 23);
       float crowns = tileNoise(float(x), float(y), 96, 96, 6, 29);
-      Rgba col = mixRgba({18, 46, 22, 255}, {60, 104, 40, 255}, n);
-      c.at(x, y) = mixRgba(col, {96, 140, 58, 255}, smoothStep(0.6f, 0.95f, crowns) * 0.6f);
+      Rgba col = mixColour({18, 46, 22, 255}, {60, 104, 40, 255}, n);
+      c.at(x, y) = mixColour(col, {96, 140, 58, 255}, smoothStep(0.6f, 0.95f, crowns) * 0.6f);
     }
   return c;
 }
@@ -221,20 +219,21 @@ const Canvas& backdropPicture(BackdropPicture which) {
 Rgba otherworldPixel(int image, int x, int y) {
   bool boss = image >= 2;
   float n = tileFbm(float(x), float(y), 48, 48, 24, 4, boss ? 41 : 37);
-  Rgba base = boss ? mixRgba({30, 4, 10, 255}, {90, 16, 30, 255}, n) : mixRgba({16, 6, 40, 255}, {60, 24, 96, 255}, n);
+  Rgba base =
+      boss ? mixColour({30, 4, 10, 255}, {90, 16, 30, 255}, n) : mixColour({16, 6, 40, 255}, {60, 24, 96, 255}, n);
   // Veins along the noise's level lines.
   float vein = std::fabs(tileNoise(float(x), float(y), 48, 48, 12, boss ? 43 : 39) - 0.5f);
   Rgba glow = boss ? Rgba{255, 90, 60, 255} : Rgba{80, 230, 255, 255};
-  base = mixRgba(base, glow, (1 - smoothStep(0.0f, 0.05f, vein)) * 0.55f);
+  base = mixColour(base, glow, (1 - smoothStep(0.0f, 0.05f, vein)) * 0.55f);
   // The motif: a ring (images 0 and 2) or a starburst (1 and 3) in the middle.
   float dx = x + 0.5f - 24, dy = y + 0.5f - 24, d = std::sqrt(dx * dx + dy * dy);
   if (image % 2 == 0) {
     float ring = 1 - smoothStep(0.0f, 1.5f, std::fabs(d - 12));
-    base = mixRgba(base, glow, ring * 0.5f);
+    base = mixColour(base, glow, ring * 0.5f);
   } else {
     float ang = std::atan2(dy, dx);
     float ray = std::pow(std::fabs(std::cos(ang * 3)), 16.0f) * (1 - smoothStep(4, 16, d));
-    base = mixRgba(base, {255, 255, 255, 255}, ray * 0.45f);
+    base = mixColour(base, {255, 255, 255, 255}, ray * 0.45f);
   }
   return base;
 }
@@ -252,7 +251,7 @@ void paintBackQuad(Canvas& c, int param) {
     return;
   }
   static const BackdropPicture kQuadPicture[7] = {SEA_A, CLOUDS_SENKAN, RUIN_CANOPY, SEA_A, SEA_A, LAKE_B, MIST_SENKAN_B};
-  c = cropCanvas(backdropPicture(kQuadPicture[set]), ox, oy, 48, 48);
+  c = cropped(backdropPicture(kQuadPicture[set]), ox, oy, 48, 48);
 }
 
 // The six images of an animated set are the picture's quarters two across and three down.
@@ -260,13 +259,13 @@ void paintBackAnim(Canvas& c, int param) {
   static const BackdropPicture kAnimPicture[3] = {DARK_SEA_CD, HIGH_WISPS, SMOKE_SENKAN_C};
   int set = param / 6, image = param % 6;
   int q = set == 1 ? 24 : 48;
-  c = cropCanvas(backdropPicture(kAnimPicture[set]), (image % 2) * q, (image / 2) * q, q, q);
+  c = cropped(backdropPicture(kAnimPicture[set]), (image % 2) * q, (image / 2) * q, q, q);
 }
 
 // Image i of an area's four is the stretch 24 i .. 24 i + 23 of the first tile row of its sea.
 void paintBackC(Canvas& c, int index) {
   int area = index / 4, image = index % 4;
-  c = cropCanvas(backdropPicture(BackdropPicture(SENKAN_SEA_A + area)), image * 24, 0, 24, 24);
+  c = cropped(backdropPicture(BackdropPicture(SENKAN_SEA_A + area)), image * 24, 0, 24, 24);
 }
 
 // The sea overlay: one 2496 x 1536 picture of wave crests and glints on transparent pixels, cut into panels.
@@ -311,7 +310,7 @@ static const Canvas& seaPicture() {
 
 void paintSeaPanel(Canvas& c, int panel) {
   int row = panel / 4, col = panel % 4;
-  c = cropCanvas(seaPicture(), col * 624, row * 192, 624, 192);
+  c = cropped(seaPicture(), col * 624, row * 192, 624, 192);
 }
 
 void paintRainRipples(Canvas& c, int pool) {
@@ -351,7 +350,7 @@ static const Canvas& skyAPicture() {
 
 void paintSkyA(Canvas& c, int piece) {
   static const int kX[4] = {300, 450, 0, 150}, kY[4] = {0, 0, 185, 185};
-  c = cropCanvas(skyAPicture(), kX[piece], kY[piece], 150, 185);
+  c = cropped(skyAPicture(), kX[piece], kY[piece], 150, 185);
 }
 
 void paintSkyB(Canvas& c, int layer) {
@@ -403,7 +402,8 @@ void paintPetal(Canvas& c, int param) {
     // A curled petal seen edge-on: a crescent with its fold.
     fillEllipse(shape, m, m, s * 0.4f, s * 0.22f, kFill[set]);
     fillEllipse(shape, m + s * 0.06f, m - s * 0.07f, s * 0.32f, s * 0.14f, kEdge[set]);
-    fillEllipse(shape, m + s * 0.1f, m - s * 0.11f, s * 0.26f, s * 0.08f, mixRgba(kFill[set], {255, 255, 255, 255}, 0.4f));
+    fillEllipse(shape, m + s * 0.1f, m - s * 0.11f, s * 0.26f, s * 0.08f,
+                mixColour(kFill[set], {255, 255, 255, 255}, 0.4f));
   }
   c = rotated(shape, float(20 + kind * 35 + set * 10));
 }

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "scene_paint.h"
+#include "paint.h"
 #include "scene_painters.h"
 
 namespace {
-
-const float kPi = 3.14159265f;
 
 // The scroll is drawn over the menus, so it is a faint lattice on transparent pixels; its 50-px period
 // divides both the 1200 x 750 picture and the 700-px pitch of its copies.
@@ -41,7 +39,7 @@ const float kMoonX = 548, kMoonY = 226, kMoonR = 19;
 void drawNightSky(Canvas& p) {
   for (int y = 0; y < kHorizonY; ++y) {
     float t = y / float(kHorizonY);
-    Rgba c = mixRgba({5, 7, 26, 255}, {52, 22, 68, 255}, t * t * t);
+    Rgba c = mixColour({5, 7, 26, 255}, {52, 22, 68, 255}, t * t * t);
     for (int x = 0; x < 600; ++x) p.at(x, y) = c;
   }
   // Stars: many faint, a few brighter; every one a single pixel, so no text cell is lit by them.
@@ -97,10 +95,10 @@ void drawNightSea(Canvas& p) {
   for (int y = kHorizonY; y < 375; ++y) {
     float t = (y - kHorizonY) / float(375 - kHorizonY);
     for (int x = 0; x < 600; ++x) {
-      Rgba c = mixRgba({22, 24, 56, 255}, {5, 8, 24, 255}, std::sqrt(t));
+      Rgba c = mixColour({22, 24, 56, 255}, {5, 8, 24, 255}, std::sqrt(t));
       // Long low swells, barely lighter on their crests.
       float swell = std::sin(x * 0.05f / (1 + 3 * t) + y * 0.9f + 2 * std::sin(x * 0.013f + y * 0.2f));
-      c = mixRgba(c, {40, 46, 90, 255}, std::max(0.0f, swell) * 0.25f * (1 - t));
+      c = mixColour(c, {40, 46, 90, 255}, std::max(0.0f, swell) * 0.25f * (1 - t));
       p.at(x, y) = c;
     }
   }
@@ -164,7 +162,7 @@ const Canvas& resultPicture() {
   for (int y = 0; y < 375; ++y)
     for (int x = 0; x < 300; ++x) {
       float t = y / 375.0f;
-      p.at(x, y) = withAlpha(mixRgba({16, 24, 60, 255}, {40, 14, 50, 255}, t), 150 + int(40 * std::sin(t * kPi)));
+      p.at(x, y) = withAlpha(mixColour({16, 24, 60, 255}, {40, 14, 50, 255}, t), 150 + int(40 * std::sin(t * kPi)));
     }
   // A faint frame: the screens' lines run across the panel's edges and rules.
   strokeRect(p, 4, 4, 292, 367, {238, 180, 64, 70});
@@ -265,7 +263,7 @@ void drawSetUpIllustration(Canvas& c, int slot) {
 void drawNode(Canvas& c, int ox, Rgba rim, Rgba face) {
   fillCircle(c, ox + 12, 12, 9, rim);
   fillCircle(c, ox + 12, 12, 7, face);
-  fillCircle(c, ox + 10, 10, 2, mixRgba(face, {255, 255, 255, 255}, 0.6f));
+  fillCircle(c, ox + 10, 10, 2, mixColour(face, {255, 255, 255, 255}, 0.6f));
 }
 
 void drawPath(Canvas& c, int ox, bool n, bool e, bool s, bool w) {
@@ -280,14 +278,16 @@ void drawPath(Canvas& c, int ox, bool n, bool e, bool s, bool w) {
 
 }  // namespace
 
-void paintScrollPanel(Canvas& c, int panel) { c = cropCanvas(scrollPicture(), (panel % 4) * 300, (panel / 4) * 375, 300, 375); }
+void paintScrollPanel(Canvas& c, int panel) {
+  c = cropped(scrollPicture(), (panel % 4) * 300, (panel / 4) * 375, 300, 375);
+}
 
-void paintTitleHalf(Canvas& c, int half) { c = cropCanvas(titlePicture(), half * 300, 0, 300, 375); }
+void paintTitleHalf(Canvas& c, int half) { c = cropped(titlePicture(), half * 300, 0, 300, 375); }
 
 void paintSetUpPicture(Canvas& c, int slot) {
   for (int y = kBoxY; y < kBoxY + kBoxH; ++y)
     for (int x = kBoxX; x < kBoxX + kBoxW; ++x)
-      c.at(x, y) = withAlpha(mixRgba({10, 16, 44, 255}, {30, 10, 40, 255}, float(y - kBoxY) / kBoxH), 200);
+      c.at(x, y) = withAlpha(mixColour({10, 16, 44, 255}, {30, 10, 40, 255}, float(y - kBoxY) / kBoxH), 200);
   strokeRect(c, kBoxX, kBoxY, kBoxW, kBoxH, {238, 180, 64, 255});
   strokeRect(c, kBoxX + 2, kBoxY + 2, kBoxW - 4, kBoxH - 4, {238, 180, 64, 100});
   // Slot number pips in the corner.
@@ -295,7 +295,7 @@ void paintSetUpPicture(Canvas& c, int slot) {
   drawSetUpIllustration(c, slot);
 }
 
-void paintResultPiece(Canvas& c, int piece) { c = cropCanvas(resultPicture(), piece * 75, 0, 75, 375); }
+void paintResultPiece(Canvas& c, int piece) { c = cropped(resultPicture(), piece * 75, 0, 75, 375); }
 
 void paintMissionChips(Canvas& c, int) {
   drawNode(c, 0, {60, 60, 80, 255}, {26, 26, 40, 255});           // hidden

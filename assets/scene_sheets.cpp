@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "canvas.h"
+#include "chip_layout.h"
+#include "data_files.h"
 #include "generator.h"
 #include "scene_painters.h"
 
@@ -17,6 +19,8 @@ struct SceneFamily {
   ScenePainter paint;
   int paramBase;
 };
+
+const int kChipHeight = MAP_CHIP_SIZE;
 
 const SceneFamily kSceneFamilies[] = {
     // Menu pictures.
@@ -37,44 +41,51 @@ const SceneFamily kSceneFamilies[] = {
     {"ImgBack", "H0 H1 H2 H3", 48, 48, paintBackQuad, 20},
     {"ImgBack", "H4 H5 H6 H7", 48, 48, paintBackQuad, 24},
     // Sea overlay panels, row by row, and rain and sky.
-    {"ImgSea", "A1 A2 A3 A4 B1 B2 B3 B4 C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 F1 F2 F3 F4 G1 G2 G3 G4 H1 H2 H3 H4",
-     624, 192, paintSeaPanel, 0},
+    {"ImgSea", "A1 A2 A3 A4 B1 B2 B3 B4 C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 F1 F2 F3 F4 G1 G2 G3 G4 H1 H2 H3 H4", 624,
+     192, paintSeaPanel, 0},
     {"ImgRain", "A B", 950, 190, paintRainRipples, 0},
     {"ImgSky", "AA1 AA2 AB1 AB2", 150, 185, paintSkyA, 0},
     {"ImgSky", "B1 B2 B3", 300, 100, paintSkyB, 0},
     // Petals by set, kind and size (42, 32 and 21 px squares).
-    {"ImgHana", "Aa0 Aa1 Aa2 Ab0 Ab1 Ab2 Ac0 Ac1 Ac2 Ba0 Ba1 Ba2 Bb0 Bb1 Bb2 Bc0 Bc1 Bc2 Ca0 Ca1 Ca2 Cb0 Cb1 Cb2 Cc0 Cc1 Cc2",
-     0, 0, paintPetal, 0},
+    {"ImgHana",
+     "Aa0 Aa1 Aa2 Ab0 Ab1 Ab2 Ac0 Ac1 Ac2 Ba0 Ba1 Ba2 Bb0 Bb1 Bb2 Bc0 Bc1 Bc2 Ca0 Ca1 Ca2 Cb0 Cb1 Cb2 Cc0 Cc1 Cc2", 0,
+     0, paintPetal, 0},
     {"Img", "Fubuki", 12, 12, paintFubuki, 0},
     // Campaign map and rebuild works.
     {"Img", "MissionChip", 144, 48, paintMissionChips, 0},
     {"ImgMap", "Kouzi", 96, 24, paintKouzi, 0},
-    // Terrain sets (set * 4 + sheet), 15, 15, 9 and 15 chips; the storm set's second sheet has 10.
-    {"ImgMapBonchi", "0 1", 360, 24, paintTerrainSheet, 0},
-    {"ImgMapBonchi", "2", 216, 24, paintTerrainSheet, 2},
-    {"ImgMapBonchi", "3", 360, 24, paintTerrainSheet, 3},
-    {"ImgMapSangaku", "0 1", 360, 24, paintTerrainSheet, 4},
-    {"ImgMapSangaku", "2", 216, 24, paintTerrainSheet, 6},
-    {"ImgMapSangaku", "3", 360, 24, paintTerrainSheet, 7},
-    {"ImgMapMetal", "0 1", 360, 24, paintTerrainSheet, 8},
-    {"ImgMapMetal", "2", 216, 24, paintTerrainSheet, 10},
-    {"ImgMapMetal", "3", 360, 24, paintTerrainSheet, 11},
-    {"ImgMapLine", "0", 360, 24, paintTerrainSheet, 12},
-    {"ImgMapLine", "1", 240, 24, paintTerrainSheet, 13},
-    {"ImgMapLine", "2", 216, 24, paintTerrainSheet, 14},
-    {"ImgMapLine", "3", 360, 24, paintTerrainSheet, 15},
-    {"ImgMapIzigen", "0 1", 360, 24, paintTerrainSheet, 16},
-    {"ImgMapIzigen", "2", 216, 24, paintTerrainSheet, 18},
-    {"ImgMapIzigen", "3", 360, 24, paintTerrainSheet, 19},
-    {"ImgMapIseki", "0 1", 360, 24, paintTerrainSheet, 20},
-    {"ImgMapIseki", "2", 216, 24, paintTerrainSheet, 22},
-    {"ImgMapIseki", "3", 360, 24, paintTerrainSheet, 23},
-    // Decoration chips.
-    {"ImgMapToshi", "A0 A1 B0 B1 C0 C1", 216, 24, paintTownSheet, 0},
-    {"ImgMapLoad", "A0 A1 B0 B1 C0 C1", 216, 24, paintRoadSheet, 0},
-    {"ImgMapTizyoue", "0 1 2 3", 144, 24, paintGroundSheet, 0},
-    {"ImgMapHana", "0", 216, 24, paintFlowerSheet, 0},
-    {"ImgMap", "Honkyoti", 216, 24, paintHonkyotiSheet, 0},
+    // Terrain sets (set * 4 + sheet): coast, features, mountains and rivers; the storm set (Line) has
+    // only the shared features.
+    {"ImgMapBonchi", "0", chipsWide(COAST_CHIPS), kChipHeight, paintTerrainSheet, 0},
+    {"ImgMapBonchi", "1", chipsWide(FEATURE_CHIPS), kChipHeight, paintTerrainSheet, 1},
+    {"ImgMapBonchi", "2", chipsWide(MOUNTAIN_CHIPS), kChipHeight, paintTerrainSheet, 2},
+    {"ImgMapBonchi", "3", chipsWide(RIVER_CHIPS), kChipHeight, paintTerrainSheet, 3},
+    {"ImgMapSangaku", "0", chipsWide(COAST_CHIPS), kChipHeight, paintTerrainSheet, 4},
+    {"ImgMapSangaku", "1", chipsWide(FEATURE_CHIPS), kChipHeight, paintTerrainSheet, 5},
+    {"ImgMapSangaku", "2", chipsWide(MOUNTAIN_CHIPS), kChipHeight, paintTerrainSheet, 6},
+    {"ImgMapSangaku", "3", chipsWide(RIVER_CHIPS), kChipHeight, paintTerrainSheet, 7},
+    {"ImgMapMetal", "0", chipsWide(COAST_CHIPS), kChipHeight, paintTerrainSheet, 8},
+    {"ImgMapMetal", "1", chipsWide(FEATURE_CHIPS), kChipHeight, paintTerrainSheet, 9},
+    {"ImgMapMetal", "2", chipsWide(MOUNTAIN_CHIPS), kChipHeight, paintTerrainSheet, 10},
+    {"ImgMapMetal", "3", chipsWide(RIVER_CHIPS), kChipHeight, paintTerrainSheet, 11},
+    {"ImgMapLine", "0", chipsWide(COAST_CHIPS), kChipHeight, paintTerrainSheet, 12},
+    {"ImgMapLine", "1", chipsWide(FEATURE_SHARED_CHIPS), kChipHeight, paintTerrainSheet, 13},
+    {"ImgMapLine", "2", chipsWide(MOUNTAIN_CHIPS), kChipHeight, paintTerrainSheet, 14},
+    {"ImgMapLine", "3", chipsWide(RIVER_CHIPS), kChipHeight, paintTerrainSheet, 15},
+    {"ImgMapIzigen", "0", chipsWide(COAST_CHIPS), kChipHeight, paintTerrainSheet, 16},
+    {"ImgMapIzigen", "1", chipsWide(FEATURE_CHIPS), kChipHeight, paintTerrainSheet, 17},
+    {"ImgMapIzigen", "2", chipsWide(MOUNTAIN_CHIPS), kChipHeight, paintTerrainSheet, 18},
+    {"ImgMapIzigen", "3", chipsWide(RIVER_CHIPS), kChipHeight, paintTerrainSheet, 19},
+    {"ImgMapIseki", "0", chipsWide(COAST_CHIPS), kChipHeight, paintTerrainSheet, 20},
+    {"ImgMapIseki", "1", chipsWide(FEATURE_CHIPS), kChipHeight, paintTerrainSheet, 21},
+    {"ImgMapIseki", "2", chipsWide(MOUNTAIN_CHIPS), kChipHeight, paintTerrainSheet, 22},
+    {"ImgMapIseki", "3", chipsWide(RIVER_CHIPS), kChipHeight, paintTerrainSheet, 23},
+    // Decoration chips, two sheets a style of towns and roads.
+    {"ImgMapToshi", "A0 A1 B0 B1 C0 C1", chipsWide(TOWN_CHIPS / 2), kChipHeight, paintTownSheet, 0},
+    {"ImgMapLoad", "A0 A1 B0 B1 C0 C1", chipsWide(ROAD_CHIPS / 2), kChipHeight, paintRoadSheet, 0},
+    {"ImgMapTizyoue", "0 1 2 3", chipsWide(GROUND_CHIPS / 4), kChipHeight, paintGroundSheet, 0},
+    {"ImgMapHana", "0", chipsWide(FLOWER_CHIPS), kChipHeight, paintFlowerSheet, 0},
+    {"ImgMap", "Honkyoti", chipsWide(HONKYOTI_CHIPS), kChipHeight, paintHonkyotiSheet, 0},
     // Facilities: looks A and B have a ruin column, look C reuses its first frame.
     {"ImgMapTarget", "A0 A1 A2 A3 A4 B0 B1 B2 B3 B4", 216, 24, paintFacilitySheet, 0},
     {"ImgMapTarget", "C0 C1 C2 C3 C4", 192, 24, paintFacilitySheet, 10},
@@ -96,10 +107,7 @@ bool generateSceneSheets(const std::string& dataDir) {
       Canvas c(f.width, f.height);
       f.paint(c, f.paramBase + i);
       std::string path = dataDir + "/" + f.prefix + name + ".dat";
-      if (c.width <= 0 || c.height <= 0 || !savePng(c, path)) {
-        std::fprintf(stderr, "velmoranth_assetgen: cannot write %s\n", path.c_str());
-        ok = false;
-      }
+      ok = writeDataPng(c, path) && ok;
     }
   }
   return ok;

@@ -3,9 +3,11 @@
 #include "audio_synth.h"
 #include "audio_voice.h"
 #include "generator.h"
+#include "shell/sound_bank.h"
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -22,7 +24,7 @@ struct VoiceLine {
 const char* const EN = "en-us";
 const char* const JA = "ja";
 
-const VoiceLine voiceLines[32] = {
+const VoiceLine voiceLines[] = {
     {{{"are you ready?", EN}}, 1.5f},
     {{{"モエロ タイヨー", JA}}, 0},  // MOERO TAIYOH
     {{{"bye bye", EN}}, 0.75f},
@@ -56,6 +58,7 @@ const VoiceLine voiceLines[32] = {
     {{{"シセツ フッカツ", JA}}, 0},                      // SHISETSU FUKKATSU
     {{{"energy source", EN}}, 0},
 };
+static_assert(std::size(voiceLines) == VOICE_COUNT, "a caption for every voice the game plays");
 
 // Every chunk is levelled by its loudest tenth of a second, each kind to its own level: the one-shot
 // effects, the voices just under them (speech peaks far above its mean), the loops that run on under
@@ -158,7 +161,7 @@ Samples myBomb() {
   for (size_t i = 0; i < s.size(); ++i) {
     float u = float(i) / float(s.size());
     f.run(n.next(), 600.0f + 2400.0f * u, 2.0f);
-    s[i] += 0.6f * f.band * std::sin(AUDIO_PI * u);
+    s[i] += 0.6f * f.band * std::sin(kPi * u);
   }
   return s;
 }
@@ -332,6 +335,7 @@ const EffectFile effectFiles[] = {
     {"switch1", switchConfirm, MENU_SOUND},
     {"switch2", switchCancel, MENU_SOUND},
 };
+static_assert(std::size(effectFiles) == SE_COUNT + SWITCH_COUNT, "every effect and menu sound the game plays");
 
 bool writeEffect(const std::string& dataDir, const EffectFile& e) {
   Samples s = e.make();
@@ -345,13 +349,12 @@ bool writeEffect(const std::string& dataDir, const EffectFile& e) {
 }  // namespace
 
 bool generateSounds(const std::string& dataDir) {
-  bool voicesOk = runJobs(32, [&](int i) {
+  bool voicesOk = runJobs(VOICE_COUNT, [&](int i) {
     std::vector<float> s;
     char name[16];
     std::snprintf(name, sizeof name, "/Vo%02d.dat", i);
     return makeVoice(voiceLines[i], s) && writeWav16(dataDir + name, s);
   });
-  const int effectCount = int(sizeof effectFiles / sizeof effectFiles[0]);
-  bool effectsOk = runJobs(effectCount, [&](int i) { return writeEffect(dataDir, effectFiles[i]); });
+  bool effectsOk = runJobs(int(std::size(effectFiles)), [&](int i) { return writeEffect(dataDir, effectFiles[i]); });
   return voicesOk && effectsOk;
 }

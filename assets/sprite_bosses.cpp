@@ -7,7 +7,6 @@
 #include "sprite_families.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 struct CarrierLook {
   Rgba hull, dark, trim, energy;
@@ -102,10 +101,10 @@ const Canvas& kameHull(int look) {  // 0..7 closed to open, 8 destroyed, 9 burnt
     p.star(sx, sy, 9.6f, 8.3f, 6, 0, shade(shell, 1.15f));
     if (open > 0) {
       p.rect(sx - 6, sy - 1.2f - 3.2f * open, 12, 2.4f + 6.4f * open, hex(0x200c08));
-      if (!wreck) p.glow(sx, sy, 4 + 5 * open, withAlpha(glowC, 0.4f + 0.6f * open));
+      if (!wreck) p.glow(sx, sy, 4 + 5 * open, alphaScaled(glowC, 0.4f + 0.6f * open));
     }
   }
-  p.line(20, 36, 116, 36, 1.0f, withAlpha(rim, 0.6f));
+  p.line(20, 36, 116, 36, 1.0f, alphaScaled(rim, 0.6f));
   if (wreck) {
     AssetRandom rnd(look * 31u + 5u);
     for (int k = 0; k < 9; ++k) {  // cracks and scorch marks
@@ -141,7 +140,7 @@ void kameSmallPart(Canvas& sheet, int variant) {
         p.rect(0.6f, 0.6f, 4.8f, 4.8f, broken ? hex(0x2a2420) : hex(0x5a8a5a));
         if (!broken) {
           p.rect(3 - 2.4f * t, 1, 4.8f * t, 4, hex(0x200c08));
-          p.glow(3, 3, 1 + 2.5f * t, withAlpha(hex(0xff5020), t));
+          p.glow(3, 3, 1 + 2.5f * t, alphaScaled(hex(0xff5020), t));
         }
       } else if (variant == 8) {  // launch bays: lights run along the slot
         p.rect(0, 0, 48, 3, hex(0x1e2a22));
@@ -151,8 +150,8 @@ void kameSmallPart(Canvas& sheet, int variant) {
         }
       } else {  // engine glow, four brightness steps
         float b = (i + 1) / 4.0f;
-        p.glow(24, 24, 12 + 10 * b, withAlpha(hex(0x40c0ff), 0.35f + 0.5f * b), 1.3f);
-        p.glow(24, 24, 6 + 5 * b, withAlpha(hex(0xe8ffff), 0.5f + 0.5f * b), 1.5f);
+        p.glow(24, 24, 12 + 10 * b, alphaScaled(hex(0x40c0ff), 0.35f + 0.5f * b), 1.3f);
+        p.glow(24, 24, 6 + 5 * b, alphaScaled(hex(0xe8ffff), 0.5f + 0.5f * b), 1.5f);
       }
       Canvas cell = downsampled(hi, S);
       int x = variant == 8 || variant == 9 ? 0 : i * cw, y = variant == 8 || variant == 9 ? i * ch : r * ch;
@@ -194,22 +193,22 @@ const Canvas& lasFace(int frame, bool fallen) {
     p.poly({ex - 46, 128.0f, ex + 46, 128.0f + side * 0.0f, ex + side * 40, 112, ex - side * 40, 116}, dark);  // brow
     p.ellipse(ex, 168, 42, 24, dark);
     p.ellipse(ex, 168, 38, 20 * (0.35f + 0.65f * t), hex(0x120a1c));
-    p.glow(ex, 168, 30 + 14 * t, withAlpha(glowC, 0.4f + 0.6f * t));
-    p.ellipse(ex, 168, 10 + 6 * t, 8 + 6 * t, withAlpha(hex(0xffffff), 0.5f + 0.5f * t));
-    p.line(ex + side * 20, 200, ex + side * 50, 300, 6, withAlpha(dark, 0.6f));  // cheek lines
+    p.glow(ex, 168, 30 + 14 * t, alphaScaled(glowC, 0.4f + 0.6f * t));
+    p.ellipse(ex, 168, 10 + 6 * t, 8 + 6 * t, alphaScaled(hex(0xffffff), 0.5f + 0.5f * t));
+    p.line(ex + side * 20, 200, ex + side * 50, 300, 6, alphaScaled(dark, 0.6f));  // cheek lines
   }
   p.poly({216, 190, 190, 262, 242, 262}, shade(skin, 1.2f));
-  p.glow(216, 216, 34, withAlpha(glowC, 0.5f + 0.5f * t));  // the core jewel at the centre
+  p.glow(216, 216, 34, alphaScaled(glowC, 0.5f + 0.5f * t));  // the core jewel at the centre
   p.star(216, 216, 20, 12, 4, 45 + 11.25f * frame, hex(0xfff0ff));
   float mouth = 10 + 28 * t;
   p.ellipse(216, 318, 72, mouth, dark);
   p.ellipse(216, 318, 64, mouth * 0.8f, hex(0x200818));
-  p.glow(216, 318, 40 + 20 * t, withAlpha(glowC, 0.3f + 0.5f * t));
+  p.glow(216, 318, 40 + 20 * t, alphaScaled(glowC, 0.3f + 0.5f * t));
   for (int k = -3; k <= 3; ++k) p.poly({216.0f + 18 * k - 7, 318 - mouth * 0.8f, 216.0f + 18 * k + 7, 318 - mouth * 0.8f, 216.0f + 18 * k, 318 - mouth * 0.2f}, light);
   // Tile seams, so the face reads as built of plates.
   for (int k = 0; k <= 9; ++k) {
-    p.rect(48 * k - 1, 0, 2, 432, withAlpha(dark, 0.55f));
-    p.rect(0, 48 * k - 1, 432, 2, withAlpha(dark, 0.55f));
+    p.rect(48 * k - 1, 0, 2, 432, alphaScaled(dark, 0.55f));
+    p.rect(0, 48 * k - 1, 432, 2, alphaScaled(dark, 0.55f));
   }
   if (fallen) {  // a fallen tile is dead stone: grey, dim and cracked
     tint(f, hex(0x404048), 0.65f);
@@ -235,7 +234,7 @@ void paintCarrierCore(Pen& p, int col, int row, int variant) {
   p.star(24, 24, 21, 19, 8, 22.5f, L.hull);
   p.circle(24, 24, 15, L.dark);
   p.circle(24, 24, 13.5f, hex(0x101018));
-  p.glow(24, 24, 6 + 12 * t, withAlpha(L.energy, 0.3f + 0.7f * t));
+  p.glow(24, 24, 6 + 12 * t, alphaScaled(L.energy, 0.3f + 0.7f * t));
   for (int k = 0; k < 6; ++k) {  // iris blades slide back as it opens
     float a = (60.0f * k + 90 * t) * kPi / 180.0f, r = 4 + 8 * t;
     p.line(24 + r * std::cos(a), 24 + r * std::sin(a), 24 + 13 * std::cos(a + 0.6f), 24 + 13 * std::sin(a + 0.6f), 3,
@@ -253,7 +252,7 @@ void paintCarrierPlate(Pen& p, int col, int row, int variant) {
   for (int k = 0; k < 3; ++k) {  // vent slats sliding open
     float y = 5 + 5 * k;
     p.rect(6, y, 36, 3.5f, hex(0x181820));
-    p.glow(24, y + 1.75f, 3 + 16 * open, withAlpha(L.energy, open), 2.0f);
+    p.glow(24, y + 1.75f, 3 + 16 * open, alphaScaled(L.energy, open), 2.0f);
     p.rect(6 + 30 * open, y, 36 - 30 * open, 3.5f, shade(L.hull, 0.85f));
   }
   p.rect(1, 2, 4, 20, L.trim);
@@ -279,7 +278,7 @@ void paintCarrierBay(Pen& p, int col, int, int variant) {
   float open = col / 10.0f;
   p.rect(0, 0, 24, 24, L.dark);
   p.rect(2, 2, 20, 20, hex(0x101014));
-  p.glow(12, 12, 4 + 6 * open, withAlpha(L.energy, open));
+  p.glow(12, 12, 4 + 6 * open, alphaScaled(L.energy, open));
   float w = 10 * (1 - open);
   p.rect(2, 2, w, 20, L.hull);  // the doors slide apart
   p.rect(22 - w, 2, w, 20, L.hull);
@@ -319,8 +318,8 @@ void paintCarrierBody(Pen& p, int, int, int) {
   p.rect(6, 44, 180, 8, dark);  // the spine
   for (int k = 0; k < 15; ++k) p.rect(10 + 12 * k, 46.5f, 6, 3, trim);
   for (int k = 0; k < 8; ++k) {  // deck plating
-    p.line(24 + 20 * k, 6, 24 + 20 * k, 42, 1, withAlpha(dark, 0.5f));
-    p.line(24 + 20 * k, 54, 24 + 20 * k, 90, 1, withAlpha(dark, 0.5f));
+    p.line(24 + 20 * k, 6, 24 + 20 * k, 42, 1, alphaScaled(dark, 0.5f));
+    p.line(24 + 20 * k, 54, 24 + 20 * k, 90, 1, alphaScaled(dark, 0.5f));
   }
   p.rect(60, 20, 72, 56, shade(hull, 0.85f));
   p.rect(64, 22, 64, 52, dark);

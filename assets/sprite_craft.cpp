@@ -6,7 +6,6 @@
 #include "sprite_families.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 float rad(float deg) { return deg * kPi / 180.0f; }
 
 // A point at distance d from the cell centre along deg (0 = +x, clockwise on screen).
@@ -75,14 +74,14 @@ void scopeSquare(Canvas& sq, int variant) {
   Pen p(sq, 1);
   float size = float(sq.width), c = size / 2, r = c - 12;
   Rgba colour = variant == 0 ? hex(0xffb030) : variant == 1 ? hex(0x40d8ff) : variant == 2 ? hex(0x60ff70) : hex(0xff4040);
-  p.ring(c, c, r, 6, withAlpha(colour, 0.18f));
-  p.ring(c, c, r - 2.5f, 1.2f, withAlpha(colour, 0.85f));
-  p.ring(c, c, r + 3, 1.0f, withAlpha(colour, 0.55f));
+  p.ring(c, c, r, 6, alphaScaled(colour, 0.18f));
+  p.ring(c, c, r - 2.5f, 1.2f, alphaScaled(colour, 0.85f));
+  p.ring(c, c, r + 3, 1.0f, alphaScaled(colour, 0.55f));
   for (int k = 0; k < 72; ++k) {  // scale ticks, long ones every 15 degrees
     float x0, y0, x1, y1, len = k % 3 == 0 ? 7.0f : 3.0f;
     polar(c, c, k * 5.0f, r - 4, x0, y0);
     polar(c, c, k * 5.0f, r - 4 + len, x1, y1);
-    p.line(x0, y0, x1, y1, k % 3 == 0 ? 1.4f : 1.0f, withAlpha(colour, k % 3 == 0 ? 0.95f : 0.6f));
+    p.line(x0, y0, x1, y1, k % 3 == 0 ? 1.4f : 1.0f, alphaScaled(colour, k % 3 == 0 ? 0.95f : 0.6f));
   }
   if (variant == 3) {  // the lock frame: heavy corner brackets around the craft
     for (int q = 0; q < 4; ++q) {
@@ -141,7 +140,8 @@ const Canvas& flybyPicture() {
   p.poly({205, 238, 330, 290, 392, 290, 374, 250}, hull);
   p.ellipse(300, 150, 180, 46, shade(hull, 1.2f));
   p.ellipse(300, 150, 120, 24, light);
-  for (int k = 0; k < 14; ++k) p.line(110 + 30 * k, 96, 110 + 30 * k, 204, 1.5f, withAlpha(dark, 0.7f));  // panel seams
+  for (int k = 0; k < 14; ++k)
+    p.line(110 + 30 * k, 96, 110 + 30 * k, 204, 1.5f, alphaScaled(dark, 0.7f));  // panel seams
   p.line(60, 150, 560, 150, 2, dark);
   for (int k = 0; k < 18; ++k) {
     p.rect(130 + 22 * k, 112, 8, 4, hex(0xffe080));
@@ -190,7 +190,7 @@ void paintExhaust(Pen& p, int col, int row, int) {
   Rgba c = mixColour(hex(0xffc080), hex(0x9a9aa0), age / 4.0f);
   for (int k = 0; k < 4; ++k) {
     float ox = std::cos(k * 1.9f + col) * r * 0.4f, oy = std::sin(k * 2.3f + col) * r * 0.4f;
-    p.glow(cx + ox, cy + oy, r, withAlpha(c, alpha), 0.9f);
+    p.glow(cx + ox, cy + oy, r, alphaScaled(c, alpha), 0.9f);
   }
 }
 
@@ -207,7 +207,7 @@ void paintLaserSegment(Pen& p, int col, int row, int) {
 void paintLaserMark(Pen& p, int, int, int) {
   Rgba c = hex(0xd070ff);
   p.ring(12, 12, 8, 1.4f, c);
-  p.ring(12, 12, 4, 0.8f, withAlpha(c, 0.6f));
+  p.ring(12, 12, 4, 0.8f, alphaScaled(c, 0.6f));
   for (int k = 0; k < 4; ++k) {
     float x0, y0, x1, y1;
     polar(12, 12, 90.0f * k + 45, 6, x0, y0);
@@ -262,11 +262,11 @@ void paintLockMarker(Pen& p, int col, int row, int) {
       float x0, y0, x1, y1, a = 45.0f * k + 11.25f * col;
       polar(12, 12, a, 9, x0, y0);
       polar(12, 12, a + 22, 9, x1, y1);
-      p.line(x0, y0, x1, y1, 1.1f, withAlpha(c, 0.8f));
+      p.line(x0, y0, x1, y1, 1.1f, alphaScaled(c, 0.8f));
     }
     float x, y;
     polar(12, 12, 45.0f * col - 90, 7.5f, x, y);
-    p.line(12, 12, x, y, 1.0f, withAlpha(c, 0.7f));
+    p.line(12, 12, x, y, 1.0f, alphaScaled(c, 0.7f));
     p.circle(x, y, 1.5f, hex(0xd0ffd0));
   }
 }
@@ -448,7 +448,7 @@ void paintUfo(Pen& p, int col, int, int variant) {
     paste(p.c, rotated(flat, a), 0, 0);
   } else {  // KODAIZIN: an ancient being with a halo
     float bob = std::sin(rad(a)) * 1.0f, pulse = 0.5f + 0.5f * std::cos(rad(a));
-    p.glow(12, 12 + bob, 11, withAlpha(hex(0xffe080), 0.4f + 0.4f * pulse));
+    p.glow(12, 12 + bob, 11, alphaScaled(hex(0xffe080), 0.4f + 0.4f * pulse));
     p.ring(12, 5.5f + bob, 4, 0.8f, hex(0xfff0a0));
     p.circle(12, 6.5f + bob, 2.6f, hex(0xe8c070));
     p.poly({12, 9 + bob, 6, 21 + bob, 18, 21 + bob}, hex(0xd8a040));

@@ -6,7 +6,6 @@
 #include "sprite_families.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // A ragged ball of fire at age t (0 fresh, 1 spent): white-hot core, orange body, smoky rim that
 // takes over as it burns out.
@@ -21,21 +20,21 @@ void fireball(Pen& p, float cx, float cy, float r, float t, float alpha, uint32_
       float heat = (1.0f - d) * (1.2f - t);
       Rgba c = heat > 0.75f ? hex(0xfffbe0) : heat > 0.5f ? hex(0xffd040) : heat > 0.28f ? hex(0xff7a18) : heat > 0.1f ? hex(0xc8301a) : hex(0x5a4a48);
       float a = alpha * std::min(1.0f, (1.0f - d) * 3.0f);
-      blendPixel(p.c, x, y, withAlpha(c, a));
+      blendPixel(p.c, x, y, alphaScaled(c, a));
     }
 }
 
 void sparkle(Pen& p, float x, float y, float r, Rgba c) {
   p.star(x, y, r, r * 0.22f, 4, 0, c);
-  p.glow(x, y, r * 0.8f, withAlpha(c, 0.6f));
+  p.glow(x, y, r * 0.8f, alphaScaled(c, 0.6f));
 }
 
 void smokePuff(Pen& p, float cx, float cy, float r, float alpha, uint32_t seed) {
   for (int k = 0; k < 5; ++k) {
     float a = k * 2 * kPi / 5 + seed, d = r * 0.35f;
-    p.glow(cx + d * std::cos(a), cy + d * std::sin(a), r * 0.75f, withAlpha(hex(0x9a9898), alpha), 0.9f);
+    p.glow(cx + d * std::cos(a), cy + d * std::sin(a), r * 0.75f, alphaScaled(hex(0x9a9898), alpha), 0.9f);
   }
-  p.glow(cx, cy, r * 0.6f, withAlpha(hex(0xc8c4c0), alpha), 1.0f);
+  p.glow(cx, cy, r * 0.6f, alphaScaled(hex(0xc8c4c0), alpha), 1.0f);
 }
 
 void cloud(Pen& p, float size, int pic, bool rainy) {
@@ -45,8 +44,8 @@ void cloud(Pen& p, float size, int pic, bool rainy) {
   for (int k = 0; k < blobs; ++k) {
     float x = c + (rnd.unit() - 0.5f) * size * 0.5f, y = c + (rnd.unit() - 0.5f) * size * 0.3f;
     float r = size * (0.16f + rnd.unit() * 0.14f);
-    p.glow(x, y + r * 0.15f, r, withAlpha(hex(rainy ? 0x6a7078 : 0xa8acb4), 0.35f), 1.2f);
-    p.glow(x, y, r * 0.9f, withAlpha(hex(rainy ? 0xb8c0c8 : 0xf4f6fa), 0.45f), 1.4f);
+    p.glow(x, y + r * 0.15f, r, alphaScaled(hex(rainy ? 0x6a7078 : 0xa8acb4), 0.35f), 1.2f);
+    p.glow(x, y, r * 0.9f, alphaScaled(hex(rainy ? 0xb8c0c8 : 0xf4f6fa), 0.45f), 1.4f);
   }
   if (rainy)
     for (int k = 0; k < 9; ++k) {
@@ -119,8 +118,8 @@ void paintHit(Pen& p, int col, int, int variant) {
       break;
     case 2: {  // UFO touch burst: a cyan ring of energy
       float r = 4 + 18 * t;
-      p.glow(c, c, r + 4, withAlpha(hex(0x60f0ff), 0.5f * (1 - t)));
-      p.ring(c, c, r, 3 * (1 - t) + 1, withAlpha(hex(0xc0ffff), 1 - t * 0.7f));
+      p.glow(c, c, r + 4, alphaScaled(hex(0x60f0ff), 0.5f * (1 - t)));
+      p.ring(c, c, r, 3 * (1 - t) + 1, alphaScaled(hex(0xc0ffff), 1 - t * 0.7f));
       for (int k = 0; k < 6; ++k) {
         float a = k * kPi / 3 + t * 2;
         sparkle(p, c + r * std::cos(a), c + r * std::sin(a), 3 * (1 - t) + 1, hex(0xffffff));
@@ -129,14 +128,14 @@ void paintHit(Pen& p, int col, int, int variant) {
     }
     case 3: {  // the craft is hit: a red and white spiked flash that shrinks
       float r = 20 * (1 - t) + 3;
-      p.glow(c, c, r, withAlpha(hex(0xff3020), 0.8f * (1 - t)));
-      p.star(c, c, r * 0.9f, r * 0.25f, 8, col * 11.0f, withAlpha(hex(0xffe0d0), 1 - t * 0.8f));
+      p.glow(c, c, r, alphaScaled(hex(0xff3020), 0.8f * (1 - t)));
+      p.star(c, c, r * 0.9f, r * 0.25f, 8, col * 11.0f, alphaScaled(hex(0xffe0d0), 1 - t * 0.8f));
       break;
     }
     case 4: {  // item get: a golden ring opening with sparkles
       float r = 3 + 17 * t;
-      p.ring(c, c, r, 2.2f, withAlpha(hex(0xffd040), 1 - t * 0.5f));
-      p.glow(c, c, 8 * (1 - t) + 2, withAlpha(hex(0xfff8c0), 1 - t));
+      p.ring(c, c, r, 2.2f, alphaScaled(hex(0xffd040), 1 - t * 0.5f));
+      p.glow(c, c, 8 * (1 - t) + 2, alphaScaled(hex(0xfff8c0), 1 - t));
       for (int k = 0; k < 4; ++k) {
         float a = k * kPi / 2 + t * kPi;
         sparkle(p, c + r * 0.8f * std::cos(a), c + r * 0.8f * std::sin(a), 4, hex(0xffffe0));
@@ -144,14 +143,14 @@ void paintHit(Pen& p, int col, int, int variant) {
       break;
     }
     case 5:  // craft flash: white-blue light fading
-      p.glow(c, c, 22 - 6 * t, withAlpha(hex(0xd0f0ff), 0.95f * (1 - t)), 1.0f);
-      p.glow(c, c, 10 * (1 - t) + 2, withAlpha(hex(0xffffff), 1 - t), 1.0f);
+      p.glow(c, c, 22 - 6 * t, alphaScaled(hex(0xd0f0ff), 0.95f * (1 - t)), 1.0f);
+      p.glow(c, c, 10 * (1 - t) + 2, alphaScaled(hex(0xffffff), 1 - t), 1.0f);
       break;
     case 6: {  // small hit: a spark star and flying bits
-      p.star(c, c, 10 * (1 - t) + 1.5f, 1.2f, 4, col * 22.5f, withAlpha(hex(0xffffa0), 1 - t * 0.6f));
+      p.star(c, c, 10 * (1 - t) + 1.5f, 1.2f, 4, col * 22.5f, alphaScaled(hex(0xffffa0), 1 - t * 0.6f));
       for (int k = 0; k < 5; ++k) {
         float a = k * 2 * kPi / 5 + 0.4f, d = 2 + 9 * t;
-        p.circle(c + d * std::cos(a), c + d * std::sin(a), 1.1f, withAlpha(hex(0xffa040), 1 - t));
+        p.circle(c + d * std::cos(a), c + d * std::sin(a), 1.1f, alphaScaled(hex(0xffa040), 1 - t));
       }
       break;
     }

@@ -7,7 +7,6 @@
 #include "sprite_families.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 float rad(float deg) { return deg * kPi / 180.0f; }
 
 // Tapering tentacle from (x0, y0) toward (x1, y1), waving sideways by `wave` with the given phase.
@@ -144,8 +143,8 @@ void squidLayer(Pen& q, int kind, int part, float curl) {
   float wave = 2.0f + 3.0f * curl, ph = curl * 2.4f;
   switch (part) {
     case -1:  // base: fins and the shadow of the mantle
-      q.poly({10, 18, 18, 10, 30, 12, 12, 30}, withAlpha(skin, 0.7f));
-      q.poly({14, 14, 22, 8, 26, 12, 12, 26}, withAlpha(dark, 0.6f));
+      q.poly({10, 18, 18, 10, 30, 12, 12, 30}, alphaScaled(skin, 0.7f));
+      q.poly({14, 14, 22, 8, 26, 12, 12, 26}, alphaScaled(dark, 0.6f));
       q.ellipse(36, 36, 20, 20, hex(0x101828, 60));
       break;
     case 0: {  // body: the mantle, tip toward the upper left, eyes where the arms start
@@ -153,7 +152,7 @@ void squidLayer(Pen& q, int kind, int part, float curl) {
       q.shape(mantle, 30, 30, 45, 1.0f, dark);
       q.shape(mantle, 30, 30, 45, 0.88f, skin);
       q.shape({-10, 0, 6, -4, 12, 0, 6, 4}, 30, 30, 45, 1.0f, shade(skin, 1.25f));
-      for (int k = 0; k < 4; ++k) q.circle(22 + 3.5f * k, 24 + 1.5f * k, 1.0f, withAlpha(dark, 0.7f));
+      for (int k = 0; k < 4; ++k) q.circle(22 + 3.5f * k, 24 + 1.5f * k, 1.0f, alphaScaled(dark, 0.7f));
       q.circle(37, 32, 3.2f, hex(0xffffff));
       q.circle(32, 37, 3.2f, hex(0xffffff));
       q.circle(38, 33, 1.7f, hex(0x101010));
@@ -183,10 +182,6 @@ struct SquidBox {
   float x, y;
 };
 const SquidBox kSquidBoxes[5] = {{12, 12}, {24, 24}, {36, 36}, {3, 45}, {45, 3}};
-
-struct ShipLook {
-  Rgba hull, deck, trim;
-};
 
 void seaShipRight(Pen& p, int, int row, int variant) {
   float s = p.width() / 24.0f;  // ships are drawn on a 24-unit plan, scaled to their cell
@@ -234,10 +229,10 @@ void wakeRight(Pen& p, int, int row, int) {
   for (int side = -1; side <= 1; side += 2) {
     for (int k = 0; k < 5; ++k) {
       float t = k / 4.0f, x = 24 - 22 * t, y = 18 + side * (3 + 12 * t + swell * 0.6f * t);
-      p.glow(x, y, 3.2f - t * 1.2f + swell * 0.3f, withAlpha(foam, 0.75f - t * 0.45f), 1.0f);
+      p.glow(x, y, 3.2f - t * 1.2f + swell * 0.3f, alphaScaled(foam, 0.75f - t * 0.45f), 1.0f);
     }
   }
-  p.glow(18, 18, 8 + swell, withAlpha(hex(0xc0e8ff), 0.35f), 1.2f);
+  p.glow(18, 18, 8 + swell, alphaScaled(hex(0xc0e8ff), 0.35f), 1.2f);
 }
 
 void heartFlower(Pen& p, float cx, float cy, float r, float deg) {
@@ -258,7 +253,7 @@ void paintDango(Pen& p, int col, int, int) {
 
 void paintHoshi(Pen& p, int col, int, int) {
   float twinkle = 0.5f + 0.5f * std::cos(col * 2 * kPi / 10);
-  p.glow(12, 12, 11, withAlpha(hex(0xffe060), 0.35f + 0.35f * twinkle));
+  p.glow(12, 12, 11, alphaScaled(hex(0xffe060), 0.35f + 0.35f * twinkle));
   p.star(12, 12, 10.5f, 4.4f, 5, -90 + 3.6f * col, hex(0xd89a10));
   p.star(12, 12, 9.2f, 3.8f, 5, -90 + 3.6f * col, hex(0xffe040));
   p.circle(12, 12, 2.2f, hex(0xfffbe0));
@@ -315,9 +310,9 @@ void paintKurage(Pen& p, int col, int, int) {
 
 void paintWaterRing(Pen& p, int col, int, int) {
   float r = 4 + col * 1.0f, a = 0.75f - col * 0.07f;
-  p.ring(12, 12, r, 1.3f, withAlpha(hex(0xe8f8ff), a));
-  p.ring(12, 12, r * 0.6f, 0.9f, withAlpha(hex(0xa0d8ff), a * 0.8f));
-  p.glow(12, 12, r + 2, withAlpha(hex(0x80c8ff), a * 0.3f), 1.0f);
+  p.ring(12, 12, r, 1.3f, alphaScaled(hex(0xe8f8ff), a));
+  p.ring(12, 12, r * 0.6f, 0.9f, alphaScaled(hex(0xa0d8ff), a * 0.8f));
+  p.glow(12, 12, r + 2, alphaScaled(hex(0x80c8ff), a * 0.3f), 1.0f);
 }
 
 void paintZyamaCore(Pen& p, int col, int row, int variant) {
@@ -328,7 +323,7 @@ void paintZyamaCore(Pen& p, int col, int row, int variant) {
   p.rect(3, 4, 42, 16, shell);
   p.ellipse(24, 12, 17, 5.5f, hex(0x101418));
   p.ellipse(24, 12, 4 + 12 * t, 2 + 2.5f * t, energy);
-  p.glow(24, 12, 8 + 10 * t, withAlpha(energy, 0.5f + 0.4f * t));
+  p.glow(24, 12, 8 + 10 * t, alphaScaled(energy, 0.5f + 0.4f * t));
   p.ellipse(24, 12, 2 + 6 * t, 1 + 1.2f * t, hex(0xffffff));
   for (int k = 0; k < 4; ++k) p.rect(5 + 11 * k, 5, 5, 1.2f, (k + col) % 4 == 0 ? energy : shade(shell, 0.7f));
 }
@@ -428,7 +423,7 @@ void paintEnemyMissile(Pen& p, int col, int row, int v) { paintRotated(p, missil
 
 void paintMissileSmoke(Pen& p, int col, int, int) {
   float t = col / 7.0f;
-  p.glow(5.5f, 5.5f, 2 + 3.4f * t, withAlpha(hex(0xd0d0d0), 0.85f - 0.7f * t), 0.9f);
+  p.glow(5.5f, 5.5f, 2 + 3.4f * t, alphaScaled(hex(0xd0d0d0), 0.85f - 0.7f * t), 0.9f);
 }
 
 void paintHanagataSheet(Canvas& sheet, int) {
@@ -449,6 +444,6 @@ void paintHanagataTrail(Pen& p, int col, int, int) {
     return;
   }
   float t = col / 7.0f;
-  p.glow(6, 6, 2.5f + 3 * t, withAlpha(hex(0xffa0d0), 0.9f - 0.75f * t), 1.0f);
+  p.glow(6, 6, 2.5f + 3 * t, alphaScaled(hex(0xffa0d0), 0.9f - 0.75f * t), 1.0f);
   if (col < 3) p.circle(6, 6, 1.2f, hex(0xffffff));
 }

@@ -2,7 +2,7 @@
 // to stems and cell geometry. Cell painters draw one cell in cell coordinates; sheet painters fill a
 // whole sheet where cells are crops of one picture, strips, or overlap.
 #pragma once
-#include "sprite_paint.h"
+#include "paint.h"
 
 using SheetPainter = void (*)(Canvas& sheet, int variant);
 

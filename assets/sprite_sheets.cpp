@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data_files.h"
 #include "generator.h"
 #include "sprite_families.h"
 
@@ -279,10 +280,7 @@ bool generateSpriteSheets(const std::string& dataDir) {
   bool ok = true;
   for (const SpriteSheet& s : kSpriteSheets) {
     std::string path = dataDir + "/" + s.stem + ".dat";
-    if (!savePng(paintSheet(s), path)) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      ok = false;
-    }
+    ok = writeDataPng(paintSheet(s), path) && ok;
   }
   return ok;
 }

@@ -1,8 +1,11 @@
-// What each chip of the terrain and decoration sheets shows, so that the map writer and the art agree.
-// A terrain set is four sheets (15, 15, 9 and 15 chips; the storm set's second sheet has 10): the chip
-// code is the set's first code + the sheet's offset (0, 15, 30, 39) + the index below.
+// What each chip of the terrain and decoration sheets shows and the code it has in a map, so that
+// the map writer and the chip art read one table. A terrain set is four sheets (coast, features,
+// mountains, rivers); a chip's code is the set's first code + the sheet's offset + its index below.
 #pragma once
+#include "enemies/gohreath.h"
+#include "field/terrain_map.h"
 
+// clang-format off
 // First sheet: land and coast. The sea side of a coast chip is transparent, so the sea backdrop shows.
 enum CoastChip {
   COAST_LAND, COAST_LAND_DETAIL,
@@ -20,6 +23,7 @@ enum FeatureChip {
   FEATURE_TREES, FEATURE_BUSHES, FEATURE_PLOUGHED, FEATURE_STONES, FEATURE_TALL_GRASS,
   FEATURE_CHIPS
 };
+enum { FEATURE_SHARED_CHIPS = FEATURE_CRATER + 1 };  // the features every set has; the storm set has only these
 
 // Third sheet: a mountain range as a 3 x 3 frame; the middle chip tiles with itself, so any
 // rectangle of at least 2 x 2 chips makes a range.
@@ -78,3 +82,48 @@ enum HonkyotiChip {
   HONKYOTI_NW, HONKYOTI_N, HONKYOTI_NE, HONKYOTI_W, HONKYOTI_E, HONKYOTI_SW, HONKYOTI_S, HONKYOTI_SE,
   HONKYOTI_CHIPS
 };
+// clang-format on
+
+// Facility sheets (ImgMapTarget): looks A, B and C of SHIREITOU, KOUZYOU, KUUKOU, MINATO, SOUKO,
+// then the four ISEKI and the ruin-look SOUKO.
+enum { FACILITY_KINDS_PER_LOOK = 5, FACILITY_LOOKS = 3, ISEKI_CHIPS = 4 };
+
+constexpr int chipsWide(int chips) { return chips * MAP_CHIP_SIZE; }
+
+// Sheet offsets within a terrain set.
+enum {
+  SHEET_COAST = 0,
+  SHEET_FEATURES = SHEET_COAST + COAST_CHIPS,
+  SHEET_MOUNTAINS = SHEET_FEATURES + FEATURE_CHIPS,
+  SHEET_RIVERS = SHEET_MOUNTAINS + MOUNTAIN_CHIPS,
+  TERRAIN_SET_CHIPS = SHEET_RIVERS + RIVER_CHIPS,
+};
+
+// The codes in order: six terrain sets (the storm set, with its shorter features sheet, between
+// METAL and IZIGEN), towns, roads, ground, flowers, HONKYOTI, facilities.
+enum {
+  SET_BONCHI = 1,
+  SET_SANGAKU = SET_BONCHI + TERRAIN_SET_CHIPS,
+  SET_METAL = SET_SANGAKU + TERRAIN_SET_CHIPS,
+  SET_STORM = SET_METAL + TERRAIN_SET_CHIPS,
+  SET_IZIGEN = SET_STORM + TERRAIN_SET_CHIPS - FEATURE_CHIPS + FEATURE_SHARED_CHIPS,
+  SET_ISEKI = SET_IZIGEN + TERRAIN_SET_CHIPS,
+  TOWN_FIRST = SET_ISEKI + TERRAIN_SET_CHIPS,
+  TOWN_PER_STYLE = TOWN_CHIPS,
+  ROAD_FIRST = TOWN_FIRST + 3 * TOWN_PER_STYLE,
+  ROAD_PER_STYLE = ROAD_CHIPS,
+  GROUND_FIRST = ROAD_FIRST + 3 * ROAD_PER_STYLE,
+  GROUND_FIELD_CHIPS = GROUND_MEADOW + 1,  // the opaque fields come first
+  FLOWER_FIRST = GROUND_FIRST + GROUND_CHIPS,
+  HONKYOTI_FIRST = FLOWER_FIRST + FLOWER_CHIPS,
+  CHIP_SHIREITOU = HONKYOTI_FIRST + HONKYOTI_CHIPS,  // look A; look B adds 5, look C 10
+  CHIP_KOUZYOU,
+  CHIP_KUUKOU,
+  CHIP_MINATO,
+  CHIP_SOUKO,
+  CHIP_ISEKI_FIRST = CHIP_SHIREITOU + FACILITY_LOOKS * FACILITY_KINDS_PER_LOOK,
+  CHIP_RUIN_SOUKO = CHIP_ISEKI_FIRST + ISEKI_CHIPS,
+};
+// The game's own codes for the HONKYOCHI and the GOHREATH.
+static_assert(HONKYOTI_FIRST + HONKYOTI_FALLEN == HONKYOCHI_FALLEN_CHIP, "the fallen HONKYOCHI's chip");
+enum { CHIP_HONKYOCHI = HONKYOCHI_CHIP, CHIP_GOHREATH_ASLEEP = GOHREATH_CHIP_SLEEPING };
