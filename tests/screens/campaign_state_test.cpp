@@ -174,6 +174,33 @@ TEST_F(CampaignState, LaunchParametersByMission) {
   }
 }
 
+// Every mission's launch: the kind stored into missionType and the bonus added to the quota.
+TEST_F(CampaignState, EachMissionLaunchesWithItsKindAndBonus) {
+  struct Launch {
+    const char* mission;
+    int kind, bonus;
+  };
+  const Launch table[] = {
+      {"A0", 3, 0},    {"A1", 0, 0},    {"A2", 2, 2000}, {"A3", 0, 0},    {"A4", 2, 1500},  {"A5", 0, 0},
+      {"A6", 2, 2500}, {"A7", 1, 500},  {"A8", 0, 0},    {"A9", 2, 3000}, {"A10", 1, 600},  {"A11", 0, 0},
+      {"B0", 3, 0},    {"B1", 0, 0},    {"B2", 0, 0},    {"B3", 2, 3500}, {"B4", 0, 0},     {"B5", 2, 4000},
+      {"B6", 2, 4500}, {"B7", 0, 0},    {"B8", 2, 5000}, {"B9", 1, 800},  {"B10", 1, 900},  {"B11", 0, 0},
+      {"C0", 5, 0},    {"C1", 0, 0},    {"C2", 0, 0},    {"C3", 0, 0},    {"C4", 2, 6000},  {"C5", 0, 0},
+      {"C6", 2, 7000}, {"C7", 1, 1000}, {"C8", 0, 0},    {"C9", 2, 8000}, {"C10", 1, 1100}, {"C11", 0, 0},
+      {"D0", 3, 0},    {"D1", 0, 0},    {"D2", 0, 0},    {"D3", 0, 0},    {"D4", 2, 10000}, {"D5", 0, 0},
+  };
+  for (const Launch& launch : table) {
+    const std::string mission = launch.mission;
+    areaLetter = uint8_t(mission[0]);
+    missionNumber = uint8_t(std::stoi(mission.substr(1)));
+    missionType = 99;
+    remainingPoints = 14800;  // what the map's facilities put in
+    setMissionParameters();
+    EXPECT_EQ(missionType, launch.kind) << mission;
+    EXPECT_EQ(remainingPoints, 14800 + launch.bonus) << mission;
+  }
+}
+
 TEST_F(CampaignState, PairsOutsideTheTableChangeNothing) {
   const std::pair<uint8_t, uint8_t> pairs[] = {{'A', FIRST_MISSION_NUMBER}, {'D', 6}, {'E', 0}, {'A', 12}};
   for (auto [area, number] : pairs) {
