@@ -566,7 +566,7 @@ const Strips lockFrameStrips =
 // Every mark of the pointer ring covers its whole 24 x 24 cell at its place, over the pointer's
 // frame, and nothing else of the screen changes.
 TEST_F(TargetPointers, EveryPointerMarkCoversItsWholeCellAtItsPlace) {
-  frameParity = 0;
+  frameParity = 0;  // the pointer shows on even frames
   for (int k = 0; k < 24; ++k) {
     fillScreen(background);
     drawTargetPointer(sectorMiddle(k));
@@ -581,7 +581,7 @@ TEST_F(TargetPointers, EveryPointerMarkCoversItsWholeCellAtItsPlace) {
 // Both scope rings, each mark over its whole cell at the ring's origin plus its offset: the
 // target ring alone, then with the sea-base ring drawn over it from the first KYOUKA.
 TEST_F(TargetPointers, EveryScopeRingMarkCoversItsWholeCellAtItsPlace) {
-  frameParity = 0;
+  frameParity = 0;  // the rings show on even frames
   for (int k = 0; k < 24; ++k) {
     const int base = (k + 7) % 24;  // the sea-base ring at another place than the target ring
     Reference want;
@@ -606,7 +606,6 @@ TEST_F(TargetPointers, EveryScopeRingMarkCoversItsWholeCellAtItsPlace) {
 
 // The sweep lays one mark every 40 ms clockwise from the top, each over the ones before it.
 TEST_F(TargetPointers, TheSweepLaysEachMarkWholeOverTheOnesBefore) {
-  frameParity = 0;
   scannerSweepState = SCANNER_SWEEP_RUNNING;
   scannerSweepStart = nowMs;
   Reference want;
