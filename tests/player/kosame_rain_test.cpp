@@ -251,6 +251,135 @@ TEST_F(KosameRain, TheRiseEndsOnTheHoverLine) {
   EXPECT_EQ(kosame.x, 105);
 }
 
+// Hovering on the line: each direction's step a frame, and a new direction only once more than
+// 2500 ms have passed since the last was drawn.
+TEST_F(KosameRain, EachHoverDirectionHasItsStepAndANewOneComesAfter2500Ms) {
+  playerDead = 1;
+  kosameEventState = KOSAME_RAINING;
+  kosame.y = 24;
+  const float steps[6] = {-1, +1, -5, +5, -3, +3};
+  for (int direction = 0; direction < 6; ++direction) {
+    kosame.x = 300;
+    kosameHoverDir = int8_t(direction);
+    kosameHoverTime = nowMs;
+    kosameLastDropTime = nowMs;
+    rainFrame();
+    EXPECT_EQ(kosame.x, 300 + steps[direction]) << "direction " << direction;
+    EXPECT_EQ(kosame.y, 24) << "direction " << direction;
+  }
+  for (int drawn = 0; drawn < 6; ++drawn) {
+    kosame.x = 300;
+    kosameHoverDir = int8_t((drawn + 3) % 6);
+    kosameLastDropTime = nowMs;
+    kosameHoverTime = nowMs + 16 - 2500;  // 2500 ms on the next frame: not yet
+    rainFrame();
+    EXPECT_EQ(kosameHoverDir, (drawn + 3) % 6);
+    EXPECT_EQ(kosameHoverTime, nowMs - 2500);
+    kosame.x = 300;
+    kosameHoverTime = nowMs + 16 - 2501;
+    kosameLastDropTime = nowMs + 16;
+    ASSERT_TRUE(seedDraws({{6, drawn}}));
+    rainFrame();
+    EXPECT_EQ(kosameHoverDir, drawn);
+    EXPECT_EQ(kosameHoverTime, nowMs);
+    EXPECT_EQ(kosame.x, 300 + steps[drawn]) << "drawn direction " << drawn;  // the new step at once
+  }
+}
+
+// The drops: one once more than 750 ms have passed since the last, a HOUZYU when rand() % 11 is 0,
+// else a BOTAMOCHI, into the first free record of its pool, placed that frame under KOSAME.
+TEST_F(KosameRain, ADropComesAfter750MsAndIsAHouzyuOneTimeInEleven) {
+  playerDead = 1;
+  kosameEventState = KOSAME_RAINING;
+  kosame.y = 24;
+  scrollDeltaDiv15 = {0, 0};
+  const struct {
+    int draw;  // rand() % 11
+    bool houzyu;
+  } cases[] = {{0, true}, {1, false}, {10, false}, {5, false}};
+  for (const auto& c : cases) {
+    std::memset(botamochiPool, 0, sizeof botamochiPool);
+    std::memset(houzyuPool, 0, sizeof houzyuPool);
+    botamochiPool[0] = houzyuPool[0] = {FALLING_ITEM_FALLING, 0, 0, 0, 2000};  // taken
+    kosame.x = 200;
+    kosameHoverDir = 0;
+    kosameHoverTime = nowMs;
+    kosameDropTotal = 40;
+    kosameLastDropTime = nowMs + 16 - 750;  // 750 ms on the next frame: no drop yet
+    rainFrame();
+    EXPECT_EQ(kosameDropTotal, 40) << "at 750 ms";
+    kosameLastDropTime = nowMs + 16 - 751;
+    kosame.x = 200;
+    ASSERT_TRUE(seedDraws({{11, c.draw}}));
+    rainFrame();
+    EXPECT_EQ(kosameDropTotal, 41) << "at 751 ms";
+    EXPECT_EQ(kosameLastDropTime, nowMs);
+    FallingItem& dropped = c.houzyu ? houzyuPool[1] : botamochiPool[1];
+    const FallingItem& other = c.houzyu ? botamochiPool[1] : houzyuPool[1];
+    const char* kind = c.houzyu ? "HOUZYU" : "BOTAMOCHI";
+    EXPECT_EQ(dropped.state, FALLING_ITEM_FALLING) << kind << " on draw " << c.draw;
+    EXPECT_EQ(other.state, FALLING_ITEM_FREE) << "draw " << c.draw;
+    // Placed at KOSAME's x (after this frame's step of -1) + 12, at y 48, then its first fall.
+    const float falls[2][3] = {{3.9f, 3.6f, 3.3f}, {4.5f, 4.2f, 3.9f}};
+    const float fall = falls[c.houzyu ? 1 : 0][dropped.speedClass];
+    EXPECT_EQ(dropped.x, 199 + 12.0f) << kind;
+    EXPECT_EQ(dropped.y, 48 + fall) << kind;
+  }
+}
+
+// The catch box is 38 x 38 from 7 left of and above the item, truncated, against the craft's
+// 8 x 8 at (296, 183): just inside and just outside each side, where the item stands after its
+// fall of this frame.
+TEST_F(KosameRain, AnItemIsCaughtInsideItsBoxAroundTheCraftOnly) {
+  scrollDeltaDiv15 = {0, 0};
+  const struct {
+    const char* where;
+    float x, y;  // after the fall
+    bool caught;
+  } cases[] = {
+      {"left, outside", 265.6f, 175.5f, false}, {"left, inside", 266.4f, 175.5f, true},
+      {"right, inside", 310.6f, 175.5f, true},  {"right, outside", 311.4f, 175.5f, false},
+      {"top, outside", 288.5f, 152.6f, false},  {"top, inside", 288.5f, 153.4f, true},
+      {"bottom, inside", 288.5f, 197.6f, true}, {"bottom, outside", 288.5f, 198.4f, false},
+  };
+  for (const auto& c : cases) {
+    std::memset(effectPool, 0, sizeof effectPool);
+    std::memset(botamochiPool, 0, sizeof botamochiPool);
+    kosameDropCount = 0;
+    FallingItem& item = botamochiPool[2];
+    item = {FALLING_ITEM_FALLING, 2, 0, c.x, c.y - 3.3f};
+    updateBotamochiPool(&kosameDropTotal);
+    ASSERT_NEAR(item.y, c.y, 0.01f) << c.where;
+    EXPECT_EQ(item.state, c.caught ? FALLING_ITEM_FREE : FALLING_ITEM_FALLING) << c.where;
+    EXPECT_EQ(kosameDropCount, c.caught ? 1 : 0) << c.where;
+  }
+}
+
+// Each falling item is drawn every frame where its fall has taken it, truncated.
+TEST_F(KosameRain, EachItemIsDrawnWhereItFellTo) {
+  playerDead = 1;
+  scrollDeltaDiv15 = {-2, 1};
+  botamochiPool[6] = {FALLING_ITEM_FALLING, 1, 0, 100.5f, 150.2f};
+  houzyuPool[9] = {FALLING_ITEM_FALLING, 0, 0, 400.5f, 50.2f};
+  fillScreen(0);
+  updateBotamochiPool(&kosameDropTotal);
+  updateHouzyuPool(&kosameDropTotal);
+  // BOTAMOCHI: (98.5, 154.8) after a scroll of (-2, 1) and 3.6; HOUZYU: (398.5, 55.7) after 4.5.
+  const struct {
+    const char* name;
+    int x, y;
+    uint32_t colour;
+  } items[] = {{"BOTAMOCHI", 98, 154, cellColour(2, 0, 0)}, {"HOUZYU", 398, 55, cellColour(3, 0, 0)}};
+  for (const auto& item : items) {
+    EXPECT_EQ(rgbAt(item.x, item.y), item.colour) << item.name << " top left";
+    EXPECT_EQ(rgbAt(item.x + 23, item.y + 23), item.colour) << item.name << " bottom right";
+    EXPECT_EQ(rgbAt(item.x - 1, item.y), 0u) << item.name << " left of it";
+    EXPECT_EQ(rgbAt(item.x, item.y - 1), 0u) << item.name << " above it";
+    EXPECT_EQ(rgbAt(item.x + 24, item.y + 23), 0u) << item.name << " right of it";
+    EXPECT_EQ(rgbAt(item.x + 23, item.y + 24), 0u) << item.name << " below it";
+  }
+}
+
 TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass) {
   playerDead = 1;
   kosameEventState = KOSAME_RAINING;

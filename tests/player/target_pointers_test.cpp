@@ -2,8 +2,11 @@
 // ZYOSYU rings with each mission type's choice of target, and the frames' strips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bosses/crawlers.h"
@@ -473,6 +476,174 @@ TEST_F(TargetPointers, EachFrameLaysItsStripsInSheetOrderAroundItsOrigin) {
   fillScreen(background);
   drawFireMarker(204, 91);
   EXPECT_EQ(sourceAt(204 + 24, 91, LOCK_FRAME), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the screen should hold, painted from the rules' rectangles in drawing order, and
+// compared with the screen pixel for pixel.
+struct Reference {
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(600 * 375, background & 0xffffff);
+  void put(int x, int y, uint32_t colour) {
+    if (x >= 0 && x < 600 && y >= 0 && y < 375) rgb[size_t(y * 600 + x)] = colour;
+  }
+  // A 24 x 24 mark cell k of a mark sheet at (x, y).
+  void mark(int k, int x, int y, uint8_t sheet) {
+    for (int dy = 0; dy < 24; ++dy)
+      for (int dx = 0; dx < 24; ++dx) put(x + dx, y + dy, uint32_t(10 * k + 5) << 16 | 77u << 8 | sheet);
+  }
+  // A frame's strips "w at (dx, dy)", each from where the previous one ended on the sheet.
+  void strips(const std::vector<std::array<int, 3>>& list, int x, int y, uint8_t sheet) {
+    int source = 0;
+    for (const auto& s : list) {
+      for (int column = 0; column < s[0]; ++column, ++source)
+        for (int row = 0; row < 24; ++row)
+          put(x + s[1] + column, y + s[2] + row,
+              uint32_t(source & 255) << 16 | uint32_t(100 + (source >> 8)) << 8 | sheet);
+    }
+  }
+};
+
+// Where the screen differs from the reference: the box around every differing pixel, or "".
+std::string differences(const Reference& want) {
+  int x0 = 600, y0 = 375, x1 = -1, y1 = -1;
+  for (int y = 0; y < 375; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (rgbAt(x, y) != want.rgb[size_t(y * 600 + x)]) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return "";
+  return "differs over (" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" + std::to_string(x1) + ", " +
+         std::to_string(y1) + ")";
+}
+
+// The box of the screen pixels of mark cell k of a mark sheet, as "(x0, y0) to (x1, y1)".
+std::string markBox(int k, uint8_t sheet) {
+  int x0 = 600, y0 = 375, x1 = -1, y1 = -1;
+  for (int y = 0; y < 375; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (markAt(x, y, sheet) == k)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  if (x1 < 0) return "nowhere";
+  return "(" + std::to_string(x0) + ", " + std::to_string(y0) + ") to (" + std::to_string(x1) + ", " +
+         std::to_string(y1) + ")";
+}
+std::string cellBox(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ") to (" + std::to_string(x + 23) + ", " +
+         std::to_string(y + 23) + ")";
+}
+
+// An angle in the middle of ring position k's sector.
+float sectorMiddle(int k) { return k <= 12 ? 15.0f * float(k) : 15.0f * float(k - 24); }
+
+// The frames' strips, "w at (dx, dy)".
+using Strips = std::vector<std::array<int, 3>>;
+const Strips pointerHeadStrips = {
+    {120, 24, 0},  {48, 0, 24}, {48, 120, 24}, {24, 0, 48},  {24, 144, 48},  {24, 0, 72},
+    {24, 144, 72}, {24, 0, 96}, {24, 144, 96}, {48, 0, 120}, {48, 120, 120}, {120, 24, 144},
+};
+// The head strips, then "24 (or w) at (left, y0 + 24 j) and at (right, y0 + 24 j)" for j = 0 to
+// rows - 1, then the tail strips.
+Strips withSides(Strips head, int w, int left, int right, int y0, int rows, const Strips& tail) {
+  for (int j = 0; j < rows; ++j) {
+    head.push_back({w, left, y0 + 24 * j});
+    head.push_back({w, right, y0 + 24 * j});
+  }
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+const Strips ringAFrameStrips =
+    withSides({{192, 48, 0}, {48, 24, 24}, {48, 216, 24}, {48, 0, 48}, {48, 240, 48}}, 24, 0, 264, 72, 6,
+              {{48, 0, 216}, {48, 240, 216}, {48, 24, 240}, {48, 216, 240}, {192, 48, 264}});
+const Strips ringBFrameStrips =
+    withSides({{168, 48, 0}, {48, 24, 24}, {48, 192, 24}, {48, 0, 48}, {48, 216, 48}}, 24, 0, 240, 72, 5,
+              {{48, 0, 192}, {48, 216, 192}, {48, 24, 216}, {48, 192, 216}, {168, 48, 240}});
+const Strips lockFrameStrips =
+    withSides({{144, 24, 0}, {192, 0, 24}}, 48, 0, 144, 48, 4, {{192, 0, 144}, {144, 24, 168}});
+
+// Every mark of the pointer ring covers its whole 24 x 24 cell at its place, over the pointer's
+// frame, and nothing else of the screen changes.
+TEST_F(TargetPointers, EveryPointerMarkCoversItsWholeCellAtItsPlace) {
+  frameParity = 0;  // the pointer shows on even frames
+  for (int k = 0; k < 24; ++k) {
+    fillScreen(background);
+    drawTargetPointer(sectorMiddle(k));
+    Reference want;
+    want.strips(pointerHeadStrips, 216, 103, POINTER_FRAME);
+    want.mark(k, pointerRing[k][0], pointerRing[k][1], POINTER_MARKS);
+    EXPECT_EQ(markBox(k, POINTER_MARKS), cellBox(pointerRing[k][0], pointerRing[k][1])) << "pointer mark " << k;
+    EXPECT_EQ(differences(want), "") << "pointer mark " << k;
+  }
+}
+
+// Both scope rings, each mark over its whole cell at the ring's origin plus its offset: the
+// target ring alone, then with the sea-base ring drawn over it from the first KYOUKA.
+TEST_F(TargetPointers, EveryScopeRingMarkCoversItsWholeCellAtItsPlace) {
+  frameParity = 0;  // the rings show on even frames
+  for (int k = 0; k < 24; ++k) {
+    const int base = (k + 7) % 24;  // the sea-base ring at another place than the target ring
+    Reference want;
+    want.strips(ringAFrameStrips, 156, 42, RING_A_FRAME);
+    want.mark(k, 156 + ringA[k][0], 42 + ringA[k][1], RING_A_MARKS);
+    zyosyuLevel = 0;
+    fillScreen(background);
+    drawScopeRing(sectorMiddle(k), sectorMiddle(base));
+    EXPECT_EQ(markBox(k, RING_A_MARKS), cellBox(156 + ringA[k][0], 42 + ringA[k][1])) << "ring A mark " << k;
+    EXPECT_EQ(differences(want), "") << "ring A mark " << k;
+
+    want.strips(ringBFrameStrips, 168, 54, RING_B_FRAME);
+    want.mark(base, 168 + ringB[base][0], 54 + ringB[base][1], RING_B_MARKS);
+    zyosyuLevel = 1;
+    fillScreen(background);
+    drawScopeRing(sectorMiddle(k), sectorMiddle(base));
+    EXPECT_EQ(markBox(base, RING_B_MARKS), cellBox(168 + ringB[base][0], 54 + ringB[base][1]))
+        << "ring B mark " << base;
+    EXPECT_EQ(differences(want), "") << "ring A mark " << k << " under ring B mark " << base;
+  }
+}
+
+// The sweep lays one mark every 40 ms clockwise from the top, each over the ones before it.
+TEST_F(TargetPointers, TheSweepLaysEachMarkWholeOverTheOnesBefore) {
+  scannerSweepState = SCANNER_SWEEP_RUNNING;
+  scannerSweepStart = nowMs;
+  Reference want;
+  for (int i = 1; i <= 24; ++i) {
+    const int k = (18 + i - 1) % 24;
+    want.mark(k, pointerRing[k][0], pointerRing[k][1], POINTER_MARKS);
+    nowMs = scannerSweepStart + uint32_t(40 * i);
+    fillScreen(background);
+    updateScannerSweep();
+    EXPECT_EQ(markBox(k, POINTER_MARKS), cellBox(pointerRing[k][0], pointerRing[k][1]))
+        << "sweep mark " << i << " (ring position " << k << ")";
+    EXPECT_EQ(differences(want), "") << "after sweep mark " << i << " (ring position " << k << ")";
+  }
+}
+
+// Each frame, pixel for pixel: its strips from the sheet's top row, one after another.
+TEST_F(TargetPointers, EachFrameIsItsStripsPixelForPixel) {
+  const struct {
+    const char* name;
+    void (*draw)();
+    Strips strips;
+    int x, y;
+    uint8_t sheet;
+    int parity;
+  } frames[] = {
+      {"pointer frame", [] { drawPointerHead(); }, pointerHeadStrips, 216, 103, POINTER_FRAME, 0},
+      {"ring A frame", [] { drawScopeMarkA(0, 156, 42); }, ringAFrameStrips, 156, 42, RING_A_FRAME, 0},
+      {"ring B frame", [] { drawScopeMarkB(0, 168, 54); }, ringBFrameStrips, 168, 54, RING_B_FRAME, 0},
+      {"lock frame", [] { drawFireMarker(204, 91); }, lockFrameStrips, 204, 91, LOCK_FRAME, 1},
+  };
+  for (const auto& f : frames) {
+    frameParity = f.parity;
+    fillScreen(background);
+    f.draw();
+    Reference want;
+    want.strips(f.strips, f.x, f.y, f.sheet);
+    EXPECT_EQ(differences(want), "") << f.name;
+  }
 }
 
 }  // namespace

@@ -44,6 +44,94 @@ TEST_F(CampaignState, EveryMissionIsReachableFromTheFirst) {
   EXPECT_EQ(missionStatus[36 + 5], MISSION_OPEN);  // AREA X is never cleared
 }
 
+// A mission by its map name ("A0".."D5") as a missionStatus index, and back.
+static int statusIndexOf(const std::string& name) {
+  return missionStatusIndex(uint8_t(name[0]), uint8_t(std::stoi(name.substr(1))));
+}
+static std::string missionName(int index) {
+  return std::string(1, char('A' + index / MISSIONS_PER_AREA)) + std::to_string(index % MISSIONS_PER_AREA);
+}
+// A list of missions, in missionStatus order, as the map names them.
+static std::string missionList(const std::set<int>& indices) {
+  std::string list;
+  for (int index : indices) list += (list.empty() ? "" : ", ") + missionName(index);
+  return list;
+}
+
+// Each mission, cleared on a campaign where every other is hidden, opens exactly its neighbours
+// of the campaign table, and nothing else.
+TEST_F(CampaignState, EachMissionOpensExactlyItsNeighbours) {
+  struct Links {
+    const char* mission;
+    std::vector<std::string> opens;
+  };
+  const Links table[] = {
+      {"first", {"A1", "A4"}},
+      {"A0", {"B3"}},
+      {"A1", {"A2", "A6"}},
+      {"A2", {"A1", "A3", "A7"}},
+      {"A3", {"A2", "B3"}},
+      {"A4", {"A5", "A8"}},
+      {"A5", {"A4", "A6", "A9"}},
+      {"A6", {"A1", "A5", "A7"}},
+      {"A7", {"A2", "A6", "A11"}},
+      {"A8", {"A4", "A9", "B4"}},
+      {"A9", {"A5", "A8", "B1"}},
+      {"A10", {"A11", "B1"}},
+      {"A11", {"A7", "A10", "B2"}},
+      {"B0", {"B5", "B9"}},
+      {"B1", {"A9", "A10", "B5"}},
+      {"B2", {"A11", "B3", "B6"}},
+      {"B3", {"A0", "B2", "B10"}},
+      {"B4", {"A8", "B5", "B7", "B8"}},
+      {"B5", {"B1", "B4", "B0"}},
+      {"B6", {"B2", "B9", "B11"}},
+      {"B7", {"B4", "C3"}},
+      {"B8", {"B4", "C1"}},
+      {"B9", {"B0", "B6"}},
+      {"B10", {"B3", "B11"}},
+      {"B11", {"B6", "B10", "C2"}},
+      {"C0", {"D4", "D5"}},
+      {"C1", {"B8", "C4", "C8"}},
+      {"C2", {"B11", "C5", "C6"}},
+      {"C3", {"B7", "C4", "D0"}},
+      {"C4", {"C1", "C3", "C5"}},
+      {"C5", {"C2", "C4", "C9", "C10"}},
+      {"C6", {"C2", "C11"}},
+      {"C7", {"C4", "C8", "D1"}},
+      {"C8", {"C1", "C7"}},
+      {"C9", {"C5", "D2"}},
+      {"C10", {"C5", "D3"}},
+      {"C11", {"C6", "C10", "D3"}},
+      {"D0", {"C3"}},
+      {"D1", {"C7", "D2"}},
+      {"D2", {"C9", "D1", "D4"}},
+      {"D3", {"C10", "C11", "D4"}},
+      {"D4", {"C0", "D2", "D3"}},
+      {"D5", {}},
+  };
+  for (const Links& links : table) {
+    const std::string mission = links.mission;
+    std::set<int> wanted;
+    for (const std::string& name : links.opens) wanted.insert(statusIndexOf(name));
+    std::memset(missionStatus, 0, sizeof missionStatus);
+    const int self = mission == "first" ? -1 : statusIndexOf(mission);
+    if (self < 0) clearMission('A', FIRST_MISSION_NUMBER);
+    else clearMission(uint8_t(mission[0]), uint8_t(std::stoi(mission.substr(1))));
+    std::set<int> opened;
+    for (int i = 0; i < MISSION_STATUS_COUNT; ++i) {
+      if (i == self) {
+        EXPECT_EQ(missionStatus[i], MISSION_CLEARED) << mission << " itself";
+      } else if (missionStatus[i] == MISSION_OPEN) {
+        opened.insert(i);
+      } else {
+        EXPECT_EQ(missionStatus[i], MISSION_HIDDEN) << missionName(i) << " after clearing " << mission;
+      }
+    }
+    EXPECT_EQ(missionList(opened), missionList(wanted)) << "the missions that " << mission << " opens";
+  }
+}
+
 TEST_F(CampaignState, OneWayLinks) {
   struct Case { uint8_t area, number; int notOpened; };
   const Case cases[] = {{'B', 3, 3}, {'C', 4, 24 + 7}, {'C', 10, 24 + 11}};  // B3-/>A3, C4-/>C7, C10-/>C11
@@ -83,6 +171,33 @@ TEST_F(CampaignState, LaunchParametersByMission) {
     setMissionParameters();
     EXPECT_EQ(missionType, c.kind) << c.area << int(c.number);
     EXPECT_EQ(remainingPoints, 14800 + c.bonus) << c.area << int(c.number);
+  }
+}
+
+// Every mission's launch: the kind stored into missionType and the bonus added to the quota.
+TEST_F(CampaignState, EachMissionLaunchesWithItsKindAndBonus) {
+  struct Launch {
+    const char* mission;
+    int kind, bonus;
+  };
+  const Launch table[] = {
+      {"A0", 3, 0},    {"A1", 0, 0},    {"A2", 2, 2000}, {"A3", 0, 0},    {"A4", 2, 1500},  {"A5", 0, 0},
+      {"A6", 2, 2500}, {"A7", 1, 500},  {"A8", 0, 0},    {"A9", 2, 3000}, {"A10", 1, 600},  {"A11", 0, 0},
+      {"B0", 3, 0},    {"B1", 0, 0},    {"B2", 0, 0},    {"B3", 2, 3500}, {"B4", 0, 0},     {"B5", 2, 4000},
+      {"B6", 2, 4500}, {"B7", 0, 0},    {"B8", 2, 5000}, {"B9", 1, 800},  {"B10", 1, 900},  {"B11", 0, 0},
+      {"C0", 5, 0},    {"C1", 0, 0},    {"C2", 0, 0},    {"C3", 0, 0},    {"C4", 2, 6000},  {"C5", 0, 0},
+      {"C6", 2, 7000}, {"C7", 1, 1000}, {"C8", 0, 0},    {"C9", 2, 8000}, {"C10", 1, 1100}, {"C11", 0, 0},
+      {"D0", 3, 0},    {"D1", 0, 0},    {"D2", 0, 0},    {"D3", 0, 0},    {"D4", 2, 10000}, {"D5", 0, 0},
+  };
+  for (const Launch& launch : table) {
+    const std::string mission = launch.mission;
+    areaLetter = uint8_t(mission[0]);
+    missionNumber = uint8_t(std::stoi(mission.substr(1)));
+    missionType = 99;
+    remainingPoints = 14800;  // what the map's facilities put in
+    setMissionParameters();
+    EXPECT_EQ(missionType, launch.kind) << mission;
+    EXPECT_EQ(remainingPoints, 14800 + launch.bonus) << mission;
   }
 }
 

@@ -1,4 +1,8 @@
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bosses/lasubosu.h"
 #include "screens/cast_roll.h"
@@ -38,6 +42,136 @@ TEST_F(CastRoll, NamesStandBesideTheirFigures) {
   drawCastRoll(564, 375);
   for (int x = 0; x < 600; x += 3)
     for (int y = 0; y < 375; y += 3) ASSERT_EQ(rgbAt(x, y), 0u) << x << "," << y;
+}
+
+// Every text of the roll, read from the whole screen with the anchor moved up page by page: each
+// glyph of the ordinary face, by its place from the anchor, then joined into lines of
+// neighbouring cells. The figures that write their own names show them here too.
+struct RollName {
+  int dx, dy;
+  std::string text;
+};
+
+static std::string place(const RollName& name) {
+  return "(X" + std::string(name.dx < 0 ? " - " : " + ") + std::to_string(std::abs(name.dx)) + ", Y + " +
+         std::to_string(name.dy) + ")";
+}
+
+static std::vector<RollName> namesOfTheRoll(float X) {
+  std::map<uint32_t, char> glyphs;  // the ordinary face's cell colours as the screen keeps them
+  for (int code = 32; code < 127; ++code) {
+    Uint8 r, g, b;
+    SDL_GetRGB(SDL_MapRGB(screenSurface->format, uint8_t(code * 2), MARK_ORDINARY, uint8_t(255 - code)),
+               screenSurface->format, &r, &g, &b);
+    glyphs[uint32_t(r) << 16 | uint32_t(g) << 8 | b] = char(code);
+  }
+  std::map<std::pair<int, int>, char> cells;  // (dy, dx) from the anchor
+  for (int page = 0; page < 10; ++page) {
+    const float Y = float(-300 * page);
+    fillScreen(0);
+    drawCastRoll(X, Y);
+    for (int y = 0; y < 375; ++y)
+      for (int x = 0; x < 600; ++x) {
+        auto glyph = glyphs.find(rgbAt(x, y));
+        if (glyph != glyphs.end()) cells[{y - int(Y), x - int(X)}] = glyph->second;
+      }
+  }
+  std::vector<RollName> names;
+  for (const auto& cell : cells) {
+    const int dy = cell.first.first, dx = cell.first.second;
+    if (!names.empty() && names.back().dy == dy &&
+        names.back().dx + FONT_CELL_SMALL * int(names.back().text.size()) == dx)
+      names.back().text += cell.second;
+    else names.push_back({dx, dy, std::string(1, cell.second)});
+  }
+  return names;
+}
+
+// The whole roll from top to bottom: every name, in its order, at its place beside its figure
+// (the figures that name themselves write theirs left of their own corner), and nothing else.
+TEST_F(CastRoll, EveryNameOfTheRollStandsInItsPlace) {
+  const RollName roll[] = {
+      {-36, 0, "DANGO"},
+      {-36, 30, "HOSHI"},
+      {-36, 60, "OTORI"},
+      {-36, 90, "OTORI"},
+      {-30, 120, "ZAKO"},
+      {-54, 150, "HAYABUSA"},
+      {-36, 180, "MANZI"},
+      {-42, 210, "SAKANA"},
+      {-36, 240, "MUSHI"},
+      {-42, 270, "KURAGE"},
+      {-48 - 36, 300, "ZYAMA"},
+      {-48 - 72, 354, "ZYAMA SHIRO"},
+      {-24 - 18, 408, "SU"},
+      {-24 - 54, 462, "SHIRO SU"},
+      {-56 - 24, 516 + 6, "IKA"},
+      {-56 - 66, 594 + 6, "MIDORI IKA"},
+      {-30, 678, "SAME"},
+      {-42, 708, "SYACHI"},
+      {-42, 750, "KAZIKI"},
+      {-42, 792, "KUZIRA"},
+      {-42, 846, "MUKADE"},
+      {-30, 900, "HEBI"},
+      {-60, 1002, "KURO HEBI"},
+      {-168 - 42, 1104, "YAKKAI"},
+      {-168 - 78, 1206, "SHIRO YAKKAI"},
+      {-150, 1308, "KAME"},
+      {-72, 1392, "SHIREITOU A"},
+      {-60, 1422, "KOUZYOU A"},
+      {-54, 1452, "KUUKOU A"},
+      {-54, 1482, "MINATO A"},
+      {-48, 1512, "SOUKO A"},
+      {-72, 1542, "SHIREITOU B"},
+      {-60, 1572, "KOUZYOU B"},
+      {-54, 1602, "KUUKOU B"},
+      {-54, 1632, "MINATO B"},
+      {-48, 1662, "SOUKO B"},
+      {-72, 1692, "SHIREITOU C"},
+      {-60, 1722, "KOUZYOU C"},
+      {-54, 1752, "KUUKOU C"},
+      {-54, 1782, "MINATO C"},
+      {-48, 1812, "SOUKO C"},
+      {-60, 1842, "HONKYOCHI"},
+      {-54, 1872, "GOHREATH"},
+      {-48, 1902, "ISEKI A"},
+      {-48, 1932, "ISEKI B"},
+      {-48, 1962, "ISEKI C"},
+      {-48, 1992, "ISEKI D"},
+      {-48, 2022, "ISEKI E"},
+      {-42, 2052, "SUZAKU"},
+      {-84, 2082, "KAIZYOU KICHI"},
+      {-48, 2112, "UNMO MI"},
+      {-60, 2142, "UNMO KIKA"},
+      {-54, 2172, "UNMO IWA"},
+      {-54, 2202, "KODAIZIN"},
+      {-48, 2232, "BUHIN A"},
+      {-48, 2262, "BUHIN B"},
+      {-42, 2292, "HAKASE"},
+      {-54, 2322, "UTYUUZIN"},
+      {-60, 2352, "BOTAMOCHI"},
+      {-42, 2382, "HOUZYU"},
+      {-66, 2412, "KOSAME"},
+      {-42, 2490, "SYURIKEN"},
+      {-36, 2508, "MISSILE"},
+      {-13, 2526, "TAMA"},
+      {-414, 2532, "LASUBOSU"},
+  };
+  const std::vector<RollName> seen = namesOfTheRoll(564);
+  std::vector<bool> matched(seen.size(), false);
+  int row = 0;
+  for (const RollName& name : roll) {
+    ++row;
+    std::string there = "nothing";
+    for (size_t i = 0; i < seen.size(); ++i)
+      if (seen[i].dx == name.dx && seen[i].dy == name.dy) {
+        there = seen[i].text;
+        matched[i] = true;
+      }
+    EXPECT_EQ(there, name.text) << "row " << row << " of the roll, at " << place(name);
+  }
+  for (size_t i = 0; i < seen.size(); ++i)
+    if (!matched[i]) ADD_FAILURE() << "\"" << seen[i].text << "\" at " << place(seen[i]) << " is no name of the roll";
 }
 
 TEST_F(CastRoll, CountersStepOncePerCallAndWrapAtTheirBounds) {

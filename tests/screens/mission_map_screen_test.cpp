@@ -1,4 +1,8 @@
+#include <map>
+#include <string>
+
 #include "support/campaign_fixture.h"
+#include "support/tools_fixture.h"
 #include "support/screen_pictures.h"
 
 class CampaignMap : public CampaignTest {
@@ -97,6 +101,109 @@ TEST_F(CampaignMap, RevealTakesNoInputThenSoundsOnce) {
   EXPECT_EQ(mapCursorColumn, 1);
   frameAt(50016 + MAP_REVEAL_MS + 16);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
+}
+
+// The ordinary face's text on the screen from (x, y) rightward, as far as its cells run.
+static std::string ordinaryLineAt(int x, int y) {
+  std::map<uint32_t, char> glyphs;
+  for (int code = 32; code < 127; ++code) {
+    Uint8 r, g, b;
+    SDL_GetRGB(SDL_MapRGB(screenSurface->format, uint8_t(code * 2), MARK_ORDINARY, uint8_t(255 - code)),
+               screenSurface->format, &r, &g, &b);
+    glyphs[uint32_t(r) << 16 | uint32_t(g) << 8 | b] = char(code);
+  }
+  std::string line;
+  for (int cx = x; cx < 600; cx += FONT_CELL_SMALL) {
+    auto glyph = glyphs.find(rgbAt(cx, y));
+    if (glyph == glyphs.end()) break;
+    line += glyph->second;
+  }
+  return line;
+}
+
+// Every node of the map, the cursor on it, shows its mission's three information lines.
+TEST_F(CampaignMap, EveryNodeShowsItsMissionsInformation) {
+  installCodedFonts();
+  struct Node {
+    const char* mission;
+    int column, row;
+    const char* first;  // nullptr: "AREA x       :<area name> <number>"
+    const char* type;
+    const char* recommended;
+  };
+  const char* const NASHI = "TOKUNI NASHI";
+  const Node nodes[] = {
+      {"first", 0, 0, "1ST MISSION", nullptr, nullptr},
+      {"A0", 2, 5, "KODAI BUNMEI ATOCHI:BYAKKO ISEKI", "ISEKI CHOUSA", "PSYCHO LASER"},
+      {"A1", 0, 3, nullptr, "BAKUGEKI", NASHI},
+      {"A2", 0, 5, nullptr, "SENKAN", NASHI},
+      {"A3", 0, 6, nullptr, "BAKUGEKI", NASHI},
+      {"A4", 1, 0, nullptr, "SENKAN", NASHI},
+      {"A5", 1, 2, nullptr, "BAKUGEKI", NASHI},
+      {"A6", 1, 3, nullptr, "SENKAN", NASHI},
+      {"A7", 1, 4, nullptr, "KUUSEN", NASHI},
+      {"A8", 2, 1, nullptr, "BAKUGEKI", NASHI},
+      {"A9", 2, 2, nullptr, "SENKAN, KUUSEN", "TSUBAME ENGINE"},
+      {"A10", 2, 3, nullptr, "KUUSEN", NASHI},
+      {"A11", 2, 4, nullptr, "BAKUGEKI", "TSUBAME ENGINE"},
+      {"B0", 4, 3, "KODAI BUNMEI ATOCHI:GENBU ISEKI", "ISEKI CHOUSA", "PSYCHO LASER"},
+      {"B1", 3, 2, nullptr, "BAKUGEKI", NASHI},
+      {"B2", 3, 4, nullptr, "BAKUGEKI", NASHI},
+      {"B3", 3, 5, nullptr, "SENKAN", NASHI},
+      {"B4", 4, 1, nullptr, "BAKUGEKI", NASHI},
+      {"B5", 4, 2, nullptr, "SENKAN", NASHI},
+      {"B6", 4, 4, nullptr, "SENKAN", NASHI},
+      {"B7", 5, 0, nullptr, "BAKUGEKI", NASHI},
+      {"B8", 5, 2, nullptr, "SENKAN, KUUSEN", "HANAGATA MISSILE, TSUBAME ENGINE"},
+      {"B9", 5, 3, nullptr, "KUUSEN", NASHI},
+      {"B10", 5, 5, nullptr, "KUUSEN", NASHI},
+      {"B11", 5, 6, nullptr, "BAKUGEKI", "HANAGATA MISSILE, TSUBAME ENGINE"},
+      {"C0", 8, 6, "KODAI BUNMEI ATOCHI:SUZAKU ISEKI", "ISEKI CHOUSA",
+       "HANAGATA MISSILE, OSHIRI SHOT, TSUBAME ENGINE, PSYCHO LASER"},
+      {"C1", 6, 2, nullptr, "BAKUGEKI", NASHI},
+      {"C2", 6, 6, nullptr, "BAKUGEKI", NASHI},
+      {"C3", 7, 0, nullptr, "BAKUGEKI", NASHI},
+      {"C4", 7, 1, nullptr, "SENKAN", NASHI},
+      {"C5", 7, 3, nullptr, "BAKUGEKI", "ZYOSYU"},
+      {"C6", 7, 5, nullptr, "SENKAN", NASHI},
+      {"C7", 8, 1, nullptr, "KUUSEN", NASHI},
+      {"C8", 8, 2, nullptr, "BAKUGEKI", "ZYOSYU"},
+      {"C9", 8, 3, nullptr, "SENKAN", NASHI},
+      {"C10", 8, 4, nullptr, "KUUSEN", NASHI},
+      {"C11", 8, 5, nullptr, "BAKUGEKI", "ZYOSYU"},
+      {"D0", 10, 0, "KODAI BUNMEI ATOCHI:SEIRYUU ISEKI", "ISEKI CHOUSA", "PSYCHO LASER"},
+      {"D1", 9, 1, nullptr, "BAKUGEKI", "ZYOSYU OR RADAR"},
+      {"D2", 9, 3, "AREA D       : OUTLINED 2", "BAKUGEKI", "ZYOSYU OR RADAR"},
+      {"D3", 9, 5, nullptr, "BAKUGEKI", "ZYOSYU OR RADAR"},
+      {"D4", 10, 5, nullptr, "SENKAN", "HANAGATA MISSILE, TSUBAME ENGINE, PSYCHO LASER"},
+      {"D5", 10, 7, "AREA X       :IZIGEN SPACE IRIGUCHI", "BAKUGEKI, SENKAN, KUUSEN",
+       "LOVELY BOMB, HANAGATA MISSILE, PSYCHO LASER"},
+  };
+  const char* const areaName[4] = {"BONCHI CITY", "SANGAKU CHITAI", "METALY LAND", "OUTLINED"};
+  for (int32_t& status : missionStatus) status = MISSION_OPEN;
+  enterAndReveal();
+  uint32_t t = nowMs;
+  for (const Node& node : nodes) {
+    const std::string mission = node.mission;
+    // AREA X is reached only once C0 is cleared, which holds the cursor on it.
+    missionStatus[24] = mission == "D5" ? MISSION_CLEARED : MISSION_OPEN;
+    mapCursorColumn = node.column;
+    mapCursorRow = node.row;
+    fillScreen(0);
+    t += 1000;
+    frameAt(t);
+    std::string first = node.first != nullptr ? node.first : "";
+    if (node.first == nullptr)
+      first = "AREA " + mission.substr(0, 1) + "       :" + areaName[mission[0] - 'A'] + " " + mission.substr(1);
+    EXPECT_EQ(ordinaryLineAt(12, 318), first) << mission << " at (" << node.column << ", " << node.row << ")";
+    if (node.type == nullptr) {
+      EXPECT_EQ(ordinaryLineAt(12, 324), "NIKAI ONAZI MISSION HA DEKINAI NOYO") << mission;
+      EXPECT_EQ(ordinaryLineAt(12, 330), "") << mission;
+    } else {
+      EXPECT_EQ(ordinaryLineAt(12, 324), std::string("MISSION TYPE :") + node.type) << mission;
+      EXPECT_EQ(ordinaryLineAt(12, 330), std::string("OSUSUMEHIN   :") + node.recommended) << mission;
+    }
+  }
 }
 
 TEST_F(CampaignMap, CursorWrapsOnBothAxes) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "harness/harness.h"
 #include "player/kaizyou_kichi.h"
@@ -247,6 +249,58 @@ TEST_F(EffectPool, LateParticlesShowOnlyOnEveryThirdFrame) {
   framePhase3 = 0;
   updateExplosionsMedium();
   EXPECT_GT(effectPool[0].explosionMediumSpread[0], spread);
+}
+
+// The frames of an effect's life on which a burst's spreads grow, that is on which its particles
+// are drawn: "from f0 to f1" when they are exactly those, else the list of them.
+std::string framesGrowing(int kind, float* spread, int life) {
+  std::vector<int> grew;
+  for (int f = 0; f < life; ++f) {
+    const float before = *spread;
+    updateKind(kind);
+    if (*spread != before) grew.push_back(f);
+  }
+  if (grew.empty()) return "none";
+  bool runs = true;
+  for (size_t i = 1; i < grew.size(); ++i) runs &= grew[i] == grew[i - 1] + 1;
+  if (runs) return "from " + std::to_string(grew.front()) + " to " + std::to_string(grew.back());
+  std::string list;
+  for (int f : grew) list += std::to_string(f) + " ";
+  return list;
+}
+
+// Each burst is drawn on every frame of its part's life, except that late in their life the medium
+// and big explosions show theirs only on frames with framePhase3 0; part B ends before part A.
+TEST_F(EffectPool, EachBurstIsDrawnOnTheFramesOfItsLife) {
+  const struct {
+    const char* name;
+    int kind;
+    float* (*spread)(EffectSlot& e);
+    int life;  // of the whole effect
+    int phase3;
+    const char* frames;
+  } cases[] = {
+      {"medium", EFFECT_EXPLOSION_MEDIUM, [](EffectSlot& e) { return e.explosionMediumSpread; }, 116, 0,
+       "from 0 to 115"},
+      {"medium", EFFECT_EXPLOSION_MEDIUM, [](EffectSlot& e) { return e.explosionMediumSpread; }, 116, 1,
+       "from 0 to 93"},
+      {"big A", EFFECT_EXPLOSION_BIG, [](EffectSlot& e) { return e.explosionBigSpreadA; }, 116, 0, "from 0 to 115"},
+      {"big A", EFFECT_EXPLOSION_BIG, [](EffectSlot& e) { return e.explosionBigSpreadA; }, 116, 1, "from 0 to 48"},
+      {"big B", EFFECT_EXPLOSION_BIG, [](EffectSlot& e) { return e.explosionBigSpreadB; }, 116, 0, "from 0 to 83"},
+      {"big B", EFFECT_EXPLOSION_BIG, [](EffectSlot& e) { return e.explosionBigSpreadB; }, 116, 1, "from 0 to 48"},
+      {"player hit", EFFECT_PLAYER_HIT, [](EffectSlot& e) { return e.playerHitSpread; }, 126, 1, "from 0 to 125"},
+      {"small hit", EFFECT_HIT_SMALL, [](EffectSlot& e) { return e.hitSmallSpread; }, 69, 1, "from 0 to 68"},
+      {"small A", EFFECT_EXPLOSION_SMALL, [](EffectSlot& e) { return e.explosionSmallSpreadA; }, 58, 1, "from 0 to 57"},
+      {"small B", EFFECT_EXPLOSION_SMALL, [](EffectSlot& e) { return e.explosionSmallSpreadB; }, 58, 1, "from 0 to 47"},
+      {"debris", EFFECT_DEBRIS, [](EffectSlot& e) { return e.debrisSpread; }, 70, 1, "from 0 to 69"},
+  };
+  for (const auto& c : cases) {
+    std::memset(effectPool, 0, sizeof effectPool);
+    framePhase3 = c.phase3;
+    startKind(c.kind, 300, 150);
+    EXPECT_EQ(framesGrowing(c.kind, c.spread(effectPool[0]), c.life + 10), c.frames)
+        << c.name << " with framePhase3 " << c.phase3;
+  }
 }
 
 TEST_F(EffectPool, SpawnersSetVariantsFromTheGeneratorInOrder) {
