@@ -13,6 +13,7 @@
 #include "field/terrain_map.h"
 #include "shell/platform/platform.h"
 
+// The sky a test or each case of its table chooses to start in.
 inline void emptyEnemySky() {
   emptyFighterAndProjectilePools();
   std::memset(missileSmokeStamps, 0, sizeof missileSmokeStamps);
@@ -32,11 +33,6 @@ class EnemyFight : public PlayerFlight {
   void SetUp() override {
     PlayerFlight::SetUp();
     emptyEnemySky();
-  }
-  void TearDown() override {
-    emptyEnemySky();
-    missionPhase = 0;
-    PlayerFlight::TearDown();
   }
   static int liveRecords(const EnemyShotRecord* pool, int count) {
     int n = 0;
