@@ -39,7 +39,8 @@ const char* lifetimeName(StateLifetime lifetime) {
   return "?";
 }
 
-// What one reset does to one entry scribbled over twice, each time with other bytes.
+// What one reset does to one entry scribbled over twice, each time with other bytes: all clear
+// and all 1, both of them values of a flag, which a reset may read before it writes.
 struct ResetEffect {
   bool touches = false;  // some byte is no longer the scribble
   bool sets = false;     // some byte comes out the same whatever the scribble was
@@ -48,7 +49,7 @@ struct ResetEffect {
 ResetEffect effectOn(const StatePlace& p, void (*reset)()) {
   ResetEffect effect;
   std::vector<unsigned char> after[2];
-  const unsigned char scribbles[2] = {0x5a, 0x01};
+  const unsigned char scribbles[2] = {0x00, 0x01};
   for (int i = 0; i < 2; ++i) {
     std::memset(p.at, scribbles[i], p.size);
     reset();
