@@ -255,7 +255,7 @@ const StateEntry gameState[] = {
     STATE(kaizyouKichiFighterAttackLevel, STATE_PER_RUN)
     STATE(kaizyouKichiLastResupply, STATE_PER_PROCESS)
     STATE(kaizyouKichiOffset, STATE_PER_MISSION)
-    STATE(kaizyouKichiPresent, STATE_PER_RUN)
+    STATE(kaizyouKichiPresent, STATE_PER_MISSION)  // a lost base comes back at the launch
     STATE(kaizyouKichiShield, STATE_PER_MISSION)
     STATE(kaizyouKichiShieldMax, STATE_PER_MISSION)
     STATE(kaizyouKichiShieldRegen, STATE_PER_RUN)

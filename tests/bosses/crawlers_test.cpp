@@ -319,7 +319,7 @@ TEST_F(Crawlers, AnAttackerRamsTheSeaBaseAndGivesUpOnceItsShieldIsGone) {
   m.modeRollMs = m.birthMs = nowMs;
   kaizyouKichiFighterAttackLevel = 0;
   kaizyouKichiShield = 1000;
-  frameParity = 0;
+  frameParity = 0;  // an attacker strikes on even frames
   enemyFrames(updateMukade);
   EXPECT_FLOAT_EQ(kaizyouKichiShield, 1000 - m.speed * 3);
   EXPECT_EQ(kaizyouKichiUnderAttack, 1);
@@ -339,7 +339,7 @@ TEST_F(Crawlers, AMukadeShotDownByTheSeaBaseEndsItsFrameCountedOffOnce) {
   m.mode = 0;
   m.modeRollMs = m.birthMs = nowMs;
   fighterCount = 5;
-  frameParity = 0;
+  frameParity = 0;  // an attacker strikes on even frames
   enemyFrames(updateMukade);
   EXPECT_EQ(m.state, CRAWLER_FREE);
   EXPECT_EQ(fighterCount, 4);

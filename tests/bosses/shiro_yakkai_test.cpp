@@ -344,7 +344,7 @@ TEST_F(ShiroYakkaiTest, RammingCostsThePieceUnderTheCraftAPointAndHurtsByItsGrou
   for (const auto& c : cases) {
     const PieceGeometry& g = carrierGeometry[c.piece];
     SCOPED_TRACE(g.name);
-    launchCraftForTest();
+    resetMissionState();  // the last case's damage and effects gone, the fight kept
     std::memset(effectPool, 0, sizeof effectPool);
     holdAt(float(303 - g.boxX), float(190 - g.boxY));
     keepOnly(shiroYakkai, {c.piece});

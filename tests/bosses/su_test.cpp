@@ -497,7 +497,6 @@ TEST(SuArtefact, ASuNestAndASHIROSUNestAsTheGameDrawsThem) {
   suPool[0].animCounter = 75;
   shiroSuPool[0].animCounter = 75;
   framePhase4 = 0;
-  frameParity = 0;
   drawSuFigure(0, 24, 24);
   drawShiroSuFigure(0, 120, 24);
   framePhase4 = 2;

@@ -60,7 +60,6 @@ class CarrierSprites : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     sheets.reset(new SheetSwap);
-    frameParity = 0;
   }
   void TearDown() override {
     sheets.reset();
@@ -274,7 +273,6 @@ TEST_F(CarrierFigures, EachFigureShowsWhatAWholeLiveCarrierShowsOnTheSameFrames)
     }
   }
   // The SHIRO YAKKAI's figure against its fight frames.
-  frameParity = 0;
   shiroYakkai = {};
   shiroYakkai.state = 10;
   areaLetter = 'B';

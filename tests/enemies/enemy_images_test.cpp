@@ -57,7 +57,6 @@ class EnemySprites : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     sheets.reset(new SheetSwap);
-    frameParity = 0;
   }
   void TearDown() override {
     sheets.reset();

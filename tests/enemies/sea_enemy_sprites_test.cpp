@@ -62,7 +62,6 @@ class SeaSprites : public ::testing::Test {
     sheets->put(&imgEneG1, makeGridSheet(36, 8, 8, SYACHI));
     sheets->put(&imgEneG2, makeGridSheet(36, 8, 8, KAZIKI));
     sheets->put(&imgEneG3, makeGridSheet(48, 8, 1, KUZIRA));
-    frameParity = 0;
     framePhase3 = 0;
   }
   void TearDown() override {

@@ -29,7 +29,6 @@ class MapDrawing : public testing::Test {
     scrollDeltaDiv30 = {0.0f, 0.0f};
     missionNumber = 1;
     missionType = 0;
-    frameParity = 0;
   }
   void TearDown() override { harnessStop(); }
   SheetSwap sheets;
@@ -327,7 +326,6 @@ TEST_F(FieldFrame, EveryMapShowsItsBackdropChipsAndSmallMapUnderAMovingOrigin) {
     PointF backdrop1 = backdropLayer1Offset, backdrop2 = backdropLayer2Offset;
     PointF skyA = skyAPosition;  // the sky over the field moves every frame
     int32_t anim = backdropAnimFrame, animC = backdropCAnimFrame;
-    frameParity = 0;
 
     // The same frame once without the map: the difference is what the chips and the small map drew.
     int32_t width = mapWidth;
@@ -383,7 +381,7 @@ TEST_F(FieldFrame, FacilityChipsAnimateAndAFrameOverMapA01IsKept) {
   ASSERT_GE(fc, 0);
   // The facility under the craft's point of view.
   mapOrigin = {288.0f - 24.0f * float(fc), 175.0f - 24.0f * float(fr)};
-  frameParity = 0;
+  frameParity = 1;
   animCounter315 = 0;
   runFieldFrame();
   std::vector<uint32_t> first;
@@ -405,7 +403,6 @@ TEST(SmallMapCache, FollowsEveryChangeOfTheClassesWithTheDotsPixels) {
   ASSERT_TRUE(canDrawRunsOnto(imgMapRader, screenSurface));  // else the cache would never be used
   missionNumber = 1;
   missionType = 0;
-  frameParity = 0;
   mapWidth = 168;
   mapHeight = 160;
   for (int r = 0; r < MAP_MAX_ROWS; ++r)

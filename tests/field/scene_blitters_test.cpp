@@ -11,7 +11,6 @@ class SceneBlitters : public testing::Test {
   void SetUp() override {
     harnessStart();
     fillScreen(0);
-    frameParity = 0;
   }
   void TearDown() override { harnessStop(); }
   SheetSwap sheets;

@@ -1,6 +1,8 @@
 // The sea overlay and its quarters: where each panel lies, the frames it is drawn on, and its folds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "field/dust_and_flyby.h"
 #include "field/sea_overlay.h"
 #include "harness/harness.h"
@@ -94,6 +96,8 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
       {{0.0f, 374.875f}, {-0.5f, -1161.0f}},  {{0.0f, -1161.5f}, {-0.5f, 375.0f}},
       {{700.0f, -2000.0f}, {-1896.0f, -1999.75f}},  // y waits for the next frame
   };
+  PointF startArrangement[SEA_QUARTER_COUNT];
+  std::copy(seaQuarterPositions, seaQuarterPositions + SEA_QUARTER_COUNT, startArrangement);
   for (const Case& c : cases) {
     for (PointF& quarter : seaQuarterPositions) quarter = c.start;
     updateSeaOverlayQuarters();
@@ -103,13 +107,8 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
     }
   }
   // The start arrangement after one drift: each quarter's top-left panel where it should be.
-  resetLayersToProgramStart();
-  giantFlyby = {};
+  std::copy(startArrangement, startArrangement + SEA_QUARTER_COUNT, seaQuarterPositions);
   scrollDeltaDiv30 = {0.5f, -0.25f};  // cancels the drift
-  seaQuarterPositions[SEA_TOP_LEFT] = {0.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_LEFT] = {0.0f, -768.0f};
-  seaQuarterPositions[SEA_TOP_RIGHT] = {-1248.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_RIGHT] = {-1248.0f, -768.0f};
   fillScreen(background);
   updateSeaOverlayQuarters();
   EXPECT_EQ(rgbAt(10, 10), panelColour(0, 0));

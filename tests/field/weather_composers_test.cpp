@@ -80,7 +80,6 @@ class WeatherFrames : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(4321);
-    resetLayersToProgramStart();
   }
   void TearDown() override { harnessStop(); }
 
@@ -109,7 +108,9 @@ class WeatherFrames : public ::testing::Test {
 TEST_F(WeatherFrames, EachWeatherRunsTheLayersOfItsComposer) {
   for (const WeatherCase& c : weatherCases) {
     SCOPED_TRACE("weather " + std::to_string(c.code));
-    resetLayersToProgramStart();
+    // Each weather from a fresh start, its layers where the program starts them.
+    TearDown();
+    SetUp();
     launch(c.code);
     runFrames(40);
     const int layers = c.layers;

@@ -8,7 +8,6 @@ class Interceptors : public Weapons {
   void SetUp() override {
     Weapons::SetUp();
     equipmentSlots[SLOT_HANAGATA_MISSILE].fitted = 1;
-    frameParity = 0;
   }
   static void flyingMissile(int i, float x, float y) {
     enemyMissilePool[i] = {};
@@ -73,7 +72,7 @@ TEST_F(Interceptors, LaunchStartsBesideTheCraftHeadedAtTheMissileAndRearmsAfter7
   EXPECT_EQ(headless.soundLogCount, 0);
   // Ended at once, the slot still waits for 750 ms from its launch.
   hanagataMissiles[0].state = 0;
-  frameParity = 0;
+  frameParity = 0;  // the launch checks run on even frames
   nowMs += 749;
   updateHanagataMissiles();
   EXPECT_EQ(hanagataMissiles[0].state, 0);

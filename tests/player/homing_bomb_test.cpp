@@ -42,7 +42,7 @@ class HomingBomb : public Weapons {
   }
   void readyCharge() {
     bombState = BOMB_READY;
-    frameParity = 0;
+    frameParity = 0;  // the lock zone is tested on even frames
     updateLockZone();
   }
 };

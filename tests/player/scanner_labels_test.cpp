@@ -23,7 +23,6 @@ class ScannerLabels : public ::testing::Test {
     std::memset(equipmentSlots, 0, sizeof equipmentSlots);
     equipmentSlots[SLOT_SCANNER].owned = 1;
     equipmentSlots[SLOT_SCANNER].fitted = 1;
-    frameParity = 0;
     fillScreen(background);
   }
   void TearDown() override { harnessStop(); }

@@ -37,7 +37,6 @@ class StatusPanels : public ::testing::Test {
     harnessStart();
     useCodedFaces();
     nowMs = 50000;
-    frameParity = 0;
     framePhase4 = 0;
     panelBlinkCounter = 0;
     panelDamage = 0;

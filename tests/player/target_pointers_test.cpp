@@ -472,7 +472,7 @@ TEST_F(TargetPointers, EachFrameLaysItsStripsInSheetOrderAroundItsOrigin) {
     EXPECT_EQ(sourceAt(f.x, f.y, f.sheet), -1);                             // and at its corners
   }
   // The lock frame is drawn on odd frames only.
-  frameParity = 0;
+  frameParity = 0;  // an even frame
   fillScreen(background);
   drawFireMarker(204, 91);
   EXPECT_EQ(sourceAt(204 + 24, 91, LOCK_FRAME), -1);

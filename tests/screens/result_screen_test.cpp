@@ -129,7 +129,7 @@ TEST_F(ResultScreen, RankByTotalDamage) {
     runTotals = {};
     missionDamage = c.damage;  // booked at the entry
     enter();
-    frameParity = 0;
+    frameParity = 0;  // an even frame, which shows the rank
     frameAt(13151);
     EXPECT_EQ(small(24, 84, c.rank, MARK_HIGHLIGHT), c.rank);
     EXPECT_EQ(small(66, 84, c.name, MARK_HIGHLIGHT), c.name);
@@ -152,7 +152,7 @@ TEST_F(ResultScreen, GohreathAndKosameCountsAndTheirPerfect) {
     gohreathPlacedTotal = c.placed;
     kosameDropCount = c.drops;
     enter();
-    frameParity = 0;
+    frameParity = 0;  // an even frame, which shows the PERFECT! marks
     frameAt(14000);
     char line[64];
     std::snprintf(line, sizeof line, "GOHREATH   :%3d/%3d", c.destroyed, c.placed);

@@ -57,7 +57,6 @@ class EffectPool : public ::testing::Test {
     craftFlashActive = craftFlashFrame = 0;
     scrollDeltaDiv15 = {0, 0};
     scrollDeltaDiv30 = {0, 0};
-    frameParity = 0;
     framePhase3 = 0;
     replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));
     fillScreen(background);
@@ -213,7 +212,7 @@ TEST_F(EffectPool, ItemGetShowsItsThirdCopyOnOddFramesOnly) {
   for (int i = 0; i < 60; ++i) updateItemGetEffects();
   // Frame 60: E0(60) and E0(32) are end cells; E1(4) is cell 2, on odd frames only.
   fillScreen(background);
-  frameParity = 0;
+  frameParity = 0;  // an even frame: no third copy
   updateItemGetEffects();
   EXPECT_EQ(topCellAt(89, 57), (TopCell{E, 14}));
   fillScreen(background);

@@ -57,7 +57,6 @@ class EffectSprites : public ::testing::Test {
     harnessStart();
     for (const SheetUse& use : sheets) replaceSheet(*use.handle, makeColumnSheet(use.cellWidth, use.cellHeight, use.columns, use.rows, use.blue));
     fillScreen(background);
-    frameParity = 0;
   }
   void TearDown() override {
     for (const SheetUse& use : sheets) replaceSheet(*use.handle, nullptr);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/hit_tests.h"
 
@@ -9,16 +10,9 @@ namespace {
 
 SDL_Rect rect(int x, int y, int w, int h) { return SDL_Rect{Sint16(x), Sint16(y), Uint16(w), Uint16(h)}; }
 
+// Every test starts from the program's own start: the craft alive, the sea base at rest, no shot out.
 struct HitTest : ::testing::Test {
-  void SetUp() override {
-    playerDead = 0;
-    kaizyouKichiOffset = {0, 0};
-    for (ShotSlot& s : shots) s = ShotSlot{};
-    for (ShotSlot& s : rearShots) s = ShotSlot{};
-    for (BombSlot& b : bombs) b = BombSlot{};
-    for (HanagataMissile& m : hanagataMissiles) m = HanagataMissile{};
-    for (PsychoBeam& b : psychoBeams) b = PsychoBeam{};
-  }
+  void SetUp() override { restoreFreshProcessState(); }
 };
 
 TEST(Coordinates, FloatsTruncateTowardZeroAndKeepTheLow16Bits) {

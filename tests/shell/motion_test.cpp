@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "harness/harness.h"
 #include "shell/game_state.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
@@ -10,9 +11,9 @@
 namespace {
 
 struct MotionTest : ::testing::Test {
+  // The scroll at rest, as the program starts; a 50 x 30 world.
   void SetUp() override {
-    scrollDeltaDiv15 = {0, 0};
-    scrollDeltaDiv30 = {0, 0};
+    restoreFreshProcessState();
     mapWidth = 50;
     mapHeight = 30;
   }

@@ -5,168 +5,62 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/state_places.h"
 #include "shell/game_state.h"
 #include "shell/resets.h"
 #include "trace/call_trace.h"
 
 namespace {
 
-// Every global that the resets put back, as raw bytes. A "full run" scribbles over all of it.
-struct Region {
-  void* at;
-  size_t size;
-};
-#define REGION(g) Region{&(g), sizeof(g)}
-
-std::vector<Region> resetRegions() {
-  return {
-      REGION(shots), REGION(rearShots), REGION(psychoBeams), REGION(hanagataMissiles), REGION(bombs),
-      REGION(homingBombs), REGION(homingLock), REGION(exhaustPuffs), REGION(dangoPool), REGION(hoshiPool),
-      REGION(otoriPoolA), REGION(otoriPoolB), REGION(zakoPool), REGION(hayabusaPool), REGION(manziPool),
-      REGION(sakanaPool), REGION(mushiPool), REGION(kuragePool), REGION(hebiPool), REGION(mukadePool),
-      REGION(ikaPool), REGION(midoriIkaPool), REGION(samePool), REGION(syachiPool), REGION(kazikiPool),
-      REGION(kuziraPool), REGION(yakkaiPool), REGION(zyamaPool), REGION(suPool), REGION(shiroSuPool),
-      REGION(shurikenPool), REGION(enemyBulletPool), REGION(enemyMissilePool), REGION(missileSmokePool),
-      REGION(hanagataTrails), REGION(shireitouTable), REGION(kouzyouTable), REGION(kuukouTable),
-      REGION(minatoTable), REGION(soukoTable), REGION(isekiTable), REGION(gohreathTable), REGION(botamochiPool),
-      REGION(houzyuPool), REGION(pickups), REGION(effectPool), REGION(smokePuffPool), REGION(energyPopupPool), REGION(destroyedCount), REGION(remainingPoints),
-      REGION(missionPhaseChanged), REGION(fighterCount), REGION(kiraiCount), REGION(dummyCount),
-      REGION(carrierCount), REGION(shipCount), REGION(tankCount), REGION(shireitouCount), REGION(kouzyouCount),
-      REGION(kuukouCount), REGION(minatoCount), REGION(soukoCount), REGION(gohreathCount),
-      REGION(missionGohreathDestroyed), REGION(giantFlyby), REGION(ruinKodaizin), REGION(missionClock),
-      REGION(missionPhase), REGION(lastHebiSpawnMs), REGION(ikaThresholdIndex), REGION(facilityProductionDelayMs),
-      REGION(carrierProductionDelayMs), REGION(playerHeading), REGION(energyWarningState), REGION(missionDamage),
-      REGION(bombState), REGION(boostSoundOn), REGION(unmoEventTime), REGION(zyosyuTargetLock),
-      REGION(scannerSweepState), REGION(craftSpriteColumn), REGION(panelDamage), REGION(kaizyouKichiOffset),
-      REGION(kaizyouKichiShieldWarning), REGION(craftFlashActive), REGION(kaizyouKichiUnderAttack),
-      REGION(craftFlashFrame), REGION(mapOrigin), REGION(musicFadeState), REGION(musicVolume), REGION(energyRates),
-      REGION(missionStatus), REGION(equipmentSlots), REGION(kodaizinAllies), REGION(mapCursorRow),
-      REGION(mapCursorColumn), REGION(kaizyouKichiPresent), REGION(kaizyouKichiEnergyStore),
-      REGION(kaizyouKichiShieldMax), REGION(kaizyouKichiShield), REGION(kaizyouKichiFighterAttackLevel),
-      REGION(kaizyouKichiShipAttackLevel), REGION(kaizyouKichiEnergyRegen), REGION(kaizyouKichiShieldRegen),
-      REGION(kaizyouKichiAttackMessageActive), REGION(kaizyouKichiAttackMessageFrames),
-      REGION(gohreathPlacedTotal), REGION(kodaiTechCount), REGION(unmoEventState), REGION(kodaizinAllyCount),
-      REGION(techTebureShot), REGION(techHomingBomb), REGION(techCustomEngine), REGION(techTedareShot),
-      REGION(runTotals), REGION(playerMaxEnergy), REGION(playerEnergy), REGION(usedEnergyTotal),
-      REGION(playerSpeed), REGION(unmoPower), REGION(playerDead), REGION(flashBombStock), REGION(zyosyuLevel),
-      REGION(hanagataMissileLevel), REGION(lovelyBombLevel), REGION(oshiriShotLevel), REGION(psychoLaserLevel),
-      REGION(itemPoints), REGION(screenPhase), REGION(missionType), REGION(unmoMi), REGION(unmoKika),
-      REGION(unmoIwa), REGION(kosame), REGION(shiroYakkai), REGION(kame), REGION(zyamaShiro), REGION(kuroHebi),
-      REGION(lasubosu), REGION(honkyochi), REGION(areaLetter), REGION(missionNumber), REGION(cruiseSpeed),
-      REGION(cruiseFlightRate),
-  };
+// The entries of the state list that a reset puts back.
+std::vector<const StatePlace*> resetPlaces() {
+  std::vector<const StatePlace*> places;
+  for (const StatePlace& p : statePlaces())
+    if (p.lifetime != STATE_PER_PROCESS) places.push_back(&p);
+  return places;
 }
 
-std::vector<std::vector<unsigned char>> saveRegions() {
-  std::vector<std::vector<unsigned char>> saved;
-  for (const Region& r : resetRegions()) {
-    const unsigned char* p = static_cast<const unsigned char*>(r.at);
-    saved.emplace_back(p, p + r.size);
-  }
-  return saved;
+void fill(const std::vector<const StatePlace*>& places, unsigned char byte) {
+  for (const StatePlace* p : places) std::memset(p->at, byte, p->size);
 }
 
-void restoreRegions(const std::vector<std::vector<unsigned char>>& saved) {
-  std::vector<Region> regions = resetRegions();
-  for (size_t i = 0; i < regions.size(); ++i) std::memcpy(regions[i].at, saved[i].data(), regions[i].size);
+std::vector<std::vector<unsigned char>> bytesOf(const std::vector<const StatePlace*>& places) {
+  std::vector<std::vector<unsigned char>> bytes;
+  for (const StatePlace* p : places) bytes.emplace_back(p->at, p->at + p->size);
+  return bytes;
 }
 
-// Taken while the program's globals still hold their start values.
-const std::vector<std::vector<unsigned char>> programStart = saveRegions();
+const char* lifetimeName(StateLifetime lifetime) {
+  switch (lifetime) {
+    case STATE_PER_MISSION: return "STATE_PER_MISSION";
+    case STATE_PER_RUN: return "STATE_PER_RUN";
+    case STATE_PER_PROCESS: return "STATE_PER_PROCESS";
+  }
+  return "?";
+}
 
-// What a new game must settle: the in-use word of every record and every scalar above.
-struct Settled {
-  std::vector<long long> words;
-  template <typename Record, int N, typename Word>
-  void pool(const Record (&records)[N], Word Record::*inUse) {
-    for (int i = 0; i < N; ++i) words.push_back((long long)(records[i].*inUse));
-  }
-  void add(long long v) { words.push_back(v); }
-  void add(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    words.push_back(bits);
-  }
+// What one reset does to one entry scribbled over twice, each time with other bytes: all clear
+// and all 1, both of them values of a flag, which a reset may read before it writes.
+struct ResetEffect {
+  bool touches = false;  // some byte is no longer the scribble
+  bool sets = false;     // some byte comes out the same whatever the scribble was
 };
 
-Settled settled() {
-  Settled s;
-  for (const ShotSlot& shot : shots) s.add((long long)shot.active), s.add((long long)shot.velocitySet);
-  for (const ShotSlot& shot : rearShots) s.add((long long)shot.active), s.add((long long)shot.velocitySet);
-  for (const PsychoBeam& b : psychoBeams) s.add((long long)b.state), s.add((long long)b.targetKind), s.add((long long)b.targetIndex);
-  s.pool(hanagataMissiles, &HanagataMissile::state);
-  s.pool(bombs, &BombSlot::state);
-  for (int32_t v : homingBombs.state) s.add((long long)v);
-  s.add((long long)homingLock.locked);
-  for (int32_t v : exhaustPuffs.active) s.add((long long)v);
-  s.pool(dangoPool, &EnemyRecord::state), s.pool(hoshiPool, &EnemyRecord::state);
-  s.pool(otoriPoolA, &EnemyRecord::state), s.pool(otoriPoolB, &EnemyRecord::state);
-  s.pool(zakoPool, &EnemyRecord::state), s.pool(hayabusaPool, &EnemyRecord::state);
-  s.pool(manziPool, &EnemyRecord::state), s.pool(sakanaPool, &EnemyRecord::state);
-  s.pool(mushiPool, &EnemyRecord::state), s.pool(kuragePool, &EnemyRecord::state);
-  s.pool(hebiPool, &CrawlerRecord::state), s.pool(mukadePool, &CrawlerRecord::state);
-  s.pool(ikaPool, &SquidRecord::state), s.pool(midoriIkaPool, &SquidRecord::state);
-  s.pool(samePool, &SeaEnemyRecord::state), s.pool(syachiPool, &SeaEnemyRecord::state);
-  s.pool(kazikiPool, &SeaEnemyRecord::state), s.pool(kuziraPool, &SeaEnemyRecord::state);
-  s.pool(yakkaiPool, &YakkaiRecord::state), s.pool(zyamaPool, &ZyamaRecord::state);
-  s.pool(suPool, &SuRecord::state), s.pool(shiroSuPool, &SuRecord::state);
-  s.pool(shurikenPool, &EnemyShotRecord::state), s.pool(enemyBulletPool, &EnemyShotRecord::state);
-  s.pool(enemyMissilePool, &EnemyShotRecord::state), s.pool(missileSmokePool, &SmokePuff::active);
-  s.pool(hanagataTrails, &HanagataTrail::state);
-  s.pool(shireitouTable, &FacilityRecord::state), s.pool(kouzyouTable, &FacilityRecord::state);
-  s.pool(kuukouTable, &FacilityRecord::state), s.pool(minatoTable, &FacilityRecord::state);
-  s.pool(soukoTable, &FacilityRecord::state), s.pool(isekiTable, &FacilityRecord::state);
-  s.pool(gohreathTable, &FacilityRecord::state);
-  s.pool(botamochiPool, &FallingItem::state), s.pool(houzyuPool, &FallingItem::state);
-  s.pool(pickups, &PickupRecord::kind);
-  for (const EffectSlot& e : effectPool)
-    for (int32_t v : {e.explosionMediumActive, e.explosionBigActiveA, e.explosionBigActiveB, e.playerHitActive,
-                      e.itemGetActive, e.hitSmallActive, e.explosionSmallActiveA, e.explosionSmallActiveB,
-                      e.sparkActive, e.debrisActive})
-      s.add((long long)v);
-  s.pool(smokePuffPool, &SmokePuff::active), s.pool(energyPopupPool, &EnergyPopup::active);
-  s.pool(kodaizinAllies, &KodaizinAlly::state);
-  for (const EquipmentSlot& slot : equipmentSlots)
-    s.add((long long)slot.owned), s.add((long long)slot.fitted), s.add((long long)slot.setupOk), s.add((long long)slot.chosen);
-  for (int32_t v : missionStatus) s.add((long long)v);
-  for (long long v : {(long long)destroyedCount, (long long)remainingPoints, (long long)missionPhaseChanged,
-                      (long long)fighterCount, (long long)kiraiCount, (long long)dummyCount, (long long)carrierCount,
-                      (long long)shipCount, (long long)tankCount, (long long)shireitouCount, (long long)kouzyouCount,
-                      (long long)kuukouCount, (long long)minatoCount, (long long)soukoCount, (long long)gohreathCount,
-                      (long long)missionGohreathDestroyed, (long long)giantFlyby.state, (long long)ruinKodaizin.state,
-                      (long long)missionClock.minutes, (long long)missionClock.seconds, (long long)missionPhase,
-                      (long long)lastHebiSpawnMs, (long long)ikaThresholdIndex, (long long)facilityProductionDelayMs,
-                      (long long)carrierProductionDelayMs, (long long)playerHeading, (long long)energyWarningState,
-                      (long long)bombState, (long long)boostSoundOn, (long long)unmoEventTime,
-                      (long long)zyosyuTargetLock, (long long)scannerSweepState, (long long)craftSpriteColumn,
-                      (long long)panelDamage, (long long)kaizyouKichiShieldWarning, (long long)craftFlashActive,
-                      (long long)kaizyouKichiUnderAttack, (long long)craftFlashFrame, (long long)musicFadeState,
-                      (long long)musicVolume, (long long)mapCursorRow, (long long)mapCursorColumn,
-                      (long long)kaizyouKichiPresent, (long long)kaizyouKichiFighterAttackLevel,
-                      (long long)kaizyouKichiShipAttackLevel, (long long)kaizyouKichiAttackMessageActive,
-                      (long long)kaizyouKichiAttackMessageFrames, (long long)gohreathPlacedTotal,
-                      (long long)kodaiTechCount, (long long)unmoEventState, (long long)kodaizinAllyCount,
-                      (long long)techTebureShot, (long long)techHomingBomb, (long long)techCustomEngine,
-                      (long long)techTedareShot, (long long)runTotals.hours, (long long)runTotals.minutes,
-                      (long long)runTotals.seconds, (long long)runTotals.usedItemPoints, (long long)runTotals.gohreath,
-                      (long long)runTotals.destroyed, (long long)unmoPower, (long long)playerDead,
-                      (long long)flashBombStock, (long long)zyosyuLevel, (long long)hanagataMissileLevel,
-                      (long long)lovelyBombLevel, (long long)oshiriShotLevel, (long long)psychoLaserLevel,
-                      (long long)itemPoints, (long long)screenPhase, (long long)missionType, (long long)unmoMi.state,
-                      (long long)unmoKika.state, (long long)unmoIwa.state, (long long)kosame.state,
-                      (long long)shiroYakkai.state, (long long)kame.state, (long long)kame.wreckHits,
-                      (long long)zyamaShiro.state, (long long)kuroHebi.state, (long long)lasubosu.state,
-                      (long long)honkyochi.state, (long long)areaLetter, (long long)missionNumber})
-    s.add(v);
-  for (float v : {missionDamage, kaizyouKichiOffset.x, kaizyouKichiOffset.y, mapOrigin.x, mapOrigin.y,
-                  energyRates.flight, energyRates.equipment, energyRates.lastShot, energyRates.lastBomb,
-                  energyRates.spare[0], energyRates.spare[1], energyRates.spare[2], energyRates.spare[3],
-                  kaizyouKichiEnergyStore, kaizyouKichiShieldMax, kaizyouKichiShield, kaizyouKichiEnergyRegen,
-                  kaizyouKichiShieldRegen, runTotals.damage, playerMaxEnergy, playerEnergy, usedEnergyTotal,
-                  playerSpeed, cruiseSpeed, cruiseFlightRate})
-    s.add(v);
-  return s;
+ResetEffect effectOn(const StatePlace& p, void (*reset)()) {
+  ResetEffect effect;
+  std::vector<unsigned char> after[2];
+  const unsigned char scribbles[2] = {0x00, 0x01};
+  for (int i = 0; i < 2; ++i) {
+    std::memset(p.at, scribbles[i], p.size);
+    reset();
+    after[i].assign(p.at, p.at + p.size);
+    for (unsigned char byte : after[i]) effect.touches |= byte != scribbles[i];
+  }
+  for (size_t b = 0; b < p.size; ++b) effect.sets |= after[0][b] == after[1][b];
+  return effect;
 }
+
+void launch() { prepareNextMission(); }
 
 struct ResetTest : ::testing::Test {
   void SetUp() override {
@@ -174,18 +68,57 @@ struct ResetTest : ::testing::Test {
     nowMs = 777000;
     resetNewGame();
   }
-  void TearDown() override {
-    harnessStop();
-  }
+  void TearDown() override { harnessStop(); }
 };
 
+// What a new game settles, it settles to what it gives after the program's start: the bytes that
+// two different runs' leftovers both end with are the ones it writes. Each new game draws from
+// the generator where the first one found it, as the facilities' hit points come from it.
 TEST_F(ResetTest, NewGameAfterAFullRunLeavesTheStateOfAFreshStart) {
-  restoreRegions(programStart);
-  resetNewGame();
-  const Settled fresh = settled();
-  for (const Region& r : resetRegions()) std::memset(r.at, 0x5a, r.size);  // a whole run's leftovers
-  resetNewGame();
-  EXPECT_EQ(settled().words, fresh.words);
+  const std::vector<const StatePlace*> places = resetPlaces();
+  std::vector<const StatePlace*> processPlaces;
+  for (const StatePlace& p : statePlaces())
+    if (p.lifetime == STATE_PER_PROCESS) processPlaces.push_back(&p);
+  const auto beforeTheRun = bytesOf(processPlaces);
+  const auto startAgain = [&] {
+    for (size_t i = 0; i < processPlaces.size(); ++i)
+      std::memcpy(processPlaces[i]->at, beforeTheRun[i].data(), processPlaces[i]->size);
+    resetNewGame();
+  };
+  startAgain();
+  const auto fresh = bytesOf(places);
+  fill(places, 0x5a);
+  startAgain();
+  const auto afterOneRun = bytesOf(places);
+  fill(places, 0xa5);
+  startAgain();
+  const auto afterAnother = bytesOf(places);
+  for (size_t i = 0; i < places.size(); ++i) {
+    size_t differing = 0;
+    for (size_t b = 0; b < places[i]->size; ++b)
+      if (afterOneRun[i][b] == afterAnother[i][b] && afterOneRun[i][b] != fresh[i][b]) ++differing;
+    EXPECT_EQ(differing, 0u) << places[i]->name << ": bytes a new game settles differ from a fresh start's";
+  }
+}
+
+// Each entry's lifetime is what the resets do to it, one entry scribbled at a time: the launch
+// changes what lives a mission, only a new game what lives a run, and no reset sets what lives
+// the process. What a reset only moves on from where it was (the generator, the platform's
+// record of calls) is set by none, so it lives the process too.
+TEST_F(ResetTest, EveryListedLifetimeIsWhatTheResetsDo) {
+  for (const StatePlace& p : statePlaces()) {
+    const std::vector<unsigned char> saved(p.at, p.at + p.size);
+    const ResetEffect mission = effectOn(p, resetMissionState);
+    const ResetEffect next = effectOn(p, launch);
+    const ResetEffect newGame = effectOn(p, resetNewGame);
+    std::memcpy(p.at, saved.data(), p.size);
+    StateLifetime found = STATE_PER_PROCESS;
+    if (mission.sets || next.sets || newGame.sets)
+      found = mission.touches || next.touches ? STATE_PER_MISSION : STATE_PER_RUN;
+    EXPECT_STREQ(lifetimeName(found), lifetimeName(p.lifetime))
+        << (p.file ? p.file : "") << (p.file ? ": " : "") << p.name << " is listed in shell/state_list.cpp as "
+        << lifetimeName(p.lifetime) << ", but the resets treat it as " << lifetimeName(found);
+  }
 }
 
 TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {

@@ -1,4 +1,4 @@
-// A launched craft in an empty sky, for the tests of the fighters and the enemy projectiles:
+// A new game's craft in an empty sky, for the tests of the fighters and the enemy projectiles:
 // every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world.
 #pragma once
 #include "support/enemy_pools.h"
@@ -13,6 +13,7 @@
 #include "field/terrain_map.h"
 #include "shell/platform/platform.h"
 
+// The sky each case of a table starts in, whatever the last case left.
 inline void emptyEnemySky() {
   emptyFighterAndProjectilePools();
   std::memset(missileSmokeStamps, 0, sizeof missileSmokeStamps);
@@ -29,14 +30,13 @@ inline void emptyEnemySky() {
 
 class EnemyFight : public PlayerFlight {
  protected:
+  // The new game's sky is empty already; the test chooses a 50 x 30 world, mission A-1 and no quota.
   void SetUp() override {
     PlayerFlight::SetUp();
-    emptyEnemySky();
-  }
-  void TearDown() override {
-    emptyEnemySky();
-    missionPhase = 0;
-    PlayerFlight::TearDown();
+    mapWidth = 50;
+    mapHeight = 30;
+    missionNumber = 1;
+    remainingPoints = 0;
   }
   static int liveRecords(const EnemyShotRecord* pool, int count) {
     int n = 0;

@@ -1,4 +1,5 @@
-// A launched mission's craft, sea base and clocks for the player tests, without the field.
+// The player tests' craft and sea base, without the field: those of a new game, which the game's
+// own reset gives after the fresh start; the test chooses the clock and the mission screen.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,62 +24,14 @@
 #include "shell/image_bank.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
+#include "shell/resets.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/text.h"
 
 inline void launchCraftForTest() {
-  std::memset(equipmentSlots, 0, sizeof equipmentSlots);
-  std::memset(shots, 0, sizeof shots);
-  std::memset(rearShots, 0, sizeof rearShots);
-  std::memset(bombs, 0, sizeof bombs);
-  std::memset(&homingBombs, 0, sizeof homingBombs);
-  std::memset(&exhaustPuffs, 0, sizeof exhaustPuffs);
-  std::memset(effectPool, 0, sizeof effectPool);
-  unmoMi = {};
-  unmoKika = {};
-  unmoIwa = {};
-  unmoEventState = 0;
-  techTebureShot = techHomingBomb = techCustomEngine = techTedareShot = 0;
-  playerMaxEnergy = 1000;
-  playerEnergy = 1000;
-  usedEnergyTotal = 0;
-  energyRates = {};
-  energyRates.flight = 1.024f;
-  playerSpeed = 36;
-  cruiseSpeed = 36;
-  cruiseFlightRate = 1.024f;
-  playerDead = 0;
-  playerHeading = 0;
-  craftSpriteColumn = 0;
-  energyWarningState = 0;
-  missionDamage = 0;
-  panelDamage = 0;
-  fireButtonLatch = 0;
-  bombState = 0;
-  boostSoundOn = 0;
-  oshiriShotLevel = 0;
-  lovelyBombLevel = 0;
-  missionPhase = 0;
-  scrollVelocity = scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDeltaDiv12 = {};
-  scrollDelta2Div9 = scrollDeltaFull = scrollDeltaDiv15 = scrollDeltaDiv18 = {};
-  kaizyouKichiPresent = 1;
-  kaizyouKichiEnergyStore = 1500;
-  kaizyouKichiShieldMax = 1000;
-  kaizyouKichiShield = 1000;
-  kaizyouKichiShieldWarning = 0;
-  kaizyouKichiOffset = {0, 0};
-  kaizyouKichiEnergyRegen = kaizyouKichiShieldRegen = 0;
-  kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 0;
-  kaizyouKichiAttackMessageActive = 0;
-  kaizyouKichiUnderAttack = 0;
-  craftFlashActive = craftFlashFrame = 0;
-  frameParity = framePhase4 = framePhase3 = 0;
+  resetNewGame();
   nowMs = 100000;
-  lastTurnTime = lastDrainTime = warningSmokeTime = warningSparkTime = kaizyouKichiLastResupply = 0;
-  lastExhaustTime = 0;
   screenState = SCREEN_MISSION;
-  joystickInput = {};
-  keyboardInput = {};
 }
 
 class PlayerFlight : public ::testing::Test {

@@ -1,5 +1,5 @@
-// The weather layers put back as the program starts them, shared by the layer and frame tests,
-// and the layer tests' fixture: a plain screen, the clocks and deltas at rest, stand-in sheets.
+// The layer tests' fixture: the fresh start's layers, clocks and deltas at rest, a plain screen and
+// stand-in sheets.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,23 +18,6 @@
 #include "shell/platform/platform.h"
 #include "support/stand_in_sheets.h"
 
-// Every layer but the giant flyby, which a mission's own start sets up.
-inline void resetLayersToProgramStart() {
-  for (DustSpeck& speck : dustSpecks) speck = {};
-  seaOverlayPosition = {2496.0f, -1536.0f};
-  seaQuarterPositions[SEA_TOP_LEFT] = {0.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_LEFT] = {0.0f, -768.0f};
-  seaQuarterPositions[SEA_TOP_RIGHT] = {-1248.0f, 0.0f};
-  seaQuarterPositions[SEA_BOTTOM_RIGHT] = {-1248.0f, -768.0f};
-  for (RainRipple& ripple : rainRipplesA) ripple = {};
-  for (RainRipple& ripple : rainRipplesB) ripple = {};
-  lastRippleStartMsA = lastRippleStartMsB = 0;
-  skyAPosition = {0.0f, 375.0f};
-  skyB1Position = skyB2Position = skyB3Position = {0.0f, 0.0f};
-  for (PetalPool& pool : petalPools) pool = {};
-  airParticlePools = {};
-}
-
 const uint32_t background = 0x00123456;
 
 // The raw value a fill leaves in the screen's own format.
@@ -44,6 +27,7 @@ inline uint32_t raw(uint32_t value) {
 
 inline uint32_t rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
 
+// Every scroll delta at rest, for a test that then moves one of them alone.
 inline void zeroDeltas() {
   PointF* const deltas[] = {&scrollVelocity,   &scrollDeltaDiv72, &scrollDeltaDiv30, &scrollDeltaDiv12,
                             &scrollDelta2Div9, &scrollDeltaFull,  &scrollDeltaDiv15, &scrollDeltaDiv18};
@@ -55,10 +39,6 @@ class WeatherLayers : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     gameSrand(12345);
-    zeroDeltas();
-    resetLayersToProgramStart();
-    giantFlyby = {};
-    frameParity = framePhase3 = framePhase4 = 0;
     nowMs = 1000;
     fillScreen(background);
   }
