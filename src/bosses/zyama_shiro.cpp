@@ -110,7 +110,7 @@ void fight() {
   ZyamaRecord& b = zyamaShiro;
   moveDir32Layer15(uint32_t(b.direction), &b.x, &b.y, b.speed);
   wrapWorldPosition(&b.x, &b.y);
-  if (!(b.x > -120.0f && b.x < 720.0f && b.y > -96.0f && b.y < 471.0f)) return;
+  if (!insideZyamaShiroBox(b.x, b.y)) return;
   dodge();
   fire();
   drawZyamaBody(b, shiroKind);

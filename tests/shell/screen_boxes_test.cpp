@@ -49,6 +49,11 @@ const BoxCase BOX_CASES[] = {
     {"spark, left edge", insideBulletSparkBox, -5.0f, 0.0f, false},
     {"spark, just in at the top left", insideBulletSparkBox, -4.5f, -4.5f, true},
     {"spark, bottom edge", insideBulletSparkBox, 0.0f, 375.0f, false},
+    // The PSYCHO LASER's targets: half a cell either way of the screen's edges.
+    {"psycho laser, just in at the top left", insidePsychoLaserBox, -11.5f, -11.5f, true},
+    {"psycho laser, left edge", insidePsychoLaserBox, -12.0f, 0.0f, false},
+    {"psycho laser, right edge", insidePsychoLaserBox, 588.0f, 0.0f, false},
+    {"psycho laser, just in at the bottom", insidePsychoLaserBox, 0.0f, 362.5f, true},
     // The sea's surface kinds: wide on the left and top, the screen's right and bottom; the sea
     // base and KURAGE come in less far from the top.
     {"surface, far left", insideSurfaceBox, -71.5f, -71.5f, true},
@@ -67,6 +72,9 @@ const BoxCase BOX_CASES[] = {
     {"appearing, top edge", insideAppearingBox, 0.0f, -96.0f, false},
     {"appearing, just in at the bottom", insideAppearingBox, 0.0f, 470.5f, true},
     {"appearing, right edge", insideAppearingBox, 696.0f, 0.0f, false},
+    {"zyama shiro, past the appearing left", insideZyamaShiroBox, -119.5f, -95.5f, true},
+    {"zyama shiro, right edge", insideZyamaShiroBox, 720.0f, 0.0f, false},
+    {"zyama shiro, bottom edge", insideZyamaShiroBox, 0.0f, 471.0f, false},
     // The outer zone in its three styles.
     {"outer, left edge", insideOuterBox, -144.0f, 0.0f, false},
     {"outer low edges in, left edge", insideOuterBoxLowEdgesIn, -144.0f, -144.0f, true},
@@ -76,6 +84,9 @@ const BoxCase BOX_CASES[] = {
     {"yakkai, far left", insideYakkaiBox, -287.5f, -143.5f, true},
     {"yakkai, right edge", insideYakkaiBox, 888.0f, 0.0f, false},
     {"yakkai, past the outer bottom", insideYakkaiBox, 0.0f, 518.5f, true},
+    {"yakkai carrier, far corner", insideYakkaiCarrierBox, -341.5f, -243.5f, true},
+    {"yakkai carrier, right edge", insideYakkaiCarrierBox, 792.0f, 0.0f, false},
+    {"yakkai carrier, bottom edge", insideYakkaiCarrierBox, 0.0f, 620.0f, false},
     // The LASUBOSU's reach.
     {"lasubosu, far corner", insideLasubosuBox, -479.5f, -479.5f, true},
     {"lasubosu, right edge", insideLasubosuBox, 1080.0f, 0.0f, false},
@@ -104,7 +115,8 @@ TEST(ScreenBoxes, NoPositionThatIsNotANumberIsInside) {
                                          insideScreenWindow,   insideSurfaceBox,         insideWideBox,
                                          insideOuterBox,       insideOuterBoxLowEdgesIn, insideOuterBoxEdgesIn,
                                          insideYakkaiBox,      insideKaizyouKichiBox,    insideKurageBox,
-                                         insideBulletSparkBox, insideAppearingBox,       insideLasubosuBox};
+                                         insideBulletSparkBox, insideAppearingBox,       insideLasubosuBox,
+                                         insidePsychoLaserBox, insideZyamaShiroBox,      insideYakkaiCarrierBox};
   for (auto inside : boxes) {
     EXPECT_FALSE(inside(std::nanf(""), 0.0f));
     EXPECT_FALSE(inside(0.0f, std::nanf("")));
