@@ -414,12 +414,10 @@ void stepActiveMukade(CrawlerRecord& c) {
 
 // ---- KURO HEBI ----
 
-bool kuroHebiInRuin() { return areaLetter == 'C' && missionNumber == 0; }
-
 void startKuroHebi(CrawlerRecord& c) {
   ++fighterCount;
   c.state = KURO_HEBI_WARNING;
-  const int32_t strength = kuroHebiInRuin() ? 4 : 1;
+  const int32_t strength = isAreaCIsekiChousa() ? 4 : 1;
   c.name = strength == 4 ? "KURO HEBI 2" : "KURO HEBI";
   c.hp = 512 * strength;
   c.speed = 24;
@@ -602,7 +600,7 @@ void spawnMukade(float x, float y) {
 }
 
 void spawnHebiEveryMinute() {
-  if (nowMs - hebiMinuteSpawnMs < HEBI_MINUTE_INTERVAL_MS || shiroYakkai.state == -1) return;
+  if (nowMs - hebiMinuteSpawnMs < HEBI_MINUTE_INTERVAL_MS || shiroYakkai.state == SHIRO_YAKKAI_BEATEN_IN_C) return;
   spawnHebi(1);
   hebiMinuteSpawnMs = nowMs;
 }
@@ -622,7 +620,7 @@ void triggerKuroHebi() {
       convertMapChipTheme(0);
       bringKuroHebi(MISSION_TYPE_CARRIER_ESCORT);
     }
-  } else if (kuroHebiInRuin() && (kuroHebi.state == KURO_HEBI_ABSENT || kuroHebi.state == KURO_HEBI_DONE)) {
+  } else if (isAreaCIsekiChousa() && (kuroHebi.state == KURO_HEBI_ABSENT || kuroHebi.state == KURO_HEBI_DONE)) {
     spawnHebi(1);
     kuroHebi.state = KURO_HEBI_STARTING;
   }

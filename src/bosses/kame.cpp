@@ -153,7 +153,7 @@ void drift() {
 bool homingWeapons() { return techHomingBomb >= 1; }
 bool weaponOver(SDL_Rect* box, int slot) {
   if (homingWeapons()) return homingBombs.state[slot] >= HOMING_FALL_WINDOW && testHomingBombHit(box, slot) != 0;
-  return bombs[slot].state == 2 && overlapsBomb(box, slot) != 0;
+  return bombBurstsOver(box, slot);
 }
 PointF weaponPosition(int slot) {
   if (homingWeapons()) return {homingBombs.x[slot], homingBombs.y[slot]};
@@ -178,7 +178,7 @@ void spawnShip() {
     k.x = missionNumber == 2 ? -300.0f : 900.0f;
     if (gameRand() % 2 == 0) k.y = float(-(gameRand() % 375) - 375);
     else k.y = float(gameRand() % 375 + 375);
-  } else if ((areaLetter == 'D' && missionNumber == 4) || (areaLetter == 'C' && missionNumber == 0)) {
+  } else if ((areaLetter == 'D' && missionNumber == 4) || isAreaCIsekiChousa()) {
     shipCount += 1;
     k.state = KAME_FIGHTING;
     k.totalHp = 6144 - 1024 * k.wreckHits;
@@ -501,7 +501,7 @@ void damageKamePartByBomb(int* partHp, int slot) {
   if (slot < 0 || slot >= BOMB_SLOT_COUNT) return;
   // Only the weapon that hit is used up.
   if (homingWeapons()) homingBombs.state[slot] = HOMING_FREE;
-  else bombs[slot].state = 0;
+  else bombs[slot].state = BOMB_SLOT_FREE;
 }
 
 void releaseFromKame(int mode, int enable, float x, float y) {

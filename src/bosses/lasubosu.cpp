@@ -6,6 +6,7 @@
 #include "bosses/lasubosu_weapons.h"
 #include "enemies/enemy_wipes.h"
 #include "enemies/facilities.h"
+#include "enemies/gohreath.h"
 #include "field/weather.h"
 #include "player/energy.h"
 #include "player/player_state.h"
@@ -18,6 +19,7 @@
 #include "shell/hit_tests.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sound_bank.h"
 
 LasubosuRecord lasubosu = {};
@@ -222,7 +224,7 @@ static void runFight() {
   launchLasubosuManzi();
 
   // Far outside the screen the tiles are neither drawn nor hit and keep their last places.
-  if (b.x > -480 && b.x < 1080 && b.y > -480 && b.y < 855)
+  if (insideLasubosuBox(b.x, b.y))
     for (int tile = 0; tile < LASUBOSU_TILE_COUNT; ++tile) runTile(tile);
   drawScannerLabel(b.name, b.tileX[LASUBOSU_CORE_TILE] + 240, b.tileY[LASUBOSU_CORE_TILE] - 24,
                    b.tileHp[LASUBOSU_CORE_TILE]);
@@ -237,7 +239,7 @@ static void runDying() {
     explosionBigAt(b.tileX[t] + dx, b.tileY[t] + dy);
   }
   b.state = LASUBOSU_DEAD;
-  honkyochi.state = 1;  // the enemy home base is requested
+  honkyochi.state = HONKYOCHI_REQUESTED;
 }
 
 void updateLasubosu() {

@@ -57,8 +57,6 @@ const CarrierKind shiroYakkaiKind = {
     {13.79f, 11.28f, 8.11f, 5.53f, 5.53f, 243.79f},
 };
 
-bool inRuinMission() { return areaLetter == 'C' && missionNumber == 0; }
-
 void startBoss() {
   playSe(SE_ENEMY_DESTROY_1, 0, 2);
   playMusic(MUSIC_BOSS_B, -1);
@@ -136,8 +134,8 @@ void startUp() {
   b.x = 204.0f;
   b.y = 24.0f;
   b.direction = uint32_t(gameRand() & 31);
-  b.speed = inRuinMission() ? STRENGTH_IN_RUIN : 1.0f;
-  b.name = inRuinMission() ? "SHIRO YAKKAI 2" : "SHIRO YAKKAI";
+  b.speed = isAreaCIsekiChousa() ? STRENGTH_IN_RUIN : 1.0f;
+  b.name = isAreaCIsekiChousa() ? "SHIRO YAKKAI 2" : "SHIRO YAKKAI";
   b.bayFlipA = 0;
   b.bayFlipB = 0;
   b.animCounter = 0;
@@ -165,7 +163,7 @@ void turnWhenDue() {
 
 void releaseUfo() {
   // A SUTEKI SHIELD already owned stays owned: a later defeat only shows the closing.
-  if (!isUnmoOwned(unmoKika)) unmoKika.state = 1;
+  if (!isUnmoOwned(unmoKika)) unmoKika.state = UNMO_RELEASED;
 }
 
 void destroyBoss() {
@@ -190,7 +188,7 @@ void destroyBoss() {
     releaseUfo();
   } else if (areaLetter == 'C') {
     b.state = SHIRO_YAKKAI_BEATEN_IN_C;
-    kame.state = 10;
+    kame.state = KAME_ASSEMBLY_START;
     playMusic(MUSIC_BOSS_E, -1);
     if (gameRand() % 6 < 5) {
       spawnHakase(cx, cy);
@@ -245,7 +243,7 @@ void awaitUfo() {
   }
   b.state = SHIRO_YAKKAI_UFO_MISSED;
   closeFight();
-  unmoKika.state = 0;
+  unmoKika.state = UNMO_ABSENT;
 }
 
 }  // namespace
@@ -256,9 +254,9 @@ void triggerShiroYakkai() {
     triggerInB8();
   } else if (areaLetter == 'B' && missionNumber == 11 && playing) {
     triggerInB11();
-  } else if (inRuinMission()) {
+  } else if (isAreaCIsekiChousa()) {
     const int32_t s = shiroYakkai.state;
-    if (kuroHebi.state == -1 && (s == SHIRO_YAKKAI_ABSENT || s == SHIRO_YAKKAI_DONE)) startBoss();
+    if (kuroHebi.state == KURO_HEBI_BEATEN_IN_RUIN && (s == SHIRO_YAKKAI_ABSENT || s == SHIRO_YAKKAI_DONE)) startBoss();
   }
 }
 

@@ -158,7 +158,7 @@ void spawnNest(const NestKind& k, const char* name, float x, float y) {
   startNest(*s, k, SU_APPEARING);
 }
 
-bool insideAppearWindow(const SuRecord& s) { return s.x > -96 && s.x < 696 && s.y > -96 && s.y < 471; }
+bool insideAppearWindow(const SuRecord& s) { return insideAppearingBox(s.x, s.y); }
 bool insideViewWindow(const SuRecord& s) { return insideWideBox(s.x, s.y); }
 
 void stepAppearing(SuRecord& s) {

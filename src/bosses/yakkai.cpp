@@ -132,7 +132,7 @@ void runActiveCarrier(YakkaiRecord& r, int slot) {
   }
   launchFromYakkai(slot);
   // Out of this box a carrier only flies and launches; a core brought down meanwhile falls on return.
-  if (!(r.x > -342.0f && r.x < 792.0f && r.y > -244.0f && r.y < 620.0f)) return;
+  if (!insideYakkaiCarrierBox(r.x, r.y)) return;
   runCarrierInView(r, yakkaiKind);
   if (r.coreHp <= 0) destroyCarrier(r);
 }

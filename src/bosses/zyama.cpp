@@ -107,7 +107,7 @@ ZyamaRecord* claimZyama() {
 void enter(ZyamaRecord& r) {
   moveDir32Layer30(uint32_t(r.direction), &r.x, &r.y, r.speed * 0.5f);
   wrapWorldPosition(&r.x, &r.y);
-  if (r.x > -96.0f && r.x < 696.0f && r.y > -96.0f && r.y < 471.0f) drawStartEneCari(r.animCounter, r.x, r.y);
+  if (insideAppearingBox(r.x, r.y)) drawStartEneCari(r.animCounter, r.x, r.y);
   if (r.animCounter >= 140) {
     r.animCounter = 0;
     r.state = ZYAMA_ACTIVE;

@@ -101,7 +101,7 @@ void defeat() {
   playSe(SE_ENEMY_DESTROY_2, 0, 1);
   b.animCounter = 0;
   // The UFO starts from the core.
-  unmoIwa.state = 1;
+  unmoIwa.state = UNMO_RELEASED;
   destroyedCount += 1;
   carrierCount -= 1;
 }
@@ -110,7 +110,7 @@ void fight() {
   ZyamaRecord& b = zyamaShiro;
   moveDir32Layer15(uint32_t(b.direction), &b.x, &b.y, b.speed);
   wrapWorldPosition(&b.x, &b.y);
-  if (!(b.x > -120.0f && b.x < 720.0f && b.y > -96.0f && b.y < 471.0f)) return;
+  if (!insideZyamaShiroBox(b.x, b.y)) return;
   dodge();
   fire();
   drawZyamaBody(b, shiroKind);
@@ -142,7 +142,7 @@ void awaitUfo() {
     playSe(SE_HIT_2, 0, 5);
     platformHaltChannel(UNMO_HUM_CHANNEL);
   }
-  unmoIwa.state = 0;
+  unmoIwa.state = UNMO_ABSENT;
   b.state = ZYAMA_SHIRO_UFO_MISSED;
   clearWeather();
 }

@@ -37,7 +37,7 @@ void takeBombHits(SDL_Rect* box, int lockKind, int index, float x, float y, int3
   if (techHomingBomb >= 1) {
     tryLockHomingBomb(box, lockKind, index, x, y, *hp);
     for (int bomb = 0; bomb < HOMING_BOMB_COUNT; ++bomb) {
-      if (homingBombs.state[bomb] != 3 && homingBombs.state[bomb] != 4) continue;
+      if (homingBombs.state[bomb] != HOMING_FALL_WINDOW && homingBombs.state[bomb] != HOMING_DIVE_WINDOW) continue;
       if (testHomingBombHit(box, bomb) != 1) continue;
       hitSounds();
       if (rule == BOMB_HIT_WIPE_RUIN) wipeRuin(hp, x, y);
@@ -48,7 +48,7 @@ void takeBombHits(SDL_Rect* box, int lockKind, int index, float x, float y, int3
     return;
   }
   for (int bomb = 0; bomb < BOMB_SLOT_COUNT; ++bomb) {
-    if (bombs[bomb].state != 2 || overlapsBomb(box, bomb) != 1) continue;
+    if (!bombBurstsOver(box, bomb)) continue;
     hitSounds();
     if (rule == BOMB_HIT_WIPE_RUIN) wipeRuin(hp, x, y);
     else damageByBomb(hp, bomb);

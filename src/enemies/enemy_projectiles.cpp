@@ -163,7 +163,7 @@ void updateEnemyBullets() {
       flyBullet(b);
     } else if (b.state == 3) {
       b.state = 0;
-      if (b.x > -5.0f && b.x < 600.0f && b.y > -5.0f && b.y < 375.0f) sparkAt(b.x - 5.0f, b.y - 5.0f);
+      if (insideBulletSparkBox(b.x, b.y)) sparkAt(b.x - 5.0f, b.y - 5.0f);
     }
   }
 }

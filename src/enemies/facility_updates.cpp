@@ -201,7 +201,7 @@ void updateProducers(int32_t kind) {
 
 void freeKodaizin(const FacilityRecord& record) {
   ruinKodaizin.name = "KODAIZIN";
-  ruinKodaizin.state = 1;
+  ruinKodaizin.state = KODAIZIN_APPEARING;
   ruinKodaizin.soundState = 1;
   ruinKodaizin.touched = 0;
   ruinKodaizin.anim = 0;

@@ -52,19 +52,19 @@ void testHonkyochiHits() {
   if (techHomingBomb >= 1) {
     tryLockHomingBomb(&box, LOCK_TARGET_HONKYOCHI, HONKYOCHI_LOCK_INDEX, honkyochi.x, honkyochi.y, 1);
     for (int bomb = 0; bomb < HOMING_BOMB_COUNT; ++bomb) {
-      if (homingBombs.state[bomb] != 3 && homingBombs.state[bomb] != 4) continue;
+      if (homingBombs.state[bomb] != HOMING_FALL_WINDOW && homingBombs.state[bomb] != HOMING_DIVE_WINDOW) continue;
       if (testHomingBombHit(&box, bomb) != 1) continue;
       playThrottledHitSound(HIT_SOUND_ATARI);
-      homingBombs.state[bomb] = 0;
+      homingBombs.state[bomb] = HOMING_FREE;
       explosionMediumAt(homingBombs.x[bomb], homingBombs.y[bomb]);
       honkyochi.state = HONKYOCHI_HIT;
     }
     return;
   }
   for (int bomb = 0; bomb < BOMB_SLOT_COUNT; ++bomb) {
-    if (bombs[bomb].state != 2 || overlapsBomb(&box, bomb) != 1) continue;
+    if (!bombBurstsOver(&box, bomb)) continue;
     playThrottledHitSound(HIT_SOUND_ATARI);
-    bombs[bomb].state = 0;
+    bombs[bomb].state = BOMB_SLOT_FREE;
     explosionMediumAt(bombs[bomb].x, bombs[bomb].y);
     honkyochi.state = HONKYOCHI_HIT;
   }

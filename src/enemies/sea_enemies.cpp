@@ -238,7 +238,7 @@ void takeBombs(const SeaKind& kind, SeaEnemyRecord& r, int index) {
     return;
   }
   for (int bomb = 0; bomb < BOMB_SLOT_COUNT; ++bomb) {
-    if (bombs[bomb].state != 2 || overlapsBomb(&main, bomb) != 1) continue;
+    if (!bombBurstsOver(&main, bomb)) continue;
     for (int s = 0; s < n; ++s) {
       if (overlapsBomb(&strips[s], bomb) != 1) continue;
       hitSounds();

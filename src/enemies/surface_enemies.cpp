@@ -181,8 +181,7 @@ void updateOneKurage(int index, EnemyRecord& r) {
     kaizyouKichiShield -= r.speed * 700.0f;
     return;
   }
-  // KURAGE's own box: the surface box with its top edge at -48.
-  if (!(r.x > -72.0f && r.x < 600.0f && r.y > -48.0f && r.y < 375.0f)) return;
+  if (!insideKurageBox(r.x, r.y)) return;
   drawKurageSprite(r.animCounter, r.x, r.y);
   drawScannerLabel(r.name, r.x, r.y, r.hp);
   r.animCounter = r.animCounter > 39 ? 0 : r.animCounter + 1;

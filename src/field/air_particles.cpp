@@ -7,6 +7,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sheet_blit.h"
 
 AirParticlePools airParticlePools;
@@ -97,8 +98,7 @@ void respawnInField(AirParticle& particle, int margin) {
 }
 
 void freeOutside(AirParticle& particle, int bound) {
-  float k = float(bound);
-  if (particle.x < -k || particle.x > 600.0f + k || particle.y < -k || particle.y > 375.0f + k) particle.state = 0;
+  if (!insideAirParticleBox(particle.x, particle.y, float(bound))) particle.state = 0;
 }
 
 void stepAir(int pool, int slot) {

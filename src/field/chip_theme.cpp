@@ -38,7 +38,7 @@ void convertMapChipTheme(int32_t mode) {
   if (mode == CHIP_THEME_TO_STORM) {
     convertLayers(toStormSet);
   } else if (mode == CHIP_THEME_TO_AREA) {
-    if (areaLetter == 'A' || (areaLetter == 'C' && missionNumber == 0)) mapThemeOffset = 0;
+    if (areaLetter == 'A' || isAreaCIsekiChousa()) mapThemeOffset = 0;
     else if (areaLetter == 'B') mapThemeOffset = 54;
     else if (areaLetter == 'C') mapThemeOffset = 108;
     convertLayers(toAreaSet);

@@ -9,6 +9,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 #include "shell/raw_fill.h"
+#include "shell/screen_boxes.h"
 
 DustSpeck dustSpecks[DUST_SPECK_COUNT];
 GiantFlyby giantFlyby;
@@ -67,7 +68,7 @@ void updateDustSpecks() {
       SDL_Rect fill = {speck.x, speck.y, speck.width, speck.height};
       fillRawRect(screenSurface, &fill, group.pixel);
     }
-    if (speck.x <= 0 || speck.y <= 0 || speck.x > 600 || speck.y > 375) speck.state = 0;
+    if (!insideDustBox(speck.x, speck.y)) speck.state = 0;
   }
 }
 

@@ -161,7 +161,7 @@ bool copyComposedGrid(int layer, const GridLattice& g, const int16_t* positionsX
       int fromY = (down[j].latticeStart + shiftY * g.quarter) % periodY;
       SDL_Rect source = {Sint16(fromX), Sint16(fromY), Uint16(across[i].length), Uint16(down[j].length)};
       SDL_Rect at = {Sint16(across[i].start), Sint16(down[j].start), 0, 0};
-      SDL_UpperBlit(picture, &source, screenSurface, &at);
+      blitSheet(picture, &source, screenSurface, &at);
     }
   return true;
 }
@@ -310,18 +310,17 @@ void prepareBackdropPictures() {
   const SDL_PixelFormat* f = screenSurface != nullptr ? screenSurface->format : nullptr;
   // Room for the screen plus one period of the tallest lattice (six 48-pixel images).
   for (ComposedGrid& c : composedGrids) {
-    if (c.picture != nullptr) SDL_FreeSurface(c.picture);
+    freeComposedPicture(c.picture);
     c = ComposedGrid{};
     // A screen with an alpha channel would blend the copy: it keeps the tile-by-tile blits.
     if (f == nullptr || f->Amask != 0) continue;
-    c.picture = SDL_CreateRGBSurface(SDL_SWSURFACE, screenSurface->w + 4 * 48, screenSurface->h + 6 * 48,
-                                     f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    c.picture = makeComposedPicture(screenSurface->w + 4 * 48, screenSurface->h + 6 * 48, f);
   }
 }
 
 void releaseBackdropPictures() {
   for (ComposedGrid& c : composedGrids) {
-    if (c.picture != nullptr) SDL_FreeSurface(c.picture);
+    freeComposedPicture(c.picture);
     c = ComposedGrid{};
   }
 }

@@ -74,12 +74,12 @@ void updateBombCharge() {
 
 static int firstFreeBomb() {
   for (int i = 0; i < BOMB_SLOT_COUNT; ++i)
-    if (bombs[i].state == 0) return i;
+    if (bombs[i].state == BOMB_SLOT_FREE) return i;
   return -1;
 }
 
 static void dropBomb(int i) {
-  bombs[i] = {float(SUZAKU_SPRITE_X), float(SUZAKU_SPRITE_Y), 1, 0};
+  bombs[i] = {float(SUZAKU_SPRITE_X), float(SUZAKU_SPRITE_Y), BOMB_SLOT_FALLING, 0};
   playSe(SE_MY_BOMB, 0, 1);
 }
 
@@ -103,31 +103,31 @@ void launchBomb() {
 
 void updateBombs() {
   for (BombSlot& b : bombs) {
-    if (b.state != 1 && b.state != 2) continue;
+    if (b.state != BOMB_SLOT_FALLING && b.state != BOMB_SLOT_BURST) continue;
     b.x += scrollDeltaDiv30.x;
     b.y += scrollDeltaDiv30.y;
-    if (b.state == 1) {
+    if (b.state == BOMB_SLOT_FALLING) {
       if (lovelyBombFitted()) drawLovelyBombSprite(b.age, b.x, b.y);
       else drawBombSprite(b.age, b.x, b.y);
       b.age += 1;
       if (b.age >= BOMB_FALL_FRAMES) {
         b.age = 0;
-        b.state = 2;
+        b.state = BOMB_SLOT_BURST;
       }
     } else {
       // The burst draws nothing: a target it hits draws its own explosion.
       b.age += 1;
-      if (b.age >= BOMB_BURST_FRAMES) b.state = 3;
+      if (b.age >= BOMB_BURST_FRAMES) b.state = BOMB_SLOT_MISSED;
     }
   }
 }
 
 void explodeExpiredBombs() {
   for (BombSlot& b : bombs) {
-    if (b.state != 3) continue;
+    if (b.state != BOMB_SLOT_MISSED) continue;
     spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), b.x, b.y);
     playThrottledHitSound(HIT_SOUND_HAZURE);
-    b.state = 0;
+    b.state = BOMB_SLOT_FREE;
   }
 }
 
@@ -136,7 +136,12 @@ void damageByBomb(int* hp, int bombIndex) {
   static const int plain[5] = {35, 41, 48, 53, 64};
   *hp -= rollBombDamage(lovelyBombFitted() ? lovely : plain);
   // One bomb hits one target only.
-  if (bombIndex >= 0 && bombIndex < BOMB_SLOT_COUNT) bombs[bombIndex].state = 0;
+  if (bombIndex >= 0 && bombIndex < BOMB_SLOT_COUNT) bombs[bombIndex].state = BOMB_SLOT_FREE;
+}
+
+bool bombBurstsOver(const SDL_Rect* box, int slot) {
+  if (slot < 0 || slot >= BOMB_SLOT_COUNT) return false;
+  return bombs[slot].state == BOMB_SLOT_BURST && overlapsBomb(box, slot) == 1;
 }
 
 // Pairs of cells that flicker every two frames and move on every eight; from age 48 the last

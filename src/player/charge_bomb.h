@@ -20,10 +20,14 @@ enum : uint8_t {
   BOMB_RELEASE_HOMING = 5,
 };
 
+// A bomb slot's states: the burst is the damage window; a burst that hit nothing ends missed,
+// with a spark and the miss sound.
+enum : int32_t { BOMB_SLOT_FREE = 0, BOMB_SLOT_FALLING = 1, BOMB_SLOT_BURST = 2, BOMB_SLOT_MISSED = 3 };
+
 struct BombSlot {
   float x;
   float y;
-  int32_t state;  // 0 free, 1 falling, 2 burst, 3 expired without a hit
+  int32_t state;  // BOMB_SLOT_*
   int32_t age;
 };
 
@@ -47,5 +51,7 @@ void launchBomb();
 void updateBombs();
 void explodeExpiredBombs();
 void damageByBomb(int* hp, int bombIndex);
+// A bomb in its burst over the box; a slot outside the pool bursts over nothing.
+bool bombBurstsOver(const SDL_Rect* box, int slot);
 void drawBombSprite(int age, float x, float y);
 void drawLovelyBombSprite(int age, float x, float y);

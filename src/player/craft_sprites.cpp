@@ -88,7 +88,7 @@ static void stepStreak(int group, int index) {
   PointF delta = streakDelta(group);
   s.rect.x = toCoordinate16(float(s.rect.x) + delta.x);
   s.rect.y = toCoordinate16(float(s.rect.y) + delta.y);
-  if (!(s.rect.x > 0 && s.rect.x < 600 && s.rect.y > 0 && s.rect.y < 375)) s.active = 0;
+  if (!insideScreen(s.rect.x, s.rect.y)) s.active = 0;
 }
 
 void drawBoostStreaks() {

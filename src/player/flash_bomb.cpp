@@ -128,8 +128,8 @@ void explodeLasubosuTile(float x, float y) {
 }
 
 void blastLasubosu() {
-  if (lasubosu.state != 10) return;
-  if (!(lasubosu.x > -480 && lasubosu.x < 1080 && lasubosu.y > -480 && lasubosu.y < 855)) return;
+  if (lasubosu.state != LASUBOSU_FIGHT) return;
+  if (!insideLasubosuBox(lasubosu.x, lasubosu.y)) return;
   for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t) {
     if (lasubosu.tileAlive[t] != 1) continue;
     lasubosu.tileHp[t] = int(double(lasubosu.tileHp[t]) * 0.9 + 0.5);

@@ -7,6 +7,7 @@
 #include "shell/smoke_and_popups.h"
 #include "enemies/small_enemies.h"
 #include "shell/hit_tests.h"
+#include "shell/screen_boxes.h"
 #include "shell/motion.h"
 #include "player/player_state.h"
 #include "player/sprite_blit.h"
@@ -89,11 +90,11 @@ static void testOwnBombs(SDL_Rect* pad, float x, float y) {
   for (int slot = 0; slot < BOMB_SLOT_COUNT; ++slot) {
     if (techHomingBomb >= 1) {
       int state = homingBombs.state[slot];
-      if ((state == 3 || state == 4) && testHomingBombHit(pad, slot) == 1) {
+      if ((state == HOMING_FALL_WINDOW || state == HOMING_DIVE_WINDOW) && testHomingBombHit(pad, slot) == 1) {
         bombHit(KICHI_BOMB_HOMING, slot, x, y);
         return;
       }
-    } else if (bombs[slot].state == 2 && overlapsBomb(pad, slot) == 1) {
+    } else if (bombBurstsOver(pad, slot)) {
       bombHit(KICHI_BOMB_PLAIN, slot, x, y);
     }
   }
@@ -148,8 +149,7 @@ void updateKaizyouKichi() {
 
   float x = kaizyouKichiOffset.x + KAIZYOU_KICHI_X;
   float y = kaizyouKichiOffset.y + KAIZYOU_KICHI_Y;
-  // The sea base's own bounds, not the surface box: its top edge is -24.
-  if (!(x > -72.0f && x < 600.0f && y > -24.0f && y < 375.0f)) return;
+  if (!insideKaizyouKichiBox(x, y)) return;
 
   drawKaizyouKichiSprite(x, y);
   SDL_Rect pad = kaizyouKichiPadBox();
@@ -162,8 +162,8 @@ int damageKaizyouKichiByBomb(int mode, float* shield, int slot) {
   static const int plain[5] = {35, 41, 48, 53, 64};
   int damage = rollBombDamage(mode == KICHI_BOMB_HOMING ? homing : plain);
   if (slot >= 0 && slot < BOMB_SLOT_COUNT) {
-    if (mode == KICHI_BOMB_HOMING) homingBombs.state[slot] = 0;
-    else bombs[slot].state = 0;
+    if (mode == KICHI_BOMB_HOMING) homingBombs.state[slot] = HOMING_FREE;
+    else bombs[slot].state = BOMB_SLOT_FREE;
   }
   *shield -= float(damage);
   return 0;

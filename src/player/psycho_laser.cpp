@@ -171,7 +171,7 @@ void choosePsychoLaserTargets() {
 }
 
 int launchPsychoLaser(int targetIndex, int beam, int targetKind, float x, float y) {
-  if (!(x > -12 && x < 588 && y > -12 && y < 363)) return 0;
+  if (!insidePsychoLaserBox(x, y)) return 0;
   if (beam < 0 || beam >= PSYCHO_BEAM_COUNT) return 0;
   PsychoBeam& b = psychoBeams[beam];
   const bool even = beam % 2 == 0;

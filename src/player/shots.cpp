@@ -88,7 +88,7 @@ void fireShotVolley() {
 
 void computeShotVelocity(int* column, float* dx, float* dy, int* velocitySet, int spread) {
   const float s = float(spread);
-  int index = ((playerHeading / 15) % 24 + 24) % 24;
+  int index = headingIndex(playerHeading);
   float x = 0;
   float y = 0;
   switch (index) {

@@ -112,6 +112,8 @@ void steerSuzaku() {
   else if (joystickInput.right || keyboardInput.right) turnToward(270, h < 90 || h > 270);
 }
 
+int headingIndex(int32_t heading) { return ((heading / 15) % 24 + 24) % 24; }
+
 static PointF scaled(double factor) {
   return {float(double(scrollVelocity.x) * factor), float(double(scrollVelocity.y) * factor)};
 }
@@ -119,9 +121,7 @@ static PointF scaled(double factor) {
 void moveSuzaku() {
   if (playerHeading >= 360) playerHeading = 0;
   else if (playerHeading <= -15) playerHeading = 345;
-  // A heading off the 15-degree grid or out of range never comes from steering; fold it anyway
-  // so that the tables are never read outside their 24 entries.
-  int index = ((playerHeading / 15) % 24 + 24) % 24;
+  int index = headingIndex(playerHeading);
   craftSpriteColumn = playerHeading / 15 * 24;
   scrollVelocity.x = headingScrollX[index] == 0.0f ? 0.0f : playerSpeed * headingScrollX[index];
   scrollVelocity.y = headingScrollY[index] == 0.0f ? 0.0f : playerSpeed * headingScrollY[index];

@@ -11,6 +11,10 @@ extern uint32_t lastTurnTime;
 // Scroll direction of the 24 headings (0 up, counter-clockwise), opposite to the flight.
 extern const float headingScrollX[24];
 extern const float headingScrollY[24];
+// The entry (0..23) of a heading in the 24-heading tables: one 15-degree step an entry, 360
+// folding back to 0 and -15 to 23. A heading off the grid or out of range never comes from
+// steering; it folds all the same, so the tables are never read outside their entries.
+int headingIndex(int32_t heading);
 
 // The cruise speed of the fitted engine: 54 TSUBAME ENGINE, 48 CUSTOM ENGINE, else 36.
 float equipmentCruiseSpeed();

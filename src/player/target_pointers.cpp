@@ -107,14 +107,14 @@ float bearingOf(PointF target) { return pointerAngle(target.x - POINTER_REFERENC
 
 // The special targets, in the order the pointer prefers them.
 bool findSpecialTarget(PointF* at) {
-  if (kuroHebi.state == 2) *at = {kuroHebi.segX[0], kuroHebi.segY[0]};
-  else if (shiroYakkai.state == 2) *at = {shiroYakkai.x, shiroYakkai.y};
-  else if (kame.state == 2) *at = {kame.x, kame.y};
-  else if (lasubosu.state == 10) *at = {lasubosu.x, lasubosu.y};
-  else if (unmoMi.state == 2) *at = {unmoMi.x, unmoMi.y};
-  else if (unmoKika.state == 2) *at = {unmoKika.x, unmoKika.y};
-  else if (unmoIwa.state == 2) *at = {unmoIwa.x, unmoIwa.y};
-  else if (ruinKodaizin.state == 2) *at = {ruinKodaizin.x, ruinKodaizin.y};
+  if (kuroHebi.state == KURO_HEBI_FIGHTING) *at = {kuroHebi.segX[0], kuroHebi.segY[0]};
+  else if (shiroYakkai.state == SHIRO_YAKKAI_FIGHTING) *at = {shiroYakkai.x, shiroYakkai.y};
+  else if (kame.state == KAME_FIGHTING) *at = {kame.x, kame.y};
+  else if (lasubosu.state == LASUBOSU_FIGHT) *at = {lasubosu.x, lasubosu.y};
+  else if (unmoMi.state == UNMO_WANDERING) *at = {unmoMi.x, unmoMi.y};
+  else if (unmoKika.state == UNMO_WANDERING) *at = {unmoKika.x, unmoKika.y};
+  else if (unmoIwa.state == UNMO_WANDERING) *at = {unmoIwa.x, unmoIwa.y};
+  else if (ruinKodaizin.state == KODAIZIN_WAITING) *at = {ruinKodaizin.x, ruinKodaizin.y};
   else return false;
   return true;
 }
@@ -240,7 +240,7 @@ void refreshAirTarget() {
 
 // false when nothing more may happen on this frame.
 bool refreshMissionTarget() {
-  if (zyamaShiro.state == 2) {
+  if (zyamaShiro.state == ZYAMA_SHIRO_FIGHTING) {
     zyosyuTargetAngle = bearingOf({zyamaShiro.x, zyamaShiro.y});
     return true;
   }

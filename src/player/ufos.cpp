@@ -298,7 +298,7 @@ void updateRuinKodaizin() {
       explosionBigAt(r.x, r.y);
       silenceUnmoHum(r);
       remainingPoints = 0;
-      r.state = 0;
+      r.state = KODAIZIN_ABSENT;
       return;
     }
     wander(KODAIZIN_WANDER_INDEX, kodaizinWaitingWander, r);

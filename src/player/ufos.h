@@ -29,8 +29,8 @@ enum {
 };
 // A UFO's technology is owned from the touch on (3 acquired, 4 message on show, 5 done).
 inline bool isUnmoOwned(const UnmoRecord& ufo) { return ufo.state >= UNMO_TOUCHED; }
-// The KODAIZIN's states; the ruin sets 1 when it falls.
-enum { KODAIZIN_APPEARING = 1, KODAIZIN_WAITING = 2, KODAIZIN_TOUCHED = 3 };
+// The KODAIZIN's states; the ruin sets 1 when it falls, and 0 follows when it is lost.
+enum { KODAIZIN_ABSENT = 0, KODAIZIN_APPEARING = 1, KODAIZIN_WAITING = 2, KODAIZIN_TOUCHED = 3 };
 enum { UNMO_SOUND_QUIET = 1, UNMO_SOUND_HUMMING = 2 };
 // The director's event states: the AREA X gathering, the shield, the farewell's steps.
 enum { UNMO_EVENT_NONE = 0, UNMO_EVENT_GATHERING = 1, UNMO_EVENT_SHIELD = 2, UNMO_EVENT_FAREWELL_OVER = 28 };

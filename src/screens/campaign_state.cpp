@@ -155,6 +155,8 @@ void addMissionToRunTotals() {
   runTotals.gohreath = uint8_t(runTotals.gohreath + uint8_t(missionGohreathDestroyed));
 }
 
+bool isAreaCIsekiChousa() { return areaLetter == 'C' && missionNumber == 0; }
+
 static int anyCleared(const int* entries, int count) {
   for (int i = 0; i < count; ++i)
     if (missionStatus[entries[i]] == MISSION_CLEARED) return 1;

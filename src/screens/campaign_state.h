@@ -127,6 +127,9 @@ void unlockAllMissions();
 // The finished mission's clock, kills, damage and GOHREATH booked into runTotals.
 void addMissionToRunTotals();
 
+// The running mission is AREA C's ISEKI CHOUSA: C 0, the SUZAKU ISEKI.
+bool isAreaCIsekiChousa();
+
 // Areas reached: a border mission of the earlier area is cleared.
 int isAreaBReached();
 int isAreaCReached();

@@ -236,7 +236,7 @@ float seaBaseBonusFor(int32_t destroyed) {
 static void enterAfterMission() {
   mapRevealStartTime = nowMs;
   platformHaltChannel(-1);
-  playMusic(missionStatus[24] == MISSION_CLEARED ? MUSIC_KESSEN : MUSIC_SETUP, -1);
+  playMusic(missionStatus[C_(0)] == MISSION_CLEARED ? MUSIC_KESSEN : MUSIC_SETUP, -1);
   screenPhase = SCREEN_PHASE_REVEAL_RESTART;
   addMissionToRunTotals();
   kaizyouKichiEnergyStore += seaBaseBonusFor(destroyedCount);
@@ -289,7 +289,7 @@ static void runMapProper() {
   drawTextB6(screenSurface, 24, 57, "START");
   drawTextB6(screenSurface, 57, 57, ">>");
 
-  bool areaXOnly = missionStatus[24] == MISSION_CLEARED;
+  bool areaXOnly = missionStatus[C_(0)] == MISSION_CLEARED;
   if (!areaXOnly) {
     handleMapCursorInput(1, 1, 1, 1);
     if (mapCursorColumn < 0) mapCursorColumn = 10;

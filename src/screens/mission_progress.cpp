@@ -67,7 +67,7 @@ static void testClear() {
     return;
   }
   if (missionNumber == 0) {
-    if (remainingPoints < 1 || ruinKodaizin.state == 3) takeClear();
+    if (remainingPoints < 1 || ruinKodaizin.state == KODAIZIN_TOUCHED) takeClear();
     return;
   }
   if (areaLetter == 'C' && (missionNumber == 7 || missionNumber == 9 || missionNumber == 11)) {

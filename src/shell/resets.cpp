@@ -130,7 +130,7 @@ void chooseEngine() {
 }
 
 void keepIfOwned(UnmoRecord& ufo) {
-  if (ufo.state < 3) ufo.state = 0;
+  if (!isUnmoOwned(ufo)) ufo.state = UNMO_ABSENT;
 }
 
 void keepIfDone(int32_t& state, int32_t done) {
@@ -150,7 +150,7 @@ void resetMissionState() {
   emptyPool(pickups, &PickupRecord::kind);
   resetCounters();
   giantFlyby.state = 0;
-  ruinKodaizin.state = 0;
+  ruinKodaizin.state = KODAIZIN_ABSENT;
   missionClock.minutes = 0;
   missionClock.seconds = 0;
   missionPhase = MISSION_PHASE_PLAYING;
@@ -227,10 +227,10 @@ void resetNewGame() {
   screenPhase = SCREEN_PHASE_ENTRY;
   missionType = MISSION_TYPE_BAKUGEKI;
 
-  unmoMi.state = 0;
-  unmoKika.state = 0;
-  unmoIwa.state = 0;
-  ruinKodaizin.state = 0;
+  unmoMi.state = UNMO_ABSENT;
+  unmoKika.state = UNMO_ABSENT;
+  unmoIwa.state = UNMO_ABSENT;
+  ruinKodaizin.state = KODAIZIN_ABSENT;
   kosame.state = 0;
   // The result screen shows the run's KOSAME catch: a new run starts from none.
   kosameDropTotal = 0;
@@ -262,7 +262,7 @@ void prepareNextMission() {
   // Nothing of a KAME fight or wreck outlasts its mission; only its wreck hits carry over.
   kame.state = 0;
   loadMapFile();
-  if (areaLetter == 'C' && missionNumber == 0) convertMapChipTheme(0);
+  if (isAreaCIsekiChousa()) convertMapChipTheme(0);
   finishMissionSetup();
 }
 

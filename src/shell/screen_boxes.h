@@ -14,6 +14,9 @@ inline bool lowEdgesIn(float x, float y, float left, float top, float right, flo
 inline bool edgesIn(float x, float y, float left, float top, float right, float bottom) {
   return x >= left && x <= right && y >= top && y <= bottom;
 }
+inline bool highEdgesIn(float x, float y, float left, float top, float right, float bottom) {
+  return x > left && x <= right && y > top && y <= bottom;
+}
 }  // namespace screen_box_detail
 
 // What "visible" means for most kinds: the large box, strict.
@@ -30,6 +33,21 @@ inline bool insideSmallBox(float x, float y) { return screen_box_detail::strictl
 // The small wipe explosion and the FLASH BOMB's small blasts: the small box with every edge in.
 inline bool insideSmallBoxEdgesIn(float x, float y) { return screen_box_detail::edgesIn(x, y, -24, -24, 624, 399); }
 
+// The screen itself, strict: the boost streaks.
+inline bool insideScreen(float x, float y) { return screen_box_detail::strictly(x, y, 0, 0, 600, 375); }
+// The dust specks: the screen with its right and bottom edges in, its left and top out.
+inline bool insideDustBox(float x, float y) { return screen_box_detail::highEdgesIn(x, y, 0, 0, 600, 375); }
+// The air particles: the screen widened by their margin on every side, every edge in.
+inline bool insideAirParticleBox(float x, float y, float margin) {
+  return screen_box_detail::edgesIn(x, y, -margin, -margin, 600.0f + margin, 375.0f + margin);
+}
+// A spent enemy bullet sparks only in -5 < x < 600, -5 < y < 375, strict.
+inline bool insideBulletSparkBox(float x, float y) { return screen_box_detail::strictly(x, y, -5, -5, 600, 375); }
+
+// The PSYCHO LASER locks only on a target half a cell inside the screen's right and bottom and
+// half a cell past its left and top: -12 < x < 588, -12 < y < 363, strict.
+inline bool insidePsychoLaserBox(float x, float y) { return screen_box_detail::strictly(x, y, -12, -12, 588, 363); }
+
 // The screen itself less one cell at the left and top, strict: the map chips and the appearing
 // small kinds.
 inline bool insideScreenBox(float x, float y) { return screen_box_detail::strictly(x, y, -24, -24, 600, 375); }
@@ -38,9 +56,18 @@ inline bool insideScreenWindow(float x, float y) { return screen_box_detail::edg
 
 // The sea's surface kinds: the large box's left and top edges, the screen's right and bottom.
 inline bool insideSurfaceBox(float x, float y) { return screen_box_detail::strictly(x, y, -72, -72, 600, 375); }
+// KAIZYOU KICHI's own bounds: the surface box with its top edge at -24.
+inline bool insideKaizyouKichiBox(float x, float y) { return screen_box_detail::strictly(x, y, -72, -24, 600, 375); }
+// KURAGE's own box: the surface box with its top edge at -48.
+inline bool insideKurageBox(float x, float y) { return screen_box_detail::strictly(x, y, -72, -48, 600, 375); }
 
 // The carriers, SU nests and squids are wider than a cell: -96 < x < 696, -72 < y < 447, strict.
 inline bool insideWideBox(float x, float y) { return screen_box_detail::strictly(x, y, -96, -72, 696, 447); }
+// The carriers and SU nests appearing: the wide box reaching a cell further up and down,
+// -96 < x < 696, -96 < y < 471, strict.
+inline bool insideAppearingBox(float x, float y) { return screen_box_detail::strictly(x, y, -96, -96, 696, 471); }
+// The ZYAMA SHIRO fights only in -120 < x < 720, -96 < y < 471, strict.
+inline bool insideZyamaShiroBox(float x, float y) { return screen_box_detail::strictly(x, y, -120, -96, 720, 471); }
 
 // The large bodies' outer zone, -144..744 x -144..519, in the three edge styles its users give.
 inline bool insideOuterBox(float x, float y) { return screen_box_detail::strictly(x, y, -144, -144, 744, 519); }
@@ -49,5 +76,10 @@ inline bool insideOuterBoxLowEdgesIn(float x, float y) {
 }
 inline bool insideOuterBoxEdgesIn(float x, float y) { return screen_box_detail::edgesIn(x, y, -144, -144, 744, 519); }
 
-// The YAKKAI bosses, appearing or in view, reach furthest: -288 < x < 888, -144 < y < 519, strict.
+// The YAKKAI bosses, appearing or in view: -288 < x < 888, -144 < y < 519, strict.
 inline bool insideYakkaiBox(float x, float y) { return screen_box_detail::strictly(x, y, -288, -144, 888, 519); }
+// A YAKKAI carrier is drawn and hit only in -342 < x < 792, -244 < y < 620, strict.
+inline bool insideYakkaiCarrierBox(float x, float y) { return screen_box_detail::strictly(x, y, -342, -244, 792, 620); }
+// The LASUBOSU's tiles run and take the FLASH BOMB only while it is within -480 < x < 1080,
+// -480 < y < 855, strict.
+inline bool insideLasubosuBox(float x, float y) { return screen_box_detail::strictly(x, y, -480, -480, 1080, 855); }

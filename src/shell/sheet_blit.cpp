@@ -625,6 +625,15 @@ uint32_t sheetRegistryGeneration() { return registryGeneration; }
 
 void setSheetBlitMode(SheetBlitMode mode) { blitMode = mode; }
 
+SDL_Surface* makeComposedPicture(int width, int height, const SDL_PixelFormat* format) {
+  return SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, format->BitsPerPixel, format->Rmask, format->Gmask,
+                              format->Bmask, format->Amask);
+}
+
+void freeComposedPicture(SDL_Surface* picture) {
+  if (picture != nullptr) SDL_FreeSurface(picture);
+}
+
 int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rect* destination) {
   const RegistryEntry* e = blitMode == SHEET_BLIT_PLAIN || target == nullptr ? nullptr : findEntry(sheet);
   if (e == nullptr || !blendsByPixelAlphaOnly(sheet)) return SDL_UpperBlit(sheet, source, target, destination);

@@ -38,6 +38,12 @@ uint32_t sheetRegistryGeneration();
 // it and receive, with w and h, the clipped rectangle drawn. Returns 0, or SDL's result.
 int blitSheet(SDL_Surface* sheet, SDL_Rect* source, SDL_Surface* target, SDL_Rect* destination);
 
+// A picture that sheets are composed into, width x height in the given format. It is never
+// registered, so blitSheet copies from it with SDL's own blit. NULL when it cannot be made.
+SDL_Surface* makeComposedPicture(int width, int height, const SDL_PixelFormat* format);
+// Frees a composed picture; NULL is nothing.
+void freeComposedPicture(SDL_Surface* picture);
+
 // How registered sheets are drawn: by the cost rule, always by SDL's plain blit (the
 // straightforward path, for the benchmarks' and tests' comparisons), or by runs wherever the
 // formats allow (for the tests of the runs' pixels).

@@ -12,6 +12,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/raw_fill.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 #include "tools/map_editor_file.h"
@@ -95,7 +96,7 @@ void leaveMapEditor() {
 
 void fillScreenRect(int x, int y, int w, int h, Uint32 raw) {
   SDL_Rect rect = {Sint16(x), Sint16(y), Uint16(w), Uint16(h)};
-  SDL_FillRect(screenSurface, &rect, raw);
+  fillRawRect(screenSurface, &rect, raw);
 }
 
 }  // namespace

@@ -14,77 +14,32 @@
 #include "shell/text.h"
 #include "support/carrier_fixture.h"
 #include "support/stand_in_sheets.h"
+#include "support/tagged_sheets.h"
 
 namespace {
-
-// Cell (c, r) of a sheet tagged t: red 10 + 12c, green 10 + 20r, blue t.
-SDL_Surface* makeGridSheet(int cellW, int cellH, int columns, int rows, uint8_t tag) {
-  SDL_Surface* sheet = makeSolidSheet(cellW * columns, cellH * rows, 0, 0, tag);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
-      SDL_Rect cell = {Sint16(c * cellW), Sint16(r * cellH), Uint16(cellW), Uint16(cellH)};
-      SDL_FillRect(sheet, &cell, SDL_MapRGBA(sheet->format, uint8_t(10 + 12 * c), uint8_t(10 + 20 * r), tag, 255));
-    }
-  return sheet;
-}
-
-struct Cell {
-  int column, row;  // -1, -1 where nothing was drawn
-  bool operator==(const Cell& o) const { return column == o.column && row == o.row; }
-  bool operator!=(const Cell& o) const { return !(*this == o); }
-};
-std::ostream& operator<<(std::ostream& os, const Cell& c) { return os << "(" << c.column << ", " << c.row << ")"; }
-const Cell NOTHING = {-1, -1};
-
-Cell cellAt(int x, int y, int* tag = nullptr) {
-  const uint32_t rgb = rgbAt(x, y);
-  if (rgb == 0) return NOTHING;
-  if (tag) *tag = int(rgb & 0xff);
-  return {(int(rgb >> 16) - 10) / 12, (int((rgb >> 8) & 0xff) - 10) / 20};
-}
-
-struct SheetSpec {
-  SDL_Surface** handle;
-  int cellW, cellH, columns, rows;
-};
 
 struct Step {
   int anim;
   uint16_t row;  // the source y passed, where the routine takes one
-  Cell cell;
+  SheetCell cell;
 };
 
-class CarrierSprites : public ::testing::Test {
+class CarrierSprites : public TaggedSheetTest {
  protected:
-  std::unique_ptr<SheetSwap> sheets;
-  void SetUp() override {
-    harnessStart();
-    sheets.reset(new SheetSwap);
-  }
-  void TearDown() override {
-    sheets.reset();
-    harnessStop();
-  }
-  uint8_t put(const SheetSpec& s) {
-    static uint8_t nextTag = 40;
-    const uint8_t tag = nextTag++;
-    sheets->put(s.handle, makeGridSheet(s.cellW, s.cellH, s.columns, s.rows, tag));
-    return tag;
-  }
   // Runs the steps in order on one routine, each drawn alone on a black screen at (100.7, 20.9).
-  void expectSteps(const SheetSpec& sheet, const std::function<void(int, uint16_t, float, float)>& draw,
+  void expectSteps(const TaggedSheet& sheet, const std::function<void(int, uint16_t, float, float)>& draw,
                    const std::vector<Step>& steps) {
     const uint8_t tag = put(sheet);
     for (const Step& step : steps) {
       fillScreen(mapRgb(0, 0, 0));
       draw(step.anim, step.row, 100.7f, 20.9f);
       int drawnTag = 0;
-      EXPECT_EQ(cellAt(100, 20, &drawnTag), step.cell) << "anim " << step.anim;
-      if (step.cell == NOTHING) continue;
+      EXPECT_EQ(sheetCellAt(100, 20, &drawnTag), step.cell) << "anim " << step.anim;
+      if (step.cell == NO_CELL) continue;
       EXPECT_EQ(drawnTag, tag);
-      EXPECT_EQ(cellAt(100 + sheet.cellW - 1, 20 + sheet.cellH - 1), step.cell) << "anim " << step.anim;
-      EXPECT_EQ(cellAt(100 + sheet.cellW, 20), NOTHING);
-      EXPECT_EQ(cellAt(99, 20), NOTHING);
+      EXPECT_EQ(sheetCellAt(100 + sheet.cellWidth - 1, 20 + sheet.cellHeight - 1), step.cell) << "anim " << step.anim;
+      EXPECT_EQ(sheetCellAt(100 + sheet.cellWidth, 20), NO_CELL);
+      EXPECT_EQ(sheetCellAt(99, 20), NO_CELL);
     }
   }
 };
@@ -118,7 +73,7 @@ std::function<void(int, uint16_t, float, float)> withoutRow(F f) {
 TEST_F(CarrierSprites, ThePartRoutinesOfBothFamiliesFollowTheirCellTables) {
   const struct {
     const char* name;
-    SheetSpec sheet;
+    TaggedSheet sheet;
     std::function<void(int, uint16_t, float, float)> draw;
     std::vector<Step> steps;
   } cases[] = {
@@ -171,47 +126,46 @@ TEST_F(CarrierSprites, TheYakkaisBaysDrawOnlyOnEvenFrames) {
   frameParity = 1;
   fillScreen(mapRgb(0, 0, 0));
   drawBossBPartD(30, 50, 50);
-  EXPECT_EQ(cellAt(50, 50), NOTHING);
+  EXPECT_EQ(sheetCellAt(50, 50), NO_CELL);
   // The skipped call left the kept cell alone.
   frameParity = 0;
   drawBossBPartD(500, 50, 50);
-  EXPECT_EQ(cellAt(50, 50), (Cell{3, 0}));
+  EXPECT_EQ(sheetCellAt(50, 50), (SheetCell{3, 0}));
   // The SHIRO YAKKAI's bays do not flicker.
   frameParity = 1;
   fillScreen(mapRgb(0, 0, 0));
   drawBossAPartD(30, 50, 50);
-  EXPECT_EQ(cellAt(50, 50), (Cell{10, 0}));
+  EXPECT_EQ(sheetCellAt(50, 50), (SheetCell{10, 0}));
 }
 
 TEST_F(CarrierSprites, TheBodyIsTheWholeImage) {
   put({&imgBossA_G, 192, 96, 1, 1});
   fillScreen(mapRgb(0, 0, 0));
   drawBossABody(10.9f, 30.2f);
-  EXPECT_EQ(cellAt(10, 30), (Cell{0, 0}));
-  EXPECT_EQ(cellAt(201, 125), (Cell{0, 0}));
-  EXPECT_EQ(cellAt(202, 30), NOTHING);
-  EXPECT_EQ(cellAt(10, 126), NOTHING);
-  EXPECT_EQ(cellAt(9, 30), NOTHING);
+  EXPECT_EQ(sheetCellAt(10, 30), (SheetCell{0, 0}));
+  EXPECT_EQ(sheetCellAt(201, 125), (SheetCell{0, 0}));
+  EXPECT_EQ(sheetCellAt(202, 30), NO_CELL);
+  EXPECT_EQ(sheetCellAt(10, 126), NO_CELL);
+  EXPECT_EQ(sheetCellAt(9, 30), NO_CELL);
 }
 
 TEST_F(CarrierSprites, TheMaterialiseLayersBlinkUpAndDownAndTheLastHoldsItsFinalStage) {
-  const SheetSpec xa = {&imgBossA_Xa, 192, 96, 6, 6};
-  auto c = [](int column, int row) { return Cell{column, row}; };
+  const TaggedSheet xa = {&imgBossA_Xa, 192, 96, 6, 6};
+  auto c = [](int column, int row) { return SheetCell{column, row}; };
   expectSteps(xa, withRow(drawBossALayerXa),
-              {{0, 384, c(0, 4)},     {3, 384, c(0, 4)},     {4, 384, NOTHING},     {6, 384, NOTHING},
-               {7, 384, c(0, 4)},     {9, 384, c(0, 4)},     {10, 384, NOTHING},    {30, 0, NOTHING},
-               {31, 0, c(1, 0)},      {60, 96, NOTHING},     {61, 96, c(2, 1)},     {91, 96, c(3, 1)},
-               {121, 96, c(4, 1)},    {151, 480, c(5, 5)},   {372, 480, NOTHING},   {373, 480, c(5, 5)},
-               {376, 480, c(5, 5)},   {377, 480, NOTHING},   {380, 480, NOTHING},   {381, 288, c(4, 3)},
-               {383, 288, c(4, 3)},   {384, 288, NOTHING},   {411, 288, c(3, 3)},   {441, 288, c(2, 3)},
-               {471, 288, c(1, 3)},   {501, 192, c(0, 2)},   {525, 192, c(0, 2)},   {527, 192, c(0, 2)},
-               {528, 192, NOTHING},   {2000, 192, NOTHING},  {-1, 192, NOTHING}});
+              {{0, 384, c(0, 4)},   {3, 384, c(0, 4)},   {4, 384, NO_CELL},   {6, 384, NO_CELL},   {7, 384, c(0, 4)},
+               {9, 384, c(0, 4)},   {10, 384, NO_CELL},  {30, 0, NO_CELL},    {31, 0, c(1, 0)},    {60, 96, NO_CELL},
+               {61, 96, c(2, 1)},   {91, 96, c(3, 1)},   {121, 96, c(4, 1)},  {151, 480, c(5, 5)}, {372, 480, NO_CELL},
+               {373, 480, c(5, 5)}, {376, 480, c(5, 5)}, {377, 480, NO_CELL}, {380, 480, NO_CELL}, {381, 288, c(4, 3)},
+               {383, 288, c(4, 3)}, {384, 288, NO_CELL}, {411, 288, c(3, 3)}, {441, 288, c(2, 3)}, {471, 288, c(1, 3)},
+               {501, 192, c(0, 2)}, {525, 192, c(0, 2)}, {527, 192, c(0, 2)}, {528, 192, NO_CELL}, {2000, 192, NO_CELL},
+               {-1, 192, NO_CELL}});
   // A layer started at 0 shows for 528 counts.
   int lastShown = -1;
   for (int anim = 0; anim < 700; ++anim) {
     fillScreen(mapRgb(0, 0, 0));
     drawBossALayerXa(anim, 0, 0, 0);
-    if (cellAt(0, 0) != NOTHING) lastShown = anim;
+    if (sheetCellAt(0, 0) != NO_CELL) lastShown = anim;
   }
   EXPECT_EQ(lastShown, 527);
 
@@ -229,14 +183,15 @@ class CarrierFigures : public CarrierTest {
     CarrierTest::SetUp();
     sheets.reset(new SheetSwap);
     uint8_t tag = 60;
-    const SheetSpec all[] = {
+    const TaggedSheet all[] = {
         {&imgBossA_A, 48, 48, 11, 2}, {&imgBossA_B, 48, 24, 11, 4}, {&imgBossA_C, 48, 24, 11, 4},
         {&imgBossA_D, 24, 24, 11, 1}, {&imgBossA_E, 24, 12, 11, 4}, {&imgBossA_F, 12, 24, 11, 4},
         {&imgBossA_G, 192, 96, 1, 1}, {&imgBossB_A, 48, 48, 11, 2}, {&imgBossB_B, 48, 24, 11, 4},
         {&imgBossB_C, 48, 24, 11, 4}, {&imgBossB_D, 24, 24, 11, 1}, {&imgBossB_E, 24, 12, 11, 4},
         {&imgBossB_F, 12, 24, 11, 4},
     };
-    for (const SheetSpec& s : all) sheets->put(s.handle, makeGridSheet(s.cellW, s.cellH, s.columns, s.rows, tag++));
+    for (const TaggedSheet& s : all)
+      sheets->put(s.handle, makeTaggedSheet(s.cellWidth, s.cellHeight, s.columns, s.rows, tag++));
   }
   void TearDown() override {
     sheets.reset();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "enemies/enemy_images.h"
@@ -11,33 +10,12 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "support/stand_in_sheets.h"
+#include "support/tagged_sheets.h"
 
 namespace {
 
-const uint32_t background = 0x000000;
-
-// Cell c of a sheet tagged t: red 10 + 12c, green 0, blue t.
-SDL_Surface* makeTaggedSheet(int cellWidth, int cellHeight, int cells, uint8_t tag) {
-  SDL_Surface* sheet = makeSolidSheet(cellWidth * cells, cellHeight, 0, 0, tag);
-  for (int c = 0; c < cells; ++c) {
-    SDL_Rect cell = {Sint16(c * cellWidth), 0, Uint16(cellWidth), Uint16(cellHeight)};
-    SDL_FillRect(sheet, &cell, SDL_MapRGBA(sheet->format, uint8_t(10 + 12 * c), 0, tag, 255));
-  }
-  return sheet;
-}
-
 // The cell drawn at (x, y) and the tag of its sheet; -1 where nothing was drawn.
-int cellAt(int x, int y, int* tag = nullptr) {
-  const uint32_t rgb = rgbAt(x, y);
-  if (rgb == background) return -1;
-  if (tag) *tag = int(rgb & 0xff);
-  return (int(rgb >> 16) - 10) / 12;
-}
-
-struct Sheet {
-  SDL_Surface** handle;
-  int width, height, cells;
-};
+int cellAt(int x, int y, int* tag = nullptr) { return sheetCellAt(x, y, tag).column; }
 
 struct Step {
   double input;  // a frame, or a heading in degrees
@@ -46,29 +24,12 @@ struct Step {
 
 struct RoutineCase {
   const char* name;
-  Sheet sheet;
+  TaggedSheet sheet;
   std::function<void(double input, float x, float y)> draw;
   std::vector<Step> steps;
 };
 
-class EnemySprites : public ::testing::Test {
- protected:
-  std::unique_ptr<SheetSwap> sheets;
-  void SetUp() override {
-    harnessStart();
-    sheets.reset(new SheetSwap);
-  }
-  void TearDown() override {
-    sheets.reset();
-    harnessStop();
-  }
-  uint8_t put(const Sheet& s) {
-    static uint8_t nextTag = 30;
-    const uint8_t tag = nextTag++;
-    sheets->put(s.handle, makeTaggedSheet(s.width, s.height, s.cells, tag));
-    return tag;
-  }
-};
+class EnemySprites : public TaggedSheetTest {};
 
 // Each case runs its steps in order: an input outside the routine's range keeps the cell of
 // the step before it.
@@ -119,8 +80,8 @@ TEST_F(EnemySprites, EachRoutineDrawsTheCellOfItsFrameOrHeading) {
       EXPECT_EQ(cellAt(100, 0, &drawnTag), step.cell) << "input " << step.input;
       EXPECT_EQ(drawnTag, tag);
       // The whole cell, and nothing beside it.
-      EXPECT_EQ(cellAt(100 + c.sheet.width - 1, c.sheet.height - 1), step.cell);
-      EXPECT_EQ(cellAt(100 + c.sheet.width, 0), -1);
+      EXPECT_EQ(cellAt(100 + c.sheet.cellWidth - 1, c.sheet.cellHeight - 1), step.cell);
+      EXPECT_EQ(cellAt(100 + c.sheet.cellWidth, 0), -1);
       EXPECT_EQ(cellAt(99, 0), -1);
     }
   }

@@ -3,26 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 #include "enemies/sea_enemies.h"
 #include "harness/harness.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "support/stand_in_sheets.h"
+#include "support/tagged_sheets.h"
 
 namespace {
-
-// Cell (column c, row r) of a sheet tagged t: red 10 + 20c, green 10 + 20r, blue t.
-SDL_Surface* makeGridSheet(int cell, int columns, int rows, uint8_t tag) {
-  SDL_Surface* sheet = makeSolidSheet(cell * columns, cell * rows, 0, 0, tag);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) {
-      SDL_Rect rect = {Sint16(c * cell), Sint16(r * cell), Uint16(cell), Uint16(cell)};
-      SDL_FillRect(sheet, &rect, SDL_MapRGBA(sheet->format, uint8_t(10 + 20 * c), uint8_t(10 + 20 * r), tag, 255));
-    }
-  return sheet;
-}
 
 struct Cell {
   int tag, column, row;
@@ -31,9 +20,9 @@ struct Cell {
 const Cell nothing = {0, -1, -1};
 
 Cell cellAt(int x, int y) {
-  const uint32_t rgb = rgbAt(x, y);
-  if (rgb == 0) return nothing;
-  return {int(rgb & 0xff), (int((rgb >> 16) & 0xff) - 10) / 20, (int((rgb >> 8) & 0xff) - 10) / 20};
+  int tag = 0;
+  const SheetCell c = sheetCellAt(x, y, &tag);
+  return c == NO_CELL ? nothing : Cell{tag, c.column, c.row};
 }
 
 const int WAKE = 1, SAME = 2, SYACHI = 3, KAZIKI = 4, KUZIRA = 5;
@@ -51,22 +40,16 @@ const Kind kinds[] = {{"SAME", drawSameSprite, SAME, 24, -6, true},
                       {"KAZIKI", drawKazikiSprite, KAZIKI, 36, 0, true},
                       {"KUZIRA", drawKuziraSprite, KUZIRA, 48, 6, false}};
 
-class SeaSprites : public ::testing::Test {
+class SeaSprites : public TaggedSheetTest {
  protected:
-  std::unique_ptr<SheetSwap> sheets;
   void SetUp() override {
-    harnessStart();
-    sheets.reset(new SheetSwap);
-    sheets->put(&imgEneGx, makeGridSheet(36, 8, 4, WAKE));
-    sheets->put(&imgEneG0, makeGridSheet(24, 8, 8, SAME));
-    sheets->put(&imgEneG1, makeGridSheet(36, 8, 8, SYACHI));
-    sheets->put(&imgEneG2, makeGridSheet(36, 8, 8, KAZIKI));
-    sheets->put(&imgEneG3, makeGridSheet(48, 8, 1, KUZIRA));
+    TaggedSheetTest::SetUp();
+    sheets->put(&imgEneGx, makeTaggedSheet(36, 36, 8, 4, WAKE));
+    sheets->put(&imgEneG0, makeTaggedSheet(24, 24, 8, 8, SAME));
+    sheets->put(&imgEneG1, makeTaggedSheet(36, 36, 8, 8, SYACHI));
+    sheets->put(&imgEneG2, makeTaggedSheet(36, 36, 8, 8, KAZIKI));
+    sheets->put(&imgEneG3, makeTaggedSheet(48, 48, 8, 1, KUZIRA));
     framePhase3 = 0;
-  }
-  void TearDown() override {
-    sheets.reset();
-    harnessStop();
   }
 };
 

@@ -188,9 +188,40 @@ TEST_F(ChargeBomb, OneBurstHurtsOnlyTheFirstTargetThatTestsIt) {
   SDL_Rect box = {100, 100, 24, 24};
   int hp[2] = {200, 200};
   for (int& target : hp)
-    if (bombs[0].state == 2 && overlapsBomb(&box, 0) == 1) damageByBomb(&target, 0);
+    if (bombBurstsOver(&box, 0)) damageByBomb(&target, 0);
   EXPECT_LT(hp[0], 200);
   EXPECT_EQ(hp[1], 200);
+}
+
+// A bomb hurts with the 12 x 12 square at the middle of its 24 x 24 cell, and only while it
+// bursts; a box that only touches the square is not under it.
+TEST_F(ChargeBomb, ABombBurstsOverABoxOnlyInItsBurstAndOnlyUnderItsMiddleSquare) {
+  const struct {
+    const char* name;
+    int32_t state;
+    SDL_Rect box;
+    bool over;
+  } cases[] = {
+      {"bursting, the box on the square", BOMB_SLOT_BURST, {110, 110, 4, 4}, true},
+      {"falling", BOMB_SLOT_FALLING, {110, 110, 4, 4}, false},
+      {"burst out with a miss", BOMB_SLOT_MISSED, {110, 110, 4, 4}, false},
+      {"free", BOMB_SLOT_FREE, {110, 110, 4, 4}, false},
+      {"the box ends one short of the square's left", BOMB_SLOT_BURST, {96, 110, 10, 4}, false},
+      {"the box reaches the square's first column", BOMB_SLOT_BURST, {97, 110, 10, 4}, true},
+      {"the box starts at the square's last column", BOMB_SLOT_BURST, {117, 110, 10, 4}, true},
+      {"the box starts just past the square", BOMB_SLOT_BURST, {118, 110, 10, 4}, false},
+      {"the box ends at the square's top", BOMB_SLOT_BURST, {110, 96, 4, 10}, false},
+      {"the box starts just below the square", BOMB_SLOT_BURST, {110, 118, 4, 10}, false},
+      {"the box covers the whole cell", BOMB_SLOT_BURST, {100, 100, 24, 24}, true},
+  };
+  for (const auto& c : cases) {
+    bombs[2] = {100, 100, c.state, 0};
+    SDL_Rect box = c.box;
+    EXPECT_EQ(bombBurstsOver(&box, 2), c.over) << c.name;
+  }
+  SDL_Rect everywhere = {-1000, -1000, 3000, 3000};
+  EXPECT_FALSE(bombBurstsOver(&everywhere, -1));
+  EXPECT_FALSE(bombBurstsOver(&everywhere, BOMB_SLOT_COUNT));
 }
 
 TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {

@@ -113,6 +113,17 @@ TEST_F(Steering, MotionWrapsTheHeadingAndScrollsTheWorldAgainstTheFlight) {
   }
 }
 
+// The 24 headings are 15 degrees apart, counted from up; a full turn either way is the same
+// heading.
+TEST_F(Steering, EachHeadingHasItsOwnEntryAndAFullTurnComesBackToIt) {
+  const struct {
+    int32_t heading;
+    int entry;
+  } cases[] = {{0, 0},   {15, 1},  {90, 6},   {180, 12}, {345, 23}, {360, 0},
+               {375, 1}, {720, 0}, {-15, 23}, {-90, 18}, {-345, 1}, {-360, 0}};
+  for (const auto& c : cases) EXPECT_EQ(headingIndex(c.heading), c.entry) << c.heading;
+}
+
 TEST_F(Steering, LayerDeltasAreTheVelocityTimesTheirFactors) {
   playerSpeed = 365;
   playerHeading = 15;

@@ -23,18 +23,8 @@ struct Sortie {
   int roundHits = 0;
 };
 
-class FirstMission : public ::testing::Test {
+class FirstMission : public StartedGameTest {
  protected:
-  void SetUp() override {
-    harnessStartUpGame();
-    resetCampaignGlobals();
-    headlessClearSoundLog();
-    runForMs(300);
-  }
-  void TearDown() override {
-    releaseAllKeys();
-    harnessStop();
-  }
   static void tap(int key) {
     setKey(key, true);
     runPasses(1);

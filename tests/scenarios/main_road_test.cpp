@@ -3,16 +3,8 @@
 #include "support/campaign_fixture.h"
 #include "support/passes.h"
 
-class MainRoad : public ::testing::Test {
+class MainRoad : public StartedGameTest {
  protected:
-  void SetUp() override {
-    harnessStartUpGame();
-    resetCampaignGlobals();
-    headlessClearSoundLog();
-    runForMs(300);
-  }
-  void TearDown() override { harnessStop(); }
-
   // In-mission frames, until the mission ends or the time is up.
   void missionFor(uint32_t ms) {
     uint32_t start = headless.clockMs;

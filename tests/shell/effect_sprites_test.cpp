@@ -4,29 +4,19 @@
 #include "shell/effect_sprites.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "support/tagged_sheets.h"
 
 namespace {
 
 const uint32_t background = 0x00123456;
 
-// A sheet whose every cell has its own colour: red from the column, green from the row.
-SDL_Surface* makeColumnSheet(int cellWidth, int cellHeight, int columns, int rows, uint8_t blue) {
-  SDL_Surface* sheet = makeSolidSheet(cellWidth * columns, cellHeight * rows, 0, 0, blue);
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      SDL_Rect cell = {Sint16(column * cellWidth), Sint16(row * cellHeight), Uint16(cellWidth), Uint16(cellHeight)};
-      SDL_FillRect(sheet, &cell, SDL_MapRGBA(sheet->format, uint8_t(10 + 8 * column), uint8_t(20 + 40 * row), blue, 255));
-    }
-  return sheet;
-}
-
-// The cell index drawn at (x, y) by a sheet of this blue, or -1.
+// The cell index drawn at (x, y) by the sheet tagged blue, or -1.
 int cellAt(int x, int y, uint8_t blue, int* row = nullptr) {
-  uint8_t r, g, b;
-  SDL_GetRGB(pixelAt(x, y), screenSurface->format, &r, &g, &b);
-  if (pixelAt(x, y) == background || b != blue) return -1;
-  if (row != nullptr) *row = (g - 20) / 40;
-  return (r - 10) / 8;
+  int tag = 0;
+  const SheetCell c = sheetCellAt(x, y, &tag);
+  if (c == NO_CELL || tag != blue) return -1;
+  if (row != nullptr) *row = c.row;
+  return c.column;
 }
 
 uint32_t rgb(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | b; }
@@ -55,7 +45,8 @@ class EffectSprites : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    for (const SheetUse& use : sheets) replaceSheet(*use.handle, makeColumnSheet(use.cellWidth, use.cellHeight, use.columns, use.rows, use.blue));
+    for (const SheetUse& use : sheets)
+      replaceSheet(*use.handle, makeTaggedSheet(use.cellWidth, use.cellHeight, use.columns, use.rows, use.blue));
     fillScreen(background);
   }
   void TearDown() override {

@@ -45,4 +45,20 @@ inline void runForMs(uint32_t ms) {
   for (int guard = 0; headless.clockMs - start < ms && guard < 100000; ++guard) runPasses(1);
 }
 
+// The whole program started as the game starts, on the title with its first 300 ms played and
+// the sound log empty; every key is let go at the end.
+class StartedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harnessStartUpGame();
+    resetCampaignGlobals();
+    headlessClearSoundLog();
+    runForMs(300);
+  }
+  void TearDown() override {
+    releaseAllKeys();
+    harnessStop();
+  }
+};
+
 inline int soundCalls(SoundCallKind kind, int id) { return countSoundCalls(kind, id); }
