@@ -47,15 +47,13 @@ struct TaggedSheet {
   int rows = 1;
 };
 
-// The harness started, the frame parity at 0, and every sheet put in returned to its handle
-// after the test.
+// The harness started, and every sheet put in returned to its handle after the test.
 class TaggedSheetTest : public ::testing::Test {
  protected:
   std::unique_ptr<SheetSwap> sheets;
   void SetUp() override {
     harnessStart();
     sheets.reset(new SheetSwap);
-    frameParity = 0;
   }
   void TearDown() override {
     sheets.reset();
