@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "field/field_background.h"
 #include "harness/harness.h"
 #include "shell/image_bank.h"
 #include "shell/platform/platform.h"
@@ -67,6 +68,12 @@ SdlFloor measureFloor() {
 
 }  // namespace
 
+void startBenchHarness() {
+  releaseBackdropPictures();
+  harnessStart();
+  if (sheetsLoaded) prepareBackdropPictures();
+}
+
 void loadBenchSheetsOnce() {
   if (sheetsLoaded) return;
   sheetsLoaded = true;
@@ -82,6 +89,7 @@ void releaseBenchSheets() {
     if (isSheetRegistered(*sheet.handle)) platformFreeSurface(*sheet.handle);
     *sheet.handle = nullptr;
   }
+  releaseBackdropPictures();
   sheetsLoaded = false;
   harnessKeepsLoadedSheets = false;
 }

@@ -7,6 +7,10 @@
 
 #include "shell/sheet_blit.h"
 
+// The harness's start for a benchmark. A start puts the game's state back as the program began,
+// which empties the backdrop pictures the loaded sheets were composed into: they are freed before
+// and composed again after, so that no picture is lost and every frame draws as the game's does.
+void startBenchHarness();
 // Inside a harness session: every sheet of the data folder, read on the first call only.
 void loadBenchSheetsOnce();
 // Frees every loaded sheet and empties the handles; the next load reads them again.

@@ -42,7 +42,7 @@ void fillPickups() {
 
 void BM_HeaviestHudFrame(benchmark::State& state) {
   sdlFloor();
-  harnessStart();
+  startBenchHarness();
   loadBenchSheetsOnce();
   for (int s = 0; s < EQUIPMENT_SLOT_COUNT; ++s) equipmentSlots[s].owned = equipmentSlots[s].fitted = 1;
   zyosyuLevel = psychoLaserLevel = 2;
