@@ -3,10 +3,10 @@
 #include <sys/resource.h>
 #include <time.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "field/field_background.h"
 #include "harness/harness.h"
 #include "shell/image_bank.h"
 #include "shell/platform/platform.h"
@@ -26,13 +26,11 @@ void endOfRun() {
   std::fprintf(stderr, "benchmark peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+double millisecondsSince(double start) { return threadMs() - start; }
 
 SdlFloor measureFloor() {
   SdlFloor floor = {0, 0, 0};
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   platformStopHeadless();
   if (!platformInit()) return floor;
   SDL_Surface* screen = platformSetVideoMode(600, 375, platformDesktopBitsPerPixel(), SDL_FULLSCREEN);
@@ -44,20 +42,20 @@ SdlFloor measureFloor() {
     SDL_Surface* cell = SDL_DisplayFormatAlpha(raw);
     SDL_Surface* picture = SDL_DisplayFormat(screen);
     const int blits = 4000, copies = 200, presents = 120;
-    auto start = std::chrono::steady_clock::now();
+    double start = threadMs();
     for (int i = 0; i < blits; ++i) {
       SDL_Rect at = {Sint16(i * 37 % 570), Sint16(i * 53 % 345), 0, 0};
       SDL_BlitSurface(cell, nullptr, screen, &at);
     }
     floor.alphaBlit24Us = millisecondsSince(start) * 1000.0 / blits;
-    start = std::chrono::steady_clock::now();
+    start = threadMs();
     for (int i = 0; i < copies; ++i) {
       SDL_Rect at = {0, 0, 0, 0};
       SDL_BlitSurface(picture, nullptr, screen, &at);
     }
     floor.screenCopyMs = millisecondsSince(start) / copies;
     for (int i = 0; i < 10; ++i) platformFlip(screen);
-    start = std::chrono::steady_clock::now();
+    start = threadMs();
     for (int i = 0; i < presents; ++i) platformFlip(screen);
     floor.presentMs = millisecondsSince(start) / presents;
     SDL_FreeSurface(cell);
@@ -69,6 +67,12 @@ SdlFloor measureFloor() {
 }
 
 }  // namespace
+
+void startBenchHarness() {
+  releaseBackdropPictures();
+  harnessStart();
+  if (sheetsLoaded) prepareBackdropPictures();
+}
 
 void loadBenchSheetsOnce() {
   if (sheetsLoaded) return;
@@ -85,6 +89,7 @@ void releaseBenchSheets() {
     if (isSheetRegistered(*sheet.handle)) platformFreeSurface(*sheet.handle);
     *sheet.handle = nullptr;
   }
+  releaseBackdropPictures();
   sheetsLoaded = false;
   harnessKeepsLoadedSheets = false;
 }
@@ -104,7 +109,7 @@ void reportFloor(benchmark::State& state) {
   const SdlFloor& floor = sdlFloor();
   state.counters["floor_blit24_us"] = floor.alphaBlit24Us;
   state.counters["floor_copy_ms"] = floor.screenCopyMs;
-  state.counters["floor_present_ms"] = floor.presentMs;
+  state.counters["floor_dummy_present_ms"] = floor.presentMs;
 }
 
 void reportFrame(benchmark::State& state, double frameMs) {

@@ -7,14 +7,20 @@
 
 #include "shell/sheet_blit.h"
 
+// The harness's start for a benchmark. A start puts the game's state back as the program began,
+// which empties the backdrop pictures the loaded sheets were composed into: they are freed before
+// and composed again after, so that no picture is lost and every frame draws as the game's does.
+void startBenchHarness();
 // Inside a harness session: every sheet of the data folder, read on the first call only.
 void loadBenchSheetsOnce();
 // Frees every loaded sheet and empties the handles; the next load reads them again.
 void releaseBenchSheets();
 
-// SDL's own cost on this machine, in the game's real mode (full screen at the desktop's depth):
-// one 24 x 24 blit with per-pixel alpha, one copy of the whole screen, one present. Measured on
-// the first call, which must come outside a harness session.
+// SDL's own cost on this machine, in the thread's processor time as the frames are timed: one
+// 24 x 24 blit with per-pixel alpha, one copy of the whole screen, one present. The mode is the
+// game's (full screen at the desktop's depth) but on SDL's dummy video driver, as every benchmark
+// runs: a present there shows nothing, it costs only what SDL does before a display would.
+// Measured on the first call, which must come outside a harness session.
 struct SdlFloor {
   double alphaBlit24Us;
   double screenCopyMs;
@@ -26,9 +32,10 @@ const SdlFloor& sdlFloor();
 // game itself, whatever else the machine runs meanwhile.
 double threadMs();
 
-// The three floors as counters of a benchmark.
+// The three floors as counters of a benchmark (the present's named for the dummy driver).
 void reportFloor(benchmark::State& state);
-// frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies.
+// frame_ms, budget_ms, the three floors and the frame's cost in whole-screen copies, both in the
+// thread's processor time.
 void reportFrame(benchmark::State& state, double frameMs);
 // The same and, beside the game's frame, the frame by SDL's plain blit: sdl_ms, and vs_faster,
 // the game's frame over the faster of the two (1 where the game's path is the faster).

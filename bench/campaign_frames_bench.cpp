@@ -9,10 +9,8 @@
 
 #include "bench_support.h"
 #include "harness/harness.h"
-#include "pilots/bombing_legs.h"
 #include "pilots/campaign_route.h"
-#include "pilots/last_legs.h"
-#include "pilots/sea_air_legs.h"
+#include "pilots/route_legs.h"
 #include "screens/campaign_state.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
@@ -20,22 +18,6 @@
 #include "support/passes.h"
 
 namespace {
-
-// Each stop's pilot and the frames it may take, as the headless run flies them.
-using LegPilot = bool (*)(int budget);
-struct Leg {
-  LegPilot fly;
-  int budget;
-};
-const Leg bombing = {[](int budget) { return flyBombingMission(budget); }, 9000};
-const Leg battleship = {[](int budget) { return flyBattleshipMission(budget); }, 15000};
-const Leg mixed = {[](int budget) { return flyMixedMission(budget); }, 24000};
-const Leg kosame = {[](int budget) { return flyKosameMission(budget); }, 20000};
-const Leg ruin = {[](int budget) { return flyRuinMission(budget); }, 24000};
-const Leg areaX = {[](int budget) { return flyAreaX(budget); }, 40000};
-const Leg* const routeLegs[CAMPAIGN_ROUTE_LENGTH] = {&bombing, &battleship, &bombing, &bombing, &mixed,
-                                                     &bombing, &bombing,    &kosame,  &bombing, &bombing,
-                                                     &battleship, &ruin,    &areaX};
 
 struct FrameTime {
   float ms;
@@ -93,7 +75,8 @@ void BM_CampaignRouteFrames(benchmark::State& state) {
       currentStop = stop;
       stopFrame = 0;
       timingFrames = true;
-      const bool won = routeLegs[stop]->fly(routeLegs[stop]->budget);
+      const RouteLeg& leg = routeLegFor(stop);
+      const bool won = leg.fly(leg.budget);
       timingFrames = false;
       std::fprintf(stderr, "  stop %2d %c%d: %s in %u mission frames\n", stop, campaignRoute[stop].area,
                    campaignRoute[stop].number, won ? "won" : "lost", stopFrame);

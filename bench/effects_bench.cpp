@@ -50,7 +50,7 @@ SDL_Surface** const effectSheets[] = {&imgHitA, &imgHitB, &imgHitC, &imgHitD, &i
 // loaded sheet), the most pixels an effect frame can cover.
 void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
   sdlFloor();
-  harnessStart();
+  startBenchHarness();
   loadBenchSheetsOnce();
   SDL_Surface* saved[sizeof effectSheets / sizeof effectSheets[0]];
   for (size_t i = 0; i < sizeof effectSheets / sizeof effectSheets[0]; ++i) {

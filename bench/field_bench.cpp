@@ -38,7 +38,7 @@ void fillMissingSheets() {
 
 void startHeaviestField() {
   sdlFloor();
-  harnessStart();
+  startBenchHarness();
   loadBenchSheetsOnce();
   fillMissingSheets();
   areaLetter = 'F';

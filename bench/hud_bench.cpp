@@ -42,8 +42,8 @@ void fillPickups() {
 
 void BM_HeaviestHudFrame(benchmark::State& state) {
   sdlFloor();
-  harnessStart();
-  harnessLoadImages();
+  startBenchHarness();
+  loadBenchSheetsOnce();
   for (int s = 0; s < EQUIPMENT_SLOT_COUNT; ++s) equipmentSlots[s].owned = equipmentSlots[s].fitted = 1;
   zyosyuLevel = psychoLaserLevel = 2;
   weatherName = "KAISEI";

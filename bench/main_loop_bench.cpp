@@ -15,7 +15,7 @@
 #include "shell/text.h"
 
 static void BM_MainLoopPassOnEmptyScreen(benchmark::State& state) {
-  harnessStart();
+  startBenchHarness();
   screenState = 'Q';
   for (auto _ : state) runMainLoopPass();
   harnessStop();

@@ -19,7 +19,7 @@
 // A new run's launch of the mission, with the generated sheets (read once for the whole run).
 inline void launchBenchMission(uint8_t area, uint8_t number) {
   sdlFloor();
-  harnessStart();
+  startBenchHarness();
   loadBenchSheetsOnce();
   resetNewGame();
   areaLetter = area;

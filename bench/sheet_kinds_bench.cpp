@@ -66,7 +66,7 @@ double drawPass(SDL_Surface* sheet, int cell, SheetBlitMode mode, int pass) {
 void BM_SheetKindBlit(benchmark::State& state) {
   const Kind kind = Kind(state.range(0));
   const int cell = int(state.range(1));
-  harnessStart();
+  startBenchHarness();
   SDL_Surface* sheet = makeKindSheet(kind, cell);
   SDL_FillRect(screenSurface, nullptr, SDL_MapRGB(screenSurface->format, 40, 80, 120));
   // The two paths in turn, so that both see the same machine.

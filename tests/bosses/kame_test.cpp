@@ -37,6 +37,11 @@ class KameTest : public EnemyTest {
     stopCallTrace();
     EnemyTest::TearDown();
   }
+  // A case of a table from a fresh start, what the last case loaded freed first.
+  void startAgain() {
+    TearDown();
+    SetUp();
+  }
 
   // The ship spawned as the one-frame spawn state does it, then held at (x, y).
   void spawnIn(uint8_t area, uint8_t mission, float x, float y) {
@@ -63,7 +68,7 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     bool breaks;
   } cases[] = {{0, 1, 1, false}, {3, 1, 4, false}, {4, 1, 5, true}, {4, 3, 5, true}, {5, 2, 5, false}};
   for (const auto& c : cases) {
-    SetUp();
+    startAgain();
     spawnIn('D', 3, 200, 150);
     ASSERT_EQ(kame.state, KAME_PASSING_WRECK);
     kame.wreckHits = c.hitsBefore;
@@ -147,7 +152,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
       {"destroyed hull plate D", 3, 135, 36, true, -1, true},
   };
   for (const auto& c : cases) {
-    SetUp();
+    startAgain();
     spawnIn('D', 4, 200, 150);
     ASSERT_EQ(kame.state, KAME_FIGHTING);
     if (c.destroyed) kame.partState[c.part] = 2;
@@ -168,7 +173,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
     }
   }
   // A part brought to 0 is paid on the next frame whose phase is 3.
-  SetUp();
+  startAgain();
   spawnIn('D', 4, 200, 150);
   kame.partHp[9] = 0;
   framePhase4 = 2;
@@ -294,7 +299,7 @@ TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
     float maxEnergyGain;
   } cases[] = {{'D', 4, 2, 1024}, {'C', 0, 3, 0}};
   for (const auto& c : cases) {
-    SetUp();
+    startAgain();
     spawnIn(c.area, c.mission, 200, 150);
     ASSERT_EQ(kame.state, KAME_FIGHTING);
     const int32_t ships = shipCount;

@@ -18,6 +18,12 @@
 #define VELMORANTH_ARTEFACTS "artefacts"
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL is built without frame pointers: the slow unwinder follows each allocation through it to
+// the game's caller, however the sanitized tests are run, so that a leak made through SDL is seen.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
+
 // A fresh process has no sheet loaded: a test that does not load them must not draw the last
 // test's. Done at the start, once the last test's fixtures have put their handles back.
 bool harnessKeepsLoadedSheets = false;

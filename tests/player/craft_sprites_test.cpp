@@ -22,6 +22,11 @@ class CraftSprites : public PlayerFlight {
 
   // The generated sheets when the build has them, else drawn stand-ins: an arrow per heading.
   void loadCraftSheets() {
+    // What the image bank loaded of them is freed first: a sheet is never loaded over itself.
+    for (SDL_Surface** sheet : {&imgMeA, &imgMeB, &imgKemu}) {
+      if (*sheet != nullptr) platformFreeSurface(*sheet);
+      *sheet = nullptr;
+    }
     loadSheet(&imgMeA, "ImgMeA");
     loadSheet(&imgMeB, "ImgMeB");
     loadSheet(&imgKemu, "ImgKemu");

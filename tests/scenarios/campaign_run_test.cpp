@@ -26,11 +26,9 @@
 
 #include "enemies/facilities.h"
 #include "harness/harness.h"
-#include "pilots/bombing_legs.h"
 #include "pilots/campaign_route.h"
-#include "pilots/last_legs.h"
 #include "pilots/pilot_helps.h"
-#include "pilots/sea_air_legs.h"
+#include "pilots/route_legs.h"
 #include "player/player_state.h"
 #include "screens/campaign_state.h"
 #include "screens/result_screen.h"
@@ -41,30 +39,6 @@
 #include "support/hud_text.h"
 
 namespace {
-
-// Which pilot flies each stop of the route.
-enum Leg { BOMBING, BATTLESHIP, MIXED, KOSAME, RUIN, AREA_X };
-constexpr Leg routeLegs[] = {BOMBING, BATTLESHIP, BOMBING, BOMBING, MIXED, BOMBING, BOMBING,
-                             KOSAME,  BOMBING,    BOMBING, BATTLESHIP, RUIN, AREA_X};
-static_assert(sizeof routeLegs / sizeof routeLegs[0] == CAMPAIGN_ROUTE_LENGTH, "a leg for every stop");
-
-// The frames a leg may take before the run gives it up.
-constexpr int LEG_BUDGET[] = {9000, 15000, 24000, 20000, 24000, 40000};
-
-using LegPilot = bool (*)(int budget);
-// The leg's pilot. A leg may take more arguments with their defaults, so each is called through
-// a lambda.
-LegPilot pilotFor(Leg leg) {
-  switch (leg) {
-    case BOMBING: return [](int budget) { return flyBombingMission(budget); };
-    case BATTLESHIP: return [](int budget) { return flyBattleshipMission(budget); };
-    case MIXED: return [](int budget) { return flyMixedMission(budget); };
-    case KOSAME: return [](int budget) { return flyKosameMission(budget); };
-    case RUIN: return [](int budget) { return flyRuinMission(budget); };
-    case AREA_X: return [](int budget) { return flyAreaX(budget); };
-  }
-  return nullptr;
-}
 
 // What a mission leaves for the totals, read as it ends, before the map or the result screen
 // books it.
@@ -126,7 +100,7 @@ bool flyStop(RunRecord& r, int stop, LegPilot pilot) {
   m.area = areaLetter;
   m.number = missionNumber;
   const uint32_t launchMs = nowMs;
-  m.won = pilot(LEG_BUDGET[routeLegs[stop]]);
+  m.won = pilot(routeLegFor(stop).budget);
   noteScreen(r);
   m.endHash = screenHash();
   m.frames = (nowMs - launchMs) / FRAME_PERIOD_MS;
@@ -174,7 +148,7 @@ RunRecord playRun(std::time_t calendar, int stops) {
   passUntil(r, [] { return screenState == SCREEN_MISSION; }, 400);
   r.seedAtLaunch = gameRandSeed();
   for (int stop = 0; stop < stops; ++stop) {
-    const LegPilot pilot = pilotFor(routeLegs[stop]);
+    const LegPilot pilot = routeLegFor(stop).fly;
     if (stop > 0 && !chooseAndLaunch(campaignRoute[stop].area, campaignRoute[stop].number)) break;
     noteScreen(r);
     if (!flyStop(r, stop, pilot)) break;
