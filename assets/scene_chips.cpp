@@ -19,6 +19,7 @@ struct TerrainStyle {
 };
 
 // In code order: Bonchi (A), Sangaku (B), Metal (C), Line (storm), Izigen (otherworld), Iseki (ruins).
+// clang-format off
 const TerrainStyle kStyles[6] = {
     {Look::Natural, {58, 124, 46, 255}, {104, 168, 70, 255}, {226, 208, 150, 255}, {230, 245, 255, 160},
      {110, 96, 70, 255}, {160, 146, 110, 255}, {200, 190, 160, 255}, {46, 110, 170, 255}, {30, 92, 36, 255}, 101},
@@ -33,6 +34,7 @@ const TerrainStyle kStyles[6] = {
     {Look::Ruin, {70, 92, 50, 255}, {120, 126, 84, 255}, {170, 158, 120, 255}, {220, 235, 230, 150},
      {104, 100, 86, 255}, {160, 156, 138, 255}, {200, 196, 176, 255}, {40, 90, 86, 255}, {40, 80, 34, 255}, 606},
 };
+// clang-format on
 
 // One shared shoreline wobble, periodic over a chip, so every coast chip meets its neighbours.
 float wobble(float t) { return 1.3f * std::sin(2 * kPi * t / kChip) + 0.7f * std::sin(4 * kPi * t / kChip + 1.0f); }

@@ -135,10 +135,12 @@ void paintWisps(RepeatingPicture& p, const WispLook& look, uint32_t seed) {
 }
 
 // Every repeating picture once, by name; the sheets are cut from them.
+// clang-format off
 enum BackdropPicture {
   SEA_A, LAKE_B, RUIN_CANOPY, DARK_SEA_CD, CLOUDS_SENKAN, MIST_SENKAN_B, SMOKE_SENKAN_C, HIGH_WISPS,
   SENKAN_SEA_A, SENKAN_SEA_B, SENKAN_SEA_C, SENKAN_SEA_D, BACKDROP_PICTURE_COUNT
 };
+// clang-format on
 
 // The ruin's jungle canopy, drawn as it always was: large soft crowns are right for a forest.
 Canvas ruinCanopy() {

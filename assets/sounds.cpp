@@ -24,6 +24,7 @@ struct VoiceLine {
 const char* const EN = "en-us";
 const char* const JA = "ja";
 
+// clang-format off
 const VoiceLine voiceLines[] = {
     {{{"are you ready?", EN}}, 1.5f},
     {{{"モエロ タイヨー", JA}}, 0},  // MOERO TAIYOH
@@ -58,6 +59,7 @@ const VoiceLine voiceLines[] = {
     {{{"シセツ フッカツ", JA}}, 0},                      // SHISETSU FUKKATSU
     {{{"energy source", EN}}, 0},
 };
+// clang-format on
 static_assert(std::size(voiceLines) == VOICE_COUNT, "a caption for every voice the game plays");
 
 // Every chunk is levelled by its loudest tenth of a second, each kind to its own level: the one-shot

@@ -64,10 +64,12 @@ const CarrierPiece carrierPieces[CARRIER_PIECE_COUNT] = {
     {CARRIER_GROUP_CORE, 72, 24, 0, 78, 30, 36, 36, 84, 36, 192, 0, 94, 46},
 };
 
+// clang-format off
 const uint8_t carrierDrawOrder[CARRIER_PIECE_COUNT] = {
     8, 9, 10, 11, 12, 13, 14, 15, CARRIER_CORE, 0, 1, 2, 3, 4, 5, 6, 7,
     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
 };
+// clang-format on
 
 namespace {
 

@@ -78,16 +78,22 @@ const KamePart parts[KAME_PART_COUNT] = {
 enum { LIGHTS_FIRST = 8, HATCH_FIRST = 16, BAY_FIRST = 20, HULL_COUNT = 8 };
 
 // Light rows, bays, hatches, then the hull plates beneath them.
+// clang-format off
 const uint8_t hitOrder[KAME_PART_COUNT] = {8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23,
                                            16, 17, 18, 19, 4,  5,  6,  7,  0,  1,  2,  3};
+// clang-format on
 // Hull plates, hatches, bays, light rows: the order destroyed parts are paid.
+// clang-format off
 const uint8_t rewardOrder[KAME_PART_COUNT] = {0,  1,  2,  3,  4,  5,  6,  7,  16, 17, 18, 19,
                                               20, 21, 22, 23, 8,  9,  10, 11, 12, 13, 14, 15};
+// clang-format on
 
 // Where a destroyed hull plate burns: (left, top, width, height) per plate.
+// clang-format off
 const int16_t burnBoxes[HULL_COUNT][4] = {{-12, 12, 48, 24}, {24, 0, 36, 48},  {50, 8, 36, 32},
                                           {84, 18, 48, 12},  {12, -12, 62, 24}, {12, 36, 62, 24},
                                           {70, -6, 24, 24},  {70, 30, 24, 24}};
+// clang-format on
 
 // Every index has a leftward component; 4 is nearest to straight left.
 const uint8_t headingDirections[15] = {1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 5, 5, 6, 6, 7};

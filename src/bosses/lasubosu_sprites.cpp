@@ -11,10 +11,12 @@ struct PartOffset {
   int16_t x;
   int16_t y;
 };
+// clang-format off
 static constexpr PartOffset sheetPartZero[15] = {
     {144, 0}, {192, 0},  {240, 0},  {48, 48},   {96, 48},   {144, 48},  {192, 48}, {240, 48},
     {288, 48}, {96, 96}, {144, 96}, {192, 96}, {240, 96}, {144, 144}, {192, 144},
 };
+// clang-format on
 static constexpr int16_t FORMATION_SPAN = 384;  // 432 less one tile
 
 static constexpr PartOffset turnedPart(PartOffset p, int part) {

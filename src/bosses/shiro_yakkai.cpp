@@ -113,8 +113,10 @@ void materialise() {
     int32_t from;
     uint16_t row;
   };
+  // clang-format off
   static const Layer layers[6] = {{3, 180, 288}, {5, 272, 480}, {4, 241, 384},
                                   {2, 122, 192}, {1, 61, 96},   {0, 0, 0}};
+  // clang-format on
   int32_t* c = b.layerCounter;
   if (c[0] >= 360) drawBossALayerXb(c[6]++, 0, 204.0f, 24.0f);
   for (const Layer& layer : layers)

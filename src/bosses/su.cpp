@@ -33,10 +33,12 @@ SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE] = {};
 uint32_t lastSuEdgeSpawnMs = 0;
 
 // Shells 1 to 4 on the corners, 5 to 8 on the middles of the sides, the core in the centre.
+// clang-format off
 const SuPartBox suPartBoxes[SU_PART_COUNT] = {
     {19, 19, 10}, {0, 0, 24}, {24, 0, 24}, {0, 24, 24}, {24, 24, 24},
     {12, 0, 24},  {0, 12, 24}, {24, 12, 24}, {12, 24, 24},
 };
+// clang-format on
 
 namespace {
 
@@ -70,12 +72,15 @@ struct NestKind {
 SpriteRects suCoreRects, shiroSuCoreRects, nestRects;
 SpriteRects suShellRects[SU_PART_COUNT], shiroSuShellRects[SU_PART_COUNT];
 
+// clang-format off
 const NestKind su = {suPool, SU_POOL_SIZE, PSYCHO_TARGET_SU, 4, SU_LIFE_MS, 120, false, &imgEnemyDC0,
                      {nullptr, &imgEnemyDC1, &imgEnemyDC2, &imgEnemyDC3, &imgEnemyDC4, &imgEnemyDC5, &imgEnemyDC6,
                       &imgEnemyDC7, &imgEnemyDC8},
                      &suCoreRects, suShellRects, drawSuCore,
                      {nullptr, drawSuShell1, drawSuShell2, drawSuShell3, drawSuShell4, drawSuShell5, drawSuShell6,
                       drawSuShell7, drawSuShell8}};
+// clang-format on
+// clang-format off
 const NestKind shiroSu = {shiroSuPool, SHIRO_SU_POOL_SIZE, PSYCHO_TARGET_SHIRO_SU, 2, SHIRO_SU_LIFE_MS, 60, true,
                           &imgEnemyDD0,
                           {nullptr, &imgEnemyDD1, &imgEnemyDD2, &imgEnemyDD3, &imgEnemyDD4, &imgEnemyDD5,
@@ -83,6 +88,7 @@ const NestKind shiroSu = {shiroSuPool, SHIRO_SU_POOL_SIZE, PSYCHO_TARGET_SHIRO_S
                           &shiroSuCoreRects, shiroSuShellRects, drawShiroSuCore,
                           {nullptr, drawShiroSuShell1, drawShiroSuShell2, drawShiroSuShell3, drawShiroSuShell4,
                            drawShiroSuShell5, drawShiroSuShell6, drawShiroSuShell7, drawShiroSuShell8}};
+// clang-format on
 
 const float nestSpeeds[3] = {1.6f, 1.8f, 2.0f};
 

@@ -24,8 +24,10 @@ struct MinionKind {
   uint32_t hayabusaMissileCounter;
 };
 
+// clang-format off
 const MinionKind yakkaiMinions = {"DANGO BB", "OTORI BB", "ZAKO BB", "HAYABUSA BB", {1.35f, 1.8f, 2.1f},
                                   20000,      0,          180000,    0,             0};
+// clang-format on
 const MinionKind shiroYakkaiMinions = {"DANGO BA", "OTORI BA", "ZAKO BA", "HAYABUSA BA", {0.0f, 1.0f, 2.0f},
                                        40000,      53000,      235000,    3000,          1300};
 

@@ -84,8 +84,10 @@ void hitByShot(ZyamaRecord& r, const ZyamaKind& kind, bool rear) {
 
 // ---- the carriers ----
 
+// clang-format off
 const ZyamaKind zyamaKind = {drawBossBPartD, drawZyamaCore, GATE_ALWAYS, GATE_ALWAYS, GATE_AFTER_EXPLOSION,
                              GATE_AFTER_EXPLOSION, 0.003f, 0.005f, 0.013f, 0.024f, 0.53f};
+// clang-format on
 
 bool insideView(const ZyamaRecord& r) { return insideWideBox(r.x, r.y); }
 
@@ -312,12 +314,14 @@ void spawnZyamaFromEdge() {
   r->turnCounter = r->fireCounter = 0;
   r->birthMs = nowMs - 120000;
   standPieces(*r, 6, 2);
+  // clang-format off
   switch (gameRand() & 3) {
     case 0: r->x = float(gameRand() % 600); r->y = -72.0f; break;
     case 1: r->x = float(gameRand() % 600); r->y = 447.0f; break;
     case 2: r->x = -96.0f; r->y = float(gameRand() % 375); break;
     default: r->x = 696.0f; r->y = float(gameRand() % 375); break;
   }
+  // clang-format on
   carrierCount += 1;
   zyamaEdgeSpawnMs = nowMs;
 }

@@ -24,8 +24,10 @@ ZyamaRecord zyamaShiro = {};
 
 namespace {
 
+// clang-format off
 const ZyamaKind shiroKind = {drawBossAPartD, drawZyamaShiroCore, GATE_AFTER_EXPLOSION, GATE_AFTER_EXPLOSION,
                              GATE_NEVER, GATE_AFTER_EXPLOSION, 0.05f, 0.05f, 0.024f, 0.05f, 5.31f};
+// clang-format on
 
 enum : uint32_t { UFO_WINDOW_MS = 30000 };
 enum { UFO_COLLECTED_FRAMES = 37 };
@@ -54,12 +56,14 @@ void start() {
     b.partAlive[k] = 1;
     b.partHp[k] = 55;
   }
+  // clang-format off
   switch (gameRand() & 3) {
     case 0: b.x = float(gameRand() % 1200); b.y = -375.0f; break;
     case 1: b.x = float(gameRand() % 1200); b.y = 750.0f; break;
     case 2: b.x = -600.0f; b.y = float(gameRand() % 750); break;
     default: b.x = 1200.0f; b.y = float(gameRand() % 750); break;
   }
+  // clang-format on
   b.animCounter = 0;
 }
 

@@ -28,6 +28,7 @@ struct TimedSpawner {
 
 const TimedSpawner* const END = nullptr;
 
+// clang-format off
 const TimedSpawner kuusenSpawners[] = {
     {nullptr, spawnDangoFromEdge},        {nullptr, spawnHoshiFromEdge},
     {nullptr, spawnOtoriAFromEdge},       {nullptr, spawnOtoriBFromEdge},
@@ -37,10 +38,13 @@ const TimedSpawner kuusenSpawners[] = {
     {nullptr, spawnIkaByKillCount},       {isAreaCReached, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
+// clang-format on
+// clang-format off
 const TimedSpawner senkanSpawners[] = {
     {nullptr, spawnIkaByKillCount}, {nullptr, spawnSame},  {nullptr, spawnSyachi},
     {nullptr, spawnKaziki},         {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
+// clang-format on
 const TimedSpawner ambientSpawners[] = {{nullptr, spawnAmbientOtori}, {nullptr, nullptr}};
 const TimedSpawner carrierSpawners[] = {
     {nullptr, spawnZyamaFromEdge},
@@ -52,6 +56,7 @@ const TimedSpawner senkanEscortSpawners[] = {
     {nullptr, spawnAmbientOtori}, {nullptr, spawnZakoFromEdge}, {nullptr, spawnSame}, {nullptr, spawnSyachi},
     {nullptr, spawnKaziki},       {nullptr, spawnKuzira},       {nullptr, nullptr},
 };
+// clang-format off
 const TimedSpawner kuusenRushSpawners[] = {
     {nullptr, spawnDangoFromEdge},         {nullptr, spawnHoshiFromEdge},
     {nullptr, spawnAmbientOtori},          {nullptr, spawnZakoFromEdge},
@@ -60,6 +65,8 @@ const TimedSpawner kuusenRushSpawners[] = {
     {isAreaBReached, spawnSuFromEdge},     {isAreaCReached, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
+// clang-format on
+// clang-format off
 const TimedSpawner allOutSpawners[] = {
     {nullptr, spawnDangoFromEdge},  {nullptr, spawnHoshiFromEdge},    {nullptr, spawnOtoriAFromEdge},
     {nullptr, spawnOtoriBFromEdge}, {nullptr, spawnZakoFromEdge},     {nullptr, spawnHayabusaFromEdge},
@@ -68,12 +75,15 @@ const TimedSpawner allOutSpawners[] = {
     {nullptr, spawnSyachi},         {nullptr, spawnKaziki},           {nullptr, spawnKuzira},
     {nullptr, nullptr},
 };
+// clang-format on
+// clang-format off
 const TimedSpawner carrierEscortSpawners[] = {
     {nullptr, spawnZakoFromEdge},          {isAreaBReached, spawnHayabusaFromEdge},
     {isAreaDReached, spawnManziFromEdge},  {nullptr, spawnZyamaFromEdge},
     {isAreaBReached, spawnSuFromEdge},     {isAreaCReached, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
+// clang-format on
 const TimedSpawner seaOnlySpawners[] = {
     {nullptr, spawnSame}, {nullptr, spawnSyachi}, {nullptr, spawnKaziki}, {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
@@ -81,19 +91,23 @@ const TimedSpawner seaOtoriSpawners[] = {
     {nullptr, spawnAmbientOtori}, {nullptr, spawnSame},   {nullptr, spawnSyachi},
     {nullptr, spawnKaziki},       {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
+// clang-format off
 const TimedSpawner lastBossSpawners[] = {
     {nullptr, spawnDangoFromEdge}, {nullptr, spawnHoshiFromEdge},  {nullptr, spawnZakoFromEdge},
     {nullptr, spawnHayabusaFromEdge}, {nullptr, spawnManziFromEdge}, {nullptr, spawnSakanaFromEdge},
     {nullptr, spawnZyamaFromEdge}, {nullptr, spawnSuFromEdge},     {nullptr, spawnYakkaiFromEdge},
     {nullptr, nullptr},
 };
+// clang-format on
 
 // By missionType, MISSION_TYPE_BAKUGEKI to MISSION_TYPE_LAST_BOSS; BAKUGEKI has none.
+// clang-format off
 const TimedSpawner* const spawnersOfType[] = {
     END,             kuusenSpawners,       senkanSpawners,     ambientSpawners, ambientSpawners,
     carrierSpawners, senkanEscortSpawners, kuusenRushSpawners, allOutSpawners,  carrierEscortSpawners,
     seaOnlySpawners, seaOtoriSpawners,     lastBossSpawners,
 };
+// clang-format on
 static_assert(sizeof spawnersOfType / sizeof spawnersOfType[0] == MISSION_TYPE_LAST_BOSS + 1, "one row a mission type");
 const int32_t MISSION_TYPE_COUNT = int32_t(sizeof spawnersOfType / sizeof spawnersOfType[0]);
 
@@ -105,12 +119,14 @@ void runTimedSpawners(int32_t type) {
 }
 
 // Kinds called first lie underneath.
+// clang-format off
 void (*const updateOrder[])() = {
     updateSakanaMushiKurage, updateSeaEnemies, updateFacilities, updateKaizyouKichi, updateLasubosu, updateCrawlers,
     updateManzi,             updateZako,       updateHayabusa,   updateHoshi,        updateDango,    updateShiroYakkai,
     updateYakkai,            updateSquids,     updateOtoriB,     updateOtoriA,       updateShiroSu,  updateSu,
     updateZyamaShiro,        updateZyama,      updateSuzaku,     updateDustSpecks,
 };
+// clang-format on
 
 }  // namespace
 

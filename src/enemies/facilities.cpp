@@ -27,6 +27,7 @@ int32_t missionGohreathDestroyed = 0;
 uint32_t facilityProductionDelayMs = 0;
 uint32_t carrierProductionDelayMs = 0;
 
+// clang-format off
 const FacilityKind facilityKinds[FACILITY_KIND_COUNT] = {
     {"SHIREITOU", shireitouTable, &shireitouCount, LOCK_TARGET_SHIREITOU, 15000, 144, 4,
      {-1000, -1800, 0, 4600, 5130, 7700, 9200, 10010}, {33320, 43400, 4850, 5560},
@@ -45,6 +46,7 @@ const FacilityKind facilityKinds[FACILITY_KIND_COUNT] = {
     {"ISEKI", isekiTable, nullptr, LOCK_TARGET_ISEKI, 15000, 0, 0, {}, {}, 23.22, -1, 0, 0,
      {485, 486, 487, 488}, 4},
 };
+// clang-format on
 
 namespace {
 

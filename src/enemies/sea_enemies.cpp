@@ -39,8 +39,10 @@ uint32_t lastKuziraSpawnMs = 0;
 namespace {
 
 // The axis directions drift slightly on the other axis.
+// clang-format off
 const PointF seaSteps[8] = {{1.0f, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1.0f}, {-0.707f, 0.707f},
                             {-1.0f, -0.088f}, {-0.707f, -0.707f}, {-0.088f, -1.0f}, {0.707f, -0.707f}};
+// clang-format on
 
 // The carriers launch their HAYABUSA still materialising.
 void releaseHayabusa(float x, float y) { spawnHayabusa(x, y, ENEMY_ENTERING); }
@@ -85,6 +87,7 @@ struct SeaKind {
   SubBox diagonal[5];  // directions 1 and 5; 3 and 7 take them last to first
 };
 
+// clang-format off
 const SeaKind sameKind = {
     "SAME", samePool, &lastSameSpawnMs, 11000, nullptr, true, 43, 21, {0.6f, 0.625f, 0.65f},
     drawSameSprite, 24, 43, 18, 3, 86, 1, 540, {{6, 6}, {0, 0}}, LOCK_TARGET_SAME, 73.34, 400, 4,
@@ -95,7 +98,9 @@ const SeaKind sameKind = {
      {spawnOtoriB, 8000, RELEASE_AT_LEAST, nullptr, 0, 0},
      {nullptr, 0, RELEASE_AT_LEAST, nullptr, 0, 0}},
     3, {0, 9, 24, 6}, {{3, 3, 8, 8}, {8, 8, 8, 8}, {13, 13, 8, 8}}};
+// clang-format on
 
+// clang-format off
 const SeaKind syachiKind = {
     "SYACHI", syachiPool, &lastSyachiSpawnMs, 17000, isAreaBReached, true, 96, 48, {0.5f, 0.525f, 0.55f},
     drawSyachiSprite, 36, 96, 24, 6, 192, 1, 360, {{6, 6}, {0, 0}}, LOCK_TARGET_SYACHI, 103.75, 600, 3,
@@ -106,7 +111,9 @@ const SeaKind syachiKind = {
      {spawnOtoriA, 8000, RELEASE_AT_LEAST, nullptr, 0, 0},
      {nullptr, 0, RELEASE_AT_LEAST, nullptr, 0, 0}},
     3, {0, 14, 36, 8}, {{5, 5, 10, 10}, {13, 13, 10, 10}, {21, 21, 10, 10}}};
+// clang-format on
 
+// clang-format off
 const SeaKind kazikiKind = {
     "KAZIKI", kazikiPool, &lastKazikiSpawnMs, 33000, nullptr, false, 96, 32, {0.3f, 0.325f, 0.35f},
     drawKazikiSprite, 36, 96, 24, 6, 192, 0, 0, {{0, 0}, {0, 0}}, LOCK_TARGET_KAZIKI, 84.76, 800, 3,
@@ -117,7 +124,9 @@ const SeaKind kazikiKind = {
      {spawnYakkai, 45000, RELEASE_AT_LEAST, isAreaCReached, 0, 72},
      {releaseHayabusa, 51000, RELEASE_AT_LEAST, isAreaBReached, 0, 24}},
     3, {0, 11, 36, 14}, {{3, 3, 14, 14}, {11, 11, 14, 14}, {19, 19, 14, 14}}};
+// clang-format on
 
+// clang-format off
 const SeaKind kuziraKind = {
     "KUZIRA", kuziraPool, &lastKuziraSpawnMs, 14000, isAreaCReached, true, 129, 64, {0.4f, 0.425f, 0.45f},
     drawKuziraSprite, 48, 129, 24, 6, 258, 2, 480, {{12, 12}, {60, 60}}, LOCK_TARGET_KUZIRA, 210.18, 1000, 3,
@@ -128,6 +137,7 @@ const SeaKind kuziraKind = {
      {spawnHoshi, 43000, RELEASE_AT_LEAST, nullptr, 0, 0},
      {nullptr, 0, RELEASE_AT_LEAST, nullptr, 0, 0}},
     5, {0, 18, 48, 12}, {{7, 7, 10, 10}, {13, 13, 10, 10}, {19, 19, 10, 10}, {25, 25, 10, 10}, {32, 32, 10, 10}}};
+// clang-format on
 
 // Word 0 last: the KURAGE (or KAZIKI's SU) comes after the others of the same frame.
 const int releaseOrder[SEA_ENEMY_RELEASE_TIMERS] = {1, 2, 3, 4, 5, 0};

@@ -189,10 +189,14 @@ struct MineKind {
   int allyAdd;
 };
 
+// clang-format off
 const MineKind dangoKind = {dangoPool, DANGO_POOL_SIZE, PSYCHO_TARGET_DANGO, 0, false, drawDangoSprite, 317, true,
                             3.6f, 3, 0.006f, 127, 6, 0.055f, 32, 0.006f, 63};
+// clang-format on
+// clang-format off
 const MineKind hoshiKind = {hoshiPool, HOSHI_POOL_SIZE, PSYCHO_TARGET_HOSHI, 24, true, drawHoshiSprite, 39, false,
                             1.3f, 2, 0.05f, 100, 3, 0.125f, 16, 0.05f, 50};
+// clang-format on
 
 void takeFirstShots(EnemyRecord& r, const SDL_Rect& box) {
   int shot = firstMainShotOver(box);

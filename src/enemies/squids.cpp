@@ -40,6 +40,7 @@ struct SquidPart {
 };
 
 // Arms 1 to 4 are tried before the body.
+// clang-format off
 const SquidPart squidParts[SQUID_PART_COUNT] = {
     {12, 12, 36, 36, {12, 12}, {18, 18}},
     {24, 24, 36, 36, {24, 24}, {30, 30}},
@@ -47,6 +48,7 @@ const SquidPart squidParts[SQUID_PART_COUNT] = {
     {3, 45, 24, 36, {0, 48}, {6, 54}},
     {45, 3, 36, 24, {48, 0}, {54, 6}},
 };
+// clang-format on
 const int partOrder[SQUID_PART_COUNT] = {1, 2, 3, 4, SQUID_BODY};
 
 typedef void (*PartSprite)(int frame, float x, float y);
@@ -64,15 +66,19 @@ struct SquidKind {
   PartSprite sprites[SQUID_PART_COUNT];
 };
 
+// clang-format off
 const SquidKind ikaKind = {
     "IKA", ikaPool, false, {16, 12, 12, 10, 10}, 24000, {0, 2.13f, 2.76f, 2.45f, 2.86f}, 5.53f, 17,
     PSYCHO_TARGET_IKA,
     {drawIkaBodySprite, drawIkaArm1Sprite, drawIkaArm2Sprite, drawIkaArm3Sprite, drawIkaArm4Sprite}};
+// clang-format on
+// clang-format off
 const SquidKind midoriIkaKind = {
     "MIDORI IKA", midoriIkaPool, true, {32, 24, 24, 20, 20}, 11000, {0, 4.43f, 4.05f, 4.76f, 4.16f}, 15.15f, 24,
     PSYCHO_TARGET_MIDORI_IKA,
     {drawMidoriIkaBodySprite, drawMidoriIkaArm1Sprite, drawMidoriIkaArm2Sprite, drawMidoriIkaArm3Sprite,
      drawMidoriIkaArm4Sprite}};
+// clang-format on
 
 float partX(const SquidRecord& r, int part) { return r.x + float(squidParts[part].dx); }
 float partY(const SquidRecord& r, int part) { return r.y + float(squidParts[part].dy); }

@@ -156,12 +156,14 @@ void stepFlake(int flakePool, int slot) {
   SnowParticle& flake = airParticlePools.snow[flakePool][slot];
   const FlakeRule& rule = flakeRules[flakePool];
   if (flake.state == 0) {
+    // clang-format off
     switch (gameRand() & 3) {
       case 0: flake.y = -rule.entry; flake.x = float(gameRand() % 600); break;
       case 1: flake.y = 375.0f + rule.entry; flake.x = float(gameRand() % 600); break;
       case 2: flake.x = -rule.entry; flake.y = float(gameRand() % 375); break;
       default: flake.x = 600.0f + rule.entry; flake.y = float(gameRand() % 375); break;
     }
+    // clang-format on
     int negative = gameRand() & 1;
     int magnitude = gameRand() % 5 + 2;
     if (negative == 1) magnitude = -magnitude;

@@ -14,6 +14,7 @@ int32_t backdropCAnimFrame;
 namespace {
 
 // Quarters in drawing order: top left, top right, bottom left, bottom right.
+// clang-format off
 SDL_Surface** const QUAD_SETS[7][4] = {
     {&imgBackA0, &imgBackA1, &imgBackA2, &imgBackA3},
     {&imgBackB0, &imgBackB1, &imgBackB2, &imgBackB3},
@@ -23,6 +24,7 @@ SDL_Surface** const QUAD_SETS[7][4] = {
     {&imgBackH0, &imgBackH1, &imgBackH2, &imgBackH3},
     {&imgBackH4, &imgBackH5, &imgBackH6, &imgBackH7},
 };
+// clang-format on
 
 SDL_Surface** const ANIM_SETS[3][6] = {
     {&imgBackF00, &imgBackF01, &imgBackF02, &imgBackF03, &imgBackF04, &imgBackF05},

@@ -15,8 +15,10 @@ namespace {
 
 // By index, the same in every pool: 3 near, 6 middle, 9 far, each depth split among the kinds.
 const int petalDepth[PETALS_PER_POOL] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+// clang-format off
 const uint8_t petalKind[PETALS_PER_POOL] = {'a', 'b', 'c', 'a', 'a', 'b', 'b', 'c', 'c',
                                              'a', 'a', 'a', 'b', 'b', 'b', 'c', 'c', 'c'};
+// clang-format on
 const int petalSquare[3] = {42, 32, 21};  // the picture's top-left square by size
 
 struct PetalDepthMotion {
@@ -32,6 +34,7 @@ struct PetalPoolRule {
   int32_t drawnOn;
 };
 
+// clang-format off
 const PetalPoolRule petalPoolRules[PETAL_POOL_COUNT] = {
     {{{&scrollDelta2Div9, 1.5f, {-2.0f, -1.0f}}, {&scrollDelta2Div9, 1.0f, {-2.0f, -1.0f}}, {&scrollDeltaDiv12, 1.0f, {-2.0f, -1.0f}}},
      drawHanaA, &frameParity, 0},
@@ -42,6 +45,7 @@ const PetalPoolRule petalPoolRules[PETAL_POOL_COUNT] = {
     {{{&scrollDeltaDiv12, 1.0f, {-2.75f, -1.75f}}, {&scrollDeltaDiv12, 1.0f, {-2.75f, -1.75f}}, {&scrollDeltaDiv30, 1.0f, {-2.75f, -1.75f}}},
      drawHanaC, &framePhase4, 0},
 };
+// clang-format on
 
 // [kind a..c][size 0..2], through the handles so that a replaced sheet is seen.
 SDL_Surface** const hanaA[3][3] = {{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2}, {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2}, {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}};
@@ -70,12 +74,14 @@ void stepPetal(PetalPool& pool, const PetalPoolRule& rule, int i) {
   float& x = pool.x[i];
   float& y = pool.y[i];
   if (pool.state[i] == 0) {
+    // clang-format off
     switch (gameRand() & 3) {
       case 0: x = -54.0f; y = float(gameRand() % 375); break;
       case 1: x = 654.0f; y = float(gameRand() % 375); break;
       case 2: y = -54.0f; x = float(gameRand() % 600); break;
       default: y = 429.0f; x = float(gameRand() % 600); break;
     }
+    // clang-format on
     pool.state[i] = 1;
     return;
   }

@@ -32,18 +32,24 @@ int32_t columnFromSteps(const ColumnStep* steps, int count, int32_t counter) {
   return 0;
 }
 
+// clang-format off
 const ColumnStep LOOK_AB_STEPS[] = {
     {5, 0},     {10, 24},   {15, 48},   {20, 72},   {25, 96},   {30, 120},  {35, 144}, {280, 168},
     {285, 144}, {290, 120}, {295, 96},  {300, 72},  {305, 48},  {310, 24},  {315, 0},
 };
+// clang-format on
+// clang-format off
 const ColumnStep LOOK_C_STEPS[] = {
     {50, 0},    {60, 24},   {70, 48},   {80, 72},   {90, 96},   {100, 120}, {110, 144}, {250, 168},
     {260, 144}, {270, 120}, {280, 96},  {290, 72},  {300, 48},  {310, 24},  {320, 0},
 };
+// clang-format on
+// clang-format off
 const ColumnStep ISEKI_STEPS[] = {
     {200, 0},   {205, 24},  {210, 48},  {215, 72},  {220, 96},  {225, 120}, {230, 144}, {235, 168},
     {240, 144}, {245, 120}, {250, 96},  {255, 72},  {260, 48},  {265, 24},  {270, 0},
 };
+// clang-format on
 
 }  // namespace
 
@@ -147,6 +153,7 @@ struct TerrainSheetRange {
   int32_t firstCode, lastCode;
   TerrainBlitter blit;
 };
+// clang-format off
 const TerrainSheetRange TERRAIN_SHEET_RANGES[] = {
     {1, 15, drawMapBonchi0},       {16, 30, drawMapBonchi1},      {31, 39, drawMapBonchi2},
     {40, 54, drawMapBonchi3},      {55, 69, drawMapSangaku0},     {70, 84, drawMapSangaku1},
@@ -163,6 +170,7 @@ const TerrainSheetRange TERRAIN_SHEET_RANGES[] = {
     {428, 433, drawMapTizyoue0},   {434, 439, drawMapTizyoue1},   {440, 445, drawMapTizyoue2},
     {446, 451, drawMapTizyoue3},   {452, 460, drawMapHana0},      {461, 469, drawMapHonkyoti},
 };
+// clang-format on
 
 typedef void (*TargetBlitter)(int32_t, float, float);
 // Intact facility chips 470..489 in code order; the destroyed ones are code - 22.

@@ -25,12 +25,14 @@ const char OPEN_FAILURE_LINE[] = "\x83\x49\x81\x5b\x83\x76\x83\x93\x8e\xb8\x94\x
 struct ClassRange {
   int32_t first, last, terrainClass;
 };
+// clang-format off
 const ClassRange CLASS_RANGES[] = {
     {1, 15, 1},      {16, 30, 2},     {31, 39, 3},     {40, 54, 4},     {55, 69, 5},     {70, 84, 6},
     {85, 93, 7},     {94, 108, 8},    {109, 123, 9},   {124, 138, 10},  {139, 147, 11},  {148, 162, 12},
     {163, 177, 13},  {178, 187, 14},  {188, 196, 15},  {197, 211, 16},  {212, 226, 17},  {227, 241, 18},
     {242, 250, 19},  {251, 265, 20},  {266, 319, 21},  {470, 491, 22},
 };
+// clang-format on
 
 // strtok's splitting at commas without touching the line: a run of commas is one separator
 // and leading commas are skipped, so no field is empty. Returns the field's start and sets
@@ -95,6 +97,7 @@ int32_t parseMapInt(const char* field) {
 }
 
 void registerMapFacility(int32_t code, int32_t column, int32_t row) {
+  // clang-format off
   switch (code) {
     case 470: case 475: case 480: placeShireitou(0, column, row); break;
     case 471: case 476: case 481: placeKouzyou(0, column, row); break;
@@ -109,6 +112,7 @@ void registerMapFacility(int32_t code, int32_t column, int32_t row) {
     case 495: case 500: case 505: placeMinato(1, column, row); break;
     default: break;
   }
+  // clang-format on
 }
 
 const char* mapFilePath(uint8_t area, uint8_t number) {

@@ -37,6 +37,7 @@ struct RingPoint {
 
 // Top-left corners of the lock squares by heading step (0, 15, ... 345 degrees), for the 72 and
 // the 48 squares; their centres lie about 96 or 84 pixels from the craft centre.
+// clang-format off
 const RingPoint kLockRing[24] = {
     {264, 55, 276, 79},   {240, 59, 257, 83},   {216, 68, 237, 92},   {193, 80, 217, 104},
     {181, 103, 205, 124}, {172, 127, 196, 144}, {168, 151, 192, 163}, {172, 175, 196, 182},
@@ -45,6 +46,7 @@ const RingPoint kLockRing[24] = {
     {347, 199, 348, 202}, {356, 175, 357, 182}, {360, 151, 361, 163}, {356, 127, 357, 144},
     {347, 103, 348, 124}, {335, 80, 336, 104},  {312, 68, 316, 92},   {288, 59, 296, 83},
 };
+// clang-format on
 
 SDL_Rect ringSquare(int step, bool large) {
   const RingPoint& p = kLockRing[((step % 24) + 24) % 24];
@@ -125,8 +127,10 @@ struct GuidedBand {
   float speed;
   float turnRate;
 };
+// clang-format off
 const GuidedBand kGuidedBands[6] = {{2.1f, 6.58125f},  {1.8f, 7.8975f},    {1.5f, 9.84375f},
                                     {1.1f, 11.25f},    {0.7f, 12.65625f},  {0.3f, 15.46875f}};
+// clang-format on
 
 void releaseFromCharge() {
   int i = firstFreeHomingBomb();

@@ -19,10 +19,12 @@
 
 PickupRecord pickups[PICKUP_COUNT] = {};
 
+// clang-format off
 const char* const hakaseRewardLines[7] = {
     "A DOUMO... (-_-;)/",     "KYOUKA >> ZYOSYU",       "KYOUKA >> HANAGATA MISSILE", "KYOUKA >> TWIN BOMB",
     "KYOUKA >> OSHIRI SHOT",  "KYOUKA >> PSYCHO LASER", "FLASH BOMB GETTO",
 };
+// clang-format on
 const char* const buhinRewardLines[4] = {"SLOT KAKUCHOU", "KAKUCHOU ITEM", "ENERGY KAIFUKU", "ENEGRY MAX UP"};
 
 namespace {
@@ -34,11 +36,13 @@ struct Kyouka {
   int32_t* level;
   int slot;
 };
+// clang-format off
 const Kyouka kyoukaTable[5] = {
     {&zyosyuLevel, SLOT_ZYOSYU},         {&hanagataMissileLevel, SLOT_HANAGATA_MISSILE},
     {&lovelyBombLevel, SLOT_LOVELY_BOMB}, {&oshiriShotLevel, SLOT_OSHIRI_SHOT},
     {&psychoLaserLevel, SLOT_PSYCHO_LASER},
 };
+// clang-format on
 enum { KYOUKA_MAX_LEVEL = 2, KYOUKA_TRIES = 5 };
 
 // A HAKASE's subKind 0..10 names a KYOUKA entry; 11 and 12 a FLASH BOMB.
@@ -67,10 +71,12 @@ struct WalkStep {
   float dy;
   bool layerOnX;
 };
+// clang-format off
 const WalkStep walkSteps[8] = {
     {-0.25f, 0.25f, true},  {-0.25f, -0.5f, false}, {0.5f, -0.25f, false}, {-0.5f, -0.25f, true},
     {0.25f, -0.5f, true},   {0.5f, 0.5f, true},     {0.25f, 0.5f, false},  {-0.5f, 0.25f, false},
 };
+// clang-format on
 
 const FieldKind* fieldKindOf(int32_t kind) {
   for (const FieldKind& f : fieldKinds)

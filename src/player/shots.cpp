@@ -51,6 +51,7 @@ void updateFireAndBoost() {
 static int tebureSpread(int index) {
   if (techTebureShot < 1) return 0;
   int p = gameRand() & 1;
+  // clang-format off
   switch (index) {
     case 1: { int s = gameRand() % 4 + 3; return p == 0 ? s : -s; }
     case 2: { int s = gameRand() % 4 + 3; return p == 0 ? -s : s; }
@@ -58,6 +59,7 @@ static int tebureSpread(int index) {
     case 4: { int s = gameRand() % 5 + 2; return p == 0 ? -s : s; }
     default: return 0;
   }
+  // clang-format on
 }
 
 void fireShotVolley() {
@@ -91,6 +93,7 @@ void computeShotVelocity(int* column, float* dx, float* dy, int* velocitySet, in
   int index = headingIndex(playerHeading);
   float x = 0;
   float y = 0;
+  // clang-format off
   switch (index) {
     case 0: x = -s; y = -23.0f; break;
     case 1: x = -(8.142f + s); y = -21.689f; break;
@@ -117,6 +120,7 @@ void computeShotVelocity(int* column, float* dx, float* dy, int* velocitySet, in
     case 22: x = 10.856f + s; y = -18.998f; break;
     default: x = 8.142f + s; y = -21.689f; break;
   }
+  // clang-format on
   *column = index * 24;
   *dx = x;
   *dy = y;

@@ -33,11 +33,13 @@ struct InputRow {
   float dy;
   int32_t InputFlags::*level;
 };
+// clang-format off
 const InputRow inputRows[] = {
     {"UP      :", 24, 0, &InputFlags::up},         {"DOWN    :", 108, 0, &InputFlags::down},
     {"LEFT    :", 24, 6, &InputFlags::left},       {"RIGHT   :", 108, 6, &InputFlags::right},
     {"BOTTUN 1:", 24, 12, &InputFlags::button1},  {"BOTTUN 2:", 108, 12, &InputFlags::button2},
 };
+// clang-format on
 
 void drawInputBlock(const char* heading, float headingY, float rowY, const InputFlags& input) {
   drawTextB6(screenSurface, 12, headingY, "%s", heading);
@@ -54,11 +56,13 @@ struct SlotRow {
   const char* name;
   const int32_t* level;
 };
+// clang-format off
 const SlotRow slotRows[EQUIPMENT_SLOT_COUNT] = {
     {"ZYOSYU", &zyosyuLevel},           {"HANAGATA MISS", &hanagataMissileLevel}, {"LOVELY BOMB", &lovelyBombLevel},
     {"SCANNER", nullptr},               {"RADAR", nullptr},                       {"OSHIRI SHOT", &oshiriShotLevel},
     {"TSUBAME ENGINE", nullptr},        {"PSYCHO LASER", &psychoLaserLevel},
 };
+// clang-format on
 
 void stepMissionClock() {
   if (nowMs - missionClockTickTime >= MISSION_CLOCK_SECOND_MS) {

@@ -65,10 +65,12 @@ const WanderStep unmoIwaWander[6] = {
     {-0.75f, -0.5f, false, true}, {-0.5f, -0.5f, false, false}, {0.5f, -1.0f, false, true},
     {1.0f, -0.5f, true, false},   {1.5f, 0.5f, true, false},    {-0.75f, -0.5f, false, false},
 };
+// clang-format off
 const WanderStep kodaizinAppearingWander[6] = {
     {-0.5f, 0.25f, false, false}, {-0.25f, 0.25f, false, false}, {0.25f, -0.75f, false, false},
     {0.75f, -0.25f, false, false}, {1.0f, -0.25f, false, false}, {-0.5f, 0.25f, false, false},
 };
+// clang-format on
 const WanderStep kodaizinWaitingWander[6] = {
     {-0.5f, -0.5f, false, true}, {-0.25f, -0.25f, false, false}, {0.25f, -1.0f, false, true},
     {1.0f, -0.5f, true, false},  {1.5f, 0.25f, true, false},     {-0.5f, -0.25f, false, false},
@@ -90,12 +92,18 @@ struct UfoKind {
   bool humsWhenGathered;
 };
 
+// clang-format off
 const UfoKind unmoMiKind = {&unmoMi, 0, "UNMO MI", drawUnmoMiSprite, unmoMiWander,
                             &kuroHebi.segX[0], &kuroHebi.segY[0], 0.0f, 0.0f, &kuroHebi.timerMs, true};
+// clang-format on
+// clang-format off
 const UfoKind unmoKikaKind = {&unmoKika, 1, "UNMO KIKA", drawUnmoKikaSprite, unmoKikaWander,
                               &shiroYakkai.x, &shiroYakkai.y, 84.0f, 36.0f, &shiroYakkai.timerMs, false};
+// clang-format on
+// clang-format off
 const UfoKind unmoIwaKind = {&unmoIwa, 2, "UNMO IWA", drawUnmoIwaSprite, unmoIwaWander,
                              &zyamaShiro.x, &zyamaShiro.y, 24.0f, 12.0f, &zyamaShiro.timerMs, false};
+// clang-format on
 
 bool inView(const UnmoRecord& r) { return insideScreenWindow(r.x, r.y); }
 

@@ -37,11 +37,13 @@ static const FacilityChip facilityChips[15] = {
     drawMapTargetB0, drawMapTargetB1, drawMapTargetB2, drawMapTargetB3, drawMapTargetB4,
     drawMapTargetC0, drawMapTargetC1, drawMapTargetC2, drawMapTargetC3, drawMapTargetC4,
 };
+// clang-format off
 static const char* const facilityNames[15] = {
     "SHIREITOU A", "KOUZYOU A", "KUUKOU A", "MINATO A", "SOUKO A",
     "SHIREITOU B", "KOUZYOU B", "KUUKOU B", "MINATO B", "SOUKO B",
     "SHIREITOU C", "KOUZYOU C", "KUUKOU C", "MINATO C", "SOUKO C",
 };
+// clang-format on
 static const float facilityNameDx[5] = {72, 60, 54, 54, 48};
 static const FacilityChip isekiChips[5] = {drawMapTargetI0, drawMapTargetI1, drawMapTargetI2, drawMapTargetI3,
                                            drawMapTargetI4};

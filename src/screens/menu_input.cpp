@@ -69,6 +69,7 @@ void readMenuButtons(int button1, int button2, uint32_t repeatMs) {
 }
 
 void handleMenuInput() {
+  // clang-format off
   switch (readMenuRule(MENU_REPEAT_MS)) {
     case 0: menuCursor -= 1; menuLastDirection = 1; break;
     case 1: menuCursor += 1; menuLastDirection = 0; break;
@@ -76,6 +77,7 @@ void handleMenuInput() {
     case 3: menuColumn += 1; break;
     default: break;
   }
+  // clang-format on
 }
 
 void handleMapCursorInput(int32_t upStep, int32_t downStep, int32_t leftStep, int32_t rightStep) {

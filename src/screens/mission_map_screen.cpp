@@ -31,6 +31,7 @@ struct PathPiece {
   int16_t y;
 };
 
+// clang-format off
 static const PathPiece pathPieces[] = {
     // always: the first node to A4 and A1
     {PATH_H, 96, 48}, {PATH_V, 72, 66}, {PATH_V, 72, 90}, {PATH_V, 72, 114}, {PATH_V, 72, 138},
@@ -146,8 +147,10 @@ static const PathPiece pathPieces[] = {
     {PATH_V, 456, 282}, {PATH_V, 456, 298}, {PATH_UR, 456, 322}, {PATH_H, 480, 322}, {PATH_H, 504, 322},
     {PATH_H, 528, 322},
 };
+// clang-format on
 
 // Links in drawing order, with the number of their pieces; first offsets are summed on the fly.
+// clang-format off
 static constexpr int8_t pathLinks[][3] = {
     {-1, -1, 5},         {A_(1), A_(2), 3},   {A_(2), A_(3), 1},   {A_(1), A_(6), 1},   {A_(2), A_(7), 3},
     {A_(3), B_(3), 7},   {A_(4), A_(5), 3},   {A_(5), A_(6), 1},   {A_(6), A_(7), 1},   {A_(4), A_(8), 3},
@@ -161,6 +164,7 @@ static constexpr int8_t pathLinks[][3] = {
     {C_(10), C_(11), 1}, {C_(7), D_(1), 1},   {C_(9), D_(2), 1},   {C_(10), D_(3), 3},  {C_(11), D_(3), 1},
     {D_(1), D_(2), 3},   {D_(2), D_(4), 5},   {D_(3), D_(4), 1},   {C_(0), D_(4), 5},   {C_(0), C_(0), 6},
 };
+// clang-format on
 
 constexpr int countLinkPieces() {
   int total = 0;

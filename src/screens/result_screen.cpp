@@ -27,6 +27,7 @@ constexpr float SWARM_TOP_Y = -2662;     // the OTORI swarm is fed between these
 constexpr float SWARM_BOTTOM_Y = -3162;
 constexpr float ROLL_END_Y = -3262;      // from here on only "OWARI" remains
 
+// clang-format off
 static const ResultRank rankTable[] = {
     {25000, "TEDARE PIROT!!!", "RANK:1", "KAZE"},
     {30000, "SUTEKI PIROT!!", "RANK:2", "HAYABUSA"},
@@ -39,6 +40,7 @@ static const ResultRank rankTable[] = {
     {65000, nullptr, "RANK:9", "MUKADE"},
     {0, nullptr, "RANK:-", "MUSHI"},
 };
+// clang-format on
 enum { RANK_ROWS = sizeof rankTable / sizeof rankTable[0] };
 
 const ResultRank& rankForDamage(float damage) {

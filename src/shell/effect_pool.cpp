@@ -15,6 +15,7 @@ EffectSlot effectPool[EFFECT_POOL_SIZE];
 
 const EffectKindFields* effectKindFields(int kind) {
   using S = EffectSlot;
+  // clang-format off
   static const EffectKindFields kinds[] = {
       {&S::explosionMediumPos, &S::explosionMediumFrame, false, 1,
        {{&S::explosionMediumActive, &S::explosionMediumVariant, &S::explosionMediumSpread}}},
@@ -31,6 +32,7 @@ const EffectKindFields* effectKindFields(int kind) {
       {&S::sparkPos, &S::sparkFrame, true, 1, {{&S::sparkActive, nullptr, nullptr}}},
       {&S::debrisPos, &S::debrisFrame, true, 1, {{&S::debrisActive, &S::debrisVariant, &S::debrisSpread}}},
   };
+  // clang-format on
   if (kind < EFFECT_EXPLOSION_MEDIUM || kind > EFFECT_DEBRIS) return nullptr;
   return &kinds[kind - EFFECT_EXPLOSION_MEDIUM];
 }

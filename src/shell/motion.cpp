@@ -15,20 +15,25 @@ struct Components {
 
 // Up first, turning counter-clockwise on screen. The axis entries lean a little toward -x or -y
 // and the odd entries are a little short; both are kept as they are.
+// clang-format off
 const Components directionTable[16] = {
     {-0.088f, -1.0f},  {-0.353f, -0.883f}, {-0.707f, -0.707f}, {-0.883f, -0.353f},
     {-1.0f, -0.088f},  {-0.883f, 0.353f},  {-0.707f, 0.707f},  {-0.353f, 0.883f},
     {-0.088f, 1.0f},   {0.353f, 0.883f},   {0.707f, 0.707f},   {0.883f, 0.353f},
     {1.0f, -0.088f},   {0.883f, -0.353f},  {0.707f, -0.707f},  {0.353f, -0.883f},
 };
+// clang-format on
 
+// clang-format off
 const Components sector16Table[16] = {
     {1.0f, 0.0f},      {0.883f, 0.353f},   {0.707f, 0.707f},   {0.353f, 0.883f},
     {0.0f, 1.0f},      {-0.353f, 0.883f},  {-0.707f, 0.707f},  {-0.883f, 0.353f},
     {-1.0f, 0.0f},     {-0.883f, -0.353f}, {-0.707f, -0.707f}, {-0.353f, -0.883f},
     {0.0f, -1.0f},     {0.353f, -0.883f},  {0.707f, -0.707f},  {0.883f, -0.353f},
 };
+// clang-format on
 
+// clang-format off
 const Components sector24Table[24] = {
     {1.0f, 0.0f},      {0.943f, 0.354f},   {0.826f, 0.472f},   {0.707f, 0.707f},
     {0.472f, 0.826f},  {0.354f, 0.943f},   {0.0f, 1.0f},       {-0.354f, 0.943f},
@@ -37,6 +42,7 @@ const Components sector24Table[24] = {
     {-0.472f, -0.826f},{-0.354f, -0.943f}, {0.0f, -1.0f},      {0.354f, -0.943f},
     {0.472f, -0.826f}, {0.707f, -0.707f},  {0.826f, -0.472f},  {0.943f, -0.354f},
 };
+// clang-format on
 
 void step(const PointF& delta, Components c, float* x, float* y, float speed) {
   *x = *x + (delta.x + c.x * speed);

@@ -397,11 +397,13 @@ void calibrateFor(SDL_Surface* sheet, SDL_Surface* target) {
 // for a w x h rectangle while w * h * (extra cost per pixel) <= 2300 + 130 * h: always where the
 // extra is not above 0 (opaque tiles, sprites, glows, haze, speckle, sparse particles), below a
 // cut-off of rectangle size for sheets of lone dots too far apart to share a run.
+// clang-format off
 enum {
   SDL_PER_PIXEL = 55, SDL_PER_OPAQUE = 32, SDL_PER_TRANSLUCENT = 140,
   RUNS_PER_RUN = 908, RUNS_PER_BLENDED = 46,
   CALL_SAVING = 7100 - 4800, ROW_SAVING = 190 - 60,
 };
+// clang-format on
 
 int64_t runsExtraPerPixel(const SheetInfo& info, int64_t opaquePixels, int64_t translucentPixels) {
   int64_t blended = 0;

@@ -70,6 +70,7 @@
 #define STATE(name, lifetime) {#name, &(name), sizeof(name), lifetime},
 #define SHEET_STATE(family, stem, variable) STATE(variable, STATE_PER_PROCESS)
 
+// clang-format off
 const StateEntry gameState[] = {
     // bosses/crawlers.cpp
     STATE(hebiMinuteSpawnMs, STATE_PER_PROCESS)
@@ -463,8 +464,10 @@ const StateEntry gameState[] = {
     // shell/image_bank.cpp: the sheets
     VELMORANTH_IMAGE_SHEETS_PLAIN(SHEET_STATE)
 };
+// clang-format on
 const int gameStateCount = int(sizeof gameState / sizeof gameState[0]);
 
+// clang-format off
 const FileStateEntry fileState[] = {
     // bosses/crawlers.cpp
     {"crawlers.cpp", "(anonymous namespace)::hebiRects", STATE_PER_PROCESS},
@@ -788,4 +791,5 @@ const FileStateEntry fileState[] = {
     // tools/map_editor_file.cpp
     {"map_editor_file.cpp", "randomMapSaveNameDraw()::tries", STATE_PER_PROCESS},
 };
+// clang-format on
 const int fileStateCount = int(sizeof fileState / sizeof fileState[0]);

@@ -60,6 +60,7 @@ struct SampleChip {
   int32_t argument;
 };
 enum { SAMPLE_ROWS = 3, SAMPLE_COLUMNS = 16 };
+// clang-format off
 const SampleChip MAP_SAMPLE[SAMPLE_ROWS][SAMPLE_COLUMNS] = {
     {{drawMapBonchi0, nullptr, 0}, {drawMapBonchi1, nullptr, 24}, {drawMapBonchi2, nullptr, 48},
      {drawMapBonchi3, nullptr, 72}, {drawMapSangaku0, nullptr, 0}, {drawMapSangaku1, nullptr, 24},
@@ -80,6 +81,7 @@ const SampleChip MAP_SAMPLE[SAMPLE_ROWS][SAMPLE_COLUMNS] = {
      {nullptr, drawMapTargetC0, 0}, {nullptr, drawMapTargetC0, 1}, {nullptr, drawGohreath, 0},
      {nullptr, drawGohreath, 1}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -97,13 +99,17 @@ void drawWindowInputFramePanel(float x, float y) {
   // Read straight from the devices, with the game's own thresholds; no joystick reads as 0.
   Sint16 vertical = platformJoystickAxis(joystick, 1);
   Sint16 horizontal = platformJoystickAxis(joystick, 0);
+  // clang-format off
   const bool joystickOn[] = {
       vertical <= -JOYSTICK_AXIS_THRESHOLD,        vertical >= JOYSTICK_AXIS_THRESHOLD,
       horizontal <= -JOYSTICK_AXIS_THRESHOLD,      horizontal >= JOYSTICK_AXIS_THRESHOLD,
       platformJoystickButton(joystick, 3) == 1,    platformJoystickButton(joystick, 2) == 1,
   };
+  // clang-format on
+  // clang-format off
   const bool keyboardOn[] = {keyHeld(SDLK_UP), keyHeld(SDLK_DOWN), keyHeld(SDLK_LEFT),
                              keyHeld(SDLK_RIGHT), keyHeld(SDLK_a), keyHeld(SDLK_z)};
+  // clang-format on
   for (int i = 0; i < 6; ++i) {
     float lineY = y + 60 + float(6 * i);
     drawTextB6(screenSurface, x, lineY, "%s", LABELS[i]);

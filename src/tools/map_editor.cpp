@@ -309,6 +309,7 @@ void handleMapEditorInput() {
   if (nowMs - menuButtonTime > EDITOR_BUTTON_REPEAT_MS) {
     int button = buttons[0] ? 1 : buttons[1] ? 2 : buttons[2] ? 3 : buttons[3] ? 4 : 0;
     if (button != 0) menuButtonTime = nowMs;
+    // clang-format off
     switch (button) {
       case 1: editorAction = 1; playSwitch(SWITCH_CONFIRM, 0, 1); break;
       case 2: editorAction = 2; playSwitch(SWITCH_CANCEL, 0, 1); break;
@@ -319,6 +320,7 @@ void handleMapEditorInput() {
         break;
       default: break;
     }
+    // clang-format on
   }
   if (!buttons[0] && !buttons[1] && !buttons[2] && !buttons[3]) menuButtonTime = 0;
 

@@ -21,6 +21,7 @@ struct MapUse {
   Use use;
 };
 
+// clang-format off
 const MapUse MAP_USES[] = {
     {'A', 255, START}, {'A', 0, RUIN},      {'A', 1, BAKUGEKI}, {'A', 2, BARE},      {'A', 3, BAKUGEKI},
     {'A', 4, BARE},    {'A', 5, BAKUGEKI},  {'A', 6, BARE},     {'A', 7, BARE},      {'A', 8, BAKUGEKI},
@@ -33,6 +34,7 @@ const MapUse MAP_USES[] = {
     {'D', 3, BAKUGEKI}, {'D', 4, BARE},     {'D', 5, BAKUGEKI}, {'E', 0, LAST_BOSS}, {'F', 0, ENDING},
     {'Z', 0, EDITOR},
 };
+// clang-format on
 
 struct Placed {
   std::map<std::string, int> intact;  // placer name -> calls with an intact facility
@@ -41,9 +43,11 @@ struct Placed {
 };
 
 Placed placedFacilities() {
+  // clang-format off
   const std::map<std::string, int, std::less<>> value = {{"placeShireitou", 15000}, {"placeKouzyou", 14800}, {"placeKuukou", 14600},
                                             {"placeMinato", 14400},    {"placeIseki", 15000},   {"placeSouko", 0},
                                             {"placeGohreath", 0}};
+  // clang-format on
   Placed placed;
   for (const TracedCall& call : tracedCalls()) {
     auto it = value.find(call.name);

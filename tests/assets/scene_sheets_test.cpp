@@ -22,6 +22,7 @@ struct SheetFamily {
   Alpha alpha;
 };
 
+// clang-format off
 const SheetFamily kSceneSheets[] = {
     {"ImgScroll", "A1 A2 A3 A4 B1 B2 B3 B4", 300, 375, OVERLAY},
     {"ImgTitle", "A1 A2", 300, 375, OPAQUE},
@@ -55,6 +56,7 @@ const SheetFamily kSceneSheets[] = {
     {"ImgMap", "Rader", 22, 1, OPAQUE},
     {"Img", "Gohreath", 48, 48, ANY},
 };
+// clang-format on
 
 struct SheetCase {
   std::string stem;

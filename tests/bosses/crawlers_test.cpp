@@ -57,6 +57,7 @@ TEST_F(Crawlers, TheTurningStepTurnsTheHeadTheShorterWayTowardItsTarget) {
   struct Case {
     float angle;
     float want;
+  // clang-format off
   } cases[] = {
       {90, 90 + 4.21875f},    // pointing down: turns clockwise on screen toward the left
       {270, 270 - 4.21875f},  // pointing up: turns the other way
@@ -65,6 +66,7 @@ TEST_F(Crawlers, TheTurningStepTurnsTheHeadTheShorterWayTowardItsTarget) {
       {200, 200 - 4.21875f},
       {160, 160 + 4.21875f},
   };
+  // clang-format on
   CrawlerRecord c = {};
   for (const Case& k : cases) {
     c.segX[0] = 400, c.segY[0] = 175, c.segAngle[0] = k.angle;
@@ -141,12 +143,14 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
     uint32_t sinceLastMs;
     uint8_t phase;
     bool spawns;
+  // clang-format off
   } cases[] = {
       {'B', 0, 1200000, 0, true},  {'B', 0, 1199999, 0, false}, {'A', 0, 5000000, 0, false},
       {'A', 1, 0, 0, true},        {'C', 1, 0, 2, true},        {'B', 0, 1200000, 2, true},
       {'B', 1, 5000000, 1, false}, {'B', 1, 0, 3, false},       {'B', 1, 0, 4, false},
       {'B', 1, 0, 100, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     restartMission();
     fighterCount = 0;
@@ -353,8 +357,10 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     bool tsubame;
     int32_t ufo;
     bool flyingLayer;
+  // clang-format off
   } cases[] = {{36, false, 0, true}, {48, false, 0, false}, {48, false, 3, true},
                {36, false, 3, false}, {54, true, 0, true}, {36, true, 0, false}};
+  // clang-format on
   scrollDeltaDiv15 = {1.0f, 0};
   scrollDeltaDiv30 = {0.5f, 0};
   for (const Case& c : cases) {
@@ -420,8 +426,10 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
   const struct {
     float angle;
     int column;
+  // clang-format off
   } steps[] = {{0, 0},      {11.25f, 0},  {11.26f, 1}, {33.75f, 1}, {33.76f, 2}, {180, 8},  {348.75f, 15},
                {348.76f, 0}, {360, 0},    {90, 4},     {-1, 4},     {360.5f, 4}, {270, 12}, {1e9f, 12}};
+  // clang-format on
   struct Routine {
     void (*draw)(uint16_t, float, float, float);
     int tint;

@@ -31,8 +31,10 @@ class LasubosuSprites : public ::testing::Test {
 
 TEST_F(LasubosuSprites, TheSharedAnimationHoldsRampsAndHoldsOver285Steps) {
   struct Case { int32_t counter; int32_t column; };
+  // clang-format off
   const Case cases[] = {{0, 0},     {99, 0},    {100, 48},  {106, 48},  {107, 96},  {141, 288}, {142, 336},
                         {241, 336}, {242, 288}, {248, 288}, {249, 240}, {283, 48},  {284, 0}};
+  // clang-format on
   for (const Case& c : cases) {
     lasubosu.animCounter = c.counter;
     EXPECT_EQ(stepLasubosuAnimFrame(0), c.column) << c.counter;
@@ -48,6 +50,7 @@ TEST_F(LasubosuSprites, TheSharedAnimationHoldsRampsAndHoldsOver285Steps) {
 
 TEST_F(LasubosuSprites, TheFormationTurnsEachSheetsFirstPartAboutTheCentre) {
   struct Case { int tile; int16_t x, y; };
+  // clang-format off
   const Case cases[] = {
       {0, 144, 0},    {1, 384, 144},  {2, 240, 384},  {3, 0, 240},    {4, 192, 0},    {7, 0, 192},
       {11, 0, 144},   {12, 48, 48},   {13, 336, 48},  {14, 336, 336}, {15, 48, 336},  {18, 288, 336},
@@ -55,6 +58,7 @@ TEST_F(LasubosuSprites, TheFormationTurnsEachSheetsFirstPartAboutTheCentre) {
       {41, 288, 144}, {44, 192, 96},  {47, 96, 192},  {50, 144, 288}, {52, 144, 144}, {54, 240, 240},
       {57, 240, 192}, {59, 144, 192}, {60, 192, 192},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(lasubosuTileOffsetX[c.tile], c.x) << c.tile;
     EXPECT_EQ(lasubosuTileOffsetY[c.tile], c.y) << c.tile;

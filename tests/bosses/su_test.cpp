@@ -443,8 +443,10 @@ TEST_F(SuSprites, TheCoreRunsUpItsEightCellsAndBackAndKeepsItsCellOutsideTheCycl
   const struct {
     int anim;
     int cell;
+  // clang-format off
   } steps[] = {{0, 0}, {9, 0}, {10, 1}, {69, 6}, {70, 7}, {99, 7}, {100, 6}, {159, 1}, {160, 0}, {169, 0},
                {35, 3}, {170, 3}, {-1, 3}, {500, 3}, {121, 4}};
+  // clang-format on
   for (const auto& s : steps) {
     fillScreen(0);
     drawSuCore(s.anim, 40, 40);
@@ -467,8 +469,10 @@ TEST_F(SuSprites, TheCoreRunsUpItsEightCellsAndBackAndKeepsItsCellOutsideTheCycl
 }
 
 TEST_F(SuSprites, CornerAndSideShellsShowOnAlternatePairsOfFramesAndTheBodyByParity) {
+  // clang-format off
   void (*const shellDraws[8])(float, float) = {drawSuShell1, drawSuShell2, drawSuShell3, drawSuShell4,
                                               drawSuShell5, drawSuShell6, drawSuShell7, drawSuShell8};
+  // clang-format on
   for (int phase = 0; phase < 4; ++phase) {
     framePhase4 = phase;
     for (int k = 0; k < 8; ++k) {

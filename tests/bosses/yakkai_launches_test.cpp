@@ -235,6 +235,7 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
     const float* speeds;
     uint32_t lifeUsedMs;  // ZAKO of mode 0: none
     uint32_t missileCounter;
+  // clang-format off
   } cases[] = {
       {"DANGO BB", DANGO, dangoPool, DANGO_POOL_SIZE, &kiraiCount, [] { spawnDangoFromYakkai(3, 7, -3); }, 8, dangoBB, 20000, 0},
       {"OTORI BB", OTORI, otoriPoolA, OTORI_POOL_SIZE, &dummyCount, [] { spawnOtoriAFromYakkai(3, 7, -3); }, 1, nullptr, 0, 0},
@@ -250,6 +251,7 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
       {"HAYABUSA BA", HAYABUSA, hayabusaPool, HAYABUSA_POOL_SIZE, &fighterCount, [] { spawnHayabusaFromShiroYakkai(7, -3, 225); }, 2,
        hayabusaSpeeds, 235000, 1300},
   };
+  // clang-format on
   // Not even the phases after the mission stop them.
   missionPhase = MISSION_PHASE_COMPLETE;
   for (const Case& c : cases) {

@@ -47,18 +47,22 @@ class CarrierSprites : public TaggedSheetTest {
 // The ping-pong of the plates, blocks, turrets and launchers: 123 shows the cell of 122 and any
 // value past it keeps the last cell.
 std::vector<Step> pingPong(uint16_t row, int rowIndex) {
+  // clang-format off
   return {{-3, row, {0, rowIndex}},  {4, row, {0, rowIndex}},   {5, row, {1, rowIndex}},  {52, row, {10, rowIndex}},
           {54, row, {10, rowIndex}}, {55, row, {9, rowIndex}},  {57, row, {9, rowIndex}}, {99, row, {1, rowIndex}},
           {100, row, {0, rowIndex}}, {50, row, {10, rowIndex}}, {123, row, {0, rowIndex}}, {50, row, {10, rowIndex}},
           {124, row, {10, rowIndex}}, {30, row, {6, rowIndex}},  {500, row, {6, rowIndex}}};
+  // clang-format on
 }
 
 // The bays: forward and back twice, three counts a cell.
 std::vector<Step> bays() {
+  // clang-format off
   return {{0, 0, {0, 0}},   {3, 0, {1, 0}},  {30, 0, {10, 0}}, {32, 0, {10, 0}}, {33, 0, {9, 0}},
           {60, 0, {0, 0}},  {62, 0, {0, 0}}, {63, 0, {1, 0}},  {90, 0, {10, 0}}, {92, 0, {10, 0}},
           {93, 0, {9, 0}},  {120, 0, {0, 0}}, {122, 0, {0, 0}}, {45, 0, {5, 0}},  {123, 0, {0, 0}},
           {45, 0, {5, 0}},  {200, 0, {5, 0}}, {-7, 0, {0, 0}}};
+  // clang-format on
 }
 
 template <typename F>
@@ -76,6 +80,7 @@ TEST_F(CarrierSprites, ThePartRoutinesOfBothFamiliesFollowTheirCellTables) {
     TaggedSheet sheet;
     std::function<void(int, uint16_t, float, float)> draw;
     std::vector<Step> steps;
+  // clang-format off
   } cases[] = {
       {"BossB core", {&imgBossB_A, 48, 48, 11, 2}, withoutRow(drawBossBPartA),
        {{0, 0, {0, 0}},   {2, 0, {0, 0}},   {3, 0, {1, 0}},    {32, 0, {10, 0}}, {33, 0, {0, 1}},
@@ -92,6 +97,7 @@ TEST_F(CarrierSprites, ThePartRoutinesOfBothFamiliesFollowTheirCellTables) {
       {"BossA turrets", {&imgBossA_E, 24, 12, 11, 4}, withRow(drawBossAPartE), pingPong(12, 1)},
       {"BossA launchers", {&imgBossA_F, 12, 24, 11, 4}, withRow(drawBossAPartF), pingPong(72, 3)},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     expectSteps(c.sheet, c.draw, c.steps);
@@ -170,8 +176,10 @@ TEST_F(CarrierSprites, TheMaterialiseLayersBlinkUpAndDownAndTheLastHoldsItsFinal
   EXPECT_EQ(lastShown, 527);
 
   expectSteps({&imgBossA_Xb, 192, 96, 10, 1}, withRow(drawBossALayerXb),
+              // clang-format off
               {{0, 0, c(0, 0)},   {30, 0, c(0, 0)},  {31, 0, c(1, 0)},  {60, 0, c(1, 0)},   {61, 0, c(2, 0)},
                {241, 0, c(8, 0)}, {270, 0, c(8, 0)}, {271, 0, c(9, 0)}, {5000, 0, c(9, 0)}, {-9, 0, c(0, 0)}});
+              // clang-format on
 }
 
 // Each figure draws every part on the body, whatever a live record lost, and moves on the

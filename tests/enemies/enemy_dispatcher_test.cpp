@@ -16,6 +16,7 @@ namespace {
 
 typedef std::vector<std::string> Names;
 
+// clang-format off
 const Names updateOrder = {
     "updateSakanaMushiKurage", "updateSeaEnemies", "updateFacilities", "updateKaizyouKichi", "updateLasubosu",
     "updateCrawlers",          "updateManzi",      "updateZako",       "updateHayabusa",     "updateHoshi",
@@ -23,8 +24,10 @@ const Names updateOrder = {
     "updateOtoriA",            "updateShiroSu",    "updateSu",         "updateZyamaShiro",   "updateZyama",
     "updateSuzaku",            "updateDustSpecks",
 };
+// clang-format on
 
 // The spawners of a type; a name after "B:", "C:" or "D:" waits for that area to be reached.
+// clang-format off
 const std::vector<Names> spawnersOfType = {
     /* 0 */ {},
     /* 1 */ {"spawnDangoFromEdge", "spawnHoshiFromEdge", "spawnOtoriAFromEdge", "spawnOtoriBFromEdge",
@@ -50,6 +53,7 @@ const std::vector<Names> spawnersOfType = {
               "spawnManziFromEdge", "spawnSakanaFromEdge", "spawnZyamaFromEdge", "spawnSuFromEdge",
               "spawnYakkaiFromEdge"},
 };
+// clang-format on
 
 // Which areas count as reached, by the border mission cleared for each.
 struct Reached {
@@ -93,8 +97,10 @@ class Dispatcher : public ::testing::Test {
 };
 
 TEST_F(Dispatcher, OnPhaseFourFramesTheTypesSpawnersRunBeforeTheFixedUpdateOrder) {
+  // clang-format off
   const Reached reachings[] = {{false, false, false}, {true, false, false}, {false, true, false},
                                {false, false, true},  {true, true, true}};
+  // clang-format on
   for (int32_t type = -2; type <= 14; ++type) {
     for (const Reached& reached : reachings) {
       SCOPED_TRACE("type " + std::to_string(type) + " reached B" + std::to_string(reached.b) + " C" +

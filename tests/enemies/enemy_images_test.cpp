@@ -40,6 +40,7 @@ TEST_F(EnemySprites, EachRoutineDrawsTheCellOfItsFrameOrHeading) {
   auto headings = [](void (*f)(float, float, float)) {
     return [f](double in, float x, float y) { f(x, y, float(in)); };
   };
+  // clang-format off
   const RoutineCase cases[] = {
       {"DANGO", {&imgEnemyA0, 24, 24, 20}, frames(drawDangoSprite),
        {{0, 0}, {1, 0}, {5, 2}, {19, 9}, {20, 10}, {123, 10}, {124, 9}, {142, 0}, {143, 0}, {144, 1}, {179, 18},
@@ -70,6 +71,7 @@ TEST_F(EnemySprites, EachRoutineDrawsTheCellOfItsFrameOrHeading) {
       {"squid base", {&imgEnemyFa0, 48, 48, 2}, [](double, float x, float y) { drawSquidBaseSprite(x, y); },
        {{0, 0}}},
   };
+  // clang-format on
   for (const RoutineCase& c : cases) {
     SCOPED_TRACE(c.name);
     const uint8_t tag = put(c.sheet);

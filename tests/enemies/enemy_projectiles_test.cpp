@@ -177,11 +177,13 @@ TEST_F(EnemyBullets, BulletDamageIsCutBySutekiShieldOnlyOffTheCruiseSpeed) {
     int tsubame;    // TSUBAME ENGINE fitted
     int custom;     // CUSTOM ENGINE owned
     bool cut;
+  // clang-format off
   } cases[] = {
       {0, 36, 0, 0, false}, {0, 200, 0, 0, false}, {3, 36, 0, 0, false}, {3, 36.5f, 0, 0, true},
       {3, 200, 0, 0, true}, {3, 54, 1, 0, false},  {3, 36, 1, 0, true},  {3, 48, 0, 1, false},
       {4, 36, 0, 1, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     unmoKika.state = c.kika;
     playerSpeed = c.speed;
@@ -220,6 +222,7 @@ TEST_F(EnemyBullets, ProjectileSpritesPickTheirCellsAndKeepTheLastOneOutOfRange)
     const char* what;
     void (*draw)();
     std::vector<std::pair<float, int>> cases;  // argument, source column (-1 nothing)
+  // clang-format off
   } routines[] = {
       {"shuriken", [] { drawShurikenSprite(arg, 40.9f, 30.9f); }, {{0, 0}, {4, 0}, {5, 12}, {10, 12}}},
       {"bullet", [] { drawEnemyBulletSprite(arg, 40.9f, 30.9f); }, {{0, 0}, {2, 0}, {3, 3}, {5, 3}}},
@@ -229,6 +232,7 @@ TEST_F(EnemyBullets, ProjectileSpritesPickTheirCellsAndKeepTheLastOneOutOfRange)
       {"smoke", [] { drawMissileSmokeSprite(arg, 40.9f, 30.9f); },
        {{3, 0}, {12, 0}, {13, 11}, {82, 77}, {83, 77}, {0, -1}, {2, -1}, {83, -1}, {-1, -1}, {40, 33}}},
   };
+  // clang-format on
   for (const auto& r : routines) {
     for (const auto& c : r.cases) {
       arg = int(c.first);

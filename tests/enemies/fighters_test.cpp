@@ -140,9 +140,11 @@ TEST_F(Fighters, EnteringFightersSlideSidewaysFor121FramesThenFly) {
     float heading;
     int mode;
     float dx;  // per frame
+  // clang-format off
   } cases[] = {{zakoPool, updateZako, 180, 1, 0.5f - 1}, {zakoPool, updateZako, 0, 1, 0.5f + 1},
                {zakoPool, updateZako, 90, 1, 0},        {hayabusaPool, updateHayabusa, 0, 0, 0.5f + 1},
                {manziPool, updateManzi, 77, 1, 0.5f + 1}, {manziPool, updateManzi, 77, 0, 0.5f - 1}};
+  // clang-format on
   for (const auto& c : cases) {
     emptyEnemySky();
     c.pool[0] = {"X", 100, 100, c.heading, 0, 0, 3, ENEMY_ENTERING, 0, 1, c.mode, 0, 0, nowMs, 0, 0};
@@ -246,11 +248,13 @@ TEST_F(Fighters, AZakoFiresWhenItsNoseIsOnTheCraftAndNeverAsARaider) {
     float aim, heading;
     int mode;
     int fires;  // 0 no, 1 pattern 0, 2 pattern 0 or 2 by a roll
+  // clang-format off
   } cases[] = {
       {200, 0, 1, 1},   {200, 20, 1, 1},  {180, 23.9f, 1, 1}, {180, 24, 1, 0}, {355, 0, 1, 0},
       {0, 180, 1, 2},   {5, 190, 1, 2},   {10, 180, 1, 2},    {20, 180, 1, 0}, {30, 190, 1, 0},
       {200, 20, 0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
       emptyEnemySky();

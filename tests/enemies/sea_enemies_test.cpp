@@ -28,6 +28,7 @@ struct SeaCase {
 };
 
 const std::vector<SeaCase>& seaCases() {
+  // clang-format off
   static const std::vector<SeaCase> cases = {
       {"SAME", samePool, spawnSame, updateSame, &lastSameSpawnMs, 11000, 43, 63, {0.6f, 0.625f, 0.65f}, 24, true, 43,
        73.34f, 400},
@@ -38,6 +39,7 @@ const std::vector<SeaCase>& seaCases() {
       {"KUZIRA", kuziraPool, spawnKuzira, updateKuzira, &lastKuziraSpawnMs, 14000, 129, 192, {0.4f, 0.425f, 0.45f},
        48, true, 129, 210.18f, 1000},
   };
+  // clang-format on
   return cases;
 }
 
@@ -94,8 +96,10 @@ TEST_F(SeaEnemies, TheSeaStepFollowsTheDirectionTableOnTheTerrainLayer) {
   struct Step {
     int32_t direction;
     float ux, uy;
+  // clang-format off
   } const steps[] = {{0, 1, -0.088f},  {1, 0.707f, 0.707f},   {2, -0.088f, 1}, {3, -0.707f, 0.707f},
                      {4, -1, -0.088f}, {5, -0.707f, -0.707f}, {6, -0.088f, -1}, {7, 0.707f, -0.707f}};
+  // clang-format on
   scrollDeltaDiv30 = {0.5f, -0.25f};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.direction);
@@ -117,8 +121,10 @@ TEST_F(SeaEnemies, TheFieldTestIsStrictOnItsFourBounds) {
   struct Point {
     float x, y;
     int32_t on;
+  // clang-format off
   } const points[] = {{-11.9f, 0, 1}, {-12, 0, 0},  {611.9f, 0, 1}, {612, 0, 0},   {0, -11.9f, 1},
                       {0, -12, 0},    {0, 386.9f, 1}, {0, 387, 0},   {300, 187, 1}, {-500, 900, 0}};
+  // clang-format on
   for (const Point& p : points) EXPECT_EQ(isSeaEnemyOnField(p.x, p.y), p.on) << p.x << "," << p.y;
 }
 
@@ -160,6 +166,7 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
     struct Refusal {
       const char* why;
       std::function<void()> arrange;
+    // clang-format off
     } const refusals[] = {
         {"interval", [&] { *c.stamp = nowMs - c.intervalMs + 1; }},
         {"phase", [&] { missionPhase = MISSION_PHASE_COMPLETE; }},
@@ -167,6 +174,7 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
         {"map without width", [&] { mapWidth = 0; }},
         {"map without height", [&] { mapHeight = 0; }},
     };
+    // clang-format on
     for (const Refusal& refusal : refusals) {
       SCOPED_TRACE(refusal.why);
       restartMission();
@@ -192,8 +200,10 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
     std::function<void()> spawn;
     SeaEnemyRecord* pool;
     int clearedMission;  // -1: none needed
+  // clang-format off
   } const gates[] = {{spawnSame, samePool, -1}, {spawnKaziki, kazikiPool, -1}, {spawnSyachi, syachiPool, 8},
                      {spawnKuzira, kuziraPool, 12 + 11}};
+  // clang-format on
   for (const Gate& g : gates) {
     restartMission();
     std::memset(missionStatus, 0, sizeof missionStatus);
@@ -218,6 +228,7 @@ struct ReleaseCase {
 };
 
 TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
+  // clang-format off
   const ReleaseCase releases[] = {
       {0, 0, "spawnKurage", 60000, true, 0, 0, -1},      {0, 1, "spawnDango", 24000, false, 0, 0, -1},
       {0, 2, "spawnHoshi", 33000, false, 0, 0, -1},      {0, 3, "spawnOtoriA", 7000, false, 0, 0, -1},
@@ -231,6 +242,7 @@ TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
       {3, 2, "spawnHayabusa", 45000, false, 0, 96, -1},  {3, 3, "spawnSakana", 36000, false, 0, 48, -1},
       {3, 4, "spawnHoshi", 43000, false, 0, 0, -1},
   };
+  // clang-format on
   for (const ReleaseCase& rc : releases) {
     const SeaCase& c = seaCases()[rc.kind];
     SCOPED_TRACE(std::string(c.name) + " word " + std::to_string(rc.word) + " " + rc.routine);
@@ -287,8 +299,10 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
     int kind;
     uint32_t threshold;
     std::vector<PointF> from;
+  // clang-format off
   } const missiles[] = {
       {0, 540, {{6, 6}}}, {1, 360, {{6, 6}}}, {2, 0, {}}, {3, 480, {{12, 12}, {60, 60}}}};
+  // clang-format on
   for (const MissileCase& m : missiles) {
     const SeaCase& c = seaCases()[m.kind];
     SCOPED_TRACE(c.name);
@@ -334,6 +348,7 @@ struct StripCase {
 };
 
 TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
+  // clang-format off
   const StripCase strips[] = {
       // SAME: a 6-pixel body strip across or down the box, three squares along the diagonal.
       {0, 0, 12, 12, true, 0, 9},   {0, 4, 12, 2, false, 0, 0},    {0, 0, 12, 22, false, 0, 0},
@@ -347,6 +362,7 @@ TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
       {3, 4, 24, 6, false, 0, 0},   {3, 1, 24, 24, true, 13, 13},  {3, 3, 24, 24, true, 25, 25},
       {3, 7, 40, 40, true, 32, 32}, {3, 1, 4, 44, false, 0, 0},
   };
+  // clang-format on
   for (const StripCase& s : strips) {
     const SeaCase& c = seaCases()[s.kind];
     SCOPED_TRACE(std::string(c.name) + " direction " + std::to_string(s.direction) + " at " +

@@ -26,6 +26,7 @@ struct SpawnerCase {
 };
 
 const std::vector<SpawnerCase>& spawnerCases() {
+  // clang-format off
   static const std::vector<SpawnerCase> cases = {
       {"spawnDango", [] { spawnDango(120.5f, 80.25f); }, dangoPool, ENEMY_ENTERING, "DANGO", 13, {1.35f, 1.8f, 2.1f},
        0, false, true, false},
@@ -38,6 +39,7 @@ const std::vector<SpawnerCase>& spawnerCases() {
       {"spawnHoshiFromIka", [] { spawnHoshiFromIka(120.5f, 80.25f); }, hoshiPool, ENEMY_ACTIVE, "HOSHI IKA", 1,
        {0.25f, 0.375f, 0.5f}, 20000, false, false, true},
   };
+  // clang-format on
   return cases;
 }
 

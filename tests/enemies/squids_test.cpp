@@ -231,10 +231,12 @@ struct ShotCase {
 };
 
 TEST_F(Squids, AShotHurtsTheFirstLivingPartUnderItArmsBeforeTheBody) {
+  // clang-format off
   const ShotCase cases[] = {
       {"arm 1 over the body", 28, 28, 1}, {"arm 2 alone", 62, 62, 2},      {"arm 3", 0, 60, 3},
       {"arm 4", 60, 0, 4},                {"the body alone", -10, -10, 0}, {"in the box, on no part", -20, -20, -1},
   };
+  // clang-format on
   for (const ShotCase& c : cases) {
     SCOPED_TRACE(c.what);
     restartMission();

@@ -66,6 +66,7 @@ TEST_F(MapDrawing, ChipCodesChooseTheirSheetAndCell) {
     int32_t code;
     int32_t counter315, counter320, counter270;
     int tint, column, row;
+  // clang-format off
   } cases[] = {
       {1, 0, 0, 0, 1, 0, 0},      {15, 0, 0, 0, 1, 14, 0},    {16, 0, 0, 0, 2, 0, 0},    {187, 0, 0, 0, 3, 9, 0},
       {337, 0, 0, 0, 4, 8, 0},    {469, 0, 0, 0, 5, 8, 0},    {451, 0, 0, 0, 11, 5, 0},
@@ -75,6 +76,7 @@ TEST_F(MapDrawing, ChipCodesChooseTheirSheetAndCell) {
       {485, 0, 0, 200, 8, 0, 0},  {485, 0, 0, 233, 8, 7, 0},  {507, 0, 0, 240, 8, 6, 1},
       {489, 0, 0, 0, 9, 0, 0},    {511, 0, 0, 0, 9, 0, 1},    {512, 0, 0, 0, 10, 0, 1},  {513, 0, 0, 0, 10, 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     animCounter315 = c.counter315;
     animCounter320 = c.counter320;
@@ -142,8 +144,10 @@ TEST_F(MapDrawing, TheMapPassDrawsLayersInOrderInsideTheScreenTest) {
   struct Case {
     float x, y;
     bool drawn;
+  // clang-format off
   } cases[] = {{-24.0f, 0.0f, false}, {-23.9f, 0.0f, true}, {600.0f, 0.0f, false}, {599.5f, 0.0f, true},
                {0.0f, -24.0f, false}, {0.0f, 375.0f, false}, {0.0f, 374.0f, true}};
+  // clang-format on
   scrollDeltaDiv30 = {0.0f, 0.0f};
   clearMap(1, 1);
   mapLayerA[0][0] = 1;
@@ -166,8 +170,10 @@ TEST_F(MapDrawing, BareBackdropMissionsMoveAndWrapTheOriginButDrawNoChip) {
     uint8_t number;
     int32_t type;
     bool drawn;
+  // clang-format off
   } cases[] = {{1, 1, false}, {1, 2, false}, {3, 5, false}, {3, 6, false}, {3, 7, false}, {3, 8, false},
                {1, 0, true},  {1, 3, true},  {1, 4, true},  {1, 9, true},  {1, 10, true}, {0, 1, true}, {0, 2, true}};
+  // clang-format on
   for (const Case& c : cases) {
     missionNumber = c.number;
     missionType = c.type;
@@ -257,6 +263,7 @@ struct Mission {
 };
 
 // The kind each map's mission has at launch (KUUSEN 1, SENKAN 2; the ruin of C is kind 5).
+// clang-format off
 const Mission MISSIONS[] = {
     {'A', 255, 0, false}, {'A', 0, 3, false}, {'A', 1, 0, false},  {'A', 2, 2, true},   {'A', 3, 0, false},
     {'A', 4, 2, true},    {'A', 5, 0, false}, {'A', 6, 2, true},   {'A', 7, 1, true},   {'A', 8, 0, false},
@@ -269,6 +276,7 @@ const Mission MISSIONS[] = {
     {'D', 3, 0, false},   {'D', 4, 2, true},  {'D', 5, 0, false},  {'E', 5, 10, false}, {'F', 5, 10, false},
     {'Z', 0, 0, false},
 };
+// clang-format on
 
 class FieldFrame : public testing::Test {
  protected:

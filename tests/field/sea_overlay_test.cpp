@@ -31,11 +31,13 @@ TEST_F(SeaOverlayTest, PanelsLieAtTheirOffsetsInThePictureAndInEachQuarter) {
     void (*draw)(float, float);
     float x, y;
     int row, column;  // of the panel expected at screen (10, 10)
+  // clang-format off
   } cases[] = {
       {drawSea, 0, 0, 0, 0},               {drawSea, -624, -192, 1, 1},        {drawSea, -1872.5f, -1344, 7, 3},
       {drawSeaTopLeft, -624, -576, 3, 1},   {drawSeaBottomLeft, 0, 0, 4, 0},    {drawSeaBottomLeft, -624, -576, 7, 1},
       {drawSeaTopRight, 0, -192, 1, 2},     {drawSeaBottomRight, -624, 0, 4, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     fillScreen(background);
     c.draw(c.x, c.y);
@@ -91,11 +93,13 @@ TEST_F(SeaOverlayTest, TheWholePictureFoldsToTheOppositeEdge) {
 TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
   struct Case {
     PointF start, expected;
+  // clang-format off
   } cases[] = {
       {{600.75f, 0.0f}, {-1896.0f, 0.25f}},   {{-1895.75f, 0.0f}, {600.0f, 0.25f}},
       {{0.0f, 374.875f}, {-0.5f, -1161.0f}},  {{0.0f, -1161.5f}, {-0.5f, 375.0f}},
       {{700.0f, -2000.0f}, {-1896.0f, -1999.75f}},  // y waits for the next frame
   };
+  // clang-format on
   PointF startArrangement[SEA_QUARTER_COUNT];
   std::copy(seaQuarterPositions, seaQuarterPositions + SEA_QUARTER_COUNT, startArrangement);
   for (const Case& c : cases) {
@@ -117,8 +121,10 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
     PointF at;
     bool drawn;
     int x, y;
+  // clang-format off
   } views[] = {{{599.0f, 0.0f}, true, 599, 10}, {{600.0f, 0.0f}, false, 599, 10},
                {{0.0f, 374.0f}, true, 10, 374}, {{0.0f, 375.0f}, false, 10, 374}};
+  // clang-format on
   for (const View& v : views) {
     for (PointF& quarter : seaQuarterPositions) quarter = v.at;
     fillScreen(background);

@@ -116,11 +116,13 @@ TEST(MapFile, EmptyFieldsDoNotCountAndNegativeCodesAreKept) {
 TEST(MapFile, ClassTableBoundaries) {
   struct Case {
     int32_t code, terrainClass;
+  // clang-format off
   } cases[] = {{0, 0},     {-5, 0},    {1, 1},     {15, 1},    {16, 2},    {30, 2},    {31, 3},   {39, 3},
                {40, 4},    {54, 4},    {55, 5},    {108, 8},   {109, 9},   {162, 12},  {163, 13}, {177, 13},
                {178, 14},  {187, 14},  {188, 15},  {196, 15},  {197, 16},  {211, 16},  {212, 17}, {226, 17},
                {227, 18},  {242, 19},  {250, 19},  {251, 20},  {265, 20},  {266, 21},  {319, 21}, {320, 0},
                {469, 0},   {470, 22},  {491, 22},  {492, 0},   {513, 0},   {INT32_MAX, 0}, {INT32_MIN, 0}};
+  // clang-format on
   for (const Case& c : cases) {
     int32_t value = c.code;
     classifyMapChip(&value);
@@ -132,9 +134,11 @@ TEST(MapFile, NumbersReadAsAtoiAndSaturate) {
   struct Case {
     const char* field;
     int32_t value;
+  // clang-format off
   } cases[] = {{"007", 7},    {"  -5", -5},         {"+12x", 12},        {"\n", 0},
                {"abc", 0},    {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX},
                {"-2147483648", INT32_MIN}, {"-99999999999999999999", INT32_MIN}, {"99999999999999999999\n", INT32_MAX}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(parseMapInt(c.field), c.value) << c.field;
 
   fillAll(-1);
@@ -209,6 +213,7 @@ TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
   struct Expected {
     const char* name;
     int32_t args[3];
+  // clang-format off
   } expected[] = {
       {"placeShireitou", {0, 0, 0}}, {"placeKouzyou", {0, 1, 0}},  {"placeKuukou", {0, 2, 0}},
       {"placeMinato", {0, 3, 0}},    {"placeSouko", {4, 0, 0}},    {"placeIseki", {5, 0, 0}},
@@ -217,6 +222,7 @@ TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
       {"placeShireitou", {0, 17, 0}}, {"placeShireitou", {0, 18, 0}}, {"placeIseki", {19, 0, 0}},
       {"placeIseki", {19, 1, 0}},
   };
+  // clang-format on
   const auto& calls = tracedCalls();
   ASSERT_EQ(calls.size(), sizeof expected / sizeof expected[0]);
   for (size_t i = 0; i < calls.size(); ++i) {
@@ -236,11 +242,13 @@ TEST(MapFile, FileChoiceByAreaAndNumber) {
   struct Case {
     uint8_t area, number;
     const char* path;
+  // clang-format off
   } cases[] = {{'A', 255, "data/mapStart.dat"}, {'A', 12, "data/mapStart.dat"}, {'A', 0, "data/mapA00.dat"},
                {'A', 11, "data/mapA11.dat"},    {'B', 7, "data/mapB07.dat"},     {'B', 12, nullptr},
                {'C', 11, "data/mapC11.dat"},    {'C', 255, nullptr},             {'D', 5, "data/mapD05.dat"},
                {'D', 6, nullptr},               {'E', 3, "data/mapE.dat"},       {'F', 0, "data/mapF.dat"},
                {'Z', 0, "data/map_defult.dat"}, {'a', 1, "data/map_defult.dat"}};
+  // clang-format on
   for (const Case& c : cases) {
     const char* path = mapFilePath(c.area, c.number);
     if (c.path == nullptr) EXPECT_EQ(path, nullptr) << c.area << int(c.number);

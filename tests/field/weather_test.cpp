@@ -30,6 +30,7 @@ TEST(Weather, SettingACodeSetsItsNameWithIt) {
   struct Case {
     int32_t code;
     const char* name;
+  // clang-format off
   } cases[] = {
       {WEATHER_KOSAME, "KOSAME"},        {2, "KOSAME"},
       {WEATHER_ARASHI, "ARASHI"},        {WEATHER_KUMORI, "KUMORI"},
@@ -40,6 +41,7 @@ TEST(Weather, SettingACodeSetsItsNameWithIt) {
       {WEATHER_BOSS_STORM, "ARASHI"},    {WEATHER_KOSAME_EVENT, "KOSAME"},
       {WEATHER_RAIN, "RAIN"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     weatherCode = -1;
     weatherName = "OLD";
@@ -63,6 +65,7 @@ TEST(Weather, LaunchPlaysTheMissionsMusicAndSetsTheFixedWeathers) {
     int track;
     int fixedCode;  // -1: the roll stands
     const char* fixedName;
+  // clang-format off
   } cases[] = {
       {'A', 255, 1, -1, nullptr}, {'A', 0, 15, -1, nullptr},  {'A', 7, 11, -1, nullptr},  {'A', 10, 11, -1, nullptr},
       {'A', 2, 19, -1, nullptr},  {'A', 9, 19, -1, nullptr},  {'A', 11, 1, 14, "HARE"},   {'A', 5, 1, -1, nullptr},
@@ -72,6 +75,7 @@ TEST(Weather, LaunchPlaysTheMissionsMusicAndSetsTheFixedWeathers) {
       {'D', 0, 15, -1, nullptr},  {'D', 4, 22, 14, "HARE"},   {'D', 5, 4, 8, "KAISEI"},   {'D', 1, 17, 8, "KAISEI"},
       {'D', 3, 17, 8, "KAISEI"},  {'E', 1, -1, -1, nullptr},  {'Z', 3, -1, -1, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     areaLetter = c.area;
     missionNumber = c.number;
@@ -117,6 +121,7 @@ TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
     const char* name;
     void (*compose)();
     Names calls;
+  // clang-format off
   } cases[] = {
       {"KOSAME", composeKosameFrame, with({"updateSeaOverlayQuarters", "updateRainRipples"}, {"drawRainStreaks"})},
       {"ARASHI", composeArashiFrame,
@@ -134,6 +139,7 @@ TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
       {"ending", composeEndingFrame,
        with({}, {"updateSkyB1Layer", "updateSkyB2Layer", "updateSkyB3Layer", "updateFlowerPetals", "updateSkyAGroup"})},
   };
+  // clang-format on
   holdBack("dispatchEnemies", true);  // the field's calls only: what the dispatcher calls is its own test's
   for (const Case& c : cases) {
     startCallTrace();

@@ -23,10 +23,12 @@ struct RouteStop {
 // From the first mission through every area and kind of mission to AREA X: each stop opens
 // the next. A8 opens the way into area B, B8 (the battleships, then the dogfight) into C,
 // C7 (the first KOSAME mission) into D; D4 opens the SUZAKU ISEKI, whose clear opens AREA X.
+// clang-format off
 constexpr RouteStop campaignRoute[] = {
     {'A', FIRST_MISSION_NUMBER}, {'A', 4}, {'A', 8}, {'B', 4}, {'B', 8}, {'C', 1},           {'C', 8},
     {'C', 7},                    {'D', 1}, {'D', 2}, {'D', 4}, {'C', 0}, {'D', AREA_X_NUMBER},
 };
+// clang-format on
 constexpr int CAMPAIGN_ROUTE_LENGTH = int(sizeof campaignRoute / sizeof campaignRoute[0]);
 
 // On the campaign map, once it takes keys: the cursor walked to the mission's node the short

@@ -99,6 +99,7 @@ TEST_F(FlashBomb, EachPoolIsKilledOrWoundedWithItsCounterAndExplosion) {
     int hpAfter;
     Burst burst;
   };
+  // clang-format off
   Case cases[] = {
       {"DANGO", &dangoPool[5].state, &dangoPool[5].x, &dangoPool[5].y, &dangoPool[5].hp, &kiraiCount, KILL, 10, BIG},
       {"HOSHI", &hoshiPool[0].state, &hoshiPool[0].x, &hoshiPool[0].y, &hoshiPool[0].hp, &kiraiCount, KILL, 10, BIG},
@@ -123,6 +124,7 @@ TEST_F(FlashBomb, EachPoolIsKilledOrWoundedWithItsCounterAndExplosion) {
       {"bullet", &enemyBulletPool[7].state, &enemyBulletPool[7].x, &enemyBulletPool[7].y, &enemyBulletPool[7].hp, nullptr,
        CLEAR, 10, NONE},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clearTargetsAndWeapons();
@@ -262,8 +264,10 @@ TEST_F(FlashBomb, CarrierPartsFallOrLoseHitPointsByGroupEvenWithADeadCore) {
     uint32_t alive;
     int hp;
     float dx, dy;
+  // clang-format off
   } parts[] = {{0, 1, 4, 48, 24},   {7, 1, 4, 132, 60}, {8, 0, 10, 12, 0},  {15, 0, 10, 120, 60},
                {16, 0, 10, 0, 24},  {27, 0, 10, 168, 60}, {28, 0, 10, 48, 0}, {35, 0, 10, 132, 72}};
+  // clang-format on
   for (const auto& p : parts) {
     EXPECT_EQ(y.partAlive[p.part], p.alive) << p.part;
     EXPECT_EQ(y.partHp[p.part], p.hp) << p.part;

@@ -24,10 +24,12 @@ struct Rewardables {
   uint8_t owned;  // one bit per slot
 
   static Rewardables now() {
+    // clang-format off
     Rewardables r = {playerEnergy, playerMaxEnergy, itemPoints, flashBombStock,
                      kaizyouKichiEnergyStore, kaizyouKichiShieldMax, kaizyouKichiEnergyRegen, kaizyouKichiShieldRegen,
                      kaizyouKichiFighterAttackLevel, kaizyouKichiShipAttackLevel,
                      {zyosyuLevel, hanagataMissileLevel, lovelyBombLevel, oshiriShotLevel, psychoLaserLevel}, 0};
+    // clang-format on
     for (int s = 0; s < EQUIPMENT_SLOT_COUNT; ++s)
       if (equipmentSlots[s].owned) r.owned |= uint8_t(1 << s);
     return r;
@@ -182,8 +184,10 @@ TEST_F(Pickups, WalkersStepByTheirDirectionAndTurnAtTheEndOfEachWalkPhase) {
   scrollDeltaDiv15 = {1.0f, 2.0f};
   const struct {
     float dx, dy;
+  // clang-format off
   } steps[8] = {{0.75f, 0.25f}, {-0.25f, 1.5f},  {0.5f, 1.75f}, {0.5f, -0.25f},
                 {1.25f, -0.5f}, {1.5f, 0.5f},    {0.25f, 2.5f}, {-0.5f, 2.25f}};
+  // clang-format on
   for (int dir = 0; dir < 8; ++dir) {
     SCOPED_TRACE(dir);
     pickups[0] = PickupRecord{PICKUP_HAKASE, 0, 0, 0, dir, 0, nowMs, 200, 100, nullptr};
@@ -253,6 +257,7 @@ struct RewardCase {
   void (*expect)(Rewardables&);
 };
 
+// clang-format off
 const RewardCase rewardCases[] = {
     {"BUHIN energy", PICKUP_BUHIN_COLLECTED, 0, {{3, 0}, {128, 5}}, 0, 4, "ENERGY KAIFUKU", [](Rewardables& r) { r.energy = 633; }},
     {"BUHIN energy, small", PICKUP_BUHIN_COLLECTED, 4, {{3, 2}, {128, 0}}, 0, 4, "ENERGY KAIFUKU", [](Rewardables& r) { r.energy = 532; }},
@@ -303,6 +308,7 @@ const RewardCase rewardCases[] = {
      [](Rewardables& r) { r.levels[1] = 1; }},
     {"UTYUUZIN parts roll", PICKUP_UTYUUZIN_RESCUED, 7, {{5, 3}, {108, 5}}, 0, 3, "KAKUCHOU ITEM", [](Rewardables& r) { r.items = 11; }},
 };
+// clang-format on
 
 const char* headingOf(int32_t kind) {
   if (kind == PICKUP_HAKASE_RESCUED) return "HAKASE KYUUSYUTSU:";

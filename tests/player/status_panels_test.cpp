@@ -109,6 +109,7 @@ const std::vector<Line> titleLines = {
     {FACE_B6, 420, 282, "TARGET______________________"},
     {FACE_B6, 438, 360, "X: -20.00/Y:  5.00"},
 };
+// clang-format off
 const std::vector<Line> inputLines = {
     {FACE_B6, 12, 298, "INPUT JOYSTICK______________"},
     {FACE_B6, 24, 304, "UP      :"},   {FACE_A6, 78, 304, " ON"},  {FACE_B6, 108, 304, "DOWN    :"}, {FACE_B6, 162, 304, "OFF"},
@@ -119,6 +120,7 @@ const std::vector<Line> inputLines = {
     {FACE_B6, 78, 342, "OFF"},         {FACE_A6, 162, 342, " ON"},
     {FACE_B6, 24, 348, "BOTTUN 1:"},   {FACE_A6, 78, 348, " ON"},  {FACE_B6, 162, 348, "OFF"},
 };
+// clang-format on
 const std::vector<Line> recordLines = {
     {FACE_B6, 420, 24, "AREA B-7 RECORD____________"},
     {FACE_B6, 432, 30, "TIME:03'05'42"},
@@ -129,11 +131,13 @@ const std::vector<Line> energyLines = {
     {FACE_B6, 12, 30, "ENERGY:NOW/MAX"}, {FACE_A12, 24, 36, "   876.500"}, {FACE_B6, 144, 36, "/"},
     {FACE_A6, 150, 36, " 1000"},         {FACE_B6, 144, 42, "ML/SEC"},
 };
+// clang-format off
 const std::vector<Line> energyRateLines = {
     {FACE_B6, 12, 54, "ENERGY SYOUHI RATE:"}, {FACE_A12, 24, 60, "     2.340"}, {FACE_B6, 144, 66, "ML/SEC"},
     {FACE_B6, 12, 78, "FLASH:"},              {FACE_A12, 12, 84, " 3    36.000"}, {FACE_B6, 36, 90, "KO"},
     {FACE_B6, 60, 78, "SPEED:"},              {FACE_B6, 156, 90, "KM/M"},
 };
+// clang-format on
 const std::vector<Line> slotLines = {
     {FACE_B6, 12, 108, "SLOT No.1:KYOUKA 2"}, {FACE_A12, 24, 114, "ZYOSYU"},
     {FACE_B6, 12, 132, "SLOT No.2:"},         {FACE_B12, 24, 138, "HANAGATA MISS"},
@@ -144,6 +148,7 @@ const std::vector<Line> slotLines = {
     {FACE_B6, 12, 252, "SLOT No.7:"},         {FACE_B12, 24, 258, "TSUBAME ENGINE"},
     {FACE_B6, 12, 276, "SLOT No.8:KYOUKA 1"}, {FACE_B12, 24, 282, "PSYCHO LASER"},
 };
+// clang-format off
 const std::vector<Line> scannerLines = {
     {FACE_B6, 420, 54, "SUZAKU:"},
     {FACE_B6, 432, 60, "ANGLE:    45"},   {FACE_B6, 516, 60, "TURN :    97"},
@@ -159,9 +164,11 @@ const std::vector<Line> scannerLines = {
     {FACE_B6, 432, 138, "KUUKOU :   3"},  {FACE_B6, 516, 138, "MINATO :   4"},
     {FACE_B6, 432, 144, "SOUKO  :   5"},  {FACE_B6, 516, 144, "GOHRETH:   6"},
 };
+// clang-format on
 const std::vector<Line> radarLines = {{FACE_B6, 432, 162, "SMALL MAP:"}};
 const std::vector<Line> pointsLines = {{FACE_B6, 420, 288, "NOKORI POINT"}, {FACE_A12, 432, 288, "         4321"}};
 const std::vector<Line> kichiHeading = {{FACE_B6, 420, 306, "KAIZYOU KICHI INFORMATIONS__"}};
+// clang-format off
 const std::vector<Line> kichiLines = {
     {FACE_B6, 420, 312, "ENERGY FOR HOKYUU:"}, {FACE_A12, 384, 318, "     1500.000"}, {FACE_B6, 540, 318, "/"},
     {FACE_A6, 540, 318, "  1000"},             {FACE_B6, 540, 324, "ML/---"},
@@ -169,6 +176,7 @@ const std::vector<Line> kichiLines = {
     {FACE_A6, 474, 342, "1000"},               {FACE_B6, 468, 348, "NOW/MAX"},
     {FACE_B6, 528, 336, "ADDRESS:"},           {FACE_A6, 528, 342, "X:   2.000"}, {FACE_A6, 528, 348, "Y:  -0.500"},
 };
+// clang-format on
 
 std::vector<Line> join(std::initializer_list<const std::vector<Line>*> parts) {
   std::vector<Line> all;

@@ -29,6 +29,7 @@ TEST_F(Steering, FirstMatchingRuleTurnsFifteenDegreesJoystickPairsThenKeyboardPa
     Held keyboard;
     int from;
     int to;
+  // clang-format off
   } cases[] = {
       {upLeft, right, 0, 15},      // the joystick pair wins over the keyboard's right
       {upLeft, none, 45, 45},      // at the target nothing turns
@@ -52,6 +53,7 @@ TEST_F(Steering, FirstMatchingRuleTurnsFifteenDegreesJoystickPairsThenKeyboardPa
       {none, right, 300, 285},
       {none, none, 30, 30},
   };
+  // clang-format on
   for (const Case& c : cases) {
     playerHeading = c.from;
     joystickInput = flagsOf(c.joystick);
@@ -132,9 +134,11 @@ TEST_F(Steering, LayerDeltasAreTheVelocityTimesTheirFactors) {
   struct Case {
     PointF delta;
     double factor;
+  // clang-format off
   } cases[] = {{scrollDeltaDiv72, 1.0 / 72}, {scrollDeltaDiv30, 1.0 / 30}, {scrollDeltaDiv12, 1.0 / 12},
                {scrollDelta2Div9, 2.0 / 9},  {scrollDeltaFull, 1.0},      {scrollDeltaDiv15, 1.0 / 15},
                {scrollDeltaDiv18, 1.0 / 18}};
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(c.delta.x, float(double(vx) * c.factor));
     EXPECT_EQ(c.delta.y, float(double(vy) * c.factor));

@@ -196,11 +196,13 @@ TEST_F(TargetPointers, AnglesFallIntoTheirRingSectorsAndStraightLeftIsHalfARound
     float dx, dy;
     float angle;
     int position;
+  // clang-format off
   } bearings[] = {
       {100, 0, 0, 0},         {0, 100, 90.0026f, 6},      {0, -100, -90.0026f, 18},    {100, 100, 45.0013f, 3},
       {-100, 0, 180, 12},     {-100, -0.0f, -180, 12},    {-100, 1, 179.43f, 12},      {-100, -1, -179.43f, 12},
       {-1000, 140, 172.04f, 11},
   };
+  // clang-format on
   for (const auto& b : bearings) {
     SCOPED_TRACE(std::to_string(b.dx) + ", " + std::to_string(b.dy));
     EXPECT_NEAR(pointerAngle(b.dx, b.dy), b.angle, 0.005f);
@@ -209,11 +211,13 @@ TEST_F(TargetPointers, AnglesFallIntoTheirRingSectorsAndStraightLeftIsHalfARound
   const struct {
     float angle;
     int position;
+  // clang-format off
   } sectors[] = {
       {0, 0},      {7.5f, 0},    {7.5001f, 1},   {22.5f, 1},      {22.51f, 2},    {172.5f, 11},  {172.51f, 12},
       {180, 12},   {-7.5f, 23},  {-7.49f, 0},    {-22.5f, 22},    {-22.49f, 23},  {-157.5f, 13}, {-172.49f, 13},
       {-172.5f, 12}, {-180, 12}, {180.01f, -1},  {-180.01f, -1},  {std::nanf(""), -1},
   };
+  // clang-format on
   for (const auto& s : sectors) EXPECT_EQ(ringPositionOf(s.angle), s.position) << s.angle;
 }
 

@@ -134,11 +134,13 @@ TEST_F(Ufos, EachUfoStepsByItsOwnWanderTable) {
     UnmoRecord* record;
     int index;
     float steps[6][2];
+  // clang-format off
   } tables[] = {
       {&unmoMi, 0, {{-0.75f, 0.5f}, {-0.5f, -0.75f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, -0.75f}, {-0.75f, ly - 0.5f}}},
       {&unmoKika, 1, {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, 0.5f}, {0.75f, -0.5f}}},
       {&unmoIwa, 2, {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, 0.5f}, {-0.75f, -0.5f}}},
   };
+  // clang-format on
   for (const auto& t : tables)
     for (int d = 0; d < 6; ++d) {
       nowMs += 16;
@@ -171,10 +173,12 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
   const struct {
     float x, y;
     bool inView;
+  // clang-format off
   } places[] = {
       {-24, 100, true}, {599, 100, true}, {300, -24, true}, {300, 375, true},
       {-24.5f, 100, false}, {599.5f, 100, false}, {300, -24.5f, false}, {300, 375.5f, false},
   };
+  // clang-format on
   scrollDeltaDiv30 = {0, 0};
   for (const auto& p : places) {
     fillScreen(0);
@@ -265,11 +269,13 @@ TEST_F(Ufos, TheBossesTimersAndTheKodaizinsReleaseTimeDriveTheCountdowns) {
     uint32_t* timer;
     uint32_t elapsed;
     const char* shown;
+  // clang-format off
   } cases[] = {
       {&unmoMi, 0, &kuroHebi.timerMs, 0, "29."},       {&unmoKika, 1, &shiroYakkai.timerMs, 999, "29."},
       {&unmoIwa, 2, &zyamaShiro.timerMs, 1000, "28."}, {&unmoMi, 0, &kuroHebi.timerMs, 29999, "0."},
       {&ruinKodaizin, 3, &ruinKodaizin.appearTime, 15500, "14."},
   };
+  // clang-format on
   scrollDeltaDiv30 = {0, 0};
   for (const auto& c : cases) {
     unmoMi = unmoKika = unmoIwa = ruinKodaizin = {};

@@ -131,20 +131,24 @@ class HudMission : public ::testing::Test {
 };
 
 const char* const buhinLines[] = {"ENERGY KAIFUKU", "ENEGRY MAX UP", "SLOT KAKUCHOU", "KAKUCHOU ITEM"};
+// clang-format off
 const char* const buhinBLines[] = {"KICHI ENERGY HOKYUU",     "SHIELD MAX UP",              "ENERGY KAIFUKU SPEED UP",
                                    "SHIELD KAIFUKU SPEED UP", "ATTACK TO FIGHTER POWER UP", "ATTACK TO SHIP POWER UP"};
+// clang-format on
 
 // The voice that comes with a reward line; -1 for the HAKASE's empty-handed thanks.
 int voiceOfLine(const char* line) {
   const struct {
     const char* line;
     int voice;
+  // clang-format off
   } voices[] = {
       {"ENERGY KAIFUKU", 4},           {"ENEGRY MAX UP", 4},           {"SLOT KAKUCHOU", 5},
       {"KAKUCHOU ITEM", 3},            {"KICHI ENERGY HOKYUU", 31},    {"SHIELD MAX UP", 18},
       {"ENERGY KAIFUKU SPEED UP", 19}, {"SHIELD KAIFUKU SPEED UP", 20}, {"ATTACK TO FIGHTER POWER UP", 29},
       {"ATTACK TO SHIP POWER UP", 29}, {"FLASH BOMB GETTO", 15},
   };
+  // clang-format on
   for (const auto& v : voices)
     if (std::strcmp(line, v.line) == 0) return v.voice;
   return std::strncmp(line, "KYOUKA >> ", 10) == 0 ? 16 : -1;
@@ -196,11 +200,13 @@ struct AirPool {
   int32_t kind;
   uint32_t active;
 };
+// clang-format off
 const AirPool airPools[] = {
     {sakanaPool, SAKANA_POOL_SIZE, 4, 1},       {manziPool, MANZI_POOL_SIZE, 5, ENEMY_ACTIVE},
     {hayabusaPool, HAYABUSA_POOL_SIZE, 7, ENEMY_ACTIVE}, {zakoPool, ZAKO_POOL_SIZE, 8, ENEMY_ACTIVE},
     {dangoPool, DANGO_POOL_SIZE, 9, ENEMY_ACTIVE}, {hoshiPool, HOSHI_POOL_SIZE, 10, ENEMY_ACTIVE},
 };
+// clang-format on
 
 // The record ZYOSYU has locked on, when it lies in one of those pools.
 const EnemyRecord* zyosyuLockedRecord() {

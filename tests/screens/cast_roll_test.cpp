@@ -20,6 +20,7 @@ class CastRoll : public ToolsTest {
 // Each name sits beside its figure; a row's anchor is moved so that its line lies on screen.
 TEST_F(CastRoll, NamesStandBesideTheirFigures) {
   struct Row { const char* name; float dx, dy; };
+  // clang-format off
   const Row rows[] = {
       {"DANGO", -36, 0},          {"HOSHI", -36, 30},         {"OTORI", -36, 90},
       {"HAYABUSA", -54, 150},     {"KURAGE", -42, 270},       {"SAME", -30, 678},
@@ -31,6 +32,7 @@ TEST_F(CastRoll, NamesStandBesideTheirFigures) {
       {"KOSAME", -66, 2412},      {"SYURIKEN", -42, 2490},    {"TAMA", -13, 2526},
       {"LASUBOSU", -414, 2532},
   };
+  // clang-format on
   const float X = 564, lineY = 200;
   for (const Row& row : rows) {
     fillScreen(0);
@@ -176,6 +178,7 @@ TEST_F(CastRoll, EveryNameOfTheRollStandsInItsPlace) {
 
 TEST_F(CastRoll, CountersStepOncePerCallAndWrapAtTheirBounds) {
   struct Case { int32_t* counter; int32_t start, after; };
+  // clang-format off
   const Case cases[] = {
       {&castAnimFrames[0], 317, 318}, {&castAnimFrames[0], 318, 0},  {&castAnimFrames[1], 39, 40},
       {&castAnimFrames[1], 40, 0},    {&castAnimFrames[2], 21, 22},  {&castAnimFrames[2], 22, 0},
@@ -184,6 +187,7 @@ TEST_F(CastRoll, CountersStepOncePerCallAndWrapAtTheirBounds) {
       {&castAnimFrames[7], 16, 17},   {&castAnimFrames[7], 17, 0},   {&castAnimFrames[8], 10, 0},
       {&castAnimFrames[8], 9, 10},    {&castAnimFrames[9], 5, 0},    {&castAnimFrames[9], 4, 5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     *c.counter = c.start;
     drawCastRoll(564, 375);

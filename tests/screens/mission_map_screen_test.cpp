@@ -70,9 +70,11 @@ TEST_F(CampaignMap, EntryBooksTheMissionAndTakesEquipmentOff) {
 
 TEST_F(CampaignMap, SeaBaseBonusTiers) {
   struct Case { int32_t destroyed; float bonus; };
+  // clang-format off
   const Case cases[] = {{0, 0},       {499, 499},   {500, 500},   {999, 500},   {1000, 1000}, {1999, 1000},
                         {2000, 1250}, {2999, 1250}, {3000, 1500}, {3999, 1500}, {4000, 2000}, {4999, 2000},
                         {5000, 2500}, {90000, 2500}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_FLOAT_EQ(seaBaseBonusFor(c.destroyed), c.bonus) << c.destroyed;
 }
 

@@ -74,6 +74,7 @@ TEST_F(ResultScreen, ScoreLinesComeInOneByOne) {
   usedEnergyTotal = 98.25f;
   enter();
   struct Line { uint32_t from; int x, y; const char* text; uint8_t mark; };
+  // clang-format off
   const Line lines[] = {
       {1400, 12, 24, "YOUR SCORE:", MARK_ORDINARY_LARGE},
       {3400, 24, 42, "USED ENERGY :98.250", MARK_ORDINARY},
@@ -82,6 +83,7 @@ TEST_F(ResultScreen, ScoreLinesComeInOneByOne) {
       {9400, 24, 60, "TOTAL DAMEGE:1234.500", MARK_ORDINARY},
       {11400, 24, 66, "CLEAR TIME  :00'03'04'", MARK_ORDINARY},
   };
+  // clang-format on
   for (const Line& line : lines) {
     int cell = line.mark == MARK_ORDINARY_LARGE ? FONT_CELL_LARGE : FONT_CELL_SMALL;
     frameAt(line.from);
@@ -111,6 +113,7 @@ TEST_F(ResultScreen, ClearTimeFieldsBelowTenGetTheirZero) {
 
 TEST_F(ResultScreen, RankByTotalDamage) {
   struct Case { float damage; const char* praise; const char* rank; const char* name; };
+  // clang-format off
   const Case cases[] = {
       {0, "TEDARE PIROT!!!", "RANK:1", "KAZE"},       {24999.5f, "TEDARE PIROT!!!", "RANK:1", "KAZE"},
       {25000, "SUTEKI PIROT!!", "RANK:2", "HAYABUSA"}, {34999, "YOI PIROT!", "RANK:3", "TSUBAME"},
@@ -118,6 +121,7 @@ TEST_F(ResultScreen, RankByTotalDamage) {
       {64999, nullptr, "RANK:9", "MUKADE"},           {65000, nullptr, "RANK:-", "MUSHI"},
       {900000, nullptr, "RANK:-", "MUSHI"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const ResultRank& rank = rankForDamage(c.damage);
     EXPECT_STREQ(rank.rank, c.rank) << c.damage;

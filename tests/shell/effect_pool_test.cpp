@@ -71,8 +71,10 @@ class EffectPool : public ::testing::Test {
       int cell, columns;
       uint8_t blue;
     };
+    // clang-format off
     const Use uses[] = {{&imgHitA, 48, 7, A}, {&imgHitB, 48, 14, B}, {&imgHitC, 48, 14, C}, {&imgHitD, 48, 14, D},
                         {&imgHitE, 48, 15, E}, {&imgHitF, 48, 14, F}, {&imgHitG, 24, 13, G}, {&imgHitH, 24, 13, H}};
+    // clang-format on
     for (const Use& use : uses) {
       replaceSheet(*use.handle, on ? makeColumnSheet(use.cell, use.columns, use.blue) : nullptr);
     }
@@ -130,9 +132,11 @@ TEST_F(EffectPool, EveryKindRunsItsFramesAndFreesItsPlace) {
   const struct {
     int kind;
     int frames;
+  // clang-format off
   } cases[] = {{EFFECT_EXPLOSION_MEDIUM, 116}, {EFFECT_EXPLOSION_BIG, 116}, {EFFECT_PLAYER_HIT, 126},
                {EFFECT_ITEM_GET, 112},         {EFFECT_HIT_SMALL, 69},     {EFFECT_EXPLOSION_SMALL, 58},
                {EFFECT_SPARK, 37},             {EFFECT_DEBRIS, 70}};
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     std::memset(effectPool, 0, sizeof effectPool);
@@ -181,6 +185,7 @@ TEST_F(EffectPool, SpritesAreDrawnInOrderAtTheirPlaces) {
     int x, y;          // where the sprites' corner lies
     TopCell top;       // the cell drawn last there
   };
+  // clang-format off
   const Case cases[] = {
       {EFFECT_SPARK, 0, 100, 50, {G, 12}},            // drawHitG(0), then drawHitG(-8) = end cell
       {EFFECT_SPARK, 8, 100, 50, {G, 0}},             // drawHitG(8), then drawHitG(0)
@@ -194,6 +199,7 @@ TEST_F(EffectPool, SpritesAreDrawnInOrderAtTheirPlaces) {
       {EFFECT_EXPLOSION_SMALL, 30, 100, 50, {H, 12}},
       {EFFECT_DEBRIS, 5, 100, 50, {G, 5}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " after " << c.updates);
     std::memset(effectPool, 0, sizeof effectPool);

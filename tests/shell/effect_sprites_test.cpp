@@ -32,6 +32,7 @@ struct SheetUse {
   uint8_t blue;
 };
 
+// clang-format off
 const SheetUse sheets[] = {
     {&imgHitA, 48, 48, 7, 1, 101},         {&imgHitB, 48, 48, 14, 1, 102},  {&imgHitC, 48, 48, 14, 1, 103},
     {&imgHitD, 48, 48, 14, 1, 104},        {&imgHitE, 48, 48, 15, 1, 105},  {&imgHitF, 48, 48, 14, 1, 106},
@@ -40,6 +41,7 @@ const SheetUse sheets[] = {
     {&imgStartEneCari, 72, 48, 8, 1, 113}, {&imgStartEneCariC, 48, 48, 8, 1, 114},
     {&imgStartEneBoss, 192, 96, 8, 1, 115}, {&imgStartExB4, 24, 24, 8, 1, 116},
 };
+// clang-format on
 
 class EffectSprites : public ::testing::Test {
  protected:
@@ -90,6 +92,7 @@ int drawAndRead(Routine routine, int frame, int* row = nullptr, uint16_t sourceY
 
 TEST_F(EffectSprites, FramesChooseTheirCells) {
   frameParity = 1;  // drawHitK shows on odd frames
+  // clang-format off
   const Expect cases[] = {
       // drawHitA: 0 up to frame 0, then one cell a frame, end cell 288 from 6 on.
       {HIT_A, -11, 0}, {HIT_A, 0, 0}, {HIT_A, 5, 5}, {HIT_A, 6, 6}, {HIT_A, 500, 6},
@@ -110,6 +113,7 @@ TEST_F(EffectSprites, FramesChooseTheirCells) {
       {CARI, 129, 6}, {CARI, 130, 7}, {CARI_C, 120, 6}, {BOSS, 130, 7}, {BOSS, 0, 0},
       {EX_B4, 10, 0}, {EX_B4, 11, 1}, {EX_B4, 20, 1}, {EX_B4, 21, 2}, {EX_B4, 70, 6}, {EX_B4, 71, 7}, {EX_B4, 300, 7},
   };
+  // clang-format on
   for (const Expect& c : cases) {
     SCOPED_TRACE(testing::Message() << "routine " << c.routine << " frame " << c.frame);
     EXPECT_EQ(drawAndRead(c.routine, c.frame), c.cell);

@@ -19,11 +19,13 @@ TEST(Coordinates, FloatsTruncateTowardZeroAndKeepTheLow16Bits) {
   const struct {
     float value;
     int16_t want;
+  // clang-format off
   } cases[] = {
       {1.9f, 1},          {-1.9f, -1},     {-0.7f, 0},          {32767.9f, 32767},
       {32768.0f, -32768}, {65541.0f, 5},   {-40000.0f, 25536},  {std::nanf(""), 0},
       {INFINITY, 0},      {-INFINITY, 0},  {1e20f, 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(toCoordinate16(c.value), c.want) << c.value;
 }
 
@@ -33,12 +35,14 @@ struct PlayerCase {
 };
 
 TEST_F(HitTest, CraftBoxOverlapsOnlyPastItsEdges) {
+  // clang-format off
   const PlayerCase cases[] = {
       {rect(288, 175, 8, 8), 0},  // right edge 296 touches the box's left edge
       {rect(289, 176, 8, 8), 1},  {rect(304, 183, 8, 8), 0}, {rect(303, 190, 8, 8), 1},
       {rect(296, 191, 8, 8), 0},  {rect(296, 175, 8, 8), 0}, {rect(296, 183, 0, 8), 0},
       {rect(296, 183, 8, 0), 0},  {rect(-10, 0, 65535, 65535), 1},
   };
+  // clang-format on
   for (const PlayerCase& c : cases) EXPECT_EQ(overlapsPlayer(&c.r), c.want) << c.r.x << "," << c.r.y;
   playerDead = 1;
   const SDL_Rect same = rect(296, 183, 8, 8);
@@ -97,10 +101,12 @@ TEST_F(HitTest, WeaponBoxesHaveTheirOffsetsAndSizes) {
     int32_t (*test)(const SDL_Rect*, int);
     int slot;
     int first, size;
+  // clang-format off
   } cases[] = {
       {overlapsMainShot, 4, 0, 24},        {overlapsBomb, 7, 6, 12}, {overlapsOshiriShot, 2, 6, 12},
       {overlapsHanagataMissile, 5, 0, 12}, {overlapsPsychoLaser, 5, 0, 5},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const int lo = 100 + c.first, hi = lo + c.size - 1;
     const SDL_Rect inLo = rect(lo, 50 + c.first, 1, 1), inHi = rect(hi, 50 + c.first + c.size - 1, 1, 1);
@@ -121,11 +127,13 @@ TEST_F(HitTest, SlotsOutsideTheirPoolOverlapNothing) {
   const struct {
     int32_t (*test)(const SDL_Rect*, int);
     int count;
+  // clang-format off
   } cases[] = {
       {overlapsMainShot, SHOT_SLOT_COUNT},      {overlapsBomb, BOMB_SLOT_COUNT},
       {overlapsOshiriShot, REAR_SHOT_SLOT_COUNT}, {overlapsHanagataMissile, HANAGATA_MISSILE_SLOT_COUNT},
       {overlapsPsychoLaser, PSYCHO_BEAM_COUNT},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(c.test(&everything, c.count - 1), 1);
     EXPECT_EQ(c.test(&everything, c.count), 0);

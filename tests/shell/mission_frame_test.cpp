@@ -45,6 +45,7 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
   const struct {
     int32_t code;
     void (*composer)();
+  // clang-format off
   } cases[] = {
       {-1, nullptr},
       {0, composeKosameFrame},      {2, composeKosameFrame},      {3, composeArashiFrame},
@@ -55,6 +56,7 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
       {44, nullptr},                {45, composeKosameEventFrame}, {46, nullptr},
       {47, composeRainFrame},       {48, composeEndingFrame},     {49, nullptr},
   };
+  // clang-format on
   holdBack("dispatchEnemies", true);
   for (const auto& c : cases) {
     weatherCode = c.code;

@@ -78,6 +78,7 @@ struct IndexCase {
 };
 
 TEST_F(MotionTest, IndexSteppersShareEntriesAndClampToTheLast) {
+  // clang-format off
   const IndexCase cases[] = {
       {moveDir32Layer15, 0, -0.088f, -1.0f},  {moveDir32Layer15, 1, -0.088f, -1.0f},
       {moveDir32Layer30, 8, -1.0f, -0.088f},  {moveDir32Layer30, 17, -0.088f, 1.0f},
@@ -86,6 +87,7 @@ TEST_F(MotionTest, IndexSteppersShareEntriesAndClampToTheLast) {
       {moveDir16Layer30, 15, 0.353f, -0.883f}, {moveDir16Layer30, 16, 0.353f, -0.883f},
       {moveDir32Layer30, 0xffffffffu, 0.353f, -0.883f},
   };
+  // clang-format on
   for (const IndexCase& c : cases) {
     float x = 0, y = 0;
     c.step(c.index, &x, &y, 1.0f);
@@ -153,21 +155,25 @@ struct WrapCase {
 
 // mapWidth 50, mapHeight 30: full bounds 2400 x 1470, half 1200 x 735.
 TEST_F(MotionTest, WorldWrapJumpsToTheOppositeBoundAndTestsYOnlyWhenXStayed) {
+  // clang-format off
   const WrapCase full[] = {
       {2400.5f, 7, -2400, 7},   {2400, 7, 2400, 7},       {-2400.5f, 7, 2400, 7},
       {0, 1470.5f, 0, -1470},   {0, -1471, 0, 1470},      {0, 1470, 0, 1470},
       {2401, 2000, -2400, 2000},
   };
+  // clang-format on
   for (const WrapCase& c : full) {
     float x = c.x, y = c.y;
     wrapWorldPosition(&x, &y);
     EXPECT_EQ(x, c.wantX) << c.x << "," << c.y;
     EXPECT_EQ(y, c.wantY) << c.x << "," << c.y;
   }
+  // clang-format off
   const WrapCase half[] = {
       {1200.5f, 0, -1200, 0}, {1200, 0, 1200, 0},   {-1201, 0, 1200, 0},
       {0, 735.5f, 0, -735},   {0, -736, 0, 735},    {-1300, 900, 1200, 900},
   };
+  // clang-format on
   for (const WrapCase& c : half) {
     float x = c.x, y = c.y;
     wrapWorldPositionHalf(&x, &y);
@@ -178,11 +184,13 @@ TEST_F(MotionTest, WorldWrapJumpsToTheOppositeBoundAndTestsYOnlyWhenXStayed) {
 
 // Horizontal bounds 900 and -(50 * 24 + 300); vertical 562.5 and -(30 * 24 + 187).
 TEST_F(MotionTest, MapOriginWrapsAroundTheScreen) {
+  // clang-format off
   const WrapCase cases[] = {
       {900.25f, 0, -1500, 0},    {900, 0, 900, 0},        {-1500.5f, 0, 900, 0},
       {0, 562.75f, 0, -907},     {0, 562.5f, 0, 562.5f},  {0, -907.5f, 0, 562.5f},
       {901, 600, -1500, 600},
   };
+  // clang-format on
   for (const WrapCase& c : cases) {
     float x = c.x, y = c.y;
     wrapMapOrigin(&x, &y);

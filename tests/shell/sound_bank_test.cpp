@@ -43,6 +43,7 @@ TEST(SoundNames, EachNamedIdIsTheSoundOfItsCaption) {
     int id;
     const char* caption;
   };
+  // clang-format off
   const Named effects[] = {
       {SE_MY_BULLET, "MY BULLET"},       {SE_MY_BOMB, "MY BOMB"},
       {SE_LASER, "LASER"},               {SE_BOOST, "BOOST"},
@@ -54,6 +55,7 @@ TEST(SoundNames, EachNamedIdIsTheSoundOfItsCaption) {
       {SE_ROUND_DESTROY, "ROUND DESTROY"}, {SE_ROUND_HIT, "ROUND HIT"},
       {SE_TOKUBAN, "TOKUBAN!?"},
   };
+  // clang-format on
   for (const Named& n : effects) {
     ASSERT_TRUE(n.id >= 0 && n.id < SE_COUNT) << n.caption;
     EXPECT_STREQ(seCaptions[n.id], n.caption);
@@ -96,6 +98,7 @@ TEST(SoundNames, EachNamedIdIsTheSoundOfItsCaption) {
     ASSERT_TRUE(n.id >= 0 && n.id < VOICE_COUNT) << n.caption;
     EXPECT_STREQ(voiceCaptions[n.id], n.caption);
   }
+  // clang-format off
   const Named tracks[] = {
       {MUSIC_SETUP, "SETUP"},        {MUSIC_AREA_A, "AREA A"},     {MUSIC_AREA_B, "AREA B"},
       {MUSIC_AREA_C, "AREA C"},      {MUSIC_AREA_D, "AREA D"},     {MUSIC_CLEAR, "CLEAR"},
@@ -106,6 +109,7 @@ TEST(SoundNames, EachNamedIdIsTheSoundOfItsCaption) {
       {MUSIC_BOSS_E, "BOSS E"},      {MUSIC_SENKAN_A, "SENKAN A"}, {MUSIC_SENKAN_B, "SENKAN B"},
       {MUSIC_SENKAN_C, "SENKAN C"},  {MUSIC_SENKAN_E, "SENKAN E"},
   };
+  // clang-format on
   for (const Named& n : tracks) {
     ASSERT_TRUE(n.id >= 0 && n.id < MUSIC_TRACK_COUNT) << n.caption;
     EXPECT_STREQ(musicTrackCaptions[n.id], n.caption);

@@ -18,6 +18,7 @@ struct PieceGeometry {
 const int CORE = 36;
 
 // The body's layout: hit boxes and anchors of every piece.
+// clang-format off
 const PieceGeometry carrierGeometry[37] = {
     {"A0", 0, 48, 24, 48, 24, 48, 18, 'A'},     {"A1", 1, 48, 48, 48, 24, 48, 54, 'A'},
     {"A2", 2, 96, 24, 48, 24, 120, 18, 'A'},    {"A3", 3, 96, 48, 48, 24, 120, 54, 'A'},
@@ -39,6 +40,7 @@ const PieceGeometry carrierGeometry[37] = {
     {"E6", 34, 36, 18, 12, 24, 30, 18, 'E'},    {"E7", 35, 132, 72, 12, 24, 126, 72, 'E'},
     {"core", CORE, 78, 30, 36, 36, 84, 36, 'K'},
 };
+// clang-format on
 
 inline uint32_t& aliveOf(YakkaiRecord& r, int piece) { return piece == CORE ? r.coreAlive : r.partAlive[piece]; }
 inline int32_t& hpOf(YakkaiRecord& r, int piece) { return piece == CORE ? r.coreHp : r.partHp[piece]; }

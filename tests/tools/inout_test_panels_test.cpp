@@ -59,11 +59,13 @@ TEST_F(InoutTestPanels, JoystickLinesUseTheGameThresholds) {
     Sint16 value;
     Line line;
     const char* state;
+  // clang-format off
   } axes[] = {
       {1, -256, UP_LINE, "ON"},    {1, -255, UP_LINE, "OFF"},   {1, 256, DOWN_LINE, "ON"},
       {1, 255, DOWN_LINE, "OFF"},  {0, -256, LEFT_LINE, "ON"},  {0, -255, LEFT_LINE, "OFF"},
       {0, 256, RIGHT_LINE, "ON"},  {0, 255, RIGHT_LINE, "OFF"},
   };
+  // clang-format on
   for (const Case& c : axes) {
     setJoystickAxis(0, 0);
     setJoystickAxis(1, 0);
@@ -111,6 +113,7 @@ TEST_F(InoutTestPanels, GalleryCountersRunToTheirTopsAndTheOtoriPairSharesOneTwo
   struct Case {
     int32_t* counter;
     int32_t before, after;
+  // clang-format off
   } cases[] = {
       {&castAnimFrames[2], 20, 22},  // OTORI A shows 20, OTORI B 21
       {&castAnimFrames[2], 21, 0},   // B shows 22, then the counter wraps
@@ -120,6 +123,7 @@ TEST_F(InoutTestPanels, GalleryCountersRunToTheirTopsAndTheOtoriPairSharesOneTwo
       {&castAnimFrames[7], 55, 56},  {&castAnimFrames[7], 56, 0},  {&unmoMi.anim, 32, 0},
       {&ikaPool[0].animCounter, 63, 0}, {&samePool[0].animCounter, 160, 0}, {&samePool[0].animCounter, 3, 4},
   };
+  // clang-format on
   for (const Case& c : cases) {
     *c.counter = c.before;
     drawGraphicsGallery(390, 42);
@@ -148,11 +152,13 @@ TEST_F(InoutTestPanels, MapImagesShowTheirSheetsCells) {
     int row, column;
     SDL_Surface* sheet;
     int sourceX, sourceY;
+  // clang-format off
   } cases[] = {
       {0, 1, imgMapBonchi1, 24, 0},   {0, 15, imgMapLine3, 72, 0},    {1, 11, imgMapToshiB1, 72, 0},
       {1, 13, imgMapToshiC1, 0, 0},   {2, 7, imgMapTizyoue3, 0, 0},   {2, 9, imgMapTargetA0, 192, 0},
       {2, 15, imgGohreath, 0, 24},
   };
+  // clang-format on
   fillScreen(0);
   drawMapImageGallery(204, 282);
   for (const Case& c : cases) {

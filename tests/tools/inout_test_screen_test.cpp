@@ -53,6 +53,7 @@ TEST_F(InoutTestScreen, CursorsWrapAndTheColumnsKeepTheirRows) {
     int32_t cursor, column, modeRow;
     InputFlags in;
     int32_t wantCursor, wantColumn, wantModeRow;
+  // clang-format off
   } cases[] = {
       {0, 0, 0, UP, 72, 0, 0},                   // up on the first row: BACK TO TITLE
       {72, 0, 0, DOWN, 0, 0, 0},                 // and down from it wraps back
@@ -62,6 +63,7 @@ TEST_F(InoutTestScreen, CursorsWrapAndTheColumnsKeepTheirRows) {
       {5, 1, 3, DOWN, 5, 1, 0},
       {5, 0, 1, keys(1, 0, 1, 0), 4, 1, 1},      // up-left moves the row and the column at once
   };
+  // clang-format on
   for (const Case& c : cases) {
     menuCursor = c.cursor;
     menuColumn = c.column;
@@ -99,12 +101,14 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
     int32_t row;
     SoundCallKind kind;
     int id, loops, channel;
+  // clang-format off
   } cases[] = {
       {0, SOUND_CALL_MUSIC, 0, -1, -1},        {5, SOUND_CALL_MUSIC, 17, -1, -1},
       {14, SOUND_CALL_MUSIC, 10, -1, -1},      {22, SOUND_CALL_MUSIC, 6, -1, -1},
       {23, SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY), 0, 0}, {54, SOUND_CALL_CHUNK, voiceId(VOICE_KICHI_ENERGY_SOURCE), 0, 0},
       {55, SOUND_CALL_CHUNK, seId(SE_MY_BULLET), 0, 0},    {71, SOUND_CALL_CHUNK, seId(SE_TOKUBAN), 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     menuCursor = c.row;
     headlessClearSoundLog();
@@ -175,6 +179,7 @@ TEST_F(InoutTestScreen, TheRowUnderTheCursorIsHighlightedWithItsLongCaption) {
     int32_t row;
     int x, y;
     const char* caption;
+  // clang-format off
   } cases[] = {
       {0, 18, 48, "BGM 00 >> SETUP"},           {5, 18, 78, "BGM 05 >> AREA E"},
       {14, 18, 132, "BGM 14 >> BOSS A"},        {15, 108, 48, "BGM 15 >> BOSS B"},
@@ -184,6 +189,7 @@ TEST_F(InoutTestScreen, TheRowUnderTheCursorIsHighlightedWithItsLongCaption) {
       {67, 18, 336, "OTHER 12 >> ITEM GET"},    {68, 108, 264, "OTHER 13 >> UNMOUFO"},
       {71, 108, 282, "OTHER 16 >> TOKUBAN!?"},  {72, 12, 348, "BACK TO TITLE"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     menuCursor = c.row;
     menuColumn = 0;

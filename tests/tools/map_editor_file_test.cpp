@@ -112,6 +112,7 @@ TEST_F(MapEditorFile, WritesTheMapFormatByteForByte) {
     int32_t width, height;
     int32_t layerA[2][3];
     const char* text;
+  // clang-format off
   } cases[] = {
       {"three by two", 3, 2, {{1, 45, 470}, {0, 0, 513}},
        "MAP SIZE,3,2,\n\n"
@@ -125,6 +126,7 @@ TEST_F(MapEditorFile, WritesTheMapFormatByteForByte) {
       {"no columns", 0, 5, {}, "MAP SIZE,0,5,\n\n"},
       {"no rows", 4, 0, {}, "MAP SIZE,4,0,\n\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     clearLayers(0);
     mapWidth = c.width;

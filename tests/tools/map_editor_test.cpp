@@ -145,6 +145,7 @@ TEST_F(MapEditor, TheMapCursorWrapsAndTheViewPages) {
     int32_t row, column;
     InputFlags in;
     int32_t wantRow, wantColumn, wantViewRow, wantViewColumn;
+  // clang-format off
   } cases[] = {
       {0, 49, RIGHT, 0, 50, 0, 25},   // past the first view: one page on
       {0, 50, LEFT, 0, 49, 0, 0},     // and back
@@ -153,6 +154,7 @@ TEST_F(MapEditor, TheMapCursorWrapsAndTheViewPages) {
       {3, 0, LEFT, 3, 99, 0, 50},
       {39, 10, DOWN, 0, 10, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     editorCursorRow = c.row;
     editorCursorColumn = c.column;
@@ -172,12 +174,14 @@ TEST_F(MapEditor, PaletteAndLayerCursorsWrapInTheirFocus) {
     InputFlags in;
     int32_t* value;
     int32_t start, want;
+  // clang-format off
   } cases[] = {
       {EDITOR_FOCUS_CHIPS, UP, &editorPaletteRow, 0, 9},      {EDITOR_FOCUS_CHIPS, DOWN, &editorPaletteRow, 9, 0},
       {EDITOR_FOCUS_CHIPS, LEFT, &editorPaletteColumn, 0, 53}, {EDITOR_FOCUS_CHIPS, RIGHT, &editorPaletteColumn, 53, 0},
       {EDITOR_FOCUS_LAYERS, UP, &editorMenuRow, 0, 4},         {EDITOR_FOCUS_LAYERS, DOWN, &editorMenuRow, 4, 0},
       {EDITOR_FOCUS_LAYERS, LEFT, &editorMenuRow, 2, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     editorFocus = c.focus;
     *c.value = c.start;
@@ -221,11 +225,13 @@ TEST_F(MapEditor, APaletteCellPicksItsChipAndTheSamePressPutsIt) {
   enter();
   struct Case {
     int32_t row, column, code;
+  // clang-format off
   } cases[] = {
       {0, 0, 1},     {0, 53, 54},   {2, 10, 119},  {3, 24, 187}, {3, 25, 0},   {3, 29, 0},
       {3, 30, 188},  {3, 53, 211},  {7, 0, 374},   {8, 41, 469}, {8, 42, 0},   {9, 43, 513},
       {9, 44, 0},    {9, 53, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     editorFocus = EDITOR_FOCUS_CHIPS;
     editorChip = 1;
@@ -304,8 +310,10 @@ TEST_F(MapEditor, FacilityCountsCoverTheWholeMapAndOnlyCode513IsGoureath) {
   mapHeight = 40;
   struct Chip {
     int row, column, code;
+  // clang-format off
   } chips[] = {{0, 0, 470}, {39, 99, 475}, {20, 80, 492}, {5, 5, 489}, {6, 6, 511}, {7, 7, 486},
                {8, 8, 507}, {9, 9, 490}, {10, 10, 512}, {11, 11, 513}, {12, 12, 484}};
+  // clang-format on
   for (const Chip& chip : chips) mapLayerC[chip.row][chip.column] = chip.code;
   mapLayerA[1][1] = 470;  // other layers do not count
   updateEditorMapView();

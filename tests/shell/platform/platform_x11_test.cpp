@@ -102,6 +102,7 @@ TEST(WindowManager, OnlyALiveManagerThatListsFullScreenMakesTheWindowFullScreen)
     void (*setUp)();
     bool makesFullScreen;
   };
+  // clang-format off
   const Case cases[] = {
       {"a manager that lists full screen", [] { runningManager({"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"}); }, true},
       {"full screen far down a long list",
@@ -140,6 +141,7 @@ TEST(WindowManager, OnlyALiveManagerThatListsFullScreenMakesTheWindowFullScreen)
        },
        false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.setUp();
