@@ -50,8 +50,8 @@ bool writeWav16(const std::string& path, const std::vector<float>& samples) {
   return writeDataFile(path, b.data(), b.size());
 }
 
-bool writeOggVorbis(const std::string& path, const std::vector<float>& left,
-                    const std::vector<float>& right, float quality, int serial) {
+bool writeOggVorbis(const std::string& path, const std::vector<float>& left, const std::vector<float>& right,
+                    float quality, int serial) {
   vorbis_info vi;
   vorbis_info_init(&vi);
   if (vorbis_encode_init_vbr(&vi, 2, AUDIO_RATE, quality) != 0) {

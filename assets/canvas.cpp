@@ -19,9 +19,7 @@ void blendPixel(Canvas& c, int x, int y, Rgba s) {
   }
   float sa = s.a / 255.0f, da = d.a / 255.0f;
   float oa = sa + da * (1 - sa);
-  auto mix = [&](uint8_t sc, uint8_t dc) {
-    return uint8_t(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
-  };
+  auto mix = [&](uint8_t sc, uint8_t dc) { return uint8_t(std::lround((sc * sa + dc * da * (1 - sa)) / oa)); };
   d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), uint8_t(std::lround(oa * 255))};
 }
 

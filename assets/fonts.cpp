@@ -120,10 +120,10 @@ const char* const glyphRows[GLYPH_LAST - GLYPH_FIRST + 1][GLYPH_ROWS] = {
 
 struct FontFace {
   const char* file;
-  int cell;      // FONT_CELL_SMALL or FONT_CELL_LARGE
-  Rgba top;      // face colour at the top of a glyph
-  Rgba bottom;   // and at its foot
-  Rgba shadow;   // the 12-pixel faces' drop shadow
+  int cell;     // FONT_CELL_SMALL or FONT_CELL_LARGE
+  Rgba top;     // face colour at the top of a glyph
+  Rgba bottom;  // and at its foot
+  Rgba shadow;  // the 12-pixel faces' drop shadow
 };
 
 const FontFace fontFaces[] = {
@@ -133,9 +133,7 @@ const FontFace fontFaces[] = {
     {"fontB12", FONT_CELL_LARGE, {255, 255, 255, 255}, {188, 204, 228, 255}, {28, 36, 64, 255}},
 };
 
-bool glyphInk(int code, int gx, int gy) {
-  return glyphRows[code - GLYPH_FIRST][gy][gx] == '#';
-}
+bool glyphInk(int code, int gx, int gy) { return glyphRows[code - GLYPH_FIRST][gy][gx] == '#'; }
 
 void drawGlyph(Canvas& sheet, const FontFace& face, int code) {
   const int ox = (code % 16) * face.cell, oy = (code / 16) * face.cell;

@@ -92,8 +92,14 @@ struct MapGrid {
   std::vector<int> a, b, c;
   std::vector<unsigned char> land;
   std::vector<unsigned char> busy;  // something stands on the cell already
-  MapGrid(int w, int h) : width(w), height(h), a(size_t(w * h)), b(size_t(w * h)), c(size_t(w * h)),
-                          land(size_t(w * h)), busy(size_t(w * h)) {}
+  MapGrid(int w, int h)
+      : width(w),
+        height(h),
+        a(size_t(w * h)),
+        b(size_t(w * h)),
+        c(size_t(w * h)),
+        land(size_t(w * h)),
+        busy(size_t(w * h)) {}
   int index(int x, int y) const { return y * width + x; }
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   bool isLand(int x, int y) const { return inside(x, y) && land[size_t(index(x, y))] != 0; }
@@ -261,7 +267,8 @@ void addTowns(MapGrid& g, int style, AssetRandom& random, int count, bool flower
         if (!g.isInland(x, y)) continue;
         size_t i = size_t(g.index(x, y));
         if (g.busy[i] || random.below(100) >= 60) continue;
-        g.b[i] = flowers ? FLOWER_FIRST + random.below(FLOWER_FIELD + 1) : GROUND_FIRST + random.below(GROUND_FIELD_CHIPS);
+        g.b[i] =
+            flowers ? FLOWER_FIRST + random.below(FLOWER_FIELD + 1) : GROUND_FIRST + random.below(GROUND_FIELD_CHIPS);
       }
     --count;
   }
@@ -294,7 +301,9 @@ void placeFacility(MapGrid& g, AssetRandom& random, int chip, bool harbour, int 
       int x = minX + random.below(maxX - minX), y = minY + random.below(maxY - minY);
       size_t i = size_t(g.index(x, y));
       if (g.c[i] != 0 || !freeOfFacilities(g, x, y, spacing)) continue;
-      bool fits = pass == 3 || (pass == 2 ? g.isLand(x, y) : harbour ? isCoast(g, x, y) : g.isInland(x, y) && !g.busy[i]);
+      bool fits = pass == 3 || (pass == 2 ? g.isLand(x, y)
+                                : harbour ? isCoast(g, x, y)
+                                          : g.isInland(x, y) && !g.busy[i]);
       if (!fits) continue;
       g.c[i] = chip;
       g.busy[i] = 1;
@@ -306,7 +315,8 @@ void placeFacility(MapGrid& g, AssetRandom& random, int chip, bool harbour, int 
 void forceLandAround(MapGrid& g, int cx, int cy, int radius) {
   for (int y = cy - radius; y <= cy + radius; ++y)
     for (int x = cx - radius; x <= cx + radius; ++x)
-      if (g.inside(x, y) && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) g.land[size_t(g.index(x, y))] = 1;
+      if (g.inside(x, y) && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
+        g.land[size_t(g.index(x, y))] = 1;
 }
 
 // The HONKYOCHI's platform ring around its fixed cell.

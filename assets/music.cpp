@@ -24,8 +24,8 @@ enum Drums { DRUMS_RUIN, DRUMS_CALM, DRUMS_ROCK, DRUMS_FAST, DRUMS_BOSS, DRUMS_M
 struct TrackStyle {
   const char* stem;
   int bpm;
-  int bars;          // a multiple of the progression, 30 to 40 seconds in all
-  int root;          // MIDI note of the key's tonic, in the bass octave
+  int bars;  // a multiple of the progression, 30 to 40 seconds in all
+  int root;  // MIDI note of the key's tonic, in the bass octave
   Mode mode;
   int progression[8];  // scale degrees, one chord per bar; -1 ends the list
   int barsPerChord;
@@ -33,7 +33,7 @@ struct TrackStyle {
   Bass bass;
   Drums drums;
   bool arpeggio;
-  float density;     // how busy the melody is, 0..1
+  float density;  // how busy the melody is, 0..1
   uint32_t seed;
 };
 
@@ -70,8 +70,8 @@ static_assert(std::size(trackStyles) == MUSIC_TRACK_COUNT, "a style for every tr
 // ---- The loop being rendered ------------------------------------------------------------------
 
 struct Loop {
-  int length = 0;        // samples
-  int step = 0;          // samples per sixteenth note
+  int length = 0;                        // samples
+  int step = 0;                          // samples per sixteenth note
   std::vector<float> left, right, lead;  // lead is mono, before its echo
 };
 
@@ -314,7 +314,8 @@ void drumBar(Loop& loop, Drums style, int bar, int bars, AssetRandom& rng) {
       drum(loop, SNARE, s0 + 4, 0.7f);
       if (!fill) drum(loop, SNARE, s0 + 12, 0.7f);
       int hatStep = style == DRUMS_FAST ? 1 : 2;
-      for (int i = 0; i < 16; i += hatStep) drum(loop, i == 14 && !fill ? OPEN_HAT : HAT, s0 + i, i % 4 ? 0.3f : 0.5f, 0.7f);
+      for (int i = 0; i < 16; i += hatStep)
+        drum(loop, i == 14 && !fill ? OPEN_HAT : HAT, s0 + i, i % 4 ? 0.3f : 0.5f, 0.7f);
       if (fill)
         for (int i = 12; i < 16; ++i) drum(loop, rng.below(2) ? TOM_HIGH : SNARE, s0 + i, 0.5f, 0.3f + 0.1f * (i - 12));
       if (phraseStart) drum(loop, CRASH, s0, 0.45f, 0.3f);
@@ -367,9 +368,7 @@ int progressionLength(const TrackStyle& s) {
   return n;
 }
 
-int chordDegreeAt(const TrackStyle& s, int bar) {
-  return s.progression[(bar / s.barsPerChord) % progressionLength(s)];
-}
+int chordDegreeAt(const TrackStyle& s, int bar) { return s.progression[(bar / s.barsPerChord) % progressionLength(s)]; }
 
 // A two-bar phrase: notes on the sixteenth grid as a degree above the chord's root (so a
 // phrase fits whichever chord it lands on), a length in sixteenths, or a rest.
@@ -396,7 +395,8 @@ std::vector<PhraseNote> makePhrase(const TrackStyle& s, AssetRandom& rng) {
         static const int chordTones[] = {0, 2, 4, 7};
         int best = chordTones[0];
         for (int c : chordTones)
-          if (std::abs(c - degree) < std::abs(best - degree) || (std::abs(c - degree) == std::abs(best - degree) && rng.below(2)))
+          if (std::abs(c - degree) < std::abs(best - degree) ||
+              (std::abs(c - degree) == std::abs(best - degree) && rng.below(2)))
             best = c;
         degree = best;
       } else {
@@ -421,14 +421,16 @@ void bassBar(Loop& loop, const TrackStyle& s, int bar, int chordRoot) {
       bassNote(loop, (s0 + 8) * q, 7 * q, bar % 2 ? fifth : chordRoot, 0.8f);
       return;
     case BASS_DRIVE:
-      for (int i = 0; i < 16; i += 2) bassNote(loop, (s0 + i) * q, q + q / 2, i == 14 ? fifth : chordRoot, i % 4 ? 0.75f : 0.95f);
+      for (int i = 0; i < 16; i += 2)
+        bassNote(loop, (s0 + i) * q, q + q / 2, i == 14 ? fifth : chordRoot, i % 4 ? 0.75f : 0.95f);
       return;
     case BASS_OCTAVE:
       for (int i = 0; i < 16; i += 2) bassNote(loop, (s0 + i) * q, q + q / 2, chordRoot + (i % 4 ? 12 : 0), 0.85f);
       return;
     case BASS_GALLOP:
       for (int i = 0; i < 16; ++i)
-        if (i % 4 != 1) bassNote(loop, (s0 + i) * q, q - q / 4, i >= 12 && bar % 2 ? chordRoot + 1 : chordRoot, i % 4 ? 0.7f : 1.0f);
+        if (i % 4 != 1)
+          bassNote(loop, (s0 + i) * q, q - q / 4, i >= 12 && bar % 2 ? chordRoot + 1 : chordRoot, i % 4 ? 0.7f : 1.0f);
       return;
     case BASS_MARCH:
       bassNote(loop, s0 * q, 3 * q, chordRoot, 1.0f);
@@ -437,9 +439,7 @@ void bassBar(Loop& loop, const TrackStyle& s, int bar, int chordRoot) {
       bassNote(loop, (s0 + 12) * q, q, fifth - 12, 0.7f);
       bassNote(loop, (s0 + 14) * q, q, chordRoot - 1 + (bar % 2) * 3, 0.7f);
       return;
-    case BASS_DRONE:
-      bassNote(loop, s0 * q, 15 * q, chordRoot, 0.7f);
-      return;
+    case BASS_DRONE: bassNote(loop, s0 * q, 15 * q, chordRoot, 0.7f); return;
   }
 }
 

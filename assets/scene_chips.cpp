@@ -224,8 +224,7 @@ void paintFeature(Canvas& c, int ox, int index, const TerrainStyle& s) {
       for (int i = 0; i < 6; ++i)
         treeCrown(c, ox + 3 + rnd.below(18), 3 + rnd.below(18), 2, scaledColour(s.tree, 1.2f));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -278,8 +277,10 @@ float riverDistance(int index, float x, float y) {
   float h = std::fabs(y - (12 + meander(x))), v = std::fabs(x - (12 + meander(y)));
   float pool = std::sqrt((x - 12) * (x - 12) + (y - 12) * (y - 12)) - 2;
   switch (index) {
-    case RIVER_H: case RIVER_BRIDGE_H: return h;
-    case RIVER_V: case RIVER_BRIDGE_V: return v;
+    case RIVER_H:
+    case RIVER_BRIDGE_H: return h;
+    case RIVER_V:
+    case RIVER_BRIDGE_V: return v;
     case RIVER_NE: return arc(24, 0);
     case RIVER_ES: return arc(24, 24);
     case RIVER_SW: return arc(0, 24);

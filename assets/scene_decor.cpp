@@ -33,7 +33,10 @@ void paintTownChip(Canvas& c, int ox, int index, const TownStyle& t) {
   auto lot = [&](Rgba col) { fillRect(c, ox + 1, 1, 22, 22, col); };
   switch (index) {
     case TOWN_HOUSE: building(c, ox + 6, 7, 11, 9, t.roofA); break;
-    case TOWN_TWO_HOUSES: building(c, ox + 2, 3, 9, 8, t.roofA); building(c, ox + 12, 12, 9, 8, t.roofB); break;
+    case TOWN_TWO_HOUSES:
+      building(c, ox + 2, 3, 9, 8, t.roofA);
+      building(c, ox + 12, 12, 9, 8, t.roofB);
+      break;
     case TOWN_ROW_HOUSES:
       for (int i = 0; i < 4; ++i) building(c, ox + 1 + i * 5, 6, 5, 11, i % 2 ? t.roofA : t.roofB);
       break;

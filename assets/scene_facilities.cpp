@@ -51,7 +51,8 @@ void drawFacility(Canvas& c, int ox, int kind, int f, const FacilityLook& l, boo
     }
     case 1: {  // KOUZYOU: a saw-tooth factory with a smoking chimney
       block(c, ox + 3, 8, 18, 13, l.wall);
-      for (int i = 0; i < 3; ++i) fillPolygon(c, {ox + 3.0f + i * 6, 8, ox + 9.0f + i * 6, 8, ox + 9.0f + i * 6, 13}, l.roof);
+      for (int i = 0; i < 3; ++i)
+        fillPolygon(c, {ox + 3.0f + i * 6, 8, ox + 9.0f + i * 6, 8, ox + 9.0f + i * 6, 13}, l.roof);
       block(c, ox + 16, 3, 4, 7, l.accent);
       if (lit)
         for (int k = 0; k < 3; ++k) {

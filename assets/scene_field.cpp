@@ -52,9 +52,9 @@ float waterGrain(const RepeatingPicture& p, int x, int y, int cell, uint32_t see
 
 struct WaterLook {
   Rgba deep, light;
-  int glints;        // per repeat
-  int glintAlpha;    // brightest glint
-  float grain;       // how far the grain moves the colour from deep toward light
+  int glints;      // per repeat
+  int glintAlpha;  // brightest glint
+  float grain;     // how far the grain moves the colour from deep toward light
 };
 
 void paintWater(RepeatingPicture& p, const WaterLook& look, uint32_t seed) {
@@ -105,11 +105,11 @@ void paintSlicks(RepeatingPicture& p, int count, uint32_t seed) {
 // Translucent wisps of cloud, mist or smoke: each a row of soft discs along a gentle curve.
 struct WispLook {
   Rgba colour;
-  Rgba underside;    // alpha 0: none
-  int count;         // per repeat
+  Rgba underside;  // alpha 0: none
+  int count;       // per repeat
   float minLength, maxLength;
   float minRadius, maxRadius;
-  float slope;       // rise per pixel along the wisp
+  float slope;  // rise per pixel along the wisp
 };
 
 void paintWisps(RepeatingPicture& p, const WispLook& look, uint32_t seed) {
@@ -127,7 +127,8 @@ void paintWisps(RepeatingPicture& p, const WispLook& look, uint32_t seed) {
         float t = float(k) / steps;
         float px = sx + t * len, py = sy + t * len * look.slope + sway * std::sin(t * kPi);
         float pr = r * (0.45f + 0.55f * std::sin(t * kPi));  // thin at both ends
-        if (look.underside.a) softDisc(c, px, py + pr * 0.35f, pr, withAlpha(look.underside, look.underside.a * alpha / 255));
+        if (look.underside.a)
+          softDisc(c, px, py + pr * 0.35f, pr, withAlpha(look.underside, look.underside.a * alpha / 255));
         softDisc(c, px, py, pr, withAlpha(look.colour, alpha));
       }
     });
@@ -167,8 +168,7 @@ Canvas makeBackdropPicture(BackdropPicture which) {
       paintWater(p, {{24, 44, 70, 255}, {70, 96, 120, 255}, 54, 60, 0.3f}, 31);
       return p.c;
     }
-    case RUIN_CANOPY:
-      return ruinCanopy();
+    case RUIN_CANOPY: return ruinCanopy();
     case DARK_SEA_CD: {  // areas C and D: dark oily sea with drifting slicks
       RepeatingPicture p(96, 144);
       paintWater(p, {{10, 34, 46, 255}, {34, 78, 84, 255}, 90, 56, 0.3f}, 61);
@@ -252,7 +252,8 @@ void paintBackQuad(Canvas& c, int param) {
       for (int x = 0; x < c.width; ++x) c.at(x, y) = otherworldPixel(image, x, y);
     return;
   }
-  static const BackdropPicture kQuadPicture[7] = {SEA_A, CLOUDS_SENKAN, RUIN_CANOPY, SEA_A, SEA_A, LAKE_B, MIST_SENKAN_B};
+  static const BackdropPicture kQuadPicture[7] = {SEA_A, CLOUDS_SENKAN, RUIN_CANOPY,  SEA_A,
+                                                  SEA_A, LAKE_B,        MIST_SENKAN_B};
   c = cropped(backdropPicture(kQuadPicture[set]), ox, oy, 48, 48);
 }
 
@@ -292,7 +293,9 @@ static const Canvas& seaPicture() {
   };
   AssetRandom rnd(2122);
   for (int i = 0; i < 2600; ++i) {
-    Crest k{12 + rnd.unit() * 30, 1 + rnd.unit() * 3, rnd.unit() < 0.2f ? 2.0f : 1.2f,
+    Crest k{12 + rnd.unit() * 30,
+            1 + rnd.unit() * 3,
+            rnd.unit() < 0.2f ? 2.0f : 1.2f,
             {220, 240, 255, uint8_t(50 + rnd.below(70))}};
     int x = rnd.below(W), y = rnd.below(H);
     // Copies one period away keep the picture seamless where it wraps.
@@ -388,7 +391,7 @@ void paintPetal(Canvas& c, int param) {
         float px = x + 0.5f, py = y + 0.5f;
         float d1 = side(px, py, ax, ay - s * 0.2f, bx, by - s * 0.2f), d2 = side(px, py, bx, by - s * 0.2f, cx, cy),
               d3 = side(px, py, cx, cy, ax, ay - s * 0.2f);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) shape.at(x, y) = {0, 0, 0, 0};
       }
     drawLine(shape, m, m + s * 0.3f, m, m - s * 0.05f, std::max(1.0f, s / 24), kEdge[set]);

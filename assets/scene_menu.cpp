@@ -86,7 +86,8 @@ void drawIslands(Canvas& p) {
   fillPolygon(p, far, {30, 16, 46, 255});
   std::vector<float> near = {0, float(kHorizonY)};
   for (int x = 0; x <= 260; x += 10)
-    near.insert(near.end(), {float(x), kHorizonY - 12 * std::exp(-std::pow((x - 70) / 60.0f, 2.0f)) - 2 * std::sin(x * 0.11f)});
+    near.insert(near.end(),
+                {float(x), kHorizonY - 12 * std::exp(-std::pow((x - 70) / 60.0f, 2.0f)) - 2 * std::sin(x * 0.11f)});
   near.insert(near.end(), {260, float(kHorizonY)});
   fillPolygon(p, near, {16, 10, 30, 255});
 }
@@ -179,8 +180,9 @@ const Canvas& resultPicture() {
 const int kBoxX = 8, kBoxY = 194, kBoxW = 140, kBoxH = 82;
 
 void drawCraft(Canvas& c, float x, float y, float s, Rgba body) {
-  fillPolygon(c, {x, y - 10 * s, x + 3 * s, y, x + 11 * s, y + 5 * s, x + 3 * s, y + 5 * s, x + 2 * s, y + 9 * s,
-                  x - 2 * s, y + 9 * s, x - 3 * s, y + 5 * s, x - 11 * s, y + 5 * s, x - 3 * s, y},
+  fillPolygon(c,
+              {x, y - 10 * s, x + 3 * s, y, x + 11 * s, y + 5 * s, x + 3 * s, y + 5 * s, x + 2 * s, y + 9 * s,
+               x - 2 * s, y + 9 * s, x - 3 * s, y + 5 * s, x - 11 * s, y + 5 * s, x - 3 * s, y},
               body);
   fillCircle(c, x, y - 2 * s, 1.6f * s, {255, 220, 120, 255});
 }
@@ -300,13 +302,13 @@ void paintSetUpPicture(Canvas& c, int slot) {
 void paintResultPiece(Canvas& c, int piece) { c = cropped(resultPicture(), piece * 75, 0, 75, 375); }
 
 void paintMissionChips(Canvas& c, int) {
-  drawNode(c, 0, {60, 60, 80, 255}, {26, 26, 40, 255});           // hidden
-  drawNode(c, 24, {238, 180, 64, 255}, {60, 130, 230, 255});      // open
-  drawNode(c, 48, {238, 180, 64, 255}, {70, 200, 110, 255});      // cleared, with a tick
+  drawNode(c, 0, {60, 60, 80, 255}, {26, 26, 40, 255});       // hidden
+  drawNode(c, 24, {238, 180, 64, 255}, {60, 130, 230, 255});  // open
+  drawNode(c, 48, {238, 180, 64, 255}, {70, 200, 110, 255});  // cleared, with a tick
   drawLine(c, 48 + 7, 12, 48 + 11, 16, 2, {255, 255, 255, 255});
   drawLine(c, 48 + 11, 16, 48 + 17, 7, 2, {255, 255, 255, 255});
-  fillRing(c, 96 + 12, 12, 9, 11.5f, {255, 90, 90, 255});         // select mark (blinks)
-  const Rgba cur = {255, 255, 255, 255};                          // cursor brackets
+  fillRing(c, 96 + 12, 12, 9, 11.5f, {255, 90, 90, 255});  // select mark (blinks)
+  const Rgba cur = {255, 255, 255, 255};                   // cursor brackets
   for (int k = 0; k < 4; ++k) {
     bool right = k % 2, bottom = k / 2;
     int x = right ? 137 : 121, y = bottom ? 21 : 1;

@@ -242,7 +242,8 @@ Samples hit2() {
 Samples itemGet() {
   static const float notes[] = {84, 88, 91, 96};  // a rising major arpeggio
   Samples s;
-  for (int k = 0; k < 4; ++k) mixInto(s, bell(0.45f - 0.06f * k, midiHz(notes[k]), 0.2f), 0.5f, size_t(secondsToSamples(0.055f * k)));
+  for (int k = 0; k < 4; ++k)
+    mixInto(s, bell(0.45f - 0.06f * k, midiHz(notes[k]), 0.2f), 0.5f, size_t(secondsToSamples(0.055f * k)));
   return s;
 }
 
@@ -346,7 +347,6 @@ bool writeEffect(const std::string& dataDir, const EffectFile& e) {
   scaleForMix(s);
   return writeWav16(dataDir + "/" + e.stem + ".dat", s);
 }
-
 
 }  // namespace
 

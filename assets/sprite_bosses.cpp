@@ -187,7 +187,8 @@ const Canvas& lasFace(int frame, bool fallen) {
   f = Canvas(432, 432);
   Pen p(f, 1);
   float t = frame / 7.0f;
-  Rgba skin = hex(0x8a7aa8), dark = hex(0x3a2e52), light = hex(0xc8b8e8), glowC = mixColour(hex(0xff4060), hex(0xffe060), t);
+  Rgba skin = hex(0x8a7aa8), dark = hex(0x3a2e52), light = hex(0xc8b8e8),
+       glowC = mixColour(hex(0xff4060), hex(0xffe060), t);
   // The mask fills the diamond of the formation; its features sit across many tiles.
   p.poly({216, -4, 340, 40, 436, 216, 340, 392, 216, 436, 92, 392, -4, 216, 92, 40}, dark);
   p.poly({216, 8, 330, 50, 424, 216, 330, 382, 216, 424, 102, 382, 8, 216, 102, 50}, skin);
@@ -210,7 +211,10 @@ const Canvas& lasFace(int frame, bool fallen) {
   p.ellipse(216, 318, 72, mouth, dark);
   p.ellipse(216, 318, 64, mouth * 0.8f, hex(0x200818));
   p.glow(216, 318, 40 + 20 * t, alphaScaled(glowC, 0.3f + 0.5f * t));
-  for (int k = -3; k <= 3; ++k) p.poly({216.0f + 18 * k - 7, 318 - mouth * 0.8f, 216.0f + 18 * k + 7, 318 - mouth * 0.8f, 216.0f + 18 * k, 318 - mouth * 0.2f}, light);
+  for (int k = -3; k <= 3; ++k)
+    p.poly({216.0f + 18 * k - 7, 318 - mouth * 0.8f, 216.0f + 18 * k + 7, 318 - mouth * 0.8f, 216.0f + 18 * k,
+            318 - mouth * 0.2f},
+           light);
   // Tile seams, so the face reads as built of plates.
   for (int k = 0; k <= 9; ++k) {
     p.rect(48 * k - 1, 0, 2, 432, alphaScaled(dark, 0.55f));
@@ -353,7 +357,8 @@ void paintKame(Canvas& sheet, int variant) {
   struct Cut {
     int x, y, w, h;
   };
-  static const Cut cuts[6] = {{0, 24, 48, 24}, {36, 12, 36, 48}, {62, 20, 36, 32}, {96, 30, 48, 12}, {24, 0, 62, 24}, {82, 6, 24, 24}};
+  static const Cut cuts[6] = {{0, 24, 48, 24},  {36, 12, 36, 48}, {62, 20, 36, 32},
+                              {96, 30, 48, 12}, {24, 0, 62, 24},  {82, 6, 24, 24}};
   if (variant >= 6) {
     kameSmallPart(sheet, variant);
     return;
@@ -428,11 +433,7 @@ void paintAppearance(Canvas& sheet, int variant) {
       row(full, 0, 8, 13);
       break;
     }
-    case 5:
-      row(carrierFigure(1), 0, 8, 14);
-      break;
-    default:
-      row(paintCell(paintUfo, 24, 24, 4, 0, 0, 3), 0, 8, 15);
-      break;
+    case 5: row(carrierFigure(1), 0, 8, 14); break;
+    default: row(paintCell(paintUfo, 24, 24, 4, 0, 0, 3), 0, 8, 15); break;
   }
 }

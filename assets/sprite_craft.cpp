@@ -55,7 +55,8 @@ void shieldUp(Pen& p, int, int, int) {
     arc.push_back(x);
     arc.push_back(y);
   }
-  for (size_t i = 0; i + 3 < arc.size(); i += 2) p.line(arc[i], arc[i + 1], arc[i + 2], arc[i + 3], 1.6f, hex(0xffffff, 220));
+  for (size_t i = 0; i + 3 < arc.size(); i += 2)
+    p.line(arc[i], arc[i + 1], arc[i + 2], arc[i + 3], 1.6f, hex(0xffffff, 220));
 }
 
 void shotUp(Pen& p, int, int, int) {
@@ -73,7 +74,10 @@ void rearShotUp(Pen& p, int, int, int) {
 void scopeSquare(Canvas& sq, int variant) {
   Pen p(sq, 1);
   float size = float(sq.width), c = size / 2, r = c - 12;
-  Rgba colour = variant == 0 ? hex(0xffb030) : variant == 1 ? hex(0x40d8ff) : variant == 2 ? hex(0x60ff70) : hex(0xff4040);
+  Rgba colour = variant == 0   ? hex(0xffb030)
+                : variant == 1 ? hex(0x40d8ff)
+                : variant == 2 ? hex(0x60ff70)
+                               : hex(0xff4040);
   p.ring(c, c, r, 6, alphaScaled(colour, 0.18f));
   p.ring(c, c, r - 2.5f, 1.2f, alphaScaled(colour, 0.85f));
   p.ring(c, c, r + 3, 1.0f, alphaScaled(colour, 0.55f));
@@ -161,7 +165,8 @@ const Canvas& flybyPicture() {
 void paintBase(Pen& p, int col, int, int) {
   Rgba deck = hex(0x8c98a8), dark = hex(0x4a5668);
   p.poly({7, 1, 17, 1, 23, 7, 23, 17, 17, 23, 7, 23, 1, 17, 1, 7}, dark);
-  p.poly({7.6f, 2.2f, 16.4f, 2.2f, 21.8f, 7.6f, 21.8f, 16.4f, 16.4f, 21.8f, 7.6f, 21.8f, 2.2f, 16.4f, 2.2f, 7.6f}, deck);
+  p.poly({7.6f, 2.2f, 16.4f, 2.2f, 21.8f, 7.6f, 21.8f, 16.4f, 16.4f, 21.8f, 7.6f, 21.8f, 2.2f, 16.4f, 2.2f, 7.6f},
+         deck);
   p.ring(12, 12, 5.5f, 1.0f, hex(0xf0f0f0));  // landing circle
   p.rect(4, 11.3f, 3, 1.4f, hex(0xffd040));
   p.rect(17, 11.3f, 3, 1.4f, hex(0xffd040));
@@ -177,7 +182,9 @@ void paintBase(Pen& p, int col, int, int) {
 }
 
 void paintCraft(Pen& p, int col, int row, int v) { paintRotated(p, craftUp, kCraftStep * col, col, row, v); }
-void paintAfterburner(Pen& p, int col, int row, int v) { paintRotated(p, afterburnerUp, kCraftStep * col, col, row, v); }
+void paintAfterburner(Pen& p, int col, int row, int v) {
+  paintRotated(p, afterburnerUp, kCraftStep * col, col, row, v);
+}
 void paintShield(Pen& p, int col, int row, int v) { paintRotated(p, shieldUp, kCraftStep * col, col, row, v); }
 void paintShot(Pen& p, int col, int row, int v) { paintRotated(p, shotUp, kCraftStep * col, col, row, v); }
 void paintRearShot(Pen& p, int col, int row, int v) { paintRotated(p, rearShotUp, kCraftStep * col, col, row, v); }

@@ -18,7 +18,11 @@ void fireball(Pen& p, float cx, float cy, float r, float t, float alpha, uint32_
       float d = std::sqrt(lx * lx + ly * ly) / r + (n - 0.5f) * 0.55f;
       if (d >= 1.0f) continue;
       float heat = (1.0f - d) * (1.2f - t);
-      Rgba c = heat > 0.75f ? hex(0xfffbe0) : heat > 0.5f ? hex(0xffd040) : heat > 0.28f ? hex(0xff7a18) : heat > 0.1f ? hex(0xc8301a) : hex(0x5a4a48);
+      Rgba c = heat > 0.75f   ? hex(0xfffbe0)
+               : heat > 0.5f  ? hex(0xffd040)
+               : heat > 0.28f ? hex(0xff7a18)
+               : heat > 0.1f  ? hex(0xc8301a)
+                              : hex(0x5a4a48);
       float a = alpha * std::min(1.0f, (1.0f - d) * 3.0f);
       blendPixel(p.c, x, y, alphaScaled(c, a));
     }
@@ -79,7 +83,8 @@ void debris(Pen& p, float size, int pic) {
       for (int k = 0; k < 3; ++k) p.ring(c, c, (3 + 2.5f * k) * s, 0.8f * s, hex(0xc0a880, 120 - 30 * k));
       break;
     default:  // wind-blown spray
-      for (int k = 0; k < 5; ++k) p.line(c - 8 * s, c - 6 * s + 3 * k * s, c + 8 * s, c - 8 * s + 3 * k * s, 0.8f * s, hex(0xd0e0f0, 140));
+      for (int k = 0; k < 5; ++k)
+        p.line(c - 8 * s, c - 6 * s + 3 * k * s, c + 8 * s, c - 8 * s + 3 * k * s, 0.8f * s, hex(0xd0e0f0, 140));
       break;
   }
 }
@@ -166,12 +171,8 @@ void paintHit(Pen& p, int col, int, int variant) {
 void paintAir(Pen& p, int, int, int variant) {
   int set = variant / 8, pic = variant % 8;
   float size = p.width();
-  if (set <= 1)
-    cloud(p, size, pic + set * 8, false);
-  else if (set == 2)
-    cloud(p, size, pic, true);
-  else if (set <= 5)
-    debris(p, size, (pic + set) % 8);
-  else
-    snowflake(p, size, pic, set == 7);
+  if (set <= 1) cloud(p, size, pic + set * 8, false);
+  else if (set == 2) cloud(p, size, pic, true);
+  else if (set <= 5) debris(p, size, (pic + set) % 8);
+  else snowflake(p, size, pic, set == 7);
 }

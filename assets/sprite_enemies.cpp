@@ -57,7 +57,7 @@ void sakanaRight(Pen& p, int, int, int) {
   Rgba hull = hex(0x2a8a98), dark = hex(0x145058);
   p.poly({22, 12, 17, 6.5f, 7, 7, 2, 4, 4, 12, 2, 20, 7, 17, 17, 17.5f}, dark);  // fish-shaped hull, tail fin aft
   p.poly({20.5f, 12, 16.5f, 7.5f, 7.5f, 8, 4.5f, 6.5f, 5.5f, 12, 4.5f, 17.5f, 7.5f, 16, 16.5f, 16.5f}, hull);
-  p.line(8, 12, 19, 12, 1.0f, hex(0xe0f8f8));  // deck line
+  p.line(8, 12, 19, 12, 1.0f, hex(0xe0f8f8));      // deck line
   p.poly({10, 12, 14, 9, 14, 15}, hex(0x1a6470));  // dorsal fin
   p.circle(18, 10.3f, 0.9f, hex(0xffffff));
   p.circle(18.2f, 10.3f, 0.45f, hex(0x101010));
@@ -317,7 +317,8 @@ void paintWaterRing(Pen& p, int col, int, int) {
 
 void paintZyamaCore(Pen& p, int col, int row, int variant) {
   Rgba shell = variant == 0 ? hex(0x3a5a4a) : hex(0xd8d8e0);
-  Rgba energy = row == 0 ? (variant == 0 ? hex(0x40ff80) : hex(0x60c0ff)) : (variant == 0 ? hex(0xff6030) : hex(0xffd040));
+  Rgba energy =
+      row == 0 ? (variant == 0 ? hex(0x40ff80) : hex(0x60c0ff)) : (variant == 0 ? hex(0xff6030) : hex(0xffd040));
   float t = col / 10.0f;
   p.rect(2, 3, 44, 18, shade(shell, 0.5f));
   p.rect(3, 4, 42, 16, shell);
@@ -419,7 +420,9 @@ void paintEnemyBulletSheet(Canvas& sheet, int) {
   sheet = downsampled(hi, 8);
 }
 
-void paintEnemyMissile(Pen& p, int col, int row, int v) { paintRotated(p, missileRight, -kSector16 * col, col, row, v); }
+void paintEnemyMissile(Pen& p, int col, int row, int v) {
+  paintRotated(p, missileRight, -kSector16 * col, col, row, v);
+}
 
 void paintMissileSmoke(Pen& p, int col, int, int) {
   float t = col / 7.0f;
@@ -429,7 +432,7 @@ void paintMissileSmoke(Pen& p, int col, int, int) {
 void paintHanagataSheet(Canvas& sheet, int) {
   Canvas hi(sheet.width * 6, sheet.height * 6);
   Pen p(hi, 6);
-  heartFlower(p, 6, 6, 5.5f, -90);  // the flower-shaped interceptor
+  heartFlower(p, 6, 6, 5.5f, -90);                 // the flower-shaped interceptor
   p.ring(17.5f, 5.5f, 4.2f, 1.0f, hex(0xff80c0));  // its target mark
   p.line(17.5f, 0.3f, 17.5f, 3, 1, hex(0xffffff));
   p.line(17.5f, 8, 17.5f, 10.7f, 1, hex(0xffffff));

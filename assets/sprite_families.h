@@ -7,9 +7,9 @@
 using SheetPainter = void (*)(Canvas& sheet, int variant);
 
 // Heading conventions of the blitters.
-constexpr float kCraftStep = 15.0f;    // craft sheets: cell k = 15k degrees, 0 up, counter-clockwise
-constexpr float kSector16 = 22.5f;     // enemy sheets: cell k = 22.5k degrees, 0 along +x, 90 down
-constexpr float kSector24 = 15.0f;     // laser and ring marks: 0 along +x, 90 down
+constexpr float kCraftStep = 15.0f;  // craft sheets: cell k = 15k degrees, 0 up, counter-clockwise
+constexpr float kSector16 = 22.5f;   // enemy sheets: cell k = 22.5k degrees, 0 along +x, 90 down
+constexpr float kSector24 = 15.0f;   // laser and ring marks: 0 along +x, 90 down
 
 // Paints `base` (drawn facing its own reference direction) turned by deg counter-clockwise on screen.
 void paintRotated(Pen& p, CellPainter base, float deg, int col, int row, int variant);
@@ -34,7 +34,7 @@ void paintBotamochi(Pen& p, int col, int row, int variant);
 void paintHouzyu(Pen& p, int col, int row, int variant);
 void paintKosame(Pen& p, int col, int row, int variant);
 // Giant flyby and UFOs
-void paintFlybyPanel(Canvas& sheet, int variant);  // 0..3 top row, 4..7 bottom row
+void paintFlybyPanel(Canvas& sheet, int variant);      // 0..3 top row, 4..7 bottom row
 void paintUfo(Pen& p, int col, int row, int variant);  // 0 MI, 1 KIKA, 2 IWA, 3 KODAIZIN
 
 // Small enemies, ZYAMA/SU/HEBI, squids, sea enemies, projectiles (sprite_enemies.cpp)
@@ -50,10 +50,10 @@ void paintKurage(Pen& p, int col, int row, int variant);
 void paintWaterRing(Pen& p, int col, int row, int variant);
 void paintZyamaCore(Pen& p, int col, int row, int variant);  // 0 ZYAMA, 1 ZYAMA SHIRO
 void paintZyamaBody(Pen& p, int col, int row, int variant);
-void paintSuCore(Pen& p, int col, int row, int variant);    // 0 SU, 1 SHIRO SU
-void paintSuShell(Pen& p, int col, int row, int variant);   // kind * 8 + shell index 0..7
+void paintSuCore(Pen& p, int col, int row, int variant);   // 0 SU, 1 SHIRO SU
+void paintSuShell(Pen& p, int col, int row, int variant);  // kind * 8 + shell index 0..7
 void paintSuNest(Pen& p, int col, int row, int variant);
-void paintCrawler(Pen& p, int col, int row, int variant);   // 0 KURO HEBI, 1 HEBI, 2 MUKADE
+void paintCrawler(Pen& p, int col, int row, int variant);  // 0 KURO HEBI, 1 HEBI, 2 MUKADE
 void paintSquidGallery(Pen& p, int col, int row, int variant);
 void paintSquidBase(Pen& p, int col, int row, int variant);
 void paintSquidPart(Pen& p, int col, int row, int variant);  // kind * 5 + part (0 body, 1..4 arms)

@@ -13,8 +13,8 @@ struct SpriteSheet {
   const char* stem;
   int cellW, cellH;  // one cell; a whole-sheet painter gets cols x rows of them
   int cols, rows;
-  int scale;         // supersampling of the cell painter
-  CellPainter cell;  // either a cell painter ...
+  int scale;           // supersampling of the cell painter
+  CellPainter cell;    // either a cell painter ...
   SheetPainter sheet;  // ... or a painter of the whole sheet
   int variant;
 };

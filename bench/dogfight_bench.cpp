@@ -67,10 +67,10 @@ void BM_DogfightFrame(benchmark::State& state) {
   launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] { full ? fillDogfight() : emptyFighterAndProjectilePools(); });
-  state.counters["records"] = full ? double(ZAKO_POOL_SIZE + HAYABUSA_POOL_SIZE + MANZI_POOL_SIZE +
-                                            ENEMY_BULLET_POOL_SIZE + ENEMY_MISSILE_POOL_SIZE + SHURIKEN_POOL_SIZE +
-                                            MISSILE_SMOKE_POOL_SIZE)
-                                   : 0;
+  state.counters["records"] =
+      full ? double(ZAKO_POOL_SIZE + HAYABUSA_POOL_SIZE + MANZI_POOL_SIZE + ENEMY_BULLET_POOL_SIZE +
+                    ENEMY_MISSILE_POOL_SIZE + SHURIKEN_POOL_SIZE + MISSILE_SMOKE_POOL_SIZE)
+           : 0;
   harnessStop();
 }
 BENCHMARK(BM_DogfightFrame)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -84,5 +84,3 @@ void BM_EffectsFrameAllPoolsFull(benchmark::State& state) {
 BENCHMARK(BM_EffectsFrameAllPoolsFull)->ArgName("opaque_cells")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-

@@ -53,12 +53,14 @@ void startHeaviestField() {
 
 void BM_HeaviestFieldFrame(benchmark::State& state) {
   startHeaviestField();
-  timeFramesBothWays(state, [] {}, [] {
-    drawFieldBackground();
-    composeEndingFrame();
-    drawSmallMap(162);
-    frameParity ^= 1;
-  });
+  timeFramesBothWays(
+      state, [] {},
+      [] {
+        drawFieldBackground();
+        composeEndingFrame();
+        drawSmallMap(162);
+        frameParity ^= 1;
+      });
   state.counters["map_cells"] = double(mapWidth * mapHeight);
   harnessStop();
 }

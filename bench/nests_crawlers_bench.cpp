@@ -61,7 +61,8 @@ void BM_MissionFrameNestsAndCrawlersFull(benchmark::State& state) {
   timeMissionFrames(state, [full] {
     if (full) fillPools();
   });
-  state.counters["records"] = full ? double(SU_POOL_SIZE + SHIRO_SU_POOL_SIZE + HEBI_POOL_SIZE + MUKADE_POOL_SIZE + 1) : 0;
+  state.counters["records"] =
+      full ? double(SU_POOL_SIZE + SHIRO_SU_POOL_SIZE + HEBI_POOL_SIZE + MUKADE_POOL_SIZE + 1) : 0;
   kuroHebi = {};
   harnessStop();
 }

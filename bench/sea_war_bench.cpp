@@ -16,8 +16,18 @@ namespace {
 void fillShips(SeaEnemyRecord (&pool)[SEA_ENEMY_POOL_SIZE], const char* name, int salt) {
   for (int i = 0; i < SEA_ENEMY_POOL_SIZE; ++i) {
     SeaEnemyRecord& r = pool[i];
-    r = SeaEnemyRecord{name, float((i * 41 + salt * 67) % 550), float((i * 29 + salt * 43) % 320), 0.5f,
-                       ENEMY_ACTIVE, 1, uint32_t((i + salt) & 7), (i * 7 + salt) % 160, 30, 0, 0, {}};
+    r = SeaEnemyRecord{name,
+                       float((i * 41 + salt * 67) % 550),
+                       float((i * 29 + salt * 43) % 320),
+                       0.5f,
+                       ENEMY_ACTIVE,
+                       1,
+                       uint32_t((i + salt) & 7),
+                       (i * 7 + salt) % 160,
+                       30,
+                       0,
+                       0,
+                       {}};
     for (uint32_t& w : r.releaseMs) w = nowMs;
     r.releaseMs[SEA_ENEMY_MISSILE_WORD] = 0;
   }
@@ -28,8 +38,20 @@ void fillShips(SeaEnemyRecord (&pool)[SEA_ENEMY_POOL_SIZE], const char* name, in
 void fillSquids(SquidRecord (&pool)[SQUID_POOL_SIZE], const char* name, int salt) {
   for (int i = 0; i < SQUID_POOL_SIZE; ++i) {
     SquidRecord& r = pool[i];
-    r = SquidRecord{name, float((i * 37 + salt * 53) % 520), float((i * 17 + salt * 11) % 70), 1.8f, ENEMY_ACTIVE,
-                    {1, 1, 1, 1, 1}, {16, 12, 12, 10, 10}, (i + salt) % 84, 0, 0, nowMs, {nowMs, nowMs}, 0, 0};
+    r = SquidRecord{name,
+                    float((i * 37 + salt * 53) % 520),
+                    float((i * 17 + salt * 11) % 70),
+                    1.8f,
+                    ENEMY_ACTIVE,
+                    {1, 1, 1, 1, 1},
+                    {16, 12, 12, 10, 10},
+                    (i + salt) % 84,
+                    0,
+                    0,
+                    nowMs,
+                    {nowMs, nowMs},
+                    0,
+                    0};
   }
   carrierCount += SQUID_POOL_SIZE;
 }

@@ -86,25 +86,28 @@ BENCHMARK(BM_WeaponsFrameEverySlotBusy)->ArgName("homing")->Arg(0)->Arg(1)->Unit
 
 void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
   launchWeaponsMission();
-  timeFramesBothWays(state, [] {
-    resetEffectPools();
-    fillPool(dangoPool, 9);
-    fillPool(hoshiPool, 9);
-    fillPool(otoriPoolA, 1);
-    fillPool(otoriPoolB, 1);
-    fillPool(zakoPool, 1);
-    fillPool(hayabusaPool, 3);
-    fillPool(manziPool, 3);
-    fillPool(samePool, 40);
-    fillPool(enemyMissilePool, 1);
-    fillPool(shurikenPool, 8);
-    for (YakkaiRecord& y : yakkaiPool) {
-      y.state = 2;
-      y.coreAlive = 1;
-      y.coreHp = 40;
-      for (uint32_t& alive : y.partAlive) alive = 1;
-    }
-  }, [] { runFlashBombBlast(); });
+  timeFramesBothWays(
+      state,
+      [] {
+        resetEffectPools();
+        fillPool(dangoPool, 9);
+        fillPool(hoshiPool, 9);
+        fillPool(otoriPoolA, 1);
+        fillPool(otoriPoolB, 1);
+        fillPool(zakoPool, 1);
+        fillPool(hayabusaPool, 3);
+        fillPool(manziPool, 3);
+        fillPool(samePool, 40);
+        fillPool(enemyMissilePool, 1);
+        fillPool(shurikenPool, 8);
+        for (YakkaiRecord& y : yakkaiPool) {
+          y.state = 2;
+          y.coreAlive = 1;
+          y.coreHp = 40;
+          for (uint32_t& alive : y.partAlive) alive = 1;
+        }
+      },
+      [] { runFlashBombBlast(); });
   harnessStop();
 }
 BENCHMARK(BM_FlashBombBlastEveryPoolFull)->Unit(benchmark::kMillisecond);

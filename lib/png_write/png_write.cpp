@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-bool writeRgbaPngRows(const std::string& path, int width, int height, int compression, PngRowAt rowAt,
-                      void* context) {
+bool writeRgbaPngRows(const std::string& path, int width, int height, int compression, PngRowAt rowAt, void* context) {
   std::vector<uint8_t> scratch(size_t(width) * 4);
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

@@ -83,9 +83,7 @@ const GroupRange groupRanges[CARRIER_GROUP_COUNT] = {{0, 4}, {4, 4}, {8, 8}, {16
 const uint8_t contactOrder[] = {E, D, C, B, A, CARRIER_GROUP_CORE};
 const int REMOVAL_GROUPS = 5;
 
-uint32_t* aliveWord(YakkaiRecord& r, int piece) {
-  return piece == CARRIER_CORE ? &r.coreAlive : &r.partAlive[piece];
-}
+uint32_t* aliveWord(YakkaiRecord& r, int piece) { return piece == CARRIER_CORE ? &r.coreAlive : &r.partAlive[piece]; }
 int* hpOf(YakkaiRecord& r, int piece) { return piece == CARRIER_CORE ? &r.coreHp : &r.partHp[piece]; }
 
 SDL_Rect pieceBox(const YakkaiRecord& r, int piece) {

@@ -8,8 +8,15 @@
 
 // The pieces of a carrier: the 36 parts by their indices, then the core.
 enum { CARRIER_CORE = YAKKAI_PART_COUNT, CARRIER_PIECE_COUNT = YAKKAI_PART_COUNT + 1 };
-enum { CARRIER_GROUP_A, CARRIER_GROUP_B, CARRIER_GROUP_C, CARRIER_GROUP_D, CARRIER_GROUP_E, CARRIER_GROUP_CORE,
-       CARRIER_GROUP_COUNT };
+enum {
+  CARRIER_GROUP_A,
+  CARRIER_GROUP_B,
+  CARRIER_GROUP_C,
+  CARRIER_GROUP_D,
+  CARRIER_GROUP_E,
+  CARRIER_GROUP_CORE,
+  CARRIER_GROUP_COUNT
+};
 
 // Offsets from the carrier's top left. A part's hit box lies at its draw offset.
 struct CarrierPiece {

@@ -48,7 +48,7 @@ namespace {
 enum { HEAD = 0, TAIL = CRAWLER_SEGMENT_COUNT - 1, SETTLED_DRIFT_LAST = 7, HEBI_CELL = 24, MUKADE_CELL = 12 };
 enum : uint32_t { SHOT_GATE_MS = 20, CONTACT_GATE_MS = 500 };
 
-const float SPIN_RATE = 16.875f;      // entering, warning, turning back, circling after a hunt
+const float SPIN_RATE = 16.875f;  // entering, warning, turning back, circling after a hunt
 const float HUNT_RATE = 4.21875f;
 const float MUKADE_BACK_RATE = 8.4375f;
 const float MUKADE_HUNT_RATE = 3.75f;
@@ -356,8 +356,7 @@ bool ramSeaBase(CrawlerRecord& c, const SDL_Rect* boxes) {
 void roam(CrawlerRecord& c) {
   if (inMukadeInnerZone(c.segX[HEAD], c.segY[HEAD]))
     turnCrawlerToward(c, SUZAKU_SPRITE_X, SUZAKU_SPRITE_Y, MUKADE_HUNT_RATE, false);
-  else
-    c.segAngle[HEAD] = wrapAngle(c.segAngle[HEAD] - MUKADE_BACK_RATE);
+  else c.segAngle[HEAD] = wrapAngle(c.segAngle[HEAD] - MUKADE_BACK_RATE);
   if (c.bulletCounter < 130) {
     ++c.bulletCounter;
     return;

@@ -52,8 +52,8 @@ const PartSheet sheetI = {&imgBossC_I, 48, 3, true, 3, 0, 0, 24, NONE, kameSmall
 // The glow has no destroyed cell: every mode from 1 up runs its table.
 const PartSheet sheetGlow = {&imgBossC_x, 48, 48, true, 48, 0, 0, NONE, NONE, kameGlowCell};
 
-PartRects rectsA, rectsB, rectsC, rectsD, rectsE1, rectsE2, rectsF1, rectsF2, rectsLightsUp, rectsLightsDown,
-    rectsH, rectsI, rectsGlow;
+PartRects rectsA, rectsB, rectsC, rectsD, rectsE1, rectsE2, rectsF1, rectsF2, rectsLightsUp, rectsLightsDown, rectsH,
+    rectsI, rectsGlow;
 
 // Where along its axis the cell of this mode lies; NONE when the mode draws nothing.
 int cellOffset(const PartSheet& s, int mode, int anim) {
@@ -149,8 +149,7 @@ void drawKame(int mode, int x, int y) {
   static const int upY[4] = {27, 3, 27, 27};
   static const int downY[4] = {37, 62, 37, 37};
   for (int k = 0; k < 4; ++k) drawBossCLightsUp(mode, kame.animCounterB, float(x + lightsX[k]), float(y + upY[k]));
-  for (int k = 0; k < 4; ++k)
-    drawBossCLightsDown(mode, kame.animCounterB, float(x + lightsX[k]), float(y + downY[k]));
+  for (int k = 0; k < 4; ++k) drawBossCLightsDown(mode, kame.animCounterB, float(x + lightsX[k]), float(y + downY[k]));
   static const int hatchX[4] = {42, 54, 66, 120};
   for (int hx : hatchX) drawBossCPartH(mode, kame.animCounterB, float(x + hx), float(y + 33));
   static const int bayX[4] = {24, 48, 24, 48};

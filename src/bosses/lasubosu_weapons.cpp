@@ -88,9 +88,8 @@ void fireLasubosuBullets() {
 void fireLasubosuMissiles() {
   if (!timerDue(lasubosu.missileFireCounter, LASUBOSU_MISSILE_LIMIT)) return;
   static const TileRange group[] = {{0, 11}};
-  forStandingTiles(group, 1, [](int tile) {
-    spawnEnemyMissile(0, lasubosu.tileX[tile] + 12, lasubosu.tileY[tile] + 12);
-  });
+  forStandingTiles(group, 1,
+                   [](int tile) { spawnEnemyMissile(0, lasubosu.tileX[tile] + 12, lasubosu.tileY[tile] + 12); });
 }
 
 void launchLasubosuDango() {
@@ -155,12 +154,11 @@ static void fillMine(EnemyRecord& r, const char* name, int32_t hp, const float* 
 
 void spawnDangoFromLasubosu() {
   static const float speeds[3] = {1.35f, 1.8f, 2.1f};
-  fillBatch(dangoPool, DANGO_POOL_SIZE, dangoLbBatchCount,
-            [](EnemyRecord& r) {
-              fillMine(r, "DANGO LB", 11, speeds);
-              r.lastHitMs = 0;
-              r.lastContactMs = 0;
-            });
+  fillBatch(dangoPool, DANGO_POOL_SIZE, dangoLbBatchCount, [](EnemyRecord& r) {
+    fillMine(r, "DANGO LB", 11, speeds);
+    r.lastHitMs = 0;
+    r.lastContactMs = 0;
+  });
 }
 
 void spawnHoshiFromLasubosu() {

@@ -65,9 +65,7 @@ void startBoss() {
   shiroYakkai.timerMs = nowMs;
 }
 
-void startStorm() {
-  setWeather(WEATHER_BOSS_STORM);
-}
+void startStorm() { setWeather(WEATHER_BOSS_STORM); }
 
 // The mission music fades out first; false while it is still fading.
 bool musicFadedOut() {

@@ -113,8 +113,7 @@ void blitShell(const NestKind& k, int shell, float x, float y) {
   const int cell = int(framePhase4) - firstPhase;
   if (cell != 0 && cell != 1) return;
   SpriteRects& r = k.shellRects[shell];
-  blitCell(*k.shellSheets[shell], r.source, r.destination, cell * SU_SHELL_CELL, 0, SU_SHELL_CELL, SU_SHELL_CELL, x,
-           y);
+  blitCell(*k.shellSheets[shell], r.source, r.destination, cell * SU_SHELL_CELL, 0, SU_SHELL_CELL, SU_SHELL_CELL, x, y);
 }
 
 float cornerX(const SuRecord& s, int part) { return s.x + float(suPartBoxes[part].dx); }
@@ -122,8 +121,7 @@ float cornerY(const SuRecord& s, int part) { return s.y + float(suPartBoxes[part
 
 SDL_Rect partBox(const SuRecord& s, int part) {
   const SuPartBox& b = suPartBoxes[part];
-  return SDL_Rect{toCoordinate16(cornerX(s, part)), toCoordinate16(cornerY(s, part)), Uint16(b.size),
-                  Uint16(b.size)};
+  return SDL_Rect{toCoordinate16(cornerX(s, part)), toCoordinate16(cornerY(s, part)), Uint16(b.size), Uint16(b.size)};
 }
 
 SDL_Rect bodyBox(const SuRecord& s) { return SDL_Rect{toCoordinate16(s.x), toCoordinate16(s.y), SU_BODY, SU_BODY}; }
@@ -429,8 +427,7 @@ void drawShiroSuShell7(float x, float y) { blitShell(shiroSu, 7, x, y); }
 void drawShiroSuShell8(float x, float y) { blitShell(shiroSu, 8, x, y); }
 
 void drawSuNest(float x, float y) {
-  blitCell(imgEnemyDC9, nestRects.source, nestRects.destination, int(frameParity) * SU_BODY, 0, SU_BODY, SU_BODY, x,
-           y);
+  blitCell(imgEnemyDC9, nestRects.source, nestRects.destination, int(frameParity) * SU_BODY, 0, SU_BODY, SU_BODY, x, y);
 }
 
 void drawSuFigure(int showName, float x, float y) { drawFigure(su, showName, "SU", -18, x, y); }

@@ -32,8 +32,8 @@ struct YakkaiRecord {
   int32_t partHp[YAKKAI_PART_COUNT];
   uint32_t direction;  // 0..31
   int32_t turnCounter;
-  uint32_t timerMs;    // the last main-shot hit: the 20 ms gate
-  uint32_t contactMs;  // the last contact with the craft: the 500 ms gate
+  uint32_t timerMs;      // the last main-shot hit: the 20 ms gate
+  uint32_t contactMs;    // the last contact with the craft: the 500 ms gate
   uint32_t launchMs[4];  // DANGO pairs, fighter waves, OTORI into pool A, into pool B
   uint32_t turretCounter[12];
   uint32_t coreFireCounter;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const int KEEP = -1;          // no new cell: the source of the previous call is drawn
+const int KEEP = -1;           // no new cell: the source of the previous call is drawn
 const int LAST_DEFINED = 122;  // 123, one past every table, shows the cell of 122
 const int BLANK_X = -192;      // a source wholly left of the sheet: the blit draws nothing
 
@@ -49,8 +49,7 @@ struct CellRects {
 };
 
 // The source's column and row are written only when given; otherwise they keep their last values.
-void blitKept(SDL_Surface* sheet, CellRects& rects, int sourceX, int sourceY, int width, int height, float x,
-              float y) {
+void blitKept(SDL_Surface* sheet, CellRects& rects, int sourceX, int sourceY, int width, int height, float x, float y) {
   const int keptX = sourceX == KEEP ? rects.source.x : sourceX;
   const int keptY = sourceY == KEEP ? rects.source.y : sourceY;
   rects.source.x = Sint16(keptX);

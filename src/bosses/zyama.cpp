@@ -137,7 +137,8 @@ void ramSeaBase(ZyamaRecord& r) {
   markKaizyouKichiUnderAttack();
   if (insideLargeBox(r.x, r.y)) {
     playSe(SE_ROUND_HIT, 0, 1);
-    explosionSmallAt((r.x + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f, (r.y + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
+    explosionSmallAt((r.x + kaizyouKichiOffset.x + KAIZYOU_KICHI_X) * 0.5f,
+                     (r.y + kaizyouKichiOffset.y + KAIZYOU_KICHI_Y) * 0.5f);
   }
   kaizyouKichiShield -= r.speed * 11.0f;
   r.contactMs = nowMs;

@@ -125,9 +125,7 @@ void fight() {
   if (b.coreHp <= 0) defeat();
 }
 
-void clearWeather() {
-  setWeather(WEATHER_HARE_AFTER_BOSS);
-}
+void clearWeather() { setWeather(WEATHER_HARE_AFTER_BOSS); }
 
 void awaitUfo() {
   ZyamaRecord& b = zyamaShiro;

@@ -26,8 +26,8 @@ void drawCore(SDL_Surface* coreSheet, CoreRects& rects, int anim, float x, float
   blitCell(coreSheet, rects.source, rects.destination, sourceX, sourceY, 48, 24, x + 12, y + 12);
 }
 
-void drawFigure(void (*bay)(int, float, float), void (*core)(int, float, float), int32_t& counter,
-                const char* name, float nameX, int showName, float x, float y) {
+void drawFigure(void (*bay)(int, float, float), void (*core)(int, float, float), int32_t& counter, const char* name,
+                float nameX, int showName, float x, float y) {
   bay(counter, x, y);
   bay(counter, x, y + 24);
   bay(counter, x + 48, y);

@@ -9,9 +9,9 @@
 #include "shell/effect_pool.h"
 
 enum BombHitRule {
-  BOMB_HIT_DAMAGE,           // the damage hooks; a small explosion at the target
-  BOMB_HIT_DAMAGE_SMALL_HIT, // the same, but a plain bomb leaves a small hit
-  BOMB_HIT_WIPE_RUIN,        // no hook: the ruin's works are wiped out and pay their energy
+  BOMB_HIT_DAMAGE,            // the damage hooks; a small explosion at the target
+  BOMB_HIT_DAMAGE_SMALL_HIT,  // the same, but a plain bomb leaves a small hit
+  BOMB_HIT_WIPE_RUIN,         // no hook: the ruin's works are wiped out and pay their energy
 };
 
 // Every bomb that hits this frame, each with the ROUND HIT sound, the throttled hit voice,

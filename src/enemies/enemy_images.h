@@ -9,13 +9,13 @@
 void loadSeaEnemyImages();     // ImgEneGx, ImgEneG0..ImgEneG3
 void loadEnemyBulletImages();  // bulletA..bulletD
 
-void drawDangoSprite(int frame, float x, float y);    // 0..319, two ramps with holds
-void drawHoshiSprite(int frame, float x, float y);    // 0..39
-void drawOtoriASprite(int frame, float x, float y);   // 0..21, on even frames only
-void drawOtoriBSprite(int frame, float x, float y);   // 0..21, on even frames only
+void drawDangoSprite(int frame, float x, float y);   // 0..319, two ramps with holds
+void drawHoshiSprite(int frame, float x, float y);   // 0..39
+void drawOtoriASprite(int frame, float x, float y);  // 0..21, on even frames only
+void drawOtoriBSprite(int frame, float x, float y);  // 0..21, on even frames only
 void drawZakoSprite(float x, float y, float heading);
 void drawHayabusaSprite(float x, float y, float heading);
-void drawManziSprite(int frame, float x, float y);    // 0..7
+void drawManziSprite(int frame, float x, float y);                  // 0..7
 void drawSakanaSprite(int frame, float x, float y, float heading);  // wake by frame, hull by heading
 void drawMushiSprite(float x, float y, float heading);
 void drawKurageSprite(int frame, float x, float y);   // 0..44

@@ -133,7 +133,6 @@ void flyMissile(EnemyShotRecord& m, int slot) {
   }
 }
 
-
 int shurikenCap() {
   if (missionNumber == AREA_X_NUMBER) return SHURIKEN_POOL_SIZE;
   if (missionNumber == 0) return 0;

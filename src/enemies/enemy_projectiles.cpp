@@ -30,8 +30,8 @@ const float offsetsFan[4] = {1.0f, 0.75f, -0.75f, -1.0f};
 
 struct PatternBullet {
   const char* tag;
-  float speed[3];         // by s
-  const float* offsets;   // by d, times sign; none: no rolled offset
+  float speed[3];        // by s
+  const float* offsets;  // by d, times sign; none: no rolled offset
   float sign;
   float fixedOffset;
 };

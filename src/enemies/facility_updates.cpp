@@ -27,7 +27,6 @@
 
 namespace {
 
-
 SDL_Rect facilityBox(const FacilityRecord& record) { return surfaceBox(record.x, record.y, 4, 16); }
 
 // The cell's intact chip of the kind becomes its ruin chip, or back; any other chip stays.
@@ -179,7 +178,8 @@ void runIntact(int32_t kind, int index, FacilityRecord& record, bool hittable) {
       takeBombHits(&box, info.lockKind, index, record.x, record.y, &record.hp, BOMB_HIT_DAMAGE);
     }
   }
-  if (record.hp <= 0) runFacilityDestruction(kind, &record.state, &record.stage, &record.stageStartMs, record.x, record.y);
+  if (record.hp <= 0)
+    runFacilityDestruction(kind, &record.state, &record.stage, &record.stageStartMs, record.x, record.y);
 }
 
 void updateProducers(int32_t kind) {

@@ -117,8 +117,7 @@ void spawnInto(EnemyRecord* pool, int count, Placer place, uint32_t state, const
 }
 
 // The stamp moves only when a fighter came: a full pool tries again next time.
-void spawnFromEdge(uint32_t* stamp, uint32_t intervalMs, EnemyRecord* pool, int count, Placer place,
-                   const char* name) {
+void spawnFromEdge(uint32_t* stamp, uint32_t intervalMs, EnemyRecord* pool, int count, Placer place, const char* name) {
   if (!timedSpawnDue(*stamp, intervalMs)) return;
   EnemyRecord* r = claimEnemy(pool, count, &fighterCount);
   if (r == nullptr) return;
@@ -456,8 +455,7 @@ void spawnHayabusa(float x, float y, uint32_t state) {
 }
 
 void spawnHayabusaFromEdge() {
-  spawnFromEdge(&hayabusaEdgeStampMs, HAYABUSA_EDGE_MS, hayabusaPool, HAYABUSA_POOL_SIZE, placeHayabusa,
-                "HAYABUSA xx");
+  spawnFromEdge(&hayabusaEdgeStampMs, HAYABUSA_EDGE_MS, hayabusaPool, HAYABUSA_POOL_SIZE, placeHayabusa, "HAYABUSA xx");
 }
 
 void spawnManzi(float x, float y) { spawnInto(manziPool, MANZI_POOL_SIZE, placeManzi, ENEMY_ENTERING, "MANZI", x, y); }

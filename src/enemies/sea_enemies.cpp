@@ -305,8 +305,8 @@ void stepSeaEnemy(int32_t direction, float* x, float* y, float speed) {
   *y += u.y * speed + scrollDeltaDiv30.y;
 }
 
-void emitSeaEnemySmoke(int32_t dying, int32_t value, int32_t limit, uint32_t* stampMs, float x, float y,
-                       int32_t spread, int32_t offset) {
+void emitSeaEnemySmoke(int32_t dying, int32_t value, int32_t limit, uint32_t* stampMs, float x, float y, int32_t spread,
+                       int32_t offset) {
   if (nowMs - *stampMs < SEA_ENEMY_SMOKE_GAP_MS) return;
   if (value < limit) {
     const int slot = firstFreeEffectSlot(dying == 1 ? EFFECT_EXPLOSION_SMALL : EFFECT_HIT_SMALL);

@@ -7,9 +7,9 @@
 enum { SEA_ENEMY_POOL_SIZE = 32, SEA_ENEMY_RELEASE_TIMERS = 6 };
 
 enum : uint32_t {
-  SEA_ENEMY_BURN_MS = 3300,       // a sunk ship drifts and burns this long
-  SEA_ENEMY_SMOKE_GAP_MS = 200,   // between two smoke attempts of one ship
-  SEA_ENEMY_MISSILE_WORD = 5,     // SAME, SYACHI and KUZIRA count missile frames in this word
+  SEA_ENEMY_BURN_MS = 3300,      // a sunk ship drifts and burns this long
+  SEA_ENEMY_SMOKE_GAP_MS = 200,  // between two smoke attempts of one ship
+  SEA_ENEMY_MISSILE_WORD = 5,    // SAME, SYACHI and KUZIRA count missile frames in this word
 };
 
 struct SeaEnemyRecord {
@@ -40,8 +40,8 @@ extern uint32_t lastKuziraSpawnMs;
 // One step along a direction 0..7 on the terrain layer.
 void stepSeaEnemy(int32_t direction, float* x, float* y, float speed);
 // Every 200 ms while value < limit: a small hit (dying 0) or a small explosion (dying 1) near (x, y).
-void emitSeaEnemySmoke(int32_t dying, int32_t value, int32_t limit, uint32_t* stampMs, float x, float y,
-                       int32_t spread, int32_t offset);
+void emitSeaEnemySmoke(int32_t dying, int32_t value, int32_t limit, uint32_t* stampMs, float x, float y, int32_t spread,
+                       int32_t offset);
 // Sunk: dying near the view, gone far from it; paid for unless noReward is 1.
 void finishSeaEnemy(int32_t noReward, uint32_t* state, uint32_t* stampMs, float energy, int32_t points,
                     int32_t dropOneIn, float x, float y);

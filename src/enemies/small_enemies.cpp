@@ -52,9 +52,7 @@ uint32_t lastHoshiEdgeSpawnMs = 0;
 
 // ---- rules shared by every pool ----
 
-bool enemySpawnsAllowed() {
-  return missionPhase == MISSION_PHASE_PLAYING || missionPhase == MISSION_PHASE_LAST_BOSS;
-}
+bool enemySpawnsAllowed() { return missionPhase == MISSION_PHASE_PLAYING || missionPhase == MISSION_PHASE_LAST_BOSS; }
 
 bool timedSpawnDue(uint32_t stampMs, uint32_t intervalMs) {
   return enemySpawnsAllowed() && nowMs - stampMs >= intervalMs;

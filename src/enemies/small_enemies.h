@@ -23,10 +23,10 @@ enum {
 // A record stands in state 1 while its appear counter runs 0..ENEMY_APPEAR_LAST_FRAME.
 enum { ENEMY_APPEAR_LAST_FRAME = 120 };
 enum : uint32_t {
-  ENEMY_LIFE_MS = 60000,           // DANGO, HOSHI, OTORI in state 2
-  ENEMY_CONTACT_GATE_MS = 500,     // between two contacts of one record
-  ENEMY_SHOT_GATE_MS = 20,         // between two accepted main-shot hits of one record
-  ENEMY_BACKDATED_LIFE_MS = 20000, // of life already used by the back-dated spawns
+  ENEMY_LIFE_MS = 60000,            // DANGO, HOSHI, OTORI in state 2
+  ENEMY_CONTACT_GATE_MS = 500,      // between two contacts of one record
+  ENEMY_SHOT_GATE_MS = 20,          // between two accepted main-shot hits of one record
+  ENEMY_BACKDATED_LIFE_MS = 20000,  // of life already used by the back-dated spawns
   DANGO_EDGE_INTERVAL_MS = 17000,
   HOSHI_EDGE_INTERVAL_MS = 21000,
 };

@@ -213,8 +213,7 @@ void takeShots(SquidRecord& r) {
     if (part < 0) continue;
     damageByRearShot(&r.partHp[part], s);
     r.lastHitMs = nowMs;
-    if (r.partHp[part] > 0)
-      explodeBetween(part, pointOf(r, squidParts[part].hitPoint), rearShots[s].x, rearShots[s].y);
+    if (r.partHp[part] > 0) explodeBetween(part, pointOf(r, squidParts[part].hitPoint), rearShots[s].x, rearShots[s].y);
   }
 }
 

@@ -6,9 +6,9 @@
 enum { SQUID_POOL_SIZE = 64, SQUID_PART_COUNT = 5 };
 
 enum {
-  SQUID_BODY = 0,          // partAlive / partHp index of the body; 1..4 are the arms
-  SQUID_BOX_SIZE = 75,     // the whole squid's box
-  SQUID_LAST_FRAME = 83,   // animCounter runs 0..83
+  SQUID_BODY = 0,         // partAlive / partHp index of the body; 1..4 are the arms
+  SQUID_BOX_SIZE = 75,    // the whole squid's box
+  SQUID_LAST_FRAME = 83,  // animCounter runs 0..83
   SQUID_MISSILE_FRAMES = 120,
   SQUID_BULLET_FRAMES = 40,
 };

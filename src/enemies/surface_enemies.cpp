@@ -240,7 +240,8 @@ void spawnSakanaFromEdge() {
   if (r == nullptr) return;
   r->speed = randomSpeed();
   // Beyond the field on one of eight sides: a base and a direction away from it per axis.
-  static const float sideX[8][2] = {{1200, 1}, {1200, 1}, {-600, -1}, {-600, -1}, {0, 1}, {-600, -1}, {0, 1}, {-600, -1}};
+  static const float sideX[8][2] = {{1200, 1}, {1200, 1},  {-600, -1}, {-600, -1},
+                                    {0, 1},    {-600, -1}, {0, 1},     {-600, -1}};
   static const float sideY[8][2] = {{0, 1}, {-375, -1}, {0, 1}, {-375, -1}, {750, 1}, {750, 1}, {-375, -1}, {-375, -1}};
   const int side = gameRand() & 7;
   const float alongX = float(gameRand() % w);

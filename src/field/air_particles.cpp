@@ -15,8 +15,8 @@ AirParticlePools airParticlePools;
 namespace {
 
 struct ParticlePoolRule {
-  int margin;        // where a particle is placed outside the screen
-  int freeBound;     // how far outside it may go before it is freed
+  int margin;     // where a particle is placed outside the screen
+  int freeBound;  // how far outside it may go before it is freed
   float stormFactor;
   void (*draw)(int32_t, float, float);
 };
@@ -41,7 +41,7 @@ const SnowDrift snowDrifts[6] = {
 
 // The snowflakes proper, G and H.
 struct FlakeRule {
-  float entry;       // the offset outside each edge where a flake enters
+  float entry;  // the offset outside each edge where a flake enters
   float swayScale;
   float lowBound, rightBound, bottomBound;
   void (*draw)(int32_t, float, float);

@@ -21,9 +21,9 @@ struct SnowParticle {
 
 // Never emptied: particles carry over between missions and weathers.
 struct AirParticlePools {
-  AirParticle air[3][AIR_POOL_SIZE];        // A, B, C
-  AirParticle storm[3][STORM_POOL_SIZE];    // D, E, F
-  SnowParticle snow[2][SNOW_POOL_SIZE];     // G, H
+  AirParticle air[3][AIR_POOL_SIZE];      // A, B, C
+  AirParticle storm[3][STORM_POOL_SIZE];  // D, E, F
+  SnowParticle snow[2][SNOW_POOL_SIZE];   // G, H
 };
 extern AirParticlePools airParticlePools;
 

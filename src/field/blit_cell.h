@@ -7,8 +7,8 @@
 #include "shell/main_loop.h"
 #include "shell/sheet_blit.h"
 
-inline void blitCell(SDL_Surface* sheet, SDL_Rect& source, SDL_Rect& destination, int sourceX, int sourceY,
-                     int width, int height, float x, float y) {
+inline void blitCell(SDL_Surface* sheet, SDL_Rect& source, SDL_Rect& destination, int sourceX, int sourceY, int width,
+                     int height, float x, float y) {
   if (sheet == nullptr || screenSurface == nullptr) return;
   source.x = Sint16(sourceX);
   source.y = Sint16(sourceY);

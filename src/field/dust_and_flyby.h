@@ -19,5 +19,5 @@ struct GiantFlyby {
 };
 extern GiantFlyby giantFlyby;  // the per-mission reset sets state 0
 
-void updateDustSpecks();   // last call of the enemy dispatcher
-void updateGiantFlyby();   // second call of the mission frame
+void updateDustSpecks();  // last call of the enemy dispatcher
+void updateGiantFlyby();  // second call of the mission frame

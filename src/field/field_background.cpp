@@ -55,10 +55,10 @@ enum { LAYER_COUNT = 2, MAX_GRID_BLITS = 32, MAX_SCREEN_SIDE = 1024 };
 
 // One grid's lattice of quarter images.
 struct GridLattice {
-  int kind;           // TILE_QUAD, TILE_ANIM or TILE_C
-  int32_t set;        // the quad or animated set, or the base of the 24-pixel tiles
-  int quarter;        // side of one image
-  int columns, rows;  // blits across and down
+  int kind;              // TILE_QUAD, TILE_ANIM or TILE_C
+  int32_t set;           // the quad or animated set, or the base of the 24-pixel tiles
+  int quarter;           // side of one image
+  int columns, rows;     // blits across and down
   int periodX, periodY;  // the lattice repeats after this many images
 };
 
@@ -66,7 +66,7 @@ struct ComposedGrid {
   SDL_Surface* picture;  // allocated at load in the screen's format
   int kind;
   int32_t set;
-  uint32_t generation;   // of the sheet registry when composed; 0 when empty
+  uint32_t generation;  // of the sheet registry when composed; 0 when empty
 };
 ComposedGrid composedGrids[LAYER_COUNT];
 bool backdropComposition = true;
@@ -145,8 +145,8 @@ int axisSpans(const int16_t* positions, int count, int quarter, int clipStart, i
 // Copies a layer's grid from its composed picture; false when it must be blitted tile by tile.
 // positionsX/Y are the truncated blit positions in the order of the lattice; shiftX/Y the
 // lattice offset (in images) of the grid's first variant.
-bool copyComposedGrid(int layer, const GridLattice& g, const int16_t* positionsX, const int16_t* positionsY,
-                      int shiftX, int shiftY) {
+bool copyComposedGrid(int layer, const GridLattice& g, const int16_t* positionsX, const int16_t* positionsY, int shiftX,
+                      int shiftY) {
   if (!backdropComposition || screenSurface == nullptr) return false;
   const SDL_Rect clip = screenSurface->clip_rect;
   if (clip.w > MAX_SCREEN_SIDE || clip.h > MAX_SCREEN_SIDE) return false;
@@ -170,7 +170,8 @@ bool copyComposedGrid(int layer, const GridLattice& g, const int16_t* positionsX
 
 // 9 columns by 6 rows of 96-pixel tiles, column by column.
 void drawGrid96(int layer, int kind, int32_t set, const PointF& offset) {
-  if (kind == TILE_QUAD ? set >= 0 && set <= 6 : set >= 0 && set <= 2 && backdropAnimFrame >= 0 && backdropAnimFrame <= 2) {
+  if (kind == TILE_QUAD ? set >= 0 && set <= 6
+                        : set >= 0 && set <= 2 && backdropAnimFrame >= 0 && backdropAnimFrame <= 2) {
     const float q = kind == TILE_QUAD ? 48.0f : ANIM_QUARTER[set];
     const GridLattice g = {kind, set, int(q), 18, 12, 2, kind == TILE_QUAD ? 2 : 6};
     int16_t xs[18], ys[12];
@@ -394,8 +395,7 @@ void drawFieldBackground() {
         foldBackdrop96h(&backdropLayer1Offset);
       }
       break;
-    default:
-      break;  // another area draws no layer 1 and leaves it still
+    default: break;  // another area draws no layer 1 and leaves it still
   }
   if (hasOverlay()) drawOverlay();
 }

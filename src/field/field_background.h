@@ -19,9 +19,9 @@ void prepareBackdropPictures();
 void releaseBackdropPictures();
 // Off: every grid is blitted tile by tile (the comparison in the tests).
 void setBackdropComposition(bool on);
-void drawBackQuad(int32_t set, float x, float y);                  // sets 0..6
+void drawBackQuad(int32_t set, float x, float y);                   // sets 0..6
 void drawBackAnim(int32_t set, int32_t variant, float x, float y);  // sets 0..2, variants 0..2
-void drawBackC(int32_t index, float x, float y);                   // images 0..15
+void drawBackC(int32_t index, float x, float y);                    // images 0..15
 void drawBackA0Cell(uint16_t x, uint16_t y);                        // the map editor's background
 
 // The folds of a layer offset after its delta is added.

@@ -48,14 +48,20 @@ const PetalPoolRule petalPoolRules[PETAL_POOL_COUNT] = {
 // clang-format on
 
 // [kind a..c][size 0..2], through the handles so that a replaced sheet is seen.
-SDL_Surface** const hanaA[3][3] = {{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2}, {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2}, {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}};
-SDL_Surface** const hanaB[3][3] = {{&imgHanaBa0, &imgHanaBa1, &imgHanaBa2}, {&imgHanaBb0, &imgHanaBb1, &imgHanaBb2}, {&imgHanaBc0, &imgHanaBc1, &imgHanaBc2}};
-SDL_Surface** const hanaC[3][3] = {{&imgHanaCa0, &imgHanaCa1, &imgHanaCa2}, {&imgHanaCb0, &imgHanaCb1, &imgHanaCb2}, {&imgHanaCc0, &imgHanaCc1, &imgHanaCc2}};
+SDL_Surface** const hanaA[3][3] = {{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2},
+                                   {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2},
+                                   {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}};
+SDL_Surface** const hanaB[3][3] = {{&imgHanaBa0, &imgHanaBa1, &imgHanaBa2},
+                                   {&imgHanaBb0, &imgHanaBb1, &imgHanaBb2},
+                                   {&imgHanaBc0, &imgHanaBc1, &imgHanaBc2}};
+SDL_Surface** const hanaC[3][3] = {{&imgHanaCa0, &imgHanaCa1, &imgHanaCa2},
+                                   {&imgHanaCb0, &imgHanaCb1, &imgHanaCb2},
+                                   {&imgHanaCc0, &imgHanaCc1, &imgHanaCc2}};
 
 SDL_Rect hanaASource, hanaADestination, hanaBSource, hanaBDestination, hanaCSource, hanaCDestination;
 
-void drawHana(SDL_Surface** const (&set)[3][3], SDL_Rect& source, SDL_Rect& destination, uint8_t kind, int32_t size, float x,
-              float y) {
+void drawHana(SDL_Surface** const (&set)[3][3], SDL_Rect& source, SDL_Rect& destination, uint8_t kind, int32_t size,
+              float x, float y) {
   if (kind < 'a' || kind > 'c' || size < 0 || size > 2 || screenSurface == nullptr) return;
   SDL_Surface* sheet = *set[kind - 'a'][size];
   if (sheet == nullptr) return;
@@ -97,9 +103,15 @@ void stepPetal(PetalPool& pool, const PetalPoolRule& rule, int i) {
 
 }  // namespace
 
-void drawHanaA(uint8_t kind, int32_t size, float x, float y) { drawHana(hanaA, hanaASource, hanaADestination, kind, size, x, y); }
-void drawHanaB(uint8_t kind, int32_t size, float x, float y) { drawHana(hanaB, hanaBSource, hanaBDestination, kind, size, x, y); }
-void drawHanaC(uint8_t kind, int32_t size, float x, float y) { drawHana(hanaC, hanaCSource, hanaCDestination, kind, size, x, y); }
+void drawHanaA(uint8_t kind, int32_t size, float x, float y) {
+  drawHana(hanaA, hanaASource, hanaADestination, kind, size, x, y);
+}
+void drawHanaB(uint8_t kind, int32_t size, float x, float y) {
+  drawHana(hanaB, hanaBSource, hanaBDestination, kind, size, x, y);
+}
+void drawHanaC(uint8_t kind, int32_t size, float x, float y) {
+  drawHana(hanaC, hanaCSource, hanaCDestination, kind, size, x, y);
+}
 
 void updateFlowerPetals() {
   for (int i = 0; i < PETALS_PER_POOL; ++i)

@@ -65,9 +65,9 @@ int32_t targetColumnIseki(int32_t counter) {
 
 // ---- terrain blitters ----
 
-#define VELMORANTH_DEFINE_TERRAIN_BLITTER(name)                             \
-  void drawMap##name(uint16_t sourceX, float x, float y) {                  \
-    static SDL_Rect source, destination;                                    \
+#define VELMORANTH_DEFINE_TERRAIN_BLITTER(name)                                \
+  void drawMap##name(uint16_t sourceX, float x, float y) {                     \
+    static SDL_Rect source, destination;                                       \
     blitCell(imgMap##name, source, destination, sourceX, 0, CHIP, CHIP, x, y); \
   }
 VELMORANTH_TERRAIN_SHEETS(VELMORANTH_DEFINE_TERRAIN_BLITTER)
@@ -84,10 +84,10 @@ int32_t lookCColumn(int32_t state) { return state == 0 ? targetColumnLookC(animC
 
 }  // namespace
 
-#define VELMORANTH_DEFINE_FACILITY_BLITTER(name, columnOf)                                     \
-  void drawMapTarget##name(int32_t state, float x, float y) {                                 \
-    static SDL_Rect source, destination;                                                      \
-    blitCell(imgMapTarget##name, source, destination, columnOf(state), 0, CHIP, CHIP, x, y);  \
+#define VELMORANTH_DEFINE_FACILITY_BLITTER(name, columnOf)                                   \
+  void drawMapTarget##name(int32_t state, float x, float y) {                                \
+    static SDL_Rect source, destination;                                                     \
+    blitCell(imgMapTarget##name, source, destination, columnOf(state), 0, CHIP, CHIP, x, y); \
   }
 VELMORANTH_DEFINE_FACILITY_BLITTER(A0, lookABColumn)
 VELMORANTH_DEFINE_FACILITY_BLITTER(A1, lookABColumn)
@@ -107,11 +107,11 @@ VELMORANTH_DEFINE_FACILITY_BLITTER(C4, lookCColumn)
 #undef VELMORANTH_DEFINE_FACILITY_BLITTER
 
 // The ruin animates the same way, one row down.
-#define VELMORANTH_DEFINE_ISEKI_BLITTER(name)                                                  \
-  void drawMapTarget##name(int32_t state, float x, float y) {                                  \
-    static SDL_Rect source, destination;                                                       \
-    blitCell(imgMapTarget##name, source, destination, targetColumnIseki(animCounter270),       \
-             state == 0 ? 0 : CHIP, CHIP, CHIP, x, y);                                         \
+#define VELMORANTH_DEFINE_ISEKI_BLITTER(name)                                                                         \
+  void drawMapTarget##name(int32_t state, float x, float y) {                                                         \
+    static SDL_Rect source, destination;                                                                              \
+    blitCell(imgMapTarget##name, source, destination, targetColumnIseki(animCounter270), state == 0 ? 0 : CHIP, CHIP, \
+             CHIP, x, y);                                                                                             \
   }
 VELMORANTH_DEFINE_ISEKI_BLITTER(I0)
 VELMORANTH_DEFINE_ISEKI_BLITTER(I1)

@@ -12,6 +12,7 @@ bool isBareBackdropMission();
 void drawMapChip(int32_t code, const float* x, const float* y);
 
 // One per terrain sheet: the cell (sourceX, 0, 24, 24) at (x, y).
+// clang-format off
 #define VELMORANTH_TERRAIN_SHEETS(X) \
   X(Bonchi0) X(Bonchi1) X(Bonchi2) X(Bonchi3) \
   X(Sangaku0) X(Sangaku1) X(Sangaku2) X(Sangaku3) \
@@ -23,14 +24,17 @@ void drawMapChip(int32_t code, const float* x, const float* y);
   X(LoadA0) X(LoadA1) X(LoadB0) X(LoadB1) X(LoadC0) X(LoadC1) \
   X(Tizyoue0) X(Tizyoue1) X(Tizyoue2) X(Tizyoue3) \
   X(Hana0) X(Honkyoti)
+// clang-format on
 #define VELMORANTH_DECLARE_TERRAIN_BLITTER(name) void drawMap##name(uint16_t sourceX, float x, float y);
 VELMORANTH_TERRAIN_SHEETS(VELMORANTH_DECLARE_TERRAIN_BLITTER)
 #undef VELMORANTH_DECLARE_TERRAIN_BLITTER
 
 // Facility chips: state 0 intact, 1 destroyed or ruin.
+// clang-format off
 #define VELMORANTH_TARGET_SHEETS(X) \
   X(A0) X(A1) X(A2) X(A3) X(A4) X(B0) X(B1) X(B2) X(B3) X(B4) \
   X(C0) X(C1) X(C2) X(C3) X(C4) X(I0) X(I1) X(I2) X(I3) X(I4)
+// clang-format on
 #define VELMORANTH_DECLARE_TARGET_BLITTER(name) void drawMapTarget##name(int32_t state, float x, float y);
 VELMORANTH_TARGET_SHEETS(VELMORANTH_DECLARE_TARGET_BLITTER)
 #undef VELMORANTH_DECLARE_TARGET_BLITTER

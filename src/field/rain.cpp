@@ -60,8 +60,12 @@ void stepRipple(RainRipple& ripple, uint32_t& lastStartMs, void (*draw)(int32_t,
 
 }  // namespace
 
-void drawRainA(int32_t frame, float x, float y) { drawRippleCell(imgRainA, rainASource, rainADestination, frame, x, y); }
-void drawRainB(int32_t frame, float x, float y) { drawRippleCell(imgRainB, rainBSource, rainBDestination, frame, x, y); }
+void drawRainA(int32_t frame, float x, float y) {
+  drawRippleCell(imgRainA, rainASource, rainADestination, frame, x, y);
+}
+void drawRainB(int32_t frame, float x, float y) {
+  drawRippleCell(imgRainB, rainBSource, rainBDestination, frame, x, y);
+}
 
 void updateRainRipples() {
   for (int i = 0; i < RAIN_RIPPLE_POOL_SIZE; ++i) {

@@ -41,10 +41,10 @@ void drawResultA(float x, float y) {
   blitWhole(imgResultA4, destinations[3], x + 225.0f, y);
 }
 
-#define VELMORANTH_DEFINE_MISSION_CHIP(name, sourceX, sourceY)                       \
-  void drawMissionChip##name(float x, float y) {                                     \
-    static SDL_Rect source, destination;                                             \
-    blitCell(imgMissionChip, source, destination, sourceX, sourceY, 24, 24, x, y);   \
+#define VELMORANTH_DEFINE_MISSION_CHIP(name, sourceX, sourceY)                     \
+  void drawMissionChip##name(float x, float y) {                                   \
+    static SDL_Rect source, destination;                                           \
+    blitCell(imgMissionChip, source, destination, sourceX, sourceY, 24, 24, x, y); \
   }
 VELMORANTH_DEFINE_MISSION_CHIP(Hidden, 0, 0)
 VELMORANTH_DEFINE_MISSION_CHIP(Open, 24, 0)

@@ -5,7 +5,7 @@
 enum { SEA_QUARTER_COUNT = 4 };
 enum { SEA_TOP_LEFT, SEA_BOTTOM_LEFT, SEA_TOP_RIGHT, SEA_BOTTOM_RIGHT };
 
-extern PointF seaOverlayPosition;                     // the whole picture's top-left corner
+extern PointF seaOverlayPosition;                      // the whole picture's top-left corner
 extern PointF seaQuarterPositions[SEA_QUARTER_COUNT];  // in the order of the enum above
 
 void updateSeaOverlay();

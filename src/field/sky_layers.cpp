@@ -30,8 +30,10 @@ const PointF skyB12Offsets[4] = {{0.0f, 0.0f}, {300.0f, 100.0f}, {600.0f, 400.0f
 const PointF skyB3Offsets[4] = {{0.0f, 100.0f}, {300.0f, 0.0f}, {600.0f, 500.0f}, {900.0f, 400.0f}};
 
 // Where the A group starts again after leaving through the bottom or the top.
-const PointF skyARestartsFromAbove[5] = {{-750.0f, -750.0f}, {-900.0f, -750.0f}, {0.0f, -750.0f}, {600.0f, -750.0f}, {750.0f, -750.0f}};
-const PointF skyARestartsFromBelow[5] = {{-750.0f, 750.0f}, {-600.0f, 750.0f}, {0.0f, 750.0f}, {900.0f, 750.0f}, {750.0f, 750.0f}};
+const PointF skyARestartsFromAbove[5] = {
+    {-750.0f, -750.0f}, {-900.0f, -750.0f}, {0.0f, -750.0f}, {600.0f, -750.0f}, {750.0f, -750.0f}};
+const PointF skyARestartsFromBelow[5] = {
+    {-750.0f, 750.0f}, {-600.0f, 750.0f}, {0.0f, 750.0f}, {900.0f, 750.0f}, {750.0f, 750.0f}};
 
 SDL_Rect skyARect, skyB1Rect, skyB2Rect, skyB3Rect;
 

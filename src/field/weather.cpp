@@ -55,8 +55,7 @@ int32_t missionMusicTrack(uint8_t area, uint8_t number) {
       if (n == 4) return MUSIC_SENKAN_E;
       if (n == 5) return MUSIC_AREA_D;
       return MUSIC_AREA_E;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 
@@ -81,7 +80,6 @@ void startMissionMusicAndWeather() {
       if (n == 4) setWeather(WEATHER_HARE);
       else if (n == 1 || n == 2 || n == 3 || n == 5) setWeather(WEATHER_KAISEI);
       break;
-    default:
-      break;
+    default: break;
   }
 }

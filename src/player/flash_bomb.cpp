@@ -93,7 +93,8 @@ void blastCrawler(CrawlerRecord& c, int headKind) {
 // A freed carrier may keep stale part flags; only a record in use has parts to blast.
 void blastZyama(ZyamaRecord& z, int turretKind) {
   if (z.state != 0)
-    for (int p = 0; p < ZYAMA_BAY_COUNT; ++p) blastTurret(turretKind, word(z.partAlive[p]), p, &z.x, &z.y, &z.partHp[p]);
+    for (int p = 0; p < ZYAMA_BAY_COUNT; ++p)
+      blastTurret(turretKind, word(z.partAlive[p]), p, &z.x, &z.y, &z.partHp[p]);
   blastObject(FLASH_KIND_ZYAMA_CORE, &z.state, &z.x, &z.y, &z.coreHp);
 }
 
@@ -106,7 +107,8 @@ void blastSu(SuRecord& s, int turretKind) {
 void blastCarrierParts(YakkaiRecord& y, int kindBase) {
   if (y.state == 0) return;
   // Groups 1 and 2, then 3, 4 and 5.
-  static const int order[4] = {FLASH_YAKKAI_GROUPS_1_2, FLASH_YAKKAI_GROUP_3, FLASH_YAKKAI_GROUP_4, FLASH_YAKKAI_GROUP_5};
+  static const int order[4] = {FLASH_YAKKAI_GROUPS_1_2, FLASH_YAKKAI_GROUP_3, FLASH_YAKKAI_GROUP_4,
+                               FLASH_YAKKAI_GROUP_5};
   for (int kind : order) {
     const PartGroup& g = kPartGroups[kind];
     for (int p = 0; p < g.count; ++p)
@@ -270,7 +272,8 @@ void runFlashBombBlast() {
   blastZyama(zyamaShiro, FLASH_TURRET_ZYAMA_SHIRO);
   for (SuRecord& s : suPool) blastSu(s, FLASH_TURRET_SU);
   for (SuRecord& s : shiroSuPool) blastSu(s, FLASH_TURRET_SHIRO_SU);
-  blastObject(FLASH_KIND_SHIRO_YAKKAI, word(shiroYakkai.coreAlive), &shiroYakkai.x, &shiroYakkai.y, &shiroYakkai.coreHp);
+  blastObject(FLASH_KIND_SHIRO_YAKKAI, word(shiroYakkai.coreAlive), &shiroYakkai.x, &shiroYakkai.y,
+              &shiroYakkai.coreHp);
   blastCarrierParts(shiroYakkai, FLASH_SHIRO_YAKKAI_GROUP_3);
   for (YakkaiRecord& y : yakkaiPool) {
     blastObject(FLASH_KIND_YAKKAI_CORE, word(y.coreAlive), &y.x, &y.y, &y.coreHp);

@@ -9,9 +9,9 @@ enum { HANAGATA_TRAIL_COUNT = 128, HANAGATA_REARM_MS = 750 };
 struct HanagataMissile {
   float x;  // top left of the 12 x 12 sprite
   float y;
-  float heading;  // degrees, 0 along +x, 90 along +y
-  float aim;      // degrees, from the target to the interceptor
-  int32_t state;  // 0 free, 1 flying, 3 ending
+  float heading;        // degrees, 0 along +x, 90 along +y
+  float aim;            // degrees, from the target to the interceptor
+  int32_t state;        // 0 free, 1 flying, 3 ending
   int32_t targetIndex;  // into enemyMissilePool
   uint32_t lastLaunchTime;
 };

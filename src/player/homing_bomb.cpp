@@ -340,8 +340,7 @@ void updateHomingBombs() {
         homingBombs.state[i] = HOMING_FREE;
         spawnSpark(firstFreeEffectSlot(EFFECT_SPARK), x, y);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

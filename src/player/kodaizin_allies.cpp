@@ -111,8 +111,7 @@ void patrol(KodaizinAlly& a) {
       a.y -= PATROL_STEP;
       if (a.y < SQUARE_TOP) a.y = SQUARE_TOP, a.patrolPhase = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -153,11 +152,8 @@ void updateKodaizinAllies() {
         // The earlier allies wait at their corners until the last one is there.
         if (i == count - 1 && passed(a.y, post.cornerY, post.stepY)) startFormation();
         break;
-      case ALLY_IN_FORMATION:
-        inFormation(a, post);
-        break;
-      default:
-        break;
+      case ALLY_IN_FORMATION: inFormation(a, post); break;
+      default: break;
     }
   }
 }

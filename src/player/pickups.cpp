@@ -176,9 +176,7 @@ const char* giveUtyuuzinReward(PickupRecord& p, int index) {
     case 3: return growKichiShieldMax();
     case 4: return growKichiEnergyRegen(0.125f);
     case 5: return growKichiShieldRegen();
-    case 6:
-      p.subKind = gameRand() % HAKASE_SUBKINDS;
-      return hakaseRollLine(p, index);
+    case 6: p.subKind = gameRand() % HAKASE_SUBKINDS; return hakaseRollLine(p, index);
     default: return buhinRollLine(p);
   }
 }
@@ -214,7 +212,8 @@ void moveInField(PickupRecord& p, const FieldKind& f) {
 }
 
 void updateInField(PickupRecord& p, const FieldKind& f) {
-  const SDL_Rect touch = {toCoordinate16(p.x - TOUCH_MARGIN), toCoordinate16(p.y - TOUCH_MARGIN), TOUCH_SIZE, TOUCH_SIZE};
+  const SDL_Rect touch = {toCoordinate16(p.x - TOUCH_MARGIN), toCoordinate16(p.y - TOUCH_MARGIN), TOUCH_SIZE,
+                          TOUCH_SIZE};
   moveInField(p, f);
   wrapWorldPositionHalf(&p.x, &p.y);
   if (!insideScreenWindow(p.x, p.y)) return;

@@ -84,10 +84,10 @@ extern int32_t techTedareShot;
 
 // The world's motion this frame, opposite to the flight, and its layer fractions.
 extern PointF scrollVelocity;
-extern PointF scrollDeltaDiv72;   // far backdrop, giant flyby
-extern PointF scrollDeltaDiv30;   // terrain, ground and sea objects, the sea base, bombs
-extern PointF scrollDeltaDiv12;   // weather layers, boost streaks
-extern PointF scrollDelta2Div9;   // weather layers
-extern PointF scrollDeltaFull;    // nearest decoration layers
-extern PointF scrollDeltaDiv15;   // flying enemies, enemy fire, effects, trails, beams
-extern PointF scrollDeltaDiv18;   // the craft's main shots
+extern PointF scrollDeltaDiv72;  // far backdrop, giant flyby
+extern PointF scrollDeltaDiv30;  // terrain, ground and sea objects, the sea base, bombs
+extern PointF scrollDeltaDiv12;  // weather layers, boost streaks
+extern PointF scrollDelta2Div9;  // weather layers
+extern PointF scrollDeltaFull;   // nearest decoration layers
+extern PointF scrollDeltaDiv15;  // flying enemies, enemy fire, effects, trails, beams
+extern PointF scrollDeltaDiv18;  // the craft's main shots

@@ -32,8 +32,8 @@ struct PsychoBeam {
   float y[PSYCHO_TRAIL_POINTS];
   float heading[PSYCHO_TRAIL_POINTS];  // each point keeps the heading it had
   float aim;                           // degrees, from the target to the head
-  int32_t state;  // 0 free, 1 flying, 3 ending
-  int32_t targetKind;  // 0 none
+  int32_t state;                       // 0 free, 1 flying, 3 ending
+  int32_t targetKind;                  // 0 none
   int32_t targetIndex;
   uint32_t launchTime;
   uint32_t lastShiftTime;

@@ -10,7 +10,9 @@ static void drawName(const char* name, float x, float y) {
   if (name != nullptr) drawTextB6(screenSurface, x + SCANNER_LABEL_OFFSET, y, "%s", name);
 }
 
-static void drawHp(float x, float y, int32_t hp) { drawTextB6(screenSurface, x + SCANNER_LABEL_OFFSET, y, "HP:%d", hp); }
+static void drawHp(float x, float y, int32_t hp) {
+  drawTextB6(screenSurface, x + SCANNER_LABEL_OFFSET, y, "HP:%d", hp);
+}
 
 void drawScannerLabel(const char* name, float x, float y, int32_t hp) {
   if (!labelsShown()) return;

@@ -5,7 +5,6 @@
 
 #include "shell/hit_tests.h"
 
-
 struct ShotSlot {
   float x;  // top left of the 24 x 24 cell
   float y;

@@ -145,7 +145,8 @@ void drawSlotPanel(float y) {
     const SlotRow& slot = slotRows[n - 1];
     const EquipmentSlot& state = equipmentSlots[n - 1];
     const float row = y + 6 + 24 * (n - 1);
-    if (slot.level != nullptr && *slot.level > 0) drawTextB6(screenSurface, 12, row, "SLOT No.%d:KYOUKA %d", n, *slot.level);
+    if (slot.level != nullptr && *slot.level > 0)
+      drawTextB6(screenSurface, 12, row, "SLOT No.%d:KYOUKA %d", n, *slot.level);
     else drawTextB6(screenSurface, 12, row, "SLOT No.%d:", n);
     if (state.owned != 1) continue;
     if (state.fitted == 1) drawTextA12(screenSurface, 24, row + 6, "%s", slot.name);

@@ -14,7 +14,7 @@ extern uint32_t scannerSweepStart;
 extern float targetPointerAngle;
 extern uint32_t targetPointerTime;
 extern int32_t zyosyuTargetLock;
-extern int32_t zyosyuTargetKind;   // the table the target lies in, by the mission type's codes
+extern int32_t zyosyuTargetKind;  // the table the target lies in, by the mission type's codes
 extern int32_t zyosyuTargetIndex;
 extern float zyosyuTargetAngle;
 extern float kaizyouKichiAngle;

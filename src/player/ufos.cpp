@@ -127,7 +127,6 @@ void startHum(UnmoRecord& r) {
   r.soundState = UNMO_SOUND_HUMMING;
 }
 
-
 void drawCountdown(const UnmoRecord& r, uint32_t since) {
   drawTextA6(screenSurface, r.x + 24.0f, r.y + 6.0f, "ENERGY");
   const int32_t seconds = 29 - int32_t((nowMs - since) / 1000u);
@@ -185,8 +184,7 @@ void updateUfo(const UfoKind& k) {
       drawScannerName(r.name, r.x, r.y);
       if (k.humsWhenGathered) stepAnim(r);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -363,7 +361,15 @@ void updateUnmoEvents() {
   updateRuinKodaizin();
 }
 
-void drawUnmoMiSprite(int32_t frame, float x, float y) { blitCell(imgExB1, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y); }
-void drawUnmoKikaSprite(int32_t frame, float x, float y) { blitCell(imgExB2, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y); }
-void drawUnmoIwaSprite(int32_t frame, float x, float y) { blitCell(imgExB3, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y); }
-void drawKodaizinSprite(int32_t frame, float x, float y) { blitCell(imgExB4, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y); }
+void drawUnmoMiSprite(int32_t frame, float x, float y) {
+  blitCell(imgExB1, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y);
+}
+void drawUnmoKikaSprite(int32_t frame, float x, float y) {
+  blitCell(imgExB2, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y);
+}
+void drawUnmoIwaSprite(int32_t frame, float x, float y) {
+  blitCell(imgExB3, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y);
+}
+void drawKodaizinSprite(int32_t frame, float x, float y) {
+  blitCell(imgExB4, unmoColumn(frame), 0, UNMO_SIZE, UNMO_SIZE, x, y);
+}

@@ -44,9 +44,9 @@ enum {
   KODAI_TECHNOLOGY_COUNT = 4,
 };
 
-extern UnmoRecord unmoMi;        // QUICK TURN, released by the KURO HEBI
-extern UnmoRecord unmoKika;      // SUTEKI SHIELD, released by the SHIRO YAKKAI
-extern UnmoRecord unmoIwa;       // KANTSUU BULLET, released by the ZYAMA SHIRO
+extern UnmoRecord unmoMi;    // QUICK TURN, released by the KURO HEBI
+extern UnmoRecord unmoKika;  // SUTEKI SHIELD, released by the SHIRO YAKKAI
+extern UnmoRecord unmoIwa;   // KANTSUU BULLET, released by the ZYAMA SHIRO
 extern UnmoRecord ruinKodaizin;
 // The ISEKI record (0..15) whose destruction frees the KODAIZIN: the extraB word of
 // ruinKodaizin under its own name, so the ruin and the KODAIZIN read one value.
@@ -59,7 +59,7 @@ extern uint32_t unmoWanderTime[4];
 
 extern int32_t unmoEventState;
 extern uint32_t unmoEventTime;
-extern int8_t unmoPower;       // UFOs touched and KODAI technologies granted
+extern int8_t unmoPower;  // UFOs touched and KODAI technologies granted
 extern int32_t kodaiTechCount;
 extern int32_t kodaizinAllyCount;  // never above KODAIZIN_ALLY_COUNT
 

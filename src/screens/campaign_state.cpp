@@ -24,7 +24,8 @@ int32_t mapCursorColumn = 0;
 
 const char* const areaNames[4] = {"BONCHI CITY", "SANGAKU CHITAI", "METALY LAND", "OUTLINED"};
 
-#define OPENS(...) {__VA_ARGS__}
+#define OPENS(...) \
+  { __VA_ARGS__ }
 
 static const char* const BAKU = "BAKUGEKI";
 static const char* const SEN = "SENKAN";
@@ -109,10 +110,8 @@ const MissionEntry* findMissionAtNode(int32_t column, int32_t row) {
 }
 
 const char* missionInfoFirstLine(const MissionEntry* entry, char* out, int size) {
-  if (entry->firstLine != nullptr)
-    std::snprintf(out, size, "%s", entry->firstLine);
-  else
-    std::snprintf(out, size, "AREA %c       :%s %d", entry->area, areaNames[entry->area - 'A'], entry->number);
+  if (entry->firstLine != nullptr) std::snprintf(out, size, "%s", entry->firstLine);
+  else std::snprintf(out, size, "AREA %c       :%s %d", entry->area, areaNames[entry->area - 'A'], entry->number);
   return out;
 }
 

@@ -24,16 +24,16 @@ enum {
   MISSION_TYPE_SENKAN = 2,
   MISSION_TYPE_ISEKI_CHOUSA = 3,
   // The rest only events set, each for the spawn set the dispatcher runs in it.
-  MISSION_TYPE_BAKUGEKI_OTORI = 4,  // only the ambient OTORI
-  MISSION_TYPE_CARRIERS = 5,        // ZYAMA, SU and YAKKAI
+  MISSION_TYPE_BAKUGEKI_OTORI = 4,                     // only the ambient OTORI
+  MISSION_TYPE_CARRIERS = 5,                           // ZYAMA, SU and YAKKAI
   MISSION_TYPE_RUIN_SURVEY_C = MISSION_TYPE_CARRIERS,  // also area C's ruin at launch
-  MISSION_TYPE_SENKAN_ESCORT = 6,   // the sea kinds with OTORI and ZAKO
-  MISSION_TYPE_KUUSEN_RUSH = 7,     // the air kinds with the ambient OTORI
-  MISSION_TYPE_ALL_OUT = 8,         // every edge and sea spawner, no gates
-  MISSION_TYPE_CARRIER_ESCORT = 9,  // the carriers with ZAKO, HAYABUSA and MANZI
-  MISSION_TYPE_SEA_ONLY = 10,       // the four sea kinds
-  MISSION_TYPE_SEA_OTORI = 11,      // the sea kinds with the ambient OTORI
-  MISSION_TYPE_LAST_BOSS = 12,      // the last boss's escort, no gates
+  MISSION_TYPE_SENKAN_ESCORT = 6,                      // the sea kinds with OTORI and ZAKO
+  MISSION_TYPE_KUUSEN_RUSH = 7,                        // the air kinds with the ambient OTORI
+  MISSION_TYPE_ALL_OUT = 8,                            // every edge and sea spawner, no gates
+  MISSION_TYPE_CARRIER_ESCORT = 9,                     // the carriers with ZAKO, HAYABUSA and MANZI
+  MISSION_TYPE_SEA_ONLY = 10,                          // the four sea kinds
+  MISSION_TYPE_SEA_OTORI = 11,                         // the sea kinds with the ambient OTORI
+  MISSION_TYPE_LAST_BOSS = 12,                         // the last boss's escort, no gates
 };
 
 // screenPhase, the entry phase that the campaign map and the setup screens hand over.
@@ -41,7 +41,7 @@ enum {
   SCREEN_PHASE_ENTRY = 'A',           // after a new game or a launch: the next screen's entry
   SCREEN_PHASE_REVEAL_RESTART = 'B',  // the map restarts its reveal; also a cancel back to the map
   SCREEN_PHASE_REVEALING = 'C',
-  SCREEN_PHASE_MAP_SHOWN = 'D',       // kept when a node is chosen: the setup screen's entry
+  SCREEN_PHASE_MAP_SHOWN = 'D',  // kept when a node is chosen: the setup screen's entry
   SCREEN_PHASE_SETUP_ROWS_IN = 'E',
   SCREEN_PHASE_SETUP_READY = 'F',
 };
@@ -62,15 +62,15 @@ enum { MISSION_OPENS_MAX = 4, MISSION_TABLE_SIZE = 43 };
 
 // One node of the campaign: the first mission, the 42 table missions and nothing else.
 struct MissionEntry {
-  uint8_t area;       // 'A'..'D'
-  uint8_t number;     // 255 for the first mission
+  uint8_t area;    // 'A'..'D'
+  uint8_t number;  // 255 for the first mission
   int8_t column;
   int8_t row;
-  const char* firstLine;    // NULL: "AREA x       :<area name> <number>"
-  const char* typeText;     // NULL: the first mission's own second line and no third
+  const char* firstLine;  // NULL: "AREA x       :<area name> <number>"
+  const char* typeText;   // NULL: the first mission's own second line and no third
   const char* recommended;
-  int32_t kind;             // missionType at launch
-  int32_t bonus;            // added to remainingPoints at launch
+  int32_t kind;                     // missionType at launch
+  int32_t bonus;                    // added to remainingPoints at launch
   int8_t opens[MISSION_OPENS_MAX];  // missionStatus indices, -1 ends the list
 };
 
@@ -90,8 +90,8 @@ struct MissionClock {
   uint8_t hundredths;  // display value, redrawn every frame
 };
 
-extern uint8_t areaLetter;     // "A".."D", "E" last-boss area, "F" ending stage, "Z" map editor
-extern uint8_t missionNumber;  // 0..11 (0..5 in D), 255 the first mission of a run
+extern uint8_t areaLetter;                           // "A".."D", "E" last-boss area, "F" ending stage, "Z" map editor
+extern uint8_t missionNumber;                        // 0..11 (0..5 in D), 255 the first mission of a run
 extern int32_t missionStatus[MISSION_STATUS_COUNT];  // area * 12 + number
 extern uint8_t missionPhase;
 extern int32_t missionType;

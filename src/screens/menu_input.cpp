@@ -26,10 +26,11 @@ float menuBackdropY[2] = {0, 700};
 static int32_t held(int32_t joystickLevel, int32_t keyboardLevel) { return joystickLevel == 1 || keyboardLevel == 1; }
 
 InputFlags heldOnEitherDevice() {
-  return InputFlags{held(joystickInput.up, keyboardInput.up),           held(joystickInput.down, keyboardInput.down),
-                    held(joystickInput.left, keyboardInput.left),       held(joystickInput.right, keyboardInput.right),
-                    held(joystickInput.button1, keyboardInput.button1), held(joystickInput.button2, keyboardInput.button2),
-                    held(joystickInput.button3, keyboardInput.button3), held(joystickInput.button4, keyboardInput.button4)};
+  return InputFlags{
+      held(joystickInput.up, keyboardInput.up),           held(joystickInput.down, keyboardInput.down),
+      held(joystickInput.left, keyboardInput.left),       held(joystickInput.right, keyboardInput.right),
+      held(joystickInput.button1, keyboardInput.button1), held(joystickInput.button2, keyboardInput.button2),
+      held(joystickInput.button3, keyboardInput.button3), held(joystickInput.button4, keyboardInput.button4)};
 }
 
 // The shared rule; returns the accepted direction (0 up, 1 down, 2 left, 3 right) or -1.

@@ -300,7 +300,8 @@ static void runMapProper() {
     else if (mapCursorColumn > 10) mapCursorColumn = 0;
     else if (mapCursorRow < 0) mapCursorRow = 6;
     else if (mapCursorRow > 6) mapCursorRow = 0;
-    drawMissionChipCursor(float(MAP_NODE_X0 + MAP_NODE_DX * mapCursorColumn), float(MAP_NODE_Y0 + MAP_NODE_DY * mapCursorRow));
+    drawMissionChipCursor(float(MAP_NODE_X0 + MAP_NODE_DX * mapCursorColumn),
+                          float(MAP_NODE_Y0 + MAP_NODE_DY * mapCursorRow));
   } else {
     handleMapCursorInput(0, 0, 0, 0);
     mapCursorColumn = AREA_X_COLUMN;

@@ -22,10 +22,10 @@ CastRollPoint castRollPosition = {564, 375};
 constexpr float ROLL_START_X = 564;
 constexpr float ROLL_START_Y = 375;
 constexpr float ROLL_STEP = 0.5f;
-constexpr float ROLL_FADE_Y = -1830;     // the roll music starts its slow fade-out here
-constexpr float SWARM_TOP_Y = -2662;     // the OTORI swarm is fed between these two
+constexpr float ROLL_FADE_Y = -1830;  // the roll music starts its slow fade-out here
+constexpr float SWARM_TOP_Y = -2662;  // the OTORI swarm is fed between these two
 constexpr float SWARM_BOTTOM_Y = -3162;
-constexpr float ROLL_END_Y = -3262;      // from here on only "OWARI" remains
+constexpr float ROLL_END_Y = -3262;  // from here on only "OWARI" remains
 
 // clang-format off
 static const ResultRank rankTable[] = {

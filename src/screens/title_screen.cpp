@@ -51,9 +51,7 @@ void runTitleScreen() {
         mapCursorRow = 0;
         screenState = SCREEN_INOUT_TEST;
         break;
-      case 3:
-        unlockAllMissions();
-        break;
+      case 3: unlockAllMissions(); break;
       default: break;
     }
   }

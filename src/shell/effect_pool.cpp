@@ -114,10 +114,8 @@ void spawnExplosionSmall(int slot, float x, float y) { startEffect(EFFECT_EXPLOS
 void spawnSpark(int slot, float x, float y) { startEffect(EFFECT_SPARK, slot, x, y); }
 
 void runDebrisBursts(int mode, float x, float y) {
-  if (mode == 0)
-    startEffect(EFFECT_DEBRIS, firstFreeEffectSlot(EFFECT_DEBRIS), x, y);
-  else if (mode == 1)
-    updateDebrisBursts();
+  if (mode == 0) startEffect(EFFECT_DEBRIS, firstFreeEffectSlot(EFFECT_DEBRIS), x, y);
+  else if (mode == 1) updateDebrisBursts();
 }
 
 void updateSparks() {

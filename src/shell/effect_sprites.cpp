@@ -11,9 +11,7 @@ namespace {
 
 // The position is truncated first and the cell's offset added to the whole pixel, so a
 // fractional position never shifts one piece of a sprite against another.
-Sint16 offsetCoordinate(float position, int offset) {
-  return Sint16(uint16_t(toCoordinate16(position) + offset));
-}
+Sint16 offsetCoordinate(float position, int offset) { return Sint16(uint16_t(toCoordinate16(position) + offset)); }
 
 void blitCell(SDL_Surface* sheet, int column, int sourceY, int width, int height, float x, float y, int offsetX = 0,
               int offsetY = 0) {

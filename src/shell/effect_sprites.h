@@ -28,4 +28,3 @@ void drawHitK(int frame, float x, float y);  // smoke; only when frameParity is 
 
 // The giant flyby: eight 150 x 150 sheets as two rows of four from (x, y).
 void drawExA1(float x, float y);
-

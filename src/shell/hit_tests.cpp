@@ -38,11 +38,13 @@ int32_t overlapsPlayer(const SDL_Rect* rect) {
 }
 
 int32_t overlapsKaizyouKichi(const SDL_Rect* rect) {
-  return against(rect, box(kaizyouKichiOffset.x + KAIZYOU_KICHI_X - 12.0f, kaizyouKichiOffset.y + KAIZYOU_KICHI_Y - 12.0f, 48, 48));
+  return against(rect, box(kaizyouKichiOffset.x + KAIZYOU_KICHI_X - 12.0f,
+                           kaizyouKichiOffset.y + KAIZYOU_KICHI_Y - 12.0f, 48, 48));
 }
 
 int32_t overlapsKaizyouKichiCore(const SDL_Rect* rect) {
-  return against(rect, box(kaizyouKichiOffset.x + KAIZYOU_KICHI_X + 6.0f, kaizyouKichiOffset.y + KAIZYOU_KICHI_Y, 12, 12));
+  return against(rect,
+                 box(kaizyouKichiOffset.x + KAIZYOU_KICHI_X + 6.0f, kaizyouKichiOffset.y + KAIZYOU_KICHI_Y, 12, 12));
 }
 
 int32_t overlapsMainShot(const SDL_Rect* rect, int slot) {

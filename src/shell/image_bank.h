@@ -30,7 +30,7 @@ enum { IMAGE_SHEET_COUNT = 431, IMAGE_SHEETS_FREED_AT_SHUTDOWN = 13 };
 
 struct ImageSheet {
   ImageFamily family;
-  const char* stem;      // file stem: data/<stem>.dat
+  const char* stem;  // file stem: data/<stem>.dat
   SDL_Surface** handle;
 };
 extern const ImageSheet imageSheets[IMAGE_SHEET_COUNT];
@@ -46,4 +46,4 @@ void loadImageBankExtras();  // "IMAGE CONVERT", then the boss, sea-enemy, bulle
 void loadSceneImages();
 void loadMapImages();
 void loadAirImages();
-void freeImages();           // the craft, the giant flyby and the UFO sheets; the rest go with the process
+void freeImages();  // the craft, the giant flyby and the UFO sheets; the rest go with the process

@@ -17,10 +17,10 @@ struct InputFlags {
 
 enum { JOYSTICK_AXIS_THRESHOLD = 256 };
 
-extern InputFlags joystickInput;   // untouched while no joystick is open
+extern InputFlags joystickInput;  // untouched while no joystick is open
 extern InputFlags keyboardInput;
-extern SDL_Joystick* joystick;     // NULL without a joystick
-extern const Uint8* keyState;      // indexed by SDLK_*
+extern SDL_Joystick* joystick;  // NULL without a joystick
+extern const Uint8* keyState;   // indexed by SDLK_*
 
 // Shows "JOYSTICK:%s" on the loading screen and opens joystick 0.
 void openJoystick();

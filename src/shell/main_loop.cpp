@@ -47,7 +47,8 @@ void initVideo() {
 }
 
 void showLoadingScreen() {
-  drawTextB6(screenSurface, 12, 12, "DATA LOADING____________________________________________________________________________________");
+  drawTextB6(screenSurface, 12, 12,
+             "DATA LOADING____________________________________________________________________________________");
   drawFooter();
   platformFlip(screenSurface);
 }
@@ -123,8 +124,7 @@ void endGame() {
 
 int gameMain() {
   startUpGame();
-  while (runMainLoopPass()) {
-  }
+  while (runMainLoopPass()) {}
   endGame();
   return 0;
 }

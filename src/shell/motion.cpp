@@ -61,8 +61,8 @@ int sectorOf(float angle, int sectors, float half, float width) {
   return 0;
 }
 
-void moveBySector(const Components* table, int sectors, float half, float width, float sign,
-                  const PointF& delta, float angle, float* x, float* y, float speed) {
+void moveBySector(const Components* table, int sectors, float half, float width, float sign, const PointF& delta,
+                  float angle, float* x, float* y, float speed) {
   int k = sectorOf(angle, sectors, half, width);
   if (k < 0) return;
   Components c = table[k];
@@ -142,9 +142,7 @@ void wrapWithin(float* x, float* y, int32_t boundX, int32_t boundY) {
 
 }  // namespace
 
-void wrapWorldPosition(float* x, float* y) {
-  wrapWithin(x, y, mapWidth * 24 + 1200, mapHeight * 24 + 750);
-}
+void wrapWorldPosition(float* x, float* y) { wrapWithin(x, y, mapWidth * 24 + 1200, mapHeight * 24 + 750); }
 
 void wrapWorldPositionHalf(float* x, float* y) {
   wrapWithin(x, y, (mapWidth * 24 + 1200) / 2, (mapHeight * 24 + 750) / 2);

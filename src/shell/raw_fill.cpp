@@ -24,7 +24,8 @@ bool intersect(const SDL_Rect& a, const SDL_Rect& b, int& x, int& y, int& w, int
 }
 
 uint8_t* pixelAddress(const SDL_Surface* surface, int x, int y) {
-  return static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch + size_t(x) * surface->format->BytesPerPixel;
+  return static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch +
+         size_t(x) * surface->format->BytesPerPixel;
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ struct RegistryEntry {
 
 enum { REGISTRY_SLOTS = 2048, REGISTRY_BITS = 11 };
 RegistryEntry registry[REGISTRY_SLOTS];
-int registryUsed = 0;      // live entries
-int registryRemoved = 0;   // tombstones
+int registryUsed = 0;     // live entries
+int registryRemoved = 0;  // tombstones
 uint32_t registryGeneration = 1;
 SheetBlitMode blitMode = SHEET_BLIT_BY_RULE;
 
@@ -115,7 +115,8 @@ bool blendsByPixelAlphaOnly(const SDL_Surface* sheet) {
 inline uint32_t blendPixel(uint32_t s, uint32_t d, unsigned alphaShift) {
   const uint32_t a = (s >> alphaShift) & 0xff, rest = 255 - a;
   uint32_t sp = ((((s & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu) | ((((s >> 8) & 0x00ff00ffu) * a) & 0xff00ff00u);
-  const uint32_t dp = ((((d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu) | ((((d >> 8) & 0x00ff00ffu) * rest) & 0xff00ff00u);
+  const uint32_t dp =
+      ((((d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu) | ((((d >> 8) & 0x00ff00ffu) * rest) & 0xff00ff00u);
   sp = (sp & ~(uint32_t(0xff) << alphaShift)) | ((a * 255) >> 8) << alphaShift;
   return sp + dp;
 }
@@ -387,7 +388,6 @@ void calibrateFor(SDL_Surface* sheet, SDL_Surface* target) {
 
 // ---- analysis ----
 
-
 // The choice of path, by a fixed rule from the sheet, never by a clock. What one blit of a
 // rectangle costs, in hundredths of a nanosecond, as measured here for both paths over every
 // blit of the frame benchmarks (a 2.7 GHz x86-64 with AVX2, SDL 1.2 over SDL 2):
@@ -411,14 +411,15 @@ int64_t runsExtraPerPixel(const SheetInfo& info, int64_t opaquePixels, int64_t t
   for (uint32_t k = 0; k < runs; ++k)
     if (!info.runs[k].opaque) blended += info.runs[k].length;
   const int64_t area = int64_t(info.width) * info.height;
-  const int64_t extra = RUNS_PER_RUN * int64_t(runs) + RUNS_PER_BLENDED * blended -
-                        SDL_PER_PIXEL * area - SDL_PER_OPAQUE * opaquePixels - SDL_PER_TRANSLUCENT * translucentPixels;
+  const int64_t extra = RUNS_PER_RUN * int64_t(runs) + RUNS_PER_BLENDED * blended - SDL_PER_PIXEL * area -
+                        SDL_PER_OPAQUE * opaquePixels - SDL_PER_TRANSLUCENT * translucentPixels;
   return extra * 256 / area;
 }
 
 // Whether a clipped w x h rectangle of a sheet is drawn by its runs.
 inline bool runsPayOff(const SheetInfo& info, int w, int h) {
-  return info.runsExtraPerPixel <= 0 || int64_t(w) * h * info.runsExtraPerPixel <= (CALL_SAVING + ROW_SAVING * int64_t(h)) * 256;
+  return info.runsExtraPerPixel <= 0 ||
+         int64_t(w) * h * info.runsExtraPerPixel <= (CALL_SAVING + ROW_SAVING * int64_t(h)) * 256;
 }
 
 // The alpha class of a pixel: 0 clear, 1 translucent, 2 opaque.

@@ -49,4 +49,3 @@ void freeComposedPicture(SDL_Surface* picture);
 // formats allow (for the tests of the runs' pixels).
 enum SheetBlitMode { SHEET_BLIT_BY_RULE, SHEET_BLIT_PLAIN, SHEET_BLIT_RUNS };
 void setSheetBlitMode(SheetBlitMode mode);
-

@@ -35,10 +35,8 @@ void updateSmokePuffs() {
     puff.x = puff.x + scrollDeltaDiv15.x + stepX;
     puff.y = puff.y + scrollDeltaDiv15.y + stepY;
     drawHitK(int(puff.frame), puff.x, puff.y);
-    if (puff.frame < 120)
-      puff.frame += 1;
-    else
-      puff.active = 0;
+    if (puff.frame < 120) puff.frame += 1;
+    else puff.active = 0;
   }
 }
 
@@ -62,25 +60,19 @@ void updateEnergyPopups() {
     drawTextB6(screenSurface, popup.x, popup.y, "ENERGY");
     // The amount blinks under the word.
     if (frameParity == 0) drawTextA6(screenSurface, popup.x, popup.y + 6, "+%5.2f", double(popup.amount));
-    if (popup.timer < 90)
-      popup.timer += 1;
-    else
-      popup.active = 0;
+    if (popup.timer < 90) popup.timer += 1;
+    else popup.active = 0;
   }
 }
 
 }  // namespace
 
 void runSmokePuffs(int mode, float x, float y) {
-  if (mode == 0)
-    startSmokePuff(x, y);
-  else if (mode == 1)
-    updateSmokePuffs();
+  if (mode == 0) startSmokePuff(x, y);
+  else if (mode == 1) updateSmokePuffs();
 }
 
 void rewardEnergy(int mode, float amount, float x, float y) {
-  if (mode == 0)
-    startEnergyPopup(amount, x, y);
-  else if (mode == 1)
-    updateEnergyPopups();
+  if (mode == 0) startEnergyPopup(amount, x, y);
+  else if (mode == 1) updateEnergyPopups();
 }

@@ -101,7 +101,9 @@ void playMusic(int index, int loops) {
   platformPlayMusic(musicTracks[index], loops, index);
 }
 
-void playSe(int index, int loops, int channel) { playChunkOf(seChunks, SE_COUNT, SOUND_FAMILY_SE, index, loops, channel); }
+void playSe(int index, int loops, int channel) {
+  playChunkOf(seChunks, SE_COUNT, SOUND_FAMILY_SE, index, loops, channel);
+}
 
 void playVoice(int index, int loops, int channel) {
   playChunkOf(voiceChunks, VOICE_COUNT, SOUND_FAMILY_VOICE, index, loops, channel);

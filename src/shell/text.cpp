@@ -51,7 +51,7 @@ static void drawTextCells(SDL_Surface* sheet, int cell, SDL_Surface* surface, fl
   }
 }
 
-#define DEFINE_TEXT_ROUTINE(name, sheet, cell)                                   \
+#define DEFINE_TEXT_ROUTINE(name, sheet, cell)                                 \
   void name(SDL_Surface* surface, float x, float y, const char* format, ...) { \
     va_list args;                                                              \
     va_start(args, format);                                                    \

@@ -147,7 +147,8 @@ void drawInoutTestHeader(float x, float y) {
   char bar[MENU_BAR_WIDTH + 1];
   drawTextB6(screenSurface, x, y - 12, "%s", menuBarText("IN/OUT TEST", bar));
   drawTextB6(screenSurface, x, y, "SOUND CHECK >> KEYBOARD:[CURSOR_KEYS]=SELECT  [ KEY_A ]=PLAY  [ KEY_Z ]=STOP/EXIT");
-  drawTextB6(screenSurface, x, y + 6, "               JOYSTICK:[ Axis_KEYS ]=SELECT  [BUTTON1]=PLAY  [BUTTON2]=STOP/EXIT");
+  drawTextB6(screenSurface, x, y + 6,
+             "               JOYSTICK:[ Axis_KEYS ]=SELECT  [BUTTON1]=PLAY  [BUTTON2]=STOP/EXIT");
 }
 
 void drawBgmList(float x, float y) { drawSoundList(SOUND_LISTS[LIST_BGM], x, y); }

@@ -83,7 +83,8 @@ void followCursorWithView() {
                            ? 0
                            : EDITOR_PAGE_COLUMNS * (editorCursorColumn / EDITOR_PAGE_COLUMNS - 1);
   if (editorCursorRow >= 0 && editorCursorRow < EDITOR_FOLLOW_ROWS)
-    editorViewRow = editorCursorRow < EDITOR_VIEW_ROWS ? 0 : EDITOR_PAGE_ROWS * (editorCursorRow / EDITOR_PAGE_ROWS - 1);
+    editorViewRow =
+        editorCursorRow < EDITOR_VIEW_ROWS ? 0 : EDITOR_PAGE_ROWS * (editorCursorRow / EDITOR_PAGE_ROWS - 1);
 }
 
 void leaveMapEditor() {
@@ -104,7 +105,8 @@ void fillScreenRect(int x, int y, int w, int h, Uint32 raw) {
 int32_t editorPaletteCode(int32_t row, int32_t column) {
   if (row < 0 || row >= EDITOR_PALETTE_ROWS) return 0;
   for (const PaletteRun& run : PALETTE_RUNS[row])
-    if (column >= run.firstColumn && column < run.firstColumn + run.count) return run.firstCode + column - run.firstColumn;
+    if (column >= run.firstColumn && column < run.firstColumn + run.count)
+      return run.firstCode + column - run.firstColumn;
   return 0;
 }
 
@@ -157,7 +159,8 @@ void runMapEditorScreen() {
 
 void drawMapEditorBackground() {
   for (int row = 0; row < EDITOR_VIEW_ROWS; ++row)
-    for (int column = 0; column < EDITOR_VIEW_COLUMNS; ++column) drawBackA0Cell(uint16_t(CHIP * column), uint16_t(CHIP * row));
+    for (int column = 0; column < EDITOR_VIEW_COLUMNS; ++column)
+      drawBackA0Cell(uint16_t(CHIP * column), uint16_t(CHIP * row));
   // The band below the view: 120 by 19 black squares of 24 pixels at 12-pixel steps cover
   // exactly this rectangle.
   fillScreenRect(0, EDITOR_VIEW_ROWS * CHIP, 119 * 12 + CHIP, 18 * 12 + CHIP, 0);
@@ -171,7 +174,8 @@ void drawMapEditorBackground() {
 void drawMapEditorPanel() {
   char bar[MENU_BAR_WIDTH + 1];
   const int32_t* n = editorTargetCounts;
-  if (editorFocus == EDITOR_FOCUS_LAYERS) drawTextA6(screenSurface, 0, 768, "%s", paddedBarText("LAYERS", PANEL_BAR_WIDTH, bar));
+  if (editorFocus == EDITOR_FOCUS_LAYERS)
+    drawTextA6(screenSurface, 0, 768, "%s", paddedBarText("LAYERS", PANEL_BAR_WIDTH, bar));
   else drawTextB6(screenSurface, 0, 768, "%s", paddedBarText("LAYERS", PANEL_BAR_WIDTH, bar));
   if (editorFocus == EDITOR_FOCUS_CHIPS) drawTextA6(screenSurface, 108, 780, "CHIPS__");
   else drawTextB6(screenSurface, 108, 780, "CHIPS__");
@@ -262,7 +266,8 @@ void updateEditorMapView() {
 
   followCursorWithView();
 
-  if (editorFocus == EDITOR_FOCUS_MAP && editorMenuRow >= 0 && editorMenuRow < EDITOR_LAYER_COUNT && cursorInsideMap()) {
+  if (editorFocus == EDITOR_FOCUS_MAP && editorMenuRow >= 0 && editorMenuRow < EDITOR_LAYER_COUNT &&
+      cursorInsideMap()) {
     int32_t& cell = LAYER_CELLS[editorMenuRow][editorCursorRow][editorCursorColumn];
     if (editorAction == 1) {
       cell = editorChip;
@@ -276,8 +281,10 @@ void updateEditorMapView() {
 
 void updateEditorCursors() {
   handleMapEditorInput();
-  drawMissionChipCursor(float(CHIP * (editorCursorColumn - editorViewColumn)), float(CHIP * (editorCursorRow - editorViewRow)));
-  drawMissionChipCleared(float(EDITOR_PALETTE_X + CHIP * editorPaletteColumn), float(EDITOR_PALETTE_Y + CHIP * editorPaletteRow));
+  drawMissionChipCursor(float(CHIP * (editorCursorColumn - editorViewColumn)),
+                        float(CHIP * (editorCursorRow - editorViewRow)));
+  drawMissionChipCleared(float(EDITOR_PALETTE_X + CHIP * editorPaletteColumn),
+                         float(EDITOR_PALETTE_Y + CHIP * editorPaletteRow));
 }
 
 void handleMapEditorInput() {

@@ -129,17 +129,14 @@ TEST(GeneratedMaps, EveryFileReadsBackAndHoldsWhatItsMissionNeeds) {
         EXPECT_GT(placed.quota, 0);
         EXPECT_EQ(placed.intact["placeIseki"], 0);
         break;
-      case RUIN:
-        EXPECT_EQ(placed.intact["placeIseki"], 16);
-        break;
+      case RUIN: EXPECT_EQ(placed.intact["placeIseki"], 16); break;
       case BARE:
       case ENDING:
       case EDITOR:
         EXPECT_FALSE(hasFacilityChips());
         EXPECT_EQ(placed.intact.size(), 0u);
         break;
-      case LAST_BOSS:
-        break;
+      case LAST_BOSS: break;
     }
     if (m.area == 'A' && m.number == 11) {
       EXPECT_GE(placed.intact["placeKouzyou"], 2);

@@ -148,7 +148,8 @@ std::vector<Cell> textCells(const std::string& screen, const Shot& s, const std:
           for (const Point& p : g->clear)
             if (ox + p.x >= 0 && oy + p.y >= 0 && ox + p.x < 600 && oy + p.y < 375)
               back.push_back(luminance(s.at(ox + p.x, oy + p.y)));
-          cells.push_back({screen, &f, g->code, ox, oy, contrast(ink / double(g->ink.size()), backdropLuminance(back))});
+          cells.push_back(
+              {screen, &f, g->code, ox, oy, contrast(ink / double(g->ink.size()), backdropLuminance(back))});
         }
       }
   }

@@ -36,7 +36,8 @@ void expectSeamless(const Mix_Chunk* c, const std::string& name) {
   EXPECT_LE(seam, 4.0 * meanStep + 64) << name << " clicks where it loops";
   // Something is playing across the seam, not silence faded in and out.
   int loudAtEnds = 0;
-  for (int i = 0; i < 200; ++i) loudAtEnds = std::max({loudAtEnds, std::abs(int(s[2 * i])), std::abs(int(s[2 * (frames - 1 - i)]))});
+  for (int i = 0; i < 200; ++i)
+    loudAtEnds = std::max({loudAtEnds, std::abs(int(s[2 * i])), std::abs(int(s[2 * (frames - 1 - i)]))});
   EXPECT_GT(loudAtEnds, 500) << name << " fades out instead of looping";
 }
 
@@ -128,8 +129,9 @@ TEST_F(AssetAudio, MenuSoundsAreShortAndDistinct) {
   }
   for (int a = 0; a < SWITCH_COUNT; ++a)
     for (int b = a + 1; b < SWITCH_COUNT; ++b)
-      EXPECT_FALSE(switchChunks[a]->alen == switchChunks[b]->alen &&
-                   std::equal(switchChunks[a]->abuf, switchChunks[a]->abuf + switchChunks[a]->alen, switchChunks[b]->abuf))
+      EXPECT_FALSE(
+          switchChunks[a]->alen == switchChunks[b]->alen &&
+          std::equal(switchChunks[a]->abuf, switchChunks[a]->abuf + switchChunks[a]->alen, switchChunks[b]->abuf))
           << a << " and " << b;
 }
 

@@ -356,7 +356,8 @@ TEST_F(SpriteSheets, HeadingCellsPointAlongTheirHeadings) {
     for (int y = 0; y < c.cellSize; ++y)
       for (int x = 0; x < c.cellSize; ++x) {
         SDL_Color p = colourAt(s, c.cell * c.cellSize + x, y);
-        bool nose = p.unused > 128 && (c.craft ? (p.r > 220 && p.g > 180 && p.b < 140) : (p.r > 200 && p.g < 100 && p.b < 100));
+        bool nose =
+            p.unused > 128 && (c.craft ? (p.r > 220 && p.g > 180 && p.b < 140) : (p.r > 200 && p.g < 100 && p.b < 100));
         if (!nose) continue;
         sx += x + 0.5f - c.cellSize / 2.0f;
         sy += y + 0.5f - c.cellSize / 2.0f;

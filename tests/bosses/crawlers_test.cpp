@@ -57,7 +57,7 @@ TEST_F(Crawlers, TheTurningStepTurnsTheHeadTheShorterWayTowardItsTarget) {
   struct Case {
     float angle;
     float want;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {90, 90 + 4.21875f},    // pointing down: turns clockwise on screen toward the left
       {270, 270 - 4.21875f},  // pointing up: turns the other way
@@ -143,7 +143,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
     uint32_t sinceLastMs;
     uint8_t phase;
     bool spawns;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {'B', 0, 1200000, 0, true},  {'B', 0, 1199999, 0, false}, {'A', 0, 5000000, 0, false},
       {'A', 1, 0, 0, true},        {'C', 1, 0, 2, true},        {'B', 0, 1200000, 2, true},
@@ -338,7 +338,7 @@ TEST_F(Crawlers, AnAttackerRamsTheSeaBaseAndGivesUpOnceItsShieldIsGone) {
 TEST_F(Crawlers, AMukadeShotDownByTheSeaBaseEndsItsFrameCountedOffOnce) {
   // A counter-attack that cannot miss: chance 250 - 249.
   kaizyouKichiFighterAttackLevel = 249;
-  CrawlerRecord& m = fighting(mukadePool, 300, 220, 0, 0);  // hit points gone as well
+  CrawlerRecord& m = fighting(mukadePool, 300, 220, 0, 0);          // hit points gone as well
   for (int i = 1; i < CRAWLER_SEGMENT_COUNT; ++i) m.segY[i] = 100;  // only the head on the base
   m.mode = 0;
   m.modeRollMs = m.birthMs = nowMs;
@@ -357,7 +357,7 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     bool tsubame;
     int32_t ufo;
     bool flyingLayer;
-  // clang-format off
+    // clang-format off
   } cases[] = {{36, false, 0, true}, {48, false, 0, false}, {48, false, 3, true},
                {36, false, 3, false}, {54, true, 0, true}, {36, true, 0, false}};
   // clang-format on
@@ -426,7 +426,7 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
   const struct {
     float angle;
     int column;
-  // clang-format off
+    // clang-format off
   } steps[] = {{0, 0},      {11.25f, 0},  {11.26f, 1}, {33.75f, 1}, {33.76f, 2}, {180, 8},  {348.75f, 15},
                {348.76f, 0}, {360, 0},    {90, 4},     {-1, 4},     {360.5f, 4}, {270, 12}, {1e9f, 12}};
   // clang-format on
@@ -521,9 +521,8 @@ TEST_F(KuroHebi, TheTriggerTable) {
       {'C', 1, 0, 0, 900, 0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.area << int(c.mission) << " phase " << int(c.phase) << " state "
-                                    << c.state << " points " << c.points << " kouzyou " << c.kouzyou
-                                    << " fade " << c.fade);
+    SCOPED_TRACE(testing::Message() << c.area << int(c.mission) << " phase " << int(c.phase) << " state " << c.state
+                                    << " points " << c.points << " kouzyou " << c.kouzyou << " fade " << c.fade);
     restartMission();
     std::memset(hebiPool, 0, sizeof hebiPool);
     in(c.area, c.mission);

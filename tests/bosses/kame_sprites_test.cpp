@@ -12,7 +12,7 @@ namespace {
 TEST_F(BossPictures, TheAssembledKameWithItsPlatesOpenAndItsGlowsLit) {
   const uint32_t sea = mapRgb(16, 40, 72);
   fillScreen(sea);
-  framePhase4 = 2;  // the glows' frame
+  framePhase4 = 2;          // the glows' frame
   kame.animCounterA = 200;  // plates fully open
   kame.animCounterB = 60;
   drawKame(1, 228, 150);
@@ -31,7 +31,8 @@ SDL_Surface* alongCodedSheet(bool down) {
   SDL_Surface* sheet = makeSolidSheet(512, 512, 0, 0, 0);
   for (int along = 0; along < 512; ++along) {
     SDL_Rect band = down ? SDL_Rect{0, Sint16(along), 512, 1} : SDL_Rect{Sint16(along), 0, 1, 512};
-    SDL_FillRect(sheet, &band, SDL_MapRGBA(sheet->format, uint8_t((along & 31) << 3), uint8_t((along >> 5) << 2), 99, 255));
+    SDL_FillRect(sheet, &band,
+                 SDL_MapRGBA(sheet->format, uint8_t((along & 31) << 3), uint8_t((along >> 5) << 2), 99, 255));
   }
   return sheet;
 }
@@ -59,9 +60,7 @@ TEST(KamePlates, ADestroyedPlateDrawsTheCellAfterItsOpeningOnesAndAWreckTheNext)
   for (const auto& p : plates) {
     SCOPED_TRACE(p.name);
     replaceSheet(*p.sheet, alongCodedSheet(p.down));
-    const struct {
-      int mode, anim, cell;
-    } cases[] = {{1, 0, 0}, {1, 200, 7}, {2, 0, 8}, {2, 200, 8}, {0, 200, 9}};
+    const struct { int mode, anim, cell; } cases[] = {{1, 0, 0}, {1, 200, 7}, {2, 0, 8}, {2, 200, 8}, {0, 200, 9}};
     for (const auto& c : cases) {
       fillScreen(0);
       p.draw(c.mode, c.anim, 100, 100);

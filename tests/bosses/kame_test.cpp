@@ -124,9 +124,7 @@ TEST_F(KameTest, TheShipAssemblesFromItsPlatesThenSlidesOffAndComesBackToFight) 
   // Five wreck hits earlier in the run weaken every part.
   EXPECT_EQ(kame.state, KAME_FIGHTING);
   EXPECT_EQ(kame.totalHp, 1024);
-  const struct {
-    int first, last, hp;
-  } families[] = {{0, 7, 256}, {8, 15, 96}, {16, 19, 64}, {20, 23, 128}};
+  const struct { int first, last, hp; } families[] = {{0, 7, 256}, {8, 15, 96}, {16, 19, 64}, {20, 23, 128}};
   for (const auto& f : families)
     for (int p = f.first; p <= f.last; ++p) {
       EXPECT_EQ(kame.partHp[p], f.hp) << p;
@@ -141,7 +139,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
     int part;
     float atX, atY;  // the bomb's centre, from the ship's corner
     bool destroyed;  // the part, before the bomb
-    int hitPart;    // whose hit points fall; -1 the whole ship's
+    int hitPart;     // whose hit points fall; -1 the whole ship's
     bool sharesTotal;
   } cases[] = {
       {"hatch H0", 16, 45, 36, false, 16, false},
@@ -253,7 +251,7 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
     uint8_t area, mission;
     int32_t wreckHits, points, fade;
     int32_t state, type;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {'D', 2, 0, 9000, 0, KAME_SPAWN, 0},         {'D', 3, 0, 9000, 0, KAME_SPAWN, 0},
       {'D', 3, 1, 9000, 0, KAME_ABSENT, 0},        {'D', 1, 0, 9000, 0, KAME_ABSENT, 0},
@@ -279,7 +277,7 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
 TEST(KameSprites, TheClockTablesOpenHoldAndClose) {
   const struct {
     int anim, hull, small, glow;
-  // clang-format off
+    // clang-format off
   } cases[] = {{-1, 0, 0, 2},   {0, 0, 0, 0},   {19, 0, 0, 1},   {20, 0, 1, 2},  {49, 0, 6, 2},
                {50, 0, 7, 1},   {69, 0, 7, 0},  {70, 0, 6, 1},   {99, 0, 1, 3},  {100, 0, 0, 2},
                {101, 0, 0, 2},  {120, 1, 0, 2}, {149, 6, 0, 2},  {150, 7, 0, 2}, {369, 7, 0, 2},

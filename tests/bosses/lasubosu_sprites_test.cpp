@@ -30,7 +30,10 @@ class LasubosuSprites : public ::testing::Test {
 };
 
 TEST_F(LasubosuSprites, TheSharedAnimationHoldsRampsAndHoldsOver285Steps) {
-  struct Case { int32_t counter; int32_t column; };
+  struct Case {
+    int32_t counter;
+    int32_t column;
+  };
   // clang-format off
   const Case cases[] = {{0, 0},     {99, 0},    {100, 48},  {106, 48},  {107, 96},  {141, 288}, {142, 336},
                         {241, 336}, {242, 288}, {248, 288}, {249, 240}, {283, 48},  {284, 0}};
@@ -49,7 +52,10 @@ TEST_F(LasubosuSprites, TheSharedAnimationHoldsRampsAndHoldsOver285Steps) {
 }
 
 TEST_F(LasubosuSprites, TheFormationTurnsEachSheetsFirstPartAboutTheCentre) {
-  struct Case { int tile; int16_t x, y; };
+  struct Case {
+    int tile;
+    int16_t x, y;
+  };
   // clang-format off
   const Case cases[] = {
       {0, 144, 0},    {1, 384, 144},  {2, 240, 384},  {3, 0, 240},    {4, 192, 0},    {7, 0, 192},
@@ -97,7 +103,7 @@ TEST_F(LasubosuSprites, TheFigureStepsOnceAndDrawsEveryTileAnimated) {
   fillScreen(0);
   drawLasubosuFigure(50, 0);
   EXPECT_EQ(lasubosu.animCounter, 100);
-  EXPECT_TRUE(cellAt(50 + 144, 0, 1, 0, 11));   // tile 0, frame 2 (column 48)
-  EXPECT_TRUE(cellAt(50 + 144, 144, 1, 0, 22)); // tile 52
-  EXPECT_TRUE(cellAt(50 + 192, 192, 1, 0, 33)); // the core
+  EXPECT_TRUE(cellAt(50 + 144, 0, 1, 0, 11));    // tile 0, frame 2 (column 48)
+  EXPECT_TRUE(cellAt(50 + 144, 144, 1, 0, 22));  // tile 52
+  EXPECT_TRUE(cellAt(50 + 192, 192, 1, 0, 33));  // the core
 }

@@ -62,7 +62,8 @@ class Lasubosu : public EnemyTest {
   }
   static int records(const EnemyRecord* pool, int size, const char* name) {
     int n = 0;
-    for (int i = 0; i < size; ++i) n += pool[i].state != 0 && pool[i].name != nullptr && std::strcmp(pool[i].name, name) == 0;
+    for (int i = 0; i < size; ++i)
+      n += pool[i].state != 0 && pool[i].name != nullptr && std::strcmp(pool[i].name, name) == 0;
     return n;
   }
   // The formation's drift of one frame along direction 0, measured on a scratch position.
@@ -74,7 +75,14 @@ class Lasubosu : public EnemyTest {
 };
 
 TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
-  struct Case { uint8_t area; int32_t points; int32_t fade; int32_t state; int32_t type; bool starts; };
+  struct Case {
+    uint8_t area;
+    int32_t points;
+    int32_t fade;
+    int32_t state;
+    int32_t type;
+    bool starts;
+  };
   // clang-format off
   const Case cases[] = {
       {'E', 0, 2, 0, 10, true},     {'E', -40, 12, 0, 10, true},  {'E', 0, 22, 0, 10, true},
@@ -161,7 +169,8 @@ TEST_F(Lasubosu, TheRiseLaunchesOnceAsTheCorePassesRow163AndTheFightBeginsAboveT
   bossFrame();
   const float coreStart = lasubosu.tileY[LASUBOSU_CORE_TILE];
   float slowest = 0;
-  for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t) slowest = std::fmax(slowest, (lasubosu.tileY[t] + 96) / lasubosu.tileRiseSpeed[t]);
+  for (int t = 0; t < LASUBOSU_TILE_COUNT; ++t)
+    slowest = std::fmax(slowest, (lasubosu.tileY[t] + 96) / lasubosu.tileRiseSpeed[t]);
   int frame = 0, launchFrame = -1;
   // A shot over a rising tile does nothing.
   aimShotAt(0, lasubosu.tileX[3], lasubosu.tileY[3] - 2);
@@ -245,8 +254,14 @@ TEST_F(Lasubosu, TheCourseTurnsOneIndexWhenTheCounterSteppingByTwoReaches270Then
 
 TEST_F(Lasubosu, MainShotsTakeFromTheTileAndOneFromTheCore) {
   riseToFight();
-  struct Case { int tile; int tedare; int tileLoss; int coreLoss; };
-  const Case cases[] = {{5, 0, 2, 1}, {5, 1, 4, 1}, {LASUBOSU_CORE_TILE, 0, 2, 2}, {LASUBOSU_CORE_TILE, 1, 4, 4}, {44, 0, 2, 1}};
+  struct Case {
+    int tile;
+    int tedare;
+    int tileLoss;
+    int coreLoss;
+  };
+  const Case cases[] = {
+      {5, 0, 2, 1}, {5, 1, 4, 1}, {LASUBOSU_CORE_TILE, 0, 2, 2}, {LASUBOSU_CORE_TILE, 1, 4, 4}, {44, 0, 2, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tile);
     holdFormationAt(100, 0);
@@ -397,7 +412,12 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
   clearTracedCalls();
   std::memset(dangoPool, 0, sizeof dangoPool);
   std::memset(hoshiPool, 0, sizeof hoshiPool);
-  struct Seen { const char* what; int limit; int first; int count; };
+  struct Seen {
+    const char* what;
+    int limit;
+    int first;
+    int count;
+  };
   // clang-format off
   Seen seen[] = {{"OTORI", 0, -1, 0},      {"bullets", 90, -1, 0},  {"missiles", 450, -1, 0},
                  {"ZAKO LB", 630, -1, 0},  {"HAYABUSA LB", 810, -1, 0}, {"MANZI LB", 990, -1, 0},
@@ -497,7 +517,12 @@ TEST_F(Lasubosu, EveryStandingMissileTileFiresAMissileOfKind0Every451Frames) {
 }
 
 TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
-  struct Case { int freeRecords; int32_t countBefore; int made; int32_t countAfter; };
+  struct Case {
+    int freeRecords;
+    int32_t countBefore;
+    int made;
+    int32_t countAfter;
+  };
   const Case cases[] = {{128, 0, 9, 0}, {5, 0, 5, 5}, {128, 5, 4, 0}, {0, 3, 0, 3}, {128, 8, 1, 0}};
   for (const Case& c : cases) {
     for (int i = 0; i < DANGO_POOL_SIZE; ++i) dangoPool[i].state = i < DANGO_POOL_SIZE - c.freeRecords ? 2 : 0;

@@ -267,7 +267,7 @@ TEST_F(ShiroYakkaiTest, EachGunFiresOnItsOwnPeriod) {
     int pattern;
     int muzzleX, muzzleY;
     int period;
-  // clang-format off
+    // clang-format off
   } guns[] = {
       {"core", "spawnEnemyBullet", 1, 94, 46, 125},   {"D0", "spawnEnemyBullet", 3, 0, 28, 1000},    {"D1", "spawnEnemyBullet", 2, 12, 16, 500},
       {"D2", "spawnEnemyBullet", 0, 108, 22, 250},    {"D3", "spawnEnemyBullet", 3, 0, 67, 1000},    {"D4", "spawnEnemyBullet", 2, 12, 79, 500},
@@ -320,9 +320,9 @@ TEST_F(ShiroYakkaiTest, ShotsHurtLaunchersFirstAndAPartShotToNothingFallsOnTheSa
   EXPECT_TRUE(energyPopupAt(5.53f, 248, 100));
   EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 5), 1);
   // Two parts shot to nothing on one frame go on two frames.
-  b.partHp[34] = 2;  // E6
-  b.partHp[17] = 2;  // D1
-  aimShotAt(0, 230, 100);  // E6
+  b.partHp[34] = 2;                  // E6
+  b.partHp[17] = 2;                  // D1
+  aimShotAt(0, 230, 100);            // E6
   aimShotAt(1, b.x - 11, b.y - 11);  // D1, over C0 and B0 too
   nowMs += 32;
   enemyFrames(updateShiroYakkai);
@@ -390,7 +390,8 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     headlessClearSoundLog();
     clearTracedCalls();
     beatBoss();
-    for (const PieceGeometry& g : carrierGeometry) EXPECT_TRUE(bigExplosionAt(200.0f + float(g.anchorX), 100.0f + float(g.anchorY))) << g.name;
+    for (const PieceGeometry& g : carrierGeometry)
+      EXPECT_TRUE(bigExplosionAt(200.0f + float(g.anchorX), 100.0f + float(g.anchorY))) << g.name;
     for (uint32_t alive : shiroYakkai.partAlive) EXPECT_EQ(alive, 0u);
     EXPECT_TRUE(energyPopupAt(243.79f, 284, 136));
     EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
@@ -445,8 +446,8 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
   struct Case {
     const char* what;
     uint8_t number;
-    int32_t ufoBefore;      // the UFO's state before the defeat
-    int touchAfterFrames;   // -1: never touched
+    int32_t ufoBefore;     // the UFO's state before the defeat
+    int touchAfterFrames;  // -1: never touched
     float ufoX, ufoY;
     int32_t endState;
     bool blownUp;

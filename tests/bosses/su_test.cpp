@@ -443,7 +443,7 @@ TEST_F(SuSprites, TheCoreRunsUpItsEightCellsAndBackAndKeepsItsCellOutsideTheCycl
   const struct {
     int anim;
     int cell;
-  // clang-format off
+    // clang-format off
   } steps[] = {{0, 0}, {9, 0}, {10, 1}, {69, 6}, {70, 7}, {99, 7}, {100, 6}, {159, 1}, {160, 0}, {169, 0},
                {35, 3}, {170, 3}, {-1, 3}, {500, 3}, {121, 4}};
   // clang-format on
@@ -455,8 +455,8 @@ TEST_F(SuSprites, TheCoreRunsUpItsEightCellsAndBackAndKeepsItsCellOutsideTheCycl
   // The figure takes its frame from the first record: a value outside the table keeps the
   // cell. Without a body and shells to cover it the core shows.
   sheets->put(&imgEnemyDC9, nullptr);
-  for (SDL_Surface** shell : {&imgEnemyDC1, &imgEnemyDC2, &imgEnemyDC3, &imgEnemyDC4, &imgEnemyDC5, &imgEnemyDC6,
-                              &imgEnemyDC7, &imgEnemyDC8})
+  for (SDL_Surface** shell :
+       {&imgEnemyDC1, &imgEnemyDC2, &imgEnemyDC3, &imgEnemyDC4, &imgEnemyDC5, &imgEnemyDC6, &imgEnemyDC7, &imgEnemyDC8})
     sheets->put(shell, nullptr);
   suPool[0].animCounter = 55;
   drawSuFigure(1, 100, 100);

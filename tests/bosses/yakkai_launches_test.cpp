@@ -235,7 +235,7 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
     const float* speeds;
     uint32_t lifeUsedMs;  // ZAKO of mode 0: none
     uint32_t missileCounter;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"DANGO BB", DANGO, dangoPool, DANGO_POOL_SIZE, &kiraiCount, [] { spawnDangoFromYakkai(3, 7, -3); }, 8, dangoBB, 20000, 0},
       {"OTORI BB", OTORI, otoriPoolA, OTORI_POOL_SIZE, &dummyCount, [] { spawnOtoriAFromYakkai(3, 7, -3); }, 1, nullptr, 0, 0},

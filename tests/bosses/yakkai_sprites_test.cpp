@@ -80,7 +80,7 @@ TEST_F(CarrierSprites, ThePartRoutinesOfBothFamiliesFollowTheirCellTables) {
     TaggedSheet sheet;
     std::function<void(int, uint16_t, float, float)> draw;
     std::vector<Step> steps;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"BossB core", {&imgBossB_A, 48, 48, 11, 2}, withoutRow(drawBossBPartA),
        {{0, 0, {0, 0}},   {2, 0, {0, 0}},   {3, 0, {1, 0}},    {32, 0, {10, 0}}, {33, 0, {0, 1}},
@@ -179,7 +179,7 @@ TEST_F(CarrierSprites, TheMaterialiseLayersBlinkUpAndDownAndTheLastHoldsItsFinal
               // clang-format off
               {{0, 0, c(0, 0)},   {30, 0, c(0, 0)},  {31, 0, c(1, 0)},  {60, 0, c(1, 0)},   {61, 0, c(2, 0)},
                {241, 0, c(8, 0)}, {270, 0, c(8, 0)}, {271, 0, c(9, 0)}, {5000, 0, c(9, 0)}, {-9, 0, c(0, 0)}});
-              // clang-format on
+  // clang-format on
 }
 
 // Each figure draws every part on the body, whatever a live record lost, and moves on the

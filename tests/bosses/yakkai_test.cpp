@@ -25,9 +25,11 @@ int32_t hpByGroup(char group) {
 }
 float rewardOf(char group) {
   switch (group) {
-    case 'A': case 'B': return 3.21f;
+    case 'A':
+    case 'B': return 3.21f;
     case 'C': return 2.11f;
-    case 'D': case 'E': return 1.53f;
+    case 'D':
+    case 'E': return 1.53f;
     default: return 4.35f;
   }
 }
@@ -217,7 +219,7 @@ TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
   const struct {
     float x, y;
     bool inRange;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {-342, 100, false}, {-341, 100, true}, {791, 100, true},  {792, 100, false},
       {100, -244, false}, {100, -243, true}, {100, 619, true},  {100, 620, false},
@@ -393,7 +395,8 @@ TEST_F(YakkaiTest, ContactHurtsTheCraftByThePieceUnderItOnceEvery500Ms) {
     int piece;
     float fraction;
     int add;
-  } cases[] = {{28, 0.003f, 48}, {16, 0.003f, 48}, {8, 0.003f, 48}, {4, 0.003f, 73}, {0, 0.003f, 73}, {CORE, 0.005f, 110}};
+  } cases[] = {{28, 0.003f, 48}, {16, 0.003f, 48}, {8, 0.003f, 48},
+               {4, 0.003f, 73},  {0, 0.003f, 73},  {CORE, 0.005f, 110}};
   for (const auto& c : cases) {
     const PieceGeometry& g = carrierGeometry[c.piece];
     SCOPED_TRACE(g.name);
@@ -436,7 +439,9 @@ TEST_F(YakkaiTest, FallenPartsLeaveOneAFrameAndPayOnlyWithTheirExplosion) {
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[28], 0u);
   EXPECT_EQ(r.partAlive[16], 1u);
-  EXPECT_EQ(int(tracedCallsNamed("spawnEnemyBullet").size()) > 0 && tracedPlacements()[0].x == r.x && tracedPlacements()[0].y == r.y + 28, true);
+  EXPECT_EQ(int(tracedCallsNamed("spawnEnemyBullet").size()) > 0 && tracedPlacements()[0].x == r.x &&
+                tracedPlacements()[0].y == r.y + 28,
+            true);
   enemyFrames(updateYakkai);
   EXPECT_EQ(r.partAlive[16], 0u);
 

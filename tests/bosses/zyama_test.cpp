@@ -185,7 +185,7 @@ TEST_F(ZyamaTest, TheLateMissionsOfAreasAAndBSendShortLivedZako) {
     uint8_t area, mission;
     int32_t type;
     const char* name;
-  // clang-format off
+    // clang-format off
   } cases[] = {{'A', 8, 4, "ZAKO CA EA"}, {'A', 7, 4, "ZAKO CA"},   {'A', 8, 3, "ZAKO CA"},
                {'B', 7, 4, "ZAKO CA BA"}, {'B', 6, 12, "ZAKO CA"}, {'C', 11, 4, "ZAKO CA"},
                {'A', 255, 4, "ZAKO CA"}};
@@ -210,7 +210,7 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
   const struct {
     uint8_t phase, area, mission;
     int32_t minato, before, after;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 'C', 5, 0, 0, 1},  {2, 'C', 8, 0, 0, 1}, {0, 'C', 11, 0, 0, 1}, {0, 'C', 5, 1, 0, 0},
       {1, 'C', 5, 0, 0, 0},  {0, 'C', 6, 0, 0, 0}, {0, 'B', 5, 0, 0, 0},  {0, 'C', 5, 0, 4, 4},
@@ -280,7 +280,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
 TEST(ZyamaSprites, TheCoreRunsItsCellsForwardAndBackAlongTwoRows) {
   const struct {
     int anim, x, y;
-  // clang-format off
+    // clang-format off
   } cases[] = {{-4, 0, 0},   {0, 0, 0},    {3, 48, 0},   {32, 480, 0}, {33, 432, 0},
                {62, 0, 0},   {63, 0, 24},  {95, 480, 24}, {96, 432, 24}, {122, 48, 24}};
   // clang-format on

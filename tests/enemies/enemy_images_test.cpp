@@ -34,9 +34,7 @@ class EnemySprites : public TaggedSheetTest {};
 // Each case runs its steps in order: an input outside the routine's range keeps the cell of
 // the step before it.
 TEST_F(EnemySprites, EachRoutineDrawsTheCellOfItsFrameOrHeading) {
-  auto frames = [](void (*f)(int, float, float)) {
-    return [f](double in, float x, float y) { f(int(in), x, y); };
-  };
+  auto frames = [](void (*f)(int, float, float)) { return [f](double in, float x, float y) { f(int(in), x, y); }; };
   auto headings = [](void (*f)(float, float, float)) {
     return [f](double in, float x, float y) { f(x, y, float(in)); };
   };

@@ -56,7 +56,7 @@ TEST_F(EnemyMissiles, EveryLaunchPlaysItsSoundEvenWhenNothingIsLaunched) {
     bool poolFull;
     int kind;
     bool launched;
-  // clang-format off
+    // clang-format off
   } cases[] = {{0, false, 0, true}, {2, false, 1, true}, {1, false, 0, false},
                {100, false, 1, false}, {0, true, 0, false}, {0, false, 2, false}};
   // clang-format on
@@ -250,7 +250,7 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
     int wreckHits;
     uint8_t phase;
     int cap;
-  // clang-format off
+    // clang-format off
   } cases[] = {{'D', 0, 0, 0, 0},  {'D', 1, 0, 0, 3},  {'D', 2, 0, 0, 11}, {'D', 4, 4, 0, 11},
                {'D', 3, 5, 0, 2},  {'D', 5, 5, 2, 32}, {'C', 5, 0, 0, 0},  {'D', 5, 0, 1, 0},
                {'D', 5, 0, 100, 0}};

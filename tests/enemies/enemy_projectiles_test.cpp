@@ -40,7 +40,9 @@ std::vector<Expected> expectedPattern(int pattern, Rolls r) {
     case 0: return {{"TAMA", 3.0f, aimed[r.d]}};
     case 1: {
       const float first[3] = {3.0f, 3.5f, 4.0f}, second[3] = {2.5f, 3.0f, 3.5f}, third[3] = {2.0f, 2.5f, 3.0f};
-      return {{"TAMA1-1", first[r.s], aimed[r.d]}, {"TAMA1-2", second[r.s], aimed[r.d]}, {"TAMA1-3", third[r.s], aimed[r.d]}};
+      return {{"TAMA1-1", first[r.s], aimed[r.d]},
+              {"TAMA1-2", second[r.s], aimed[r.d]},
+              {"TAMA1-3", third[r.s], aimed[r.d]}};
     }
     case 2: {
       const float first[3] = {2.5f, 3.0f, 3.5f}, second[3] = {3.0f, 3.5f, 4.0f};
@@ -172,12 +174,12 @@ TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
 // A bullet's damage scales the craft's maximum energy, not its current energy.
 TEST_F(EnemyBullets, BulletDamageIsCutBySutekiShieldOnlyOffTheCruiseSpeed) {
   const struct {
-    int kika;       // unmoKika state: 3 owns SUTEKI SHIELD
+    int kika;  // unmoKika state: 3 owns SUTEKI SHIELD
     float speed;
-    int tsubame;    // TSUBAME ENGINE fitted
-    int custom;     // CUSTOM ENGINE owned
+    int tsubame;  // TSUBAME ENGINE fitted
+    int custom;   // CUSTOM ENGINE owned
     bool cut;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 36, 0, 0, false}, {0, 200, 0, 0, false}, {3, 36, 0, 0, false}, {3, 36.5f, 0, 0, true},
       {3, 200, 0, 0, true}, {3, 54, 1, 0, false},  {3, 36, 1, 0, true},  {3, 48, 0, 1, false},
@@ -222,7 +224,7 @@ TEST_F(EnemyBullets, ProjectileSpritesPickTheirCellsAndKeepTheLastOneOutOfRange)
     const char* what;
     void (*draw)();
     std::vector<std::pair<float, int>> cases;  // argument, source column (-1 nothing)
-  // clang-format off
+    // clang-format off
   } routines[] = {
       {"shuriken", [] { drawShurikenSprite(arg, 40.9f, 30.9f); }, {{0, 0}, {4, 0}, {5, 12}, {10, 12}}},
       {"bullet", [] { drawEnemyBulletSprite(arg, 40.9f, 30.9f); }, {{0, 0}, {2, 0}, {3, 3}, {5, 3}}},

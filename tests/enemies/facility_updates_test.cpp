@@ -95,7 +95,8 @@ TEST_F(FacilityUpdates, EveryKindFallsInElevenStepsAndLeavesItsRuin) {
     EXPECT_FLOAT_EQ(effectPool[0].explosionSmallPos.x, 100 + 5 * 24 + 12.0f);
 
     // Ten more explosions, one step per 250 ms, at the offsets of the steps.
-    const float offsets[10][2] = {{-8, -8}, {8, 8}, {-8, 8}, {8, -8}, {0, 0}, {-8, -8}, {8, 8}, {-8, 8}, {8, -8}, {0, 0}};
+    const float offsets[10][2] = {{-8, -8}, {8, 8}, {-8, 8}, {8, -8}, {0, 0},
+                                  {-8, -8}, {8, 8}, {-8, 8}, {8, -8}, {0, 0}};
     for (uint32_t stage = 1; stage <= 10; ++stage) {
       while (r.stage == stage) facilityFrame();
       EXPECT_GE(nowMs - start, 250 * stage);

@@ -140,7 +140,7 @@ TEST_F(Fighters, EnteringFightersSlideSidewaysFor121FramesThenFly) {
     float heading;
     int mode;
     float dx;  // per frame
-  // clang-format off
+    // clang-format off
   } cases[] = {{zakoPool, updateZako, 180, 1, 0.5f - 1}, {zakoPool, updateZako, 0, 1, 0.5f + 1},
                {zakoPool, updateZako, 90, 1, 0},        {hayabusaPool, updateHayabusa, 0, 0, 0.5f + 1},
                {manziPool, updateManzi, 77, 1, 0.5f + 1}, {manziPool, updateManzi, 77, 0, 0.5f - 1}};
@@ -248,7 +248,7 @@ TEST_F(Fighters, AZakoFiresWhenItsNoseIsOnTheCraftAndNeverAsARaider) {
     float aim, heading;
     int mode;
     int fires;  // 0 no, 1 pattern 0, 2 pattern 0 or 2 by a roll
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {200, 0, 1, 1},   {200, 20, 1, 1},  {180, 23.9f, 1, 1}, {180, 24, 1, 0}, {355, 0, 1, 0},
       {0, 180, 1, 2},   {5, 190, 1, 2},   {10, 180, 1, 2},    {20, 180, 1, 0}, {30, 190, 1, 0},
@@ -367,7 +367,7 @@ TEST_F(Fighters, AFighterFreedByTheBasesCounterAttackEndsItsFrameThere) {
       // chance is 0 and it always does.
       kaizyouKichiFighterAttackLevel = !strikes ? 0 : isZako ? 15 : 20;
       EnemyRecord& f = isZako ? zako(290, 215, 180, 0) : manzi(290, 215, 0, 6);
-      f.actionTimer = 200;  // due to fire, nose on the craft
+      f.actionTimer = 200;               // due to fire, nose on the craft
       if (strikes) shotAt(0, 285, 210);  // and a shot on its way in
       frame(1, 1, 0);
       isZako ? updateZako() : updateManzi();

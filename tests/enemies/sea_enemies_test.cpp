@@ -87,16 +87,14 @@ class SeaEnemies : public EnemyTest {
     return false;
   }
   // A plain bomb bursting with its 12 x 12 box centred on (cx, cy).
-  static void burstBombAt(float cx, float cy) {
-    bombs[0] = {cx - 12, cy - 12, 2, 0};
-  }
+  static void burstBombAt(float cx, float cy) { bombs[0] = {cx - 12, cy - 12, 2, 0}; }
 };
 
 TEST_F(SeaEnemies, TheSeaStepFollowsTheDirectionTableOnTheTerrainLayer) {
   struct Step {
     int32_t direction;
     float ux, uy;
-  // clang-format off
+    // clang-format off
   } const steps[] = {{0, 1, -0.088f},  {1, 0.707f, 0.707f},   {2, -0.088f, 1}, {3, -0.707f, 0.707f},
                      {4, -1, -0.088f}, {5, -0.707f, -0.707f}, {6, -0.088f, -1}, {7, 0.707f, -0.707f}};
   // clang-format on
@@ -121,7 +119,7 @@ TEST_F(SeaEnemies, TheFieldTestIsStrictOnItsFourBounds) {
   struct Point {
     float x, y;
     int32_t on;
-  // clang-format off
+    // clang-format off
   } const points[] = {{-11.9f, 0, 1}, {-12, 0, 0},  {611.9f, 0, 1}, {612, 0, 0},   {0, -11.9f, 1},
                       {0, -12, 0},    {0, 386.9f, 1}, {0, 387, 0},   {300, 187, 1}, {-500, 900, 0}};
   // clang-format on
@@ -166,7 +164,7 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
     struct Refusal {
       const char* why;
       std::function<void()> arrange;
-    // clang-format off
+      // clang-format off
     } const refusals[] = {
         {"interval", [&] { *c.stamp = nowMs - c.intervalMs + 1; }},
         {"phase", [&] { missionPhase = MISSION_PHASE_COMPLETE; }},
@@ -200,7 +198,7 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
     std::function<void()> spawn;
     SeaEnemyRecord* pool;
     int clearedMission;  // -1: none needed
-  // clang-format off
+    // clang-format off
   } const gates[] = {{spawnSame, samePool, -1}, {spawnKaziki, kazikiPool, -1}, {spawnSyachi, syachiPool, 8},
                      {spawnKuzira, kuziraPool, 12 + 11}};
   // clang-format on
@@ -299,7 +297,7 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
     int kind;
     uint32_t threshold;
     std::vector<PointF> from;
-  // clang-format off
+    // clang-format off
   } const missiles[] = {
       {0, 540, {{6, 6}}}, {1, 360, {{6, 6}}}, {2, 0, {}}, {3, 480, {{12, 12}, {60, 60}}}};
   // clang-format on
@@ -365,8 +363,8 @@ TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
   // clang-format on
   for (const StripCase& s : strips) {
     const SeaCase& c = seaCases()[s.kind];
-    SCOPED_TRACE(std::string(c.name) + " direction " + std::to_string(s.direction) + " at " +
-                 std::to_string(s.bombCx) + "," + std::to_string(s.bombCy));
+    SCOPED_TRACE(std::string(c.name) + " direction " + std::to_string(s.direction) + " at " + std::to_string(s.bombCx) +
+                 "," + std::to_string(s.bombCy));
     restartMission();
     SeaEnemyRecord& r = liveShip(c, 200.5f, 100.5f, s.direction);
     burstBombAt(r.x + s.bombCx, r.y + s.bombCy);
@@ -532,7 +530,7 @@ TEST_F(SeaEnemies, ClearingEndsLiveShipsWithoutRewardAndCountsOnlyThemOff) {
   EXPECT_EQ(kuziraPool[3].state, ENEMY_FREE);  // far away: gone at once
   EXPECT_EQ(syachiPool[1].state, ENEMY_LEAVING);
   EXPECT_EQ(syachiPool[1].deathMs, nowMs - 1000);  // already dying: left to end
-  EXPECT_EQ(shipCount, 1);                          // the SAKANA still counts
+  EXPECT_EQ(shipCount, 1);                         // the SAKANA still counts
   EXPECT_EQ(remainingPoints, 900);
   EXPECT_EQ(destroyedCount, 4);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_DESTROY)), 0);

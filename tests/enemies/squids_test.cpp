@@ -24,8 +24,20 @@ class Squids : public EnemyTest {
   static SquidRecord& liveSquid(SquidRecord* pool, float x, float y) {
     const bool midori = pool == midoriIkaPool;
     SquidRecord& r = pool[0];
-    r = SquidRecord{midori ? "MIDORI IKA" : "IKA", x, y, 0, ENEMY_ACTIVE, {1, 1, 1, 1, 1}, {}, 0, 0, 0, nowMs,
-                    {nowMs, nowMs}, 0, 0};
+    r = SquidRecord{midori ? "MIDORI IKA" : "IKA",
+                    x,
+                    y,
+                    0,
+                    ENEMY_ACTIVE,
+                    {1, 1, 1, 1, 1},
+                    {},
+                    0,
+                    0,
+                    0,
+                    nowMs,
+                    {nowMs, nowMs},
+                    0,
+                    0};
     const int32_t hp[2][5] = {{16, 12, 12, 10, 10}, {32, 24, 24, 20, 20}};
     for (int p = 0; p < SQUID_PART_COUNT; ++p) r.partHp[p] = hp[midori][p];
     carrierCount = 1;
@@ -346,7 +358,7 @@ TEST_F(Squids, TheBodysDeathBurstsTheSquidReleasesFourMukadeAndPays) {
     destroyedCount = 7;
     SquidRecord& r = liveSquid(d.pool, 200, 100);
     r.partAlive[4] = 0;  // shot off earlier
-    r.partHp[0] = 0;  // the arms still standing fall with it, unpaid
+    r.partHp[0] = 0;     // the arms still standing fall with it, unpaid
     clearTracedCalls();
     updateSquids();
     EXPECT_EQ(r.state, ENEMY_FREE);

@@ -32,7 +32,8 @@ class SurfaceEnemies : public FacilityTest {
 };
 
 TEST_F(SurfaceEnemies, SpawnsTakeTheFirstFreeRecordOnlyWhileTheMissionIsPlayed) {
-  for (uint8_t phase : {MISSION_PHASE_COMPLETE, MISSION_PHASE_ENDING_STAGE, MISSION_PHASE_ENDING_TEXT, MISSION_PHASE_KOSAME}) {
+  for (uint8_t phase :
+       {MISSION_PHASE_COMPLETE, MISSION_PHASE_ENDING_STAGE, MISSION_PHASE_ENDING_TEXT, MISSION_PHASE_KOSAME}) {
     missionPhase = phase;
     spawnSakana(10, 10);
     spawnMushi(10, 10);
@@ -197,7 +198,7 @@ TEST_F(SurfaceEnemies, TheBasesCounterAttackSinksARammingSakanaForGood) {
   surfaceFrame();
   EXPECT_EQ(s.state, 0u);
   EXPECT_EQ(shipCount, 0);
-  EXPECT_EQ(s.animCounter, 7);  // its frame ended there: not drawn
+  EXPECT_EQ(s.animCounter, 7);                          // its frame ended there: not drawn
   EXPECT_GT(kaizyouKichiShield, 1000 - s.speed * 150);  // the base took its share back
   surfaceFrame();
   EXPECT_EQ(shipCount, 0);

@@ -63,7 +63,7 @@ TEST_F(AirTest, AirMovesWithTheFullScrollAndIsFreedPastItsBound) {
     int pool;
     PointF start, delta;
     int state;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, {500.0f, 100.0f}, {202.5f, 0.0f}, 0}, {0, {500.0f, 100.0f}, {202.0f, 0.0f}, 1},
       {1, {100.0f, 100.0f}, {-184.5f, 0.0f}, 0}, {1, {100.0f, 100.0f}, {-184.0f, 0.0f}, 1},
@@ -162,7 +162,8 @@ TEST_F(AirTest, SnowDriftsByTheTableOfEachPool) {
   scrollDelta2Div9 = {0.25f, 0.5f};
   scrollDeltaDiv30 = {0.125f, 2.0f};
   scrollDeltaDiv12 = {0.75f, 1.25f};
-  const PointF expected[6] = {{1.25f, 3.0f}, {1.125f, 1.5f}, {1.75f, 2.25f}, {-0.875f, -0.5f}, {-0.75f, 1.0f}, {-0.25f, 0.25f}};
+  const PointF expected[6] = {{1.25f, 3.0f},    {1.125f, 1.5f}, {1.75f, 2.25f},
+                              {-0.875f, -0.5f}, {-0.75f, 1.0f}, {-0.25f, 0.25f}};
   for (int pool = 0; pool < 6; ++pool) {
     AirParticle& p = airSlot(pool, 1);
     p.x = 300.0f;

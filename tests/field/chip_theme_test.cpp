@@ -30,8 +30,10 @@ std::vector<int32_t> convertRow(const std::vector<int32_t>& codes, int32_t mode)
 }  // namespace
 
 TEST(ChipTheme, ToTheStormSetTakesSheetsOneThreeAndFourOfEveryArea) {
-  std::vector<int32_t> codes = {1, 55, 109, 15, 54, 108, 162, 31, 39, 40, 16, 70, 124, 30, 0, -3, 163, 187, 212, 266, 470, 513};
-  std::vector<int32_t> expected = {163, 163, 163, 177, 211, 211, 211, 188, 196, 197, 16, 70, 124, 30, 0, -3, 163, 187, 212, 266, 470, 513};
+  std::vector<int32_t> codes = {1,  55,  109, 15, 54, 108, 162, 31,  39,  40,  16,
+                                70, 124, 30,  0,  -3, 163, 187, 212, 266, 470, 513};
+  std::vector<int32_t> expected = {163, 163, 163, 177, 211, 211, 211, 188, 196, 197, 16,
+                                   70,  124, 30,  0,   -3,  163, 187, 212, 266, 470, 513};
   EXPECT_EQ(convertRow(codes, CHIP_THEME_TO_STORM), expected);
 }
 
@@ -39,7 +41,8 @@ TEST(ChipTheme, BackToTheCurrentAreasSetInEveryArea) {
   struct Case {
     uint8_t area, number;
     int32_t offset;
-  } cases[] = {{'A', 3, 0}, {'B', 3, 54}, {'C', 3, 108}, {'D', 2, 108}, {'C', 0, 0}, {'E', 0, 0}};  // D and E keep the last
+  } cases[] = {{'A', 3, 0},   {'B', 3, 54}, {'C', 3, 108},
+               {'D', 2, 108}, {'C', 0, 0},  {'E', 0, 0}};  // D and E keep the last
   std::vector<int32_t> codes = {163, 177, 178, 187, 188, 211, 1, 300};
   mapThemeOffset = 108;
   for (const Case& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(FieldBackground, EachMissionTakesItsCase) {
     int32_t type;
     SDL_Surface** topLeft;   // what shows at (0, 0)
     SDL_Surface** topRight;  // at (48, 0), or (24, 0) where an overlay of 24-pixel quarters lies on top
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {'A', 255, 0, &imgBackA0, &imgBackA1},  // the first mission
       {'C', 0, 5, &imgBackD0, &imgBackD1},    // area C's ruin mission: only quad set 2
@@ -117,7 +117,8 @@ TEST_F(FieldBackground, AnimatedAndTwentyFourPixelGridsRepeatTheirVariantsEveryF
   drawFieldBackground();
   SDL_Surface** images[4] = {&imgBackC00, &imgBackC01, &imgBackC02, &imgBackC03};
   for (int r = 2; r < 6; ++r)
-    for (int c = 2; c < 6; ++c) EXPECT_EQ(rgbAt(24 * (c - 2), 24 * (r - 2)), colourOf[images[(c + 2 * r) % 4]]) << c << "," << r;
+    for (int c = 2; c < 6; ++c)
+      EXPECT_EQ(rgbAt(24 * (c - 2), 24 * (r - 2)), colourOf[images[(c + 2 * r) % 4]]) << c << "," << r;
   EXPECT_EQ(backdropCAnimFrame, 0);
 }
 

@@ -55,7 +55,7 @@ TEST_F(PetalTest, ThePoolsMoveByTheirDepthFractionAndWind) {
   struct Case {
     int pool, index;
     float dx, dy;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 0, 6.0f - 2.0f, 12.0f - 1.0f},  {0, 3, 4.0f - 2.0f, 8.0f - 1.0f},    {0, 17, 2.0f - 2.0f, 4.0f - 1.0f},
       {1, 2, 2.0f - 2.25f, 4.0f - 1.25f}, {1, 8, 2.0f - 2.25f, 4.0f - 1.25f},  {1, 9, 1.0f - 2.25f, 2.0f - 1.25f},
@@ -97,7 +97,7 @@ TEST_F(PetalTest, EveryPetalIsDrawnOnItsPoolsFramesWithItsKindAndSize) {
   struct Frames {
     int parity, phase3, phase4;
     bool drawn[4];
-  // clang-format off
+    // clang-format off
   } frames[] = {{0, 0, 0, {true, false, true, true}}, {1, 1, 1, {false, true, false, false}},
                 {0, 2, 3, {true, false, false, false}}, {1, 0, 2, {false, true, true, false}}};
   // clang-format on
@@ -120,7 +120,8 @@ TEST_F(PetalTest, EveryPetalIsDrawnOnItsPoolsFramesWithItsKindAndSize) {
         if (f.drawn[pool]) {
           EXPECT_EQ(rgbAt(x, y), colour(set[pool], kindOf[i], sizeOf[i])) << "pool " << pool + 1 << " index " << i;
         }
-        EXPECT_EQ(pixelAt(x + square - 1, y + square - 1) != background, f.drawn[pool]) << "pool " << pool + 1 << " index " << i;
+        EXPECT_EQ(pixelAt(x + square - 1, y + square - 1) != background, f.drawn[pool])
+            << "pool " << pool + 1 << " index " << i;
         EXPECT_EQ(pixelAt(x + square, y + square - 1), background) << "pool " << pool + 1 << " index " << i;
       }
     }

@@ -66,7 +66,7 @@ TEST_F(MapDrawing, ChipCodesChooseTheirSheetAndCell) {
     int32_t code;
     int32_t counter315, counter320, counter270;
     int tint, column, row;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {1, 0, 0, 0, 1, 0, 0},      {15, 0, 0, 0, 1, 14, 0},    {16, 0, 0, 0, 2, 0, 0},    {187, 0, 0, 0, 3, 9, 0},
       {337, 0, 0, 0, 4, 8, 0},    {469, 0, 0, 0, 5, 8, 0},    {451, 0, 0, 0, 11, 5, 0},
@@ -144,7 +144,7 @@ TEST_F(MapDrawing, TheMapPassDrawsLayersInOrderInsideTheScreenTest) {
   struct Case {
     float x, y;
     bool drawn;
-  // clang-format off
+    // clang-format off
   } cases[] = {{-24.0f, 0.0f, false}, {-23.9f, 0.0f, true}, {600.0f, 0.0f, false}, {599.5f, 0.0f, true},
                {0.0f, -24.0f, false}, {0.0f, 375.0f, false}, {0.0f, 374.0f, true}};
   // clang-format on
@@ -170,7 +170,7 @@ TEST_F(MapDrawing, BareBackdropMissionsMoveAndWrapTheOriginButDrawNoChip) {
     uint8_t number;
     int32_t type;
     bool drawn;
-  // clang-format off
+    // clang-format off
   } cases[] = {{1, 1, false}, {1, 2, false}, {3, 5, false}, {3, 6, false}, {3, 7, false}, {3, 8, false},
                {1, 0, true},  {1, 3, true},  {1, 4, true},  {1, 9, true},  {1, 10, true}, {0, 1, true}, {0, 2, true}};
   // clang-format on
@@ -292,7 +292,8 @@ class FieldFrame : public testing::Test {
       bool back = std::strncmp(sheet.stem, "ImgBack", 7) == 0;
       bool small = back && (sheet.stem[7] == 'C' || sheet.stem[7] == 'G');
       if (std::strcmp(sheet.stem, "ImgMapRader") == 0) sheets.put(sheet.handle, makeCellSheet(tint, 22, 1, 1));
-      else if (back) sheets.put(sheet.handle, makeSolidSheet(small ? 24 : 48, small ? 24 : 48, uint8_t(tint * 3), 90, 120));
+      else if (back)
+        sheets.put(sheet.handle, makeSolidSheet(small ? 24 : 48, small ? 24 : 48, uint8_t(tint * 3), 90, 120));
       else if (std::strncmp(sheet.stem, "ImgMap", 6) == 0 || std::strcmp(sheet.stem, "ImgGohreath") == 0)
         sheets.put(sheet.handle, makeCellSheet(tint % 26, 15, 2));
       ++tint;

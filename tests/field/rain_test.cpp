@@ -20,7 +20,8 @@ class RainTest : public WeatherLayers {
       sheets[pool] = makeSolidSheet(950, 190, 0, 0, 0);
       for (int cell = 0; cell < 5; ++cell) {
         SDL_Rect r = {Sint16(190 * cell), 0, 190, 190};
-        SDL_FillRect(sheets[pool], &r, SDL_MapRGBA(sheets[pool]->format, uint8_t(40 + 40 * cell), uint8_t(100 + 50 * pool), 9, 255));
+        SDL_FillRect(sheets[pool], &r,
+                     SDL_MapRGBA(sheets[pool]->format, uint8_t(40 + 40 * cell), uint8_t(100 + 50 * pool), 9, 255));
       }
     }
     replaceSheet(imgRainA, sheets[0]);

@@ -61,8 +61,8 @@ TEST_F(SceneBlitters, MenuPicturesLieAtTheirOffsets) {
   drawScroll(-1200.0f, 0.0f);  // wholly off the screen
   EXPECT_EQ(rgbAt(0, 0), 0u);
   drawScroll(-300.0f, -375.0f);
-  EXPECT_EQ(rgbAt(0, 0), packRgb(15, 1, 1));   // B2
-  EXPECT_EQ(rgbAt(300, 0), packRgb(16, 1, 1)); // B3
+  EXPECT_EQ(rgbAt(0, 0), packRgb(15, 1, 1));    // B2
+  EXPECT_EQ(rgbAt(300, 0), packRgb(16, 1, 1));  // B3
 
   sheets.put(&imgTitleA1, makeSolidSheet(300, 375, 50, 1, 1));
   sheets.put(&imgTitleA2, makeSolidSheet(300, 375, 51, 1, 1));

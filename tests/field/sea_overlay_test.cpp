@@ -31,7 +31,7 @@ TEST_F(SeaOverlayTest, PanelsLieAtTheirOffsetsInThePictureAndInEachQuarter) {
     void (*draw)(float, float);
     float x, y;
     int row, column;  // of the panel expected at screen (10, 10)
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {drawSea, 0, 0, 0, 0},               {drawSea, -624, -192, 1, 1},        {drawSea, -1872.5f, -1344, 7, 3},
       {drawSeaTopLeft, -624, -576, 3, 1},   {drawSeaBottomLeft, 0, 0, 4, 0},    {drawSeaBottomLeft, -624, -576, 7, 1},
@@ -93,7 +93,7 @@ TEST_F(SeaOverlayTest, TheWholePictureFoldsToTheOppositeEdge) {
 TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
   struct Case {
     PointF start, expected;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {{600.75f, 0.0f}, {-1896.0f, 0.25f}},   {{-1895.75f, 0.0f}, {600.0f, 0.25f}},
       {{0.0f, 374.875f}, {-0.5f, -1161.0f}},  {{0.0f, -1161.5f}, {-0.5f, 375.0f}},
@@ -121,7 +121,7 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
     PointF at;
     bool drawn;
     int x, y;
-  // clang-format off
+    // clang-format off
   } views[] = {{{599.0f, 0.0f}, true, 599, 10}, {{600.0f, 0.0f}, false, 599, 10},
                {{0.0f, 374.0f}, true, 10, 374}, {{0.0f, 375.0f}, false, 10, 374}};
   // clang-format on

@@ -94,7 +94,7 @@ TEST_F(SkyTest, TheBLayersDrawFourCopiesOnTheirFrames) {
     uint32_t colour;
     int offsets[4][2];
     bool drawnOn[6];  // frames 0..5, parity = frame % 2, phase 3 = frame % 3
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {drawSkyB1, rgb(50, 0, 200), {{0, 0}, {300, 100}, {600, 400}, {900, 500}}, {true, false, true, false, true, false}},
       {drawSkyB2, rgb(60, 0, 200), {{0, 0}, {300, 100}, {600, 400}, {900, 500}}, {false, true, true, false, true, true}},

@@ -40,7 +40,7 @@ MapCopy copyMap() {
   MapCopy m;
   m.width = mapWidth;
   m.height = mapHeight;
-  int32_t (*arrays[6])[MAP_MAX_COLS] = {mapLayerA, mapLayerB, mapLayerC, mapClassA, mapClassB, mapClassC};
+  int32_t(*arrays[6])[MAP_MAX_COLS] = {mapLayerA, mapLayerB, mapLayerC, mapClassA, mapClassB, mapClassC};
   for (int k = 0; k < 6; ++k)
     for (int r = 0; r < 8; ++r)
       for (int c = 0; c < 16; ++c) m.layers[k][r][c] = arrays[k][r][c];
@@ -116,7 +116,7 @@ TEST(MapFile, EmptyFieldsDoNotCountAndNegativeCodesAreKept) {
 TEST(MapFile, ClassTableBoundaries) {
   struct Case {
     int32_t code, terrainClass;
-  // clang-format off
+    // clang-format off
   } cases[] = {{0, 0},     {-5, 0},    {1, 1},     {15, 1},    {16, 2},    {30, 2},    {31, 3},   {39, 3},
                {40, 4},    {54, 4},    {55, 5},    {108, 8},   {109, 9},   {162, 12},  {163, 13}, {177, 13},
                {178, 14},  {187, 14},  {188, 15},  {196, 15},  {197, 16},  {211, 16},  {212, 17}, {226, 17},
@@ -134,7 +134,7 @@ TEST(MapFile, NumbersReadAsAtoiAndSaturate) {
   struct Case {
     const char* field;
     int32_t value;
-  // clang-format off
+    // clang-format off
   } cases[] = {{"007", 7},    {"  -5", -5},         {"+12x", 12},        {"\n", 0},
                {"abc", 0},    {"2147483647", INT32_MAX}, {"2147483648", INT32_MAX},
                {"-2147483648", INT32_MIN}, {"-99999999999999999999", INT32_MIN}, {"99999999999999999999\n", INT32_MAX}};
@@ -213,7 +213,7 @@ TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
   struct Expected {
     const char* name;
     int32_t args[3];
-  // clang-format off
+    // clang-format off
   } expected[] = {
       {"placeShireitou", {0, 0, 0}}, {"placeKouzyou", {0, 1, 0}},  {"placeKuukou", {0, 2, 0}},
       {"placeMinato", {0, 3, 0}},    {"placeSouko", {4, 0, 0}},    {"placeIseki", {5, 0, 0}},
@@ -242,7 +242,7 @@ TEST(MapFile, FileChoiceByAreaAndNumber) {
   struct Case {
     uint8_t area, number;
     const char* path;
-  // clang-format off
+    // clang-format off
   } cases[] = {{'A', 255, "data/mapStart.dat"}, {'A', 12, "data/mapStart.dat"}, {'A', 0, "data/mapA00.dat"},
                {'A', 11, "data/mapA11.dat"},    {'B', 7, "data/mapB07.dat"},     {'B', 12, nullptr},
                {'C', 11, "data/mapC11.dat"},    {'C', 255, nullptr},             {'D', 5, "data/mapD05.dat"},

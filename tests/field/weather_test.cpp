@@ -30,7 +30,7 @@ TEST(Weather, SettingACodeSetsItsNameWithIt) {
   struct Case {
     int32_t code;
     const char* name;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {WEATHER_KOSAME, "KOSAME"},        {2, "KOSAME"},
       {WEATHER_ARASHI, "ARASHI"},        {WEATHER_KUMORI, "KUMORI"},
@@ -65,7 +65,7 @@ TEST(Weather, LaunchPlaysTheMissionsMusicAndSetsTheFixedWeathers) {
     int track;
     int fixedCode;  // -1: the roll stands
     const char* fixedName;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {'A', 255, 1, -1, nullptr}, {'A', 0, 15, -1, nullptr},  {'A', 7, 11, -1, nullptr},  {'A', 10, 11, -1, nullptr},
       {'A', 2, 19, -1, nullptr},  {'A', 9, 19, -1, nullptr},  {'A', 11, 1, 14, "HARE"},   {'A', 5, 1, -1, nullptr},
@@ -121,7 +121,7 @@ TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
     const char* name;
     void (*compose)();
     Names calls;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"KOSAME", composeKosameFrame, with({"updateSeaOverlayQuarters", "updateRainRipples"}, {"drawRainStreaks"})},
       {"ARASHI", composeArashiFrame,

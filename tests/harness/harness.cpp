@@ -136,7 +136,8 @@ uint32_t pixelAt(int x, int y, SDL_Surface* surface) {
   if (surface == nullptr) surface = screenSurface;
   if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
   SDL_LockSurface(surface);
-  const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
+  const uint8_t* p =
+      static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
   uint32_t value = 0;
   switch (surface->format->BytesPerPixel) {
     case 1: value = *p; break;
@@ -189,7 +190,8 @@ std::string artefactPath(const std::string& name) {
 }
 
 SDL_Surface* makeSolidSheet(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-  SDL_Surface* raw = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
+  SDL_Surface* raw =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
   SDL_FillRect(raw, nullptr, SDL_MapRGBA(raw->format, r, g, b, 255));
   SDL_Surface* sheet = SDL_DisplayFormatAlpha(raw);
   SDL_FreeSurface(raw);

@@ -93,13 +93,17 @@ Places locate() {
       found.missing.push_back(&e);
       continue;
     }
-    places.push_back({e.name, e.file, reinterpret_cast<unsigned char*>(bias + it->second.value), it->second.size,
-                      e.lifetime, {}});
+    places.push_back(
+        {e.name, e.file, reinterpret_cast<unsigned char*>(bias + it->second.value), it->second.size, e.lifetime, {}});
     // A routine's static set on its first call goes back with its guard, so that it is set again.
     auto guard = locals.find({e.file, std::string("guard variable for ") + e.name});
     if (guard != locals.end())
-      places.push_back({e.name, e.file, reinterpret_cast<unsigned char*>(bias + guard->second.value),
-                        guard->second.size, e.lifetime, {}});
+      places.push_back({e.name,
+                        e.file,
+                        reinterpret_cast<unsigned char*>(bias + guard->second.value),
+                        guard->second.size,
+                        e.lifetime,
+                        {}});
   }
   for (StatePlace& p : places) p.programStart.assign(p.at, p.at + p.size);
   return found;

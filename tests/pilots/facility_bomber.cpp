@@ -40,7 +40,8 @@ void FacilityBomber::flyOver(float fieldX, float fieldY) {
   const float d = std::hypot(dx, dy);
   const float x = SUZAKU_CENTRE_X + dx, y = SUZAKU_CENTRE_Y + dy;
   if (overshooting && d > 65) overshooting = false;
-  if (!overshooting && d < 60 && d > 12 && !steerCraftToward(x, y) && std::fabs(craftTurnTo(x, y)) > 40) overshooting = true;
+  if (!overshooting && d < 60 && d > 12 && !steerCraftToward(x, y) && std::fabs(craftTurnTo(x, y)) > 40)
+    overshooting = true;
   if (overshooting) {
     for (int key : {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT}) setKey(key, false);
   } else {

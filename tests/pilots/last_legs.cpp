@@ -2,9 +2,7 @@
 
 int lastLegFrames = 0;
 
-void keepCraftAtFullEnergy() {
-  giveEnergyUpTo(std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR));
-}
+void keepCraftAtFullEnergy() { giveEnergyUpTo(std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR)); }
 
 void lastLegPass(void (*afterPass)()) {
   keepCraftAtFullEnergy();
@@ -81,9 +79,7 @@ void bombAreaXTargets(CarriedBomber& run, ShipHunt& hunt) {
   }
 }
 
-bool lasubosuFormationNear() {
-  return lasubosu.x > -480 && lasubosu.x < 1080 && lasubosu.y > -480 && lasubosu.y < 855;
-}
+bool lasubosuFormationNear() { return lasubosu.x > -480 && lasubosu.x < 1080 && lasubosu.y > -480 && lasubosu.y < 855; }
 
 int lasubosuTileToHunt() {
   for (int t = LASUBOSU_FIRST_TILE; t <= LASUBOSU_LAST_FIRST_TILE; ++t)
@@ -97,7 +93,7 @@ bool flyAreaX(int budget, void (*afterPass)()) {
   CarriedBomber run;
   ShipHunt hunt;
   CraftGuard guard;
-  CraftGuard sailor = {0};  // in the sea war it only flies: the fleet's escort would keep it busy
+  CraftGuard sailor = {0};      // in the sea war it only flies: the fleet's escort would keep it busy
   CraftGuard flasher = {0, 0};  // over the HONKYOCHI it only bombs
   LasubosuGunner gunner;
   int32_t lastPhase = missionPhase;
@@ -148,7 +144,8 @@ ResultReading watchResultAndCastRoll(int budget, void (*atReading)()) {
   if (atReading != nullptr) atReading();
   // The roll runs on to its end; "OWARI" stays.
   const float rollEndY = -3262;
-  while (r.frames < budget && screenState == SCREEN_RESULT && !(resultPhase == 'E' && castRollPosition.y <= rollEndY)) pass();
+  while (r.frames < budget && screenState == SCREEN_RESULT && !(resultPhase == 'E' && castRollPosition.y <= rollEndY))
+    pass();
   r.sawOwari = screenState == SCREEN_RESULT && castRollPosition.y <= rollEndY;
   if (!r.sawOwari) return r;
   pass();
@@ -239,7 +236,8 @@ bool ShipHunt::choose() {
 void LasubosuGunner::keys() {
   target = lasubosuTileToHunt();
   float mx = 0, my = 0;
-  setKey(SDLK_z, !lasubosuFormationNear() || nearestMine(MINES_LEFT_BEHIND, &mx, &my));  // full speed leaves them behind
+  setKey(SDLK_z,
+         !lasubosuFormationNear() || nearestMine(MINES_LEFT_BEHIND, &mx, &my));  // full speed leaves them behind
   bool fire = false;
   const float cx = lasubosu.x + 216, cy = lasubosu.y + 216;
   if (!lasubosuFormationNear()) {

@@ -50,8 +50,8 @@ void lastLegPass(void (*afterPass)());
 // legs short: it lets go anywhere near the target, and its own bombs in flight are carried
 // onto the target it hunts. The target's own hit tests and hit points decide what comes of it.
 struct CarriedBomber {
-  float reach = 100;         // how near the target it lets go
-  float boostBeyond = 0;     // 0: as the facility bomber boosts
+  float reach = 100;      // how near the target it lets go
+  float boostBeyond = 0;  // 0: as the facility bomber boosts
   FacilityBomber bomber;
   // (x, y): where the bomb's corner goes, on the drop point's scale.
   void over(float x, float y);
@@ -147,7 +147,7 @@ bool flyAreaX(int budget, void (*afterPass)() = nullptr);
 // --- the result screen and the cast roll ---
 
 struct ResultReading {
-  RunTotals totals = {};     // what the screen booked for the run
+  RunTotals totals = {};  // what the screen booked for the run
   float usedEnergy = 0;
   const char* rank = nullptr;  // the rank line the screen draws, and its name
   const char* rankName = nullptr;

@@ -16,7 +16,7 @@ void giveEnergyUpTo(float floor) {
 
 std::string describePilotHelps() {
   char text[96];
-  std::snprintf(text, sizeof text, "energy given %.3f shots carried %d bombs carried %d",
-                pilotHelps.energyGiven, pilotHelps.shotsCarried, pilotHelps.bombsCarried);
+  std::snprintf(text, sizeof text, "energy given %.3f shots carried %d bombs carried %d", pilotHelps.energyGiven,
+                pilotHelps.shotsCarried, pilotHelps.bombsCarried);
   return text;
 }

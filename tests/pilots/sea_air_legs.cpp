@@ -83,20 +83,22 @@ AirTargets findAirTargets() {
   auto consider = [&](int rank, float x, float y) {  // rank 0 small, 1 big, 2 the boss
     const float d = std::hypot(x + 12 - SUZAKU_CENTRE_X, y + 12 - SUZAKU_CENTRE_Y);
     const float chaseKey = d - 10000.0f * float(rank);
-    if (!t.chase.found || chaseKey < chaseDistance) t.chase = {x, y, true}, chaseDistance = chaseKey, t.chaseIsBoss = rank == 2;
+    if (!t.chase.found || chaseKey < chaseDistance)
+      t.chase = {x, y, true}, chaseDistance = chaseKey, t.chaseIsBoss = rank == 2;
     if (!onTheField(x, y)) return;
     // Kept in order of rank, then distance; the farthest of the lowest rank drops out.
     const float key = d - 10000.0f * float(rank);
     int at = t.shootCount < SHOT_SLOT_COUNT ? t.shootCount++ : SHOT_SLOT_COUNT;
     if (at == SHOT_SLOT_COUNT && key >= shootDistance[SHOT_SLOT_COUNT - 1]) return;
     if (at == SHOT_SLOT_COUNT) at = SHOT_SLOT_COUNT - 1;
-    for (; at > 0 && shootDistance[at - 1] > key; --at) t.shoot[at] = t.shoot[at - 1], shootDistance[at] = shootDistance[at - 1];
+    for (; at > 0 && shootDistance[at - 1] > key; --at)
+      t.shoot[at] = t.shoot[at - 1], shootDistance[at] = shootDistance[at - 1];
     t.shoot[at] = {x, y, true}, shootDistance[at] = key;
   };
   struct Pool {
     const EnemyRecord* records;
     int size;
-  // clang-format off
+    // clang-format off
   } const small[] = {{dangoPool, DANGO_POOL_SIZE},  {hoshiPool, HOSHI_POOL_SIZE}, {otoriPoolA, OTORI_POOL_SIZE},
                      {otoriPoolB, OTORI_POOL_SIZE}, {zakoPool, ZAKO_POOL_SIZE},   {hayabusaPool, HAYABUSA_POOL_SIZE},
                      {manziPool, MANZI_POOL_SIZE},  {kuragePool, KURAGE_POOL_SIZE}};

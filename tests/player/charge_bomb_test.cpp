@@ -165,7 +165,7 @@ TEST_F(ChargeBomb, BurstDamageFollowsTheBandsOfTheRollAndTheLovelyLevel) {
     bool lovely;
     int level;
     int damage;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, false, 0, 35},  {1, false, 0, 41}, {5, false, 0, 41}, {6, false, 0, 48},  {15, false, 0, 48},
       {16, false, 0, 53}, {30, false, 0, 53}, {31, false, 0, 64}, {54, false, 0, 64}, {0, true, 0, 21},
@@ -232,7 +232,7 @@ TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
   const struct {
     int age;
     int cell;
-  // clang-format off
+    // clang-format off
   } cases[] = {{0, 0},  {1, 0},   {2, 1},   {3, 1},   {4, 0},   {8, 2},   {10, 3},  {40, 10},
                {47, 11}, {48, 12}, {49, 12}, {50, 13}, {52, 12}, {53, 12}, {54, 13}, {90, 13}};
   // clang-format on

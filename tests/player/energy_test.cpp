@@ -10,7 +10,7 @@ TEST_F(Energy, RamTakesAFractionOfTheCurrentEnergyPlusAConstant) {
     float speed;
     float taken;
     int shown;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 36, 150, 150},             // no shield
       {3, 365, 0.4f * 150 + 0.5f, 60},  // shield while boosting

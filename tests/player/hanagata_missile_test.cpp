@@ -34,7 +34,8 @@ TEST_F(Interceptors, EachLevelLaunchesItsSlotsAtTheirOwnPartOfThePool) {
     enemyMissilePool[10].state = 1;  // still appearing: never chosen
     enemyMissilePool[10].x = 100;
     updateHanagataMissiles();
-    for (int s = 0; s < HANAGATA_MISSILE_SLOT_COUNT; ++s) EXPECT_EQ(target(s), c.targets[s]) << c.level << " slot " << s;
+    for (int s = 0; s < HANAGATA_MISSILE_SLOT_COUNT; ++s)
+      EXPECT_EQ(target(s), c.targets[s]) << c.level << " slot " << s;
   }
   // Level 2: slots 4 and 5 try one random missile in each half and launch only on a flying one.
   clearTargetsAndWeapons();

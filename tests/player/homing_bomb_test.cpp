@@ -132,7 +132,7 @@ TEST_F(HomingBomb, LockedBombCurvesOutSlowsAndDivesOntoItsTarget) {
     int frame;
     float speed;
     float turnRate;
-  // clang-format off
+    // clang-format off
   } schedule[] = {{10, 2.1f, 5.625f}, {25, 2.1f, 6.58125f}, {35, 1.8f, 7.8975f}, {45, 1.5f, 9.84375f},
                   {55, 1.1f, 11.25f}, {65, 0.7f, 12.65625f}, {75, 0.3f, 15.46875f}};
   // clang-format on
@@ -256,7 +256,7 @@ TEST_F(HomingBomb, HitTestUsesTheBombsMiddleTwelvePixels) {
   const struct {
     SDL_Rect box;
     int hit;
-  // clang-format off
+    // clang-format off
   } cases[] = {{{106, 106, 1, 1}, 1}, {{117, 117, 4, 4}, 1}, {{118, 106, 4, 4}, 0}, {{90, 90, 16, 16}, 0},
                {{90, 90, 17, 17}, 1}};
   // clang-format on

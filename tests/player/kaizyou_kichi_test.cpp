@@ -104,7 +104,7 @@ TEST_F(KaizyouKichi, DeadCraftOrEmptyStoreOrOffScreenBaseIsNotRefilled) {
     float store;
     PointF offset;
     float gain;
-  // clang-format off
+    // clang-format off
   } cases[] = {{1, 1500, {0, -30}, 0}, {0, 1500, {400, -30}, 0},
                {0, 0, {0, -30}, 0.18765f}};  // an empty store hands over only this frame's regrowth
   // clang-format on
@@ -155,7 +155,7 @@ TEST_F(KaizyouKichi, BombDamageBandsAddTheLovelyBonus) {
     int level;
     int low;
     int high;
-  // clang-format off
+    // clang-format off
   } cases[] = {{KICHI_BOMB_HOMING, 0, 33, 53}, {KICHI_BOMB_PLAIN, 0, 35, 64}, {KICHI_BOMB_PLAIN, 1, 38, 67},
                {KICHI_BOMB_HOMING, 2, 38, 58}};
   // clang-format on
@@ -187,7 +187,7 @@ TEST_F(KaizyouKichi, CounterAttackNeedsALevelAndTreatsChanceZeroAsAlways) {
     bool fires;
     float minGain;
     float maxGain;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {COUNTER_ATTACK_FIGHTER, 0, 5, 0, false, 0, 0},  // no fighter level
       {COUNTER_ATTACK_FIGHTER, 15, 0, 0, true, 10, 19},

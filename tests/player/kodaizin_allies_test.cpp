@@ -235,7 +235,8 @@ TEST_F(KodaizinAllies, AnAllyAtAThirdOfItsHitPointsIsWounded) {
   }
   EXPECT_GE(burstsSeen, 9);  // round the eight points and on
   bool puffNear = false;
-  for (const SmokePuff& p : smokePuffPool) puffNear |= p.active == 1 && std::fabs(p.x - a.x) < 12 && std::fabs(p.y - a.y) < 12;
+  for (const SmokePuff& p : smokePuffPool)
+    puffNear |= p.active == 1 && std::fabs(p.x - a.x) < 12 && std::fabs(p.y - a.y) < 12;
   EXPECT_TRUE(puffNear);
 }
 

@@ -83,7 +83,7 @@ TEST_F(KosameRain, TheKosameMissionsTurnTheirSpawnSetsAsTheQuotaRunsDown) {
     int32_t points;
     int32_t eventState;
     int32_t type;  // after the check; 1 is the type the case starts with
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {'C', 7, 501, 0, 1},    {'C', 7, 500, 0, 7},    {'C', 7, 1, 0, 7},       {'C', 9, 3001, 0, 1},
       {'C', 9, 3000, 0, 6},   {'C', 11, 15001, 0, 1}, {'C', 11, 15000, 0, 4},  {'C', 8, 10, 0, 1},

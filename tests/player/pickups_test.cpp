@@ -37,8 +37,8 @@ struct Rewardables {
   bool operator==(const Rewardables& o) const {
     return energy == o.energy && maxEnergy == o.maxEnergy && items == o.items && flash == o.flash && store == o.store &&
            shieldMax == o.shieldMax && energyRegen == o.energyRegen && shieldRegen == o.shieldRegen &&
-           fighterLevel == o.fighterLevel && shipLevel == o.shipLevel && std::memcmp(levels, o.levels, sizeof levels) == 0 &&
-           owned == o.owned;
+           fighterLevel == o.fighterLevel && shipLevel == o.shipLevel &&
+           std::memcmp(levels, o.levels, sizeof levels) == 0 && owned == o.owned;
   }
 };
 std::ostream& operator<<(std::ostream& out, const Rewardables& r) {
@@ -184,7 +184,7 @@ TEST_F(Pickups, WalkersStepByTheirDirectionAndTurnAtTheEndOfEachWalkPhase) {
   scrollDeltaDiv15 = {1.0f, 2.0f};
   const struct {
     float dx, dy;
-  // clang-format off
+    // clang-format off
   } steps[8] = {{0.75f, 0.25f}, {-0.25f, 1.5f},  {0.5f, 1.75f}, {0.5f, -0.25f},
                 {1.25f, -0.5f}, {1.5f, 0.5f},    {0.25f, 2.5f}, {-0.5f, 2.25f}};
   // clang-format on

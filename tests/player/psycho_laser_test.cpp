@@ -41,7 +41,8 @@ TEST_F(PsychoLaser, BeamsByLevelChooseFromEitherEndOfThePoolsInTheirOrder) {
     activeDango(0, 100, 100);
     dangoPool[0].state = ENEMY_ENTERING;
     choosePsychoLaserTargets();
-    for (int b = 0; b < PSYCHO_BEAM_COUNT; ++b) EXPECT_EQ(held(b, PSYCHO_TARGET_DANGO), c.dango[b]) << c.level << " beam " << b;
+    for (int b = 0; b < PSYCHO_BEAM_COUNT; ++b)
+      EXPECT_EQ(held(b, PSYCHO_TARGET_DANGO), c.dango[b]) << c.level << " beam " << b;
   }
   // The kinds in order: no DANGO, so a HOSHI comes before a ZAKO; the single bosses last.
   clearTargetsAndWeapons();
@@ -139,7 +140,7 @@ TEST_F(PsychoLaser, HitDamageByKindAndBeam) {
     int kind;
     int beam;
     int damage;
-  // clang-format off
+    // clang-format off
   } cases[] = {{PSYCHO_TARGET_DANGO, 0, 64},        {PSYCHO_TARGET_YAKKAI, 1, 0}, {PSYCHO_TARGET_SHIRO_YAKKAI, 5, 0},
                {PSYCHO_TARGET_ZAKO, 3, 1},          {PSYCHO_TARGET_HEBI, 4, 2},   {PSYCHO_TARGET_KURO_HEBI, 5, 2},
                {PSYCHO_TARGET_MIDORI_IKA, 2, 1}};
@@ -198,7 +199,7 @@ TEST_F(PsychoLaser, SegmentsPickTheirCellByAngleSectorAndThickness) {
     float angle;
     int column;
     int row;
-  // clang-format off
+    // clang-format off
   } cases[] = {{0, 0, 0, 0},        {0, 7.49f, 0, 0},   {1, 7.5f, 1, 1},   {5, 352.5f, 0, 1}, {6, 352.4f, 23, 2},
                {7, 90, 6, 3},       {11, 180, 12, 3},   {12, 270, 18, 4},  {13, 359, 0, 5},   {14, 200, 13, 6}};
   // clang-format on

@@ -64,7 +64,8 @@ TEST_F(ScannerLabels, NothingShowsWithoutTheScannerFittedOrOnOddFrames) {
 TEST_F(ScannerLabels, PickupsNameThemselvesBesideTheirSprites) {
   std::memset(pickups, 0, sizeof pickups);
   pickups[0] = PickupRecord{PICKUP_BUHIN_B, 0, 0, 0, 0, 0, 0, 60, 40, nullptr};
-  pickups[1] = PickupRecord{PICKUP_UTYUUZIN, 0, 0, 0, 0, 0, nowMs - UTYUUZIN_WALK_MS, 60, 100, nullptr};  // turning: still
+  pickups[1] =
+      PickupRecord{PICKUP_UTYUUZIN, 0, 0, 0, 0, 0, nowMs - UTYUUZIN_WALK_MS, 60, 100, nullptr};  // turning: still
   updatePickups();
   EXPECT_EQ(textAt(FACE_B6, 60 - 6 + 24, 40, "BUHIN"), "BUHIN");
   EXPECT_EQ(textAt(FACE_B6, 60 - 3 + 24, 100, "UTYUUZIN"), "UTYUUZIN");

@@ -10,7 +10,7 @@ TEST_F(Shots, VolleyFliesAlongTheHeadingWithItsColumn) {
     int column;
     float dx;
     float dy;
-  // clang-format off
+    // clang-format off
   } cases[] = {{0, 0, 0, -23},          {15, 24, -8.142f, -21.689f}, {45, 72, -16.261f, -16.261f},
                {90, 144, -23, 0},       {135, 216, -16.261f, 16.261f}, {180, 288, 0, 23},
                {255, 408, 21.689f, 8.142f}, {270, 432, 23, 0},      {345, 552, 8.142f, -21.689f}};
@@ -106,7 +106,7 @@ TEST_F(Shots, MainShotHooksDamageAndFreeUnlessKantsuu) {
     int kantsuu;
     int hpLeft;
     bool freed;
-  // clang-format off
+    // clang-format off
   } cases[] = {{false, 0, 0, 8, true}, {false, 1, 0, 7, true}, {true, 0, 0, 8, true},
                {true, 1, 0, 6, true},  {false, 0, 3, 8, false}};
   // clang-format on

@@ -93,8 +93,9 @@ class StatusPanels : public ::testing::Test {
   }
   static bool shows(const Line& line) { return textAt(line.face, line.x, line.y, line.text) == line.text; }
   static void expectLines(const std::vector<Line>& lines) {
-    for (const Line& line : lines) EXPECT_TRUE(shows(line)) << line.text << " at " << line.x << ", " << line.y
-                                                            << ": " << textAt(line.face, line.x, line.y, line.text);
+    for (const Line& line : lines)
+      EXPECT_TRUE(shows(line)) << line.text << " at " << line.x << ", " << line.y << ": "
+                               << textAt(line.face, line.x, line.y, line.text);
   }
 };
 
@@ -237,7 +238,10 @@ TEST_F(StatusPanels, TheMissionClockHasA945MsSecondAndRollsIntoMinutes) {
   const struct {
     uint8_t minutes, seconds, hundredths;
     const char* shown;
-  } cases[] = {{0, 0, 5, "TIME:00'00'05"}, {3, 12, 40, "TIME:03'12'40"}, {12, 9, 98, "TIME:12'09'98"}, {59, 10, 10, "TIME:59'10'10"}};
+  } cases[] = {{0, 0, 5, "TIME:00'00'05"},
+               {3, 12, 40, "TIME:03'12'40"},
+               {12, 9, 98, "TIME:12'09'98"},
+               {59, 10, 10, "TIME:59'10'10"}};
   for (const auto& c : cases) {
     missionClock = {c.minutes, c.seconds, 0};
     missionClockTickTime = nowMs;
@@ -304,7 +308,8 @@ TEST_F(StatusPanels, TheSeaBaseBlockShowsItsShieldRoundedUpAndItsAlarm) {
   EXPECT_EQ(textAt(FACE_B12, 420, 342, " 701"), " 701");
   EXPECT_EQ(textAt(FACE_A12, 420, 342, 4), "    ");
   EXPECT_EQ(textAt(FACE_A6, 474, 342, "1201"), "1201");
-  EXPECT_EQ(textAt(FACE_A6, 192, 348, "KAIZYOU KICHI GA DAMEGE WO UKETERU! >>"), "KAIZYOU KICHI GA DAMEGE WO UKETERU! >>");
+  EXPECT_EQ(textAt(FACE_A6, 192, 348, "KAIZYOU KICHI GA DAMEGE WO UKETERU! >>"),
+            "KAIZYOU KICHI GA DAMEGE WO UKETERU! >>");
   // The address follows the base on frames with framePhase4 0 only.
   kaizyouKichiOffset = {-24, 96};
   framePhase4 = 2;

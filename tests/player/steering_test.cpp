@@ -29,7 +29,7 @@ TEST_F(Steering, FirstMatchingRuleTurnsFifteenDegreesJoystickPairsThenKeyboardPa
     Held keyboard;
     int from;
     int to;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {upLeft, right, 0, 15},      // the joystick pair wins over the keyboard's right
       {upLeft, none, 45, 45},      // at the target nothing turns
@@ -134,7 +134,7 @@ TEST_F(Steering, LayerDeltasAreTheVelocityTimesTheirFactors) {
   struct Case {
     PointF delta;
     double factor;
-  // clang-format off
+    // clang-format off
   } cases[] = {{scrollDeltaDiv72, 1.0 / 72}, {scrollDeltaDiv30, 1.0 / 30}, {scrollDeltaDiv12, 1.0 / 12},
                {scrollDelta2Div9, 2.0 / 9},  {scrollDeltaFull, 1.0},      {scrollDeltaDiv15, 1.0 / 15},
                {scrollDeltaDiv18, 1.0 / 18}};

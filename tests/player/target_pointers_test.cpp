@@ -161,7 +161,8 @@ class TargetPointers : public ::testing::Test {
     frameParity = 1;
   }
   void TearDown() override {
-    for (SDL_Surface** sheet : {&imgScopeC_A, &imgScopeA_B, &imgScopeB_B, &imgScopeC_B, &imgScopeA_A, &imgScopeB_A, &imgScopeD})
+    for (SDL_Surface** sheet :
+         {&imgScopeC_A, &imgScopeA_B, &imgScopeB_B, &imgScopeC_B, &imgScopeA_A, &imgScopeB_A, &imgScopeD})
       replaceSheet(*sheet, nullptr);
     harnessStop();
   }
@@ -196,7 +197,7 @@ TEST_F(TargetPointers, AnglesFallIntoTheirRingSectorsAndStraightLeftIsHalfARound
     float dx, dy;
     float angle;
     int position;
-  // clang-format off
+    // clang-format off
   } bearings[] = {
       {100, 0, 0, 0},         {0, 100, 90.0026f, 6},      {0, -100, -90.0026f, 18},    {100, 100, 45.0013f, 3},
       {-100, 0, 180, 12},     {-100, -0.0f, -180, 12},    {-100, 1, 179.43f, 12},      {-100, -1, -179.43f, 12},
@@ -211,7 +212,7 @@ TEST_F(TargetPointers, AnglesFallIntoTheirRingSectorsAndStraightLeftIsHalfARound
   const struct {
     float angle;
     int position;
-  // clang-format off
+    // clang-format off
   } sectors[] = {
       {0, 0},      {7.5f, 0},    {7.5001f, 1},   {22.5f, 1},      {22.51f, 2},    {172.5f, 11},  {172.51f, 12},
       {180, 12},   {-7.5f, 23},  {-7.49f, 0},    {-22.5f, 22},    {-22.49f, 23},  {-157.5f, 13}, {-172.49f, 13},
@@ -269,14 +270,14 @@ TEST_F(TargetPointers, TheSweepFillsTheRingClockwiseFromTheTopThenThePointerShow
 }
 
 TEST_F(TargetPointers, ThePointerFollowsTheFirstPresentSpecialTargetInItsOrder) {
-  kuroHebi.segX[0] = 388, kuroHebi.segY[0] = 213;      // right
-  shiroYakkai.x = 288, shiroYakkai.y = 313;            // down
-  kame.x = 188, kame.y = 214;                          // left
-  lasubosu.x = 288, lasubosu.y = 113;                  // up
-  unmoMi.x = 388, unmoMi.y = 313;                      // down right
-  unmoKika.x = 188, unmoKika.y = 313;                  // down left
-  unmoIwa.x = 188, unmoIwa.y = 113;                    // up left
-  ruinKodaizin.x = 388, ruinKodaizin.y = 113;          // up right
+  kuroHebi.segX[0] = 388, kuroHebi.segY[0] = 213;  // right
+  shiroYakkai.x = 288, shiroYakkai.y = 313;        // down
+  kame.x = 188, kame.y = 214;                      // left
+  lasubosu.x = 288, lasubosu.y = 113;              // up
+  unmoMi.x = 388, unmoMi.y = 313;                  // down right
+  unmoKika.x = 188, unmoKika.y = 313;              // down left
+  unmoIwa.x = 188, unmoIwa.y = 113;                // up left
+  ruinKodaizin.x = 388, ruinKodaizin.y = 113;      // up right
   struct Present {
     int32_t* state;
     int32_t value;
@@ -435,9 +436,7 @@ TEST_F(TargetPointers, ALockDoesNotOutliveAChangeOfMissionTypeNorNameAPlaceOutsi
   EXPECT_EQ(zyosyuTargetKind, 0);
   EXPECT_EQ(zyosyuTargetIndex, 0);
   // A lock naming no record of the pools is dropped, not followed.
-  const struct {
-    int32_t kind, index;
-  } strays[] = {{7, 0}, {-1, 0}, {0, 16}, {0, -3}};
+  const struct { int32_t kind, index; } strays[] = {{7, 0}, {-1, 0}, {0, 16}, {0, -3}};
   for (const auto& s : strays) {
     zyosyuTargetLock = 1;
     zyosyuTargetKind = s.kind;
@@ -470,10 +469,10 @@ TEST_F(TargetPointers, EachFrameLaysItsStripsInSheetOrderAroundItsOrigin) {
     EXPECT_EQ(sourceAt(f.x + f.lastDx, f.y + f.lastDy, f.sheet), f.lastSource);
     EXPECT_EQ(sourceAt(f.x + f.lastDx, f.y + f.lastDy + 23, f.sheet), f.lastSource);
     EXPECT_NE(sourceAt(f.x + f.size - 1, f.y + f.size / 2, f.sheet), -1);  // the right side
-    EXPECT_NE(sourceAt(f.x, f.y + f.size / 2, f.sheet), -1);                // the left side
+    EXPECT_NE(sourceAt(f.x, f.y + f.size / 2, f.sheet), -1);               // the left side
     EXPECT_EQ(sourceAt(f.x + f.size, f.y + f.size / 2, f.sheet), -1);
-    EXPECT_EQ(sourceAt(f.x + f.size / 2, f.y + f.size / 2, f.sheet), -1);   // open in the middle
-    EXPECT_EQ(sourceAt(f.x, f.y, f.sheet), -1);                             // and at its corners
+    EXPECT_EQ(sourceAt(f.x + f.size / 2, f.y + f.size / 2, f.sheet), -1);  // open in the middle
+    EXPECT_EQ(sourceAt(f.x, f.y, f.sheet), -1);                            // and at its corners
   }
   // The lock frame is drawn on odd frames only.
   frameParity = 0;  // an even frame

@@ -77,7 +77,8 @@ class Ufos : public PlayerFlight {
   static bool explosionAt(bool big, float x, float y) {
     for (const EffectSlot& e : effectPool) {
       if (big && e.explosionBigActiveA == 1 && e.explosionBigPos.x == x && e.explosionBigPos.y == y) return true;
-      if (!big && e.explosionMediumActive == 1 && e.explosionMediumPos.x == x && e.explosionMediumPos.y == y) return true;
+      if (!big && e.explosionMediumActive == 1 && e.explosionMediumPos.x == x && e.explosionMediumPos.y == y)
+        return true;
     }
     return false;
   }
@@ -134,7 +135,7 @@ TEST_F(Ufos, EachUfoStepsByItsOwnWanderTable) {
     UnmoRecord* record;
     int index;
     float steps[6][2];
-  // clang-format off
+    // clang-format off
   } tables[] = {
       {&unmoMi, 0, {{-0.75f, 0.5f}, {-0.5f, -0.75f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, -0.75f}, {-0.75f, ly - 0.5f}}},
       {&unmoKika, 1, {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, 0.5f}, {0.75f, -0.5f}}},
@@ -173,7 +174,7 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
   const struct {
     float x, y;
     bool inView;
-  // clang-format off
+    // clang-format off
   } places[] = {
       {-24, 100, true}, {599, 100, true}, {300, -24, true}, {300, 375, true},
       {-24.5f, 100, false}, {599.5f, 100, false}, {300, -24.5f, false}, {300, 375.5f, false},
@@ -269,7 +270,7 @@ TEST_F(Ufos, TheBossesTimersAndTheKodaizinsReleaseTimeDriveTheCountdowns) {
     uint32_t* timer;
     uint32_t elapsed;
     const char* shown;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {&unmoMi, 0, &kuroHebi.timerMs, 0, "29."},       {&unmoKika, 1, &shiroYakkai.timerMs, 999, "29."},
       {&unmoIwa, 2, &zyamaShiro.timerMs, 1000, "28."}, {&unmoMi, 0, &kuroHebi.timerMs, 29999, "0."},
@@ -497,7 +498,8 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
     step();
     if (unmoEventState == before) continue;
     const bool big = before == 27;
-    EXPECT_TRUE(explosionAt(big, 100, unmoMi.y) && explosionAt(big, 200, unmoKika.y) && explosionAt(big, 300, unmoIwa.y))
+    EXPECT_TRUE(explosionAt(big, 100, unmoMi.y) && explosionAt(big, 200, unmoKika.y) &&
+                explosionAt(big, 300, unmoIwa.y))
         << "step " << before;
     if (!big) ++mediumBursts;
     if (lastBurst != 0) {

@@ -30,7 +30,7 @@ struct Loudness {
   int peak = 0;        // largest magnitude; -32768 counts as 32768
   long fullScale = 0;  // samples at either end of the range, where the mixer clamps
   long samples = 0;
-  long peakAt = 0;     // index of the first sample at the peak
+  long peakAt = 0;  // index of the first sample at the peak
   void add(const Sint16* s, long n) {
     for (long i = 0; i < n; ++i) {
       const int v = s[i], a = v < 0 ? -v : v;
@@ -212,10 +212,11 @@ TEST(BusyMissionMix, MusicBombsFlashBombsBoostVoicesAndFireNeverReachFullScale) 
   const std::string raw = artefactPath("busy_mission_mix.raw");
   playOnDiskDriver(r, raw);
   const Loudness device = fileLoudness(raw);
-  std::printf("mix: busy first mission, %.1f s: mixer peak %.2f dBFS at %.1f s, %ld samples at full scale; "
-              "device (disk driver) peak %.2f dBFS, %ld at full scale\n",
-              r.heard.seconds(), r.heard.peakDbfs(), r.heard.peakAt / 2.0 / MIX_RATE, r.heard.fullScale,
-              device.peakDbfs(), device.fullScale);
+  std::printf(
+      "mix: busy first mission, %.1f s: mixer peak %.2f dBFS at %.1f s, %ld samples at full scale; "
+      "device (disk driver) peak %.2f dBFS, %ld at full scale\n",
+      r.heard.seconds(), r.heard.peakDbfs(), r.heard.peakAt / 2.0 / MIX_RATE, r.heard.fullScale, device.peakDbfs(),
+      device.fullScale);
 
   EXPECT_GE(r.heard.seconds(), playedMs / 1000.0);
   EXPECT_EQ(r.heard.fullScale, 0);

@@ -46,7 +46,7 @@ struct MissionReading {
   uint8_t area;
   uint8_t number;
   bool won;
-  uint32_t frames;  // passes on the virtual clock, launch to the end
+  uint32_t frames;   // passes on the virtual clock, launch to the end
   uint64_t endHash;  // the last frame of the mission as played
   uint8_t minutes;
   uint8_t seconds;
@@ -122,15 +122,18 @@ void watchResultScreen(RunRecord& r) {
   r.resultShown = true;
   r.resultHash = screenHash();
   useCodedFaces();
-  passUntil(r, [] { return resultPhase != 'A' && nowMs - resultStartTime > RESULT_MENU_FROM_MS + 1000; }, 1500);
+  passUntil(
+      r, [] { return resultPhase != 'A' && nowMs - resultStartTime > RESULT_MENU_FROM_MS + 1000; }, 1500);
   r.totals = runTotals;
   std::string rank = textAt(FACE_A6, 24, 84, 7);
   rank.erase(rank.find_last_not_of(' ') + 1);
   std::snprintf(r.rankShown, sizeof r.rankShown, "%s", rank.c_str());
-  r.castRollEnded = passUntil(r, [] { return castRollPosition.y <= -3262; }, 12000);
+  r.castRollEnded = passUntil(
+      r, [] { return castRollPosition.y <= -3262; }, 12000);
   tapKey(SDLK_z);
   noteScreen(r);
-  r.titleBack = passUntil(r, [] { return screenState == SCREEN_TITLE; }, 60);
+  r.titleBack = passUntil(
+      r, [] { return screenState == SCREEN_TITLE; }, 60);
 }
 
 // The script: START on the title, the first mission from the first setup screen, then each
@@ -145,7 +148,8 @@ RunRecord playRun(std::time_t calendar, int stops) {
   setKey(SDLK_a, true);
   runPasses(1), noteScreen(r);
   setKey(SDLK_a, false);
-  passUntil(r, [] { return screenState == SCREEN_MISSION; }, 400);
+  passUntil(
+      r, [] { return screenState == SCREEN_MISSION; }, 400);
   r.seedAtLaunch = gameRandSeed();
   for (int stop = 0; stop < stops; ++stop) {
     const LegPilot pilot = routeLegFor(stop).fly;
@@ -181,8 +185,8 @@ std::vector<std::string> recordLines(const RunRecord& r) {
     lines.push_back(line);
   }
   std::snprintf(line, sizeof line, "record: result %016llx rank %s destroyed %d damage %.3f seed %08x virtual %u",
-                (unsigned long long)r.resultHash, r.rankShown, r.totals.destroyed, double(r.totals.damage),
-                r.seedAtEnd, r.virtualMs);
+                (unsigned long long)r.resultHash, r.rankShown, r.totals.destroyed, double(r.totals.damage), r.seedAtEnd,
+                r.virtualMs);
   lines.push_back(line);
   return lines;
 }
@@ -204,13 +208,14 @@ std::string recordMismatch(const std::vector<std::string>& played, const std::ve
   size_t i = 0;
   while (i < played.size() && i < stored.size() && played[i] == stored[i]) ++i;
   if (i == played.size() && i == stored.size()) return "";
-  std::string why = "the run differs from the stored record " + std::string(STORED_RECORD) + " at line " +
-                    std::to_string(i + 1) + "\n  stored: " + (i < stored.size() ? stored[i] : "(nothing)") +
-                    "\n  played: " + (i < played.size() ? played[i] : "(nothing)") +
-                    "\nIf the change of behaviour is meant, store the new record (from the build folder):\n"
-                    "  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy tests/velmoranth_tests --gtest_filter='CampaignRun.*' "
-                    "2>/dev/null | grep -E '^(record|help):' > " +
-                    STORED_RECORD + "\nand say in the commit what changed.";
+  std::string why =
+      "the run differs from the stored record " + std::string(STORED_RECORD) + " at line " + std::to_string(i + 1) +
+      "\n  stored: " + (i < stored.size() ? stored[i] : "(nothing)") +
+      "\n  played: " + (i < played.size() ? played[i] : "(nothing)") +
+      "\nIf the change of behaviour is meant, store the new record (from the build folder):\n"
+      "  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy tests/velmoranth_tests --gtest_filter='CampaignRun.*' "
+      "2>/dev/null | grep -E '^(record|help):' > " +
+      STORED_RECORD + "\nand say in the commit what changed.";
   return why;
 }
 

@@ -141,7 +141,7 @@ int voiceOfLine(const char* line) {
   const struct {
     const char* line;
     int voice;
-  // clang-format off
+    // clang-format off
   } voices[] = {
       {"ENERGY KAIFUKU", 4},           {"ENEGRY MAX UP", 4},           {"SLOT KAKUCHOU", 5},
       {"KAKUCHOU ITEM", 3},            {"KICHI ENERGY HOKYUU", 31},    {"SHIELD MAX UP", 18},
@@ -158,7 +158,9 @@ int chunkCallsOn(int id, int channel) {
   int n = 0;
   const int kept = headless.soundLogCount < HEADLESS_SOUND_LOG_SIZE ? headless.soundLogCount : HEADLESS_SOUND_LOG_SIZE;
   for (int i = 0; i < kept; ++i)
-    if (headless.soundLog[i].kind == SOUND_CALL_CHUNK && headless.soundLog[i].id == id && headless.soundLog[i].channel == channel) ++n;
+    if (headless.soundLog[i].kind == SOUND_CALL_CHUNK && headless.soundLog[i].id == id &&
+        headless.soundLog[i].channel == channel)
+      ++n;
   return n;
 }
 

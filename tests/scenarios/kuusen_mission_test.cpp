@@ -50,8 +50,8 @@ enum Ending { KILLED, COLLECTED, RAMMED, LEFT };
 struct Life {
   const Kind* kind;
   std::string name;
-  uint32_t bornMs;      // the frame it was first seen
-  uint32_t birthMs;     // its own life clock
+  uint32_t bornMs;   // the frame it was first seen
+  uint32_t birthMs;  // its own life clock
   uint32_t endedMs;
   Ending ending;
   bool ended;
@@ -121,10 +121,10 @@ class KuusenMission : public ::testing::Test {
           // A kill leaves its hit points below 1 and floats its reward from where it died.
           const bool killed = r.hp < 1 && rewardFloated(k->killEnergy, r);
           const float gain = float(double(energyRates.equipment * 1.5f) + 1.03);
-          const Ending ending = killed                               ? KILLED
-                                : decoy && rewardFloated(gain, r)    ? COLLECTED
-                                : !decoy && rammed                   ? RAMMED
-                                                                     : LEFT;
+          const Ending ending = killed                            ? KILLED
+                                : decoy && rewardFloated(gain, r) ? COLLECTED
+                                : !decoy && rammed                ? RAMMED
+                                                                  : LEFT;
           endLife(life, ending);
           living.erase(found);
           if (killed) ++kills, killedKind = k;

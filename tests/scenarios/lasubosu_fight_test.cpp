@@ -67,7 +67,8 @@ void watchFight() {
     s.weatherAtRise = weatherName;
   }
   if (lasubosu.state == LASUBOSU_RISE)
-    for (const EnemyRecord& r : dangoPool) s.minionsInRise = s.minionsInRise || (r.state != 0 && std::strcmp(r.name, "DANGO LB") == 0);
+    for (const EnemyRecord& r : dangoPool)
+      s.minionsInRise = s.minionsInRise || (r.state != 0 && std::strcmp(r.name, "DANGO LB") == 0);
   if (lasubosu.state == LASUBOSU_FIGHT && s.coreAtFight == 0) {
     s.bossMusicAtFight = countSoundCalls(SOUND_CALL_MUSIC, 9);
     s.coreAtFight = lasubosu.tileHp[LASUBOSU_CORE_TILE];

@@ -110,7 +110,8 @@ class RuinCrawlers : public ::testing::Test {
       if (was.state == SU_ACTIVE && now.state == SU_ACTIVE)
         for (int p = 1; p < SU_PART_COUNT; ++p) shellsShotOff += was.partAlive[p] == 1 && now.partAlive[p] == 0;
       // A kill floats its reward from the nest.
-      if (was.state == SU_ACTIVE && now.state == SU_FREE && now.partHp[0] < 1 && popupFrom(4.11f, now.x + 12, now.y + 24))
+      if (was.state == SU_ACTIVE && now.state == SU_FREE && now.partHp[0] < 1 &&
+          popupFrom(4.11f, now.x + 12, now.y + 24))
         ++nestKills;
     }
     for (const Launch& launch : launches())
@@ -119,7 +120,8 @@ class RuinCrawlers : public ::testing::Test {
     clearTracedCalls();
     for (int i = 0; i < MUKADE_POOL_SIZE; ++i) {
       const CrawlerRecord &was = mukadeBefore[i], &now = mukadePool[i];
-      if (was.state == CRAWLER_FREE && now.state == CRAWLER_ENTERING) ++mukadeFromNests;  // nothing else here brings them
+      if (was.state == CRAWLER_FREE && now.state == CRAWLER_ENTERING)
+        ++mukadeFromNests;  // nothing else here brings them
     }
     snapshot();
   }

@@ -153,7 +153,7 @@ TEST_F(SeaWarPilot, TheFleetComesInOnScheduleFarOutsideTheViewAndReleasesItsCarg
         const ShipKind* kind;
         uint32_t intervalMs;
         float dy;
-      // clang-format off
+        // clang-format off
       } const cargo[] = {{"spawnDango", &same, 24000, 0},  {"spawnHoshi", &same, 33000, 0},
                          {"spawnOtoriA", &same, 7000, 0},  {"spawnOtoriB", &same, 8000, 0},
                          {"spawnZyama", &kaziki, 38000, 48}, {"spawnZako", &kaziki, 35000, 24}};

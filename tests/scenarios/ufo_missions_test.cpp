@@ -114,7 +114,8 @@ TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwne
   const float maxEnergy = playerMaxEnergy;
   // Between two frames the UFO moves by one row of its table (the terrain's delta of the frame
   // before on the marked axes), or not at all on a frame that draws a new direction.
-  const float rows[6][2] = {{-0.75f, 0.5f}, {-0.5f, -0.75f}, {0.5f, -1.0f}, {1.0f, -0.5f}, {1.5f, -0.75f}, {-0.75f, -0.5f}};
+  const float rows[6][2] = {{-0.75f, 0.5f}, {-0.5f, -0.75f}, {0.5f, -1.0f},
+                            {1.0f, -0.5f},  {1.5f, -0.75f},  {-0.75f, -0.5f}};
   const bool layerX[6] = {false, false, false, true, true, false}, layerY[6] = {false, false, true, false, false, true};
   int frames = 0, entries = 0;
   bool wasInView = false;
@@ -182,7 +183,7 @@ TEST_F(UfoMissions, TheRuinsKodaizinGrantsATechnologyAndAnAllyAndClearsTheRuin) 
   EXPECT_GT(bombs, 0);
   EXPECT_EQ(ruinKodaizin.x, ruin.x);
   EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);  // the other ISEKI still hold the quota up
-  int appearing = 1;  // the frame of its release was its first
+  int appearing = 1;                               // the frame of its release was its first
   while (ruinKodaizin.state == KODAIZIN_APPEARING) {
     chaseUfo(ruinKodaizin);
     ASSERT_TRUE(pass());

@@ -124,7 +124,7 @@ TEST_F(WeaponsPilot, AChargedBombDroppedOverTheSeaBaseBurstsOnItsPad) {
   ASSERT_GE(bomb, 0);
   EXPECT_EQ(chunks(seId(SE_MY_BOMB), 1), 1);  // dropped
   const float damage = shieldLostWhileBombFlies([bomb] { return bombs[bomb].state != 0; });
-  EXPECT_EQ(chunks(seId(SE_ROUND_HIT), 4), 1);  // the burst hit the base
+  EXPECT_EQ(chunks(seId(SE_ROUND_HIT), 4), 1);     // the burst hit the base
   EXPECT_EQ(chunks(voiceId(VOICE_HAZURE), 5), 0);  // and did not miss
   EXPECT_GE(damage, 35);
   EXPECT_LE(damage, 64);
@@ -174,7 +174,7 @@ TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesThatCameInOverTheView) {
   EXPECT_EQ(chunks(seId(SE_HIT_2), 5), 1);
   EXPECT_EQ(liveInBlast(dangoPool) + liveInBlast(hoshiPool), 0);
   EXPECT_EQ(liveInBlast(otoriPoolA) + liveInBlast(otoriPoolB), 0);
-  EXPECT_GE(destroyedCount - destroyedBefore, live);  // every one of them a kill, no reward
+  EXPECT_GE(destroyedCount - destroyedBefore, live);                       // every one of them a kill, no reward
   EXPECT_EQ(kiraiCount, liveRecords(dangoPool) + liveRecords(hoshiPool));  // the class counters follow
   EXPECT_EQ(dummyCount, liveRecords(otoriPoolA) + liveRecords(otoriPoolB));
   EXPECT_EQ(enemyBulletPool[9].state, 0u);

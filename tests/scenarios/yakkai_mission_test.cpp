@@ -101,13 +101,12 @@ class YakkaiMission : public ::testing::Test {
 
   static bool bigExplosionNear(float x, float y) {
     for (const EffectSlot& e : effectPool)
-      if (e.explosionBigActiveA == 1 && std::fabs(e.explosionBigPos.x - x) < 4 && std::fabs(e.explosionBigPos.y - y) < 4)
+      if (e.explosionBigActiveA == 1 && std::fabs(e.explosionBigPos.x - x) < 4 &&
+          std::fabs(e.explosionBigPos.y - y) < 4)
         return true;
     return false;
   }
-  static float rewardOf(char group) {
-    return group == 'A' || group == 'B' ? 3.21f : group == 'C' ? 2.11f : 1.53f;
-  }
+  static float rewardOf(char group) { return group == 'A' || group == 'B' ? 3.21f : group == 'C' ? 2.11f : 1.53f; }
 
   // One pass of the main loop, then what it did to the carriers.
   void fly() {

@@ -133,7 +133,10 @@ TEST_F(CampaignState, EachMissionOpensExactlyItsNeighbours) {
 }
 
 TEST_F(CampaignState, OneWayLinks) {
-  struct Case { uint8_t area, number; int notOpened; };
+  struct Case {
+    uint8_t area, number;
+    int notOpened;
+  };
   const Case cases[] = {{'B', 3, 3}, {'C', 4, 24 + 7}, {'C', 10, 24 + 11}};  // B3-/>A3, C4-/>C7, C10-/>C11
   for (const Case& c : cases) {
     std::memset(missionStatus, 0, sizeof missionStatus);
@@ -158,7 +161,10 @@ TEST_F(CampaignState, ClearingOpensOnlyHiddenNeighbours) {
 }
 
 TEST_F(CampaignState, LaunchParametersByMission) {
-  struct Case { uint8_t area, number; int kind, bonus; };
+  struct Case {
+    uint8_t area, number;
+    int kind, bonus;
+  };
   // clang-format off
   const Case cases[] = {
       {'A', 1, 0, 0},     {'A', 2, 2, 2000}, {'A', 7, 1, 500}, {'A', 9, 2, 3000}, {'B', 8, 2, 5000},
@@ -239,7 +245,10 @@ TEST_F(CampaignState, OnlyARuinLaunchDrawsTheRuinIndex) {
 }
 
 TEST_F(CampaignState, AreaGatesReadOnlyTheirBorderMissions) {
-  struct Case { int entry; int b, c, d; };
+  struct Case {
+    int entry;
+    int b, c, d;
+  };
   // clang-format off
   const Case cases[] = {
       {0, 0, 0, 0},        {3, 1, 0, 0},        {8, 1, 0, 0},        {9, 1, 0, 0},  {10, 1, 0, 0},
@@ -270,7 +279,10 @@ TEST_F(CampaignState, UnlockAllOpensClearedMissionsTooAndShowsTheMap) {
 }
 
 TEST_F(CampaignState, RunTotalsCarrySecondsAndMinutes) {
-  struct Case { uint8_t h, m, s, mm, ms; uint8_t wantH, wantM, wantS; };
+  struct Case {
+    uint8_t h, m, s, mm, ms;
+    uint8_t wantH, wantM, wantS;
+  };
   // clang-format off
   const Case cases[] = {
       {0, 0, 59, 0, 59, 0, 1, 58},

@@ -19,7 +19,10 @@ class CastRoll : public ToolsTest {
 
 // Each name sits beside its figure; a row's anchor is moved so that its line lies on screen.
 TEST_F(CastRoll, NamesStandBesideTheirFigures) {
-  struct Row { const char* name; float dx, dy; };
+  struct Row {
+    const char* name;
+    float dx, dy;
+  };
   // clang-format off
   const Row rows[] = {
       {"DANGO", -36, 0},          {"HOSHI", -36, 30},         {"OTORI", -36, 90},
@@ -177,7 +180,10 @@ TEST_F(CastRoll, EveryNameOfTheRollStandsInItsPlace) {
 }
 
 TEST_F(CastRoll, CountersStepOncePerCallAndWrapAtTheirBounds) {
-  struct Case { int32_t* counter; int32_t start, after; };
+  struct Case {
+    int32_t* counter;
+    int32_t start, after;
+  };
   // clang-format off
   const Case cases[] = {
       {&castAnimFrames[0], 317, 318}, {&castAnimFrames[0], 318, 0},  {&castAnimFrames[1], 39, 40},
@@ -219,7 +225,11 @@ TEST_F(CastRoll, OnePastTheHoshiAndOtoriFramesTheCellBeforeStays) {
   replaceSheet(imgEnemyA1, markedRow(20));
   replaceSheet(imgEnemyA2, markedRow(11));
   frameParity = 0;  // the OTORI are drawn on even frames
-  struct Case { int32_t* counter; int32_t last; float rowY; };
+  struct Case {
+    int32_t* counter;
+    int32_t last;
+    float rowY;
+  };
   const Case cases[] = {{&castAnimFrames[1], 39, 30}, {&castAnimFrames[2], 21, 60}};
   for (const Case& c : cases) {
     *c.counter = c.last;

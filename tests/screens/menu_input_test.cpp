@@ -34,7 +34,10 @@ TEST_F(MenuInput, HeldDirectionRepeatsOnceMoreThan200msHavePassed) {
 }
 
 TEST_F(MenuInput, OneDirectionPerCallInFixedOrder) {
-  struct Case { int up, down, left, right; int cursor, column; };
+  struct Case {
+    int up, down, left, right;
+    int cursor, column;
+  };
   // clang-format off
   const Case cases[] = {
       {1, 1, 0, 0, -1, 0}, {0, 0, 1, 1, 0, -1}, {0, 1, 1, 0, 1, 0}, {0, 0, 0, 1, 0, 1},
@@ -122,7 +125,10 @@ TEST_F(MenuInput, SetupCursorWrapsAndSkipsWithoutWrapping) {
 }
 
 TEST_F(MenuInput, BackdropScrollsByScreenAndWrapsOncePerCall) {
-  struct Case { uint8_t state; float dx, dy; };
+  struct Case {
+    uint8_t state;
+    float dx, dy;
+  };
   // clang-format off
   const Case cases[] = {{SCREEN_TITLE, -1, 0},      {SCREEN_INOUT_TEST, 0, -1}, {SCREEN_MISSION_EDIT, 0, -1},
                         {SCREEN_SETUP, -3, 0},      {SCREEN_FIRST_SETUP, -3, 0}, {SCREEN_MISSION_MAP, 0, -3},

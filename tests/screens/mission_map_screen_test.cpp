@@ -69,7 +69,10 @@ TEST_F(CampaignMap, EntryBooksTheMissionAndTakesEquipmentOff) {
 }
 
 TEST_F(CampaignMap, SeaBaseBonusTiers) {
-  struct Case { int32_t destroyed; float bonus; };
+  struct Case {
+    int32_t destroyed;
+    float bonus;
+  };
   // clang-format off
   const Case cases[] = {{0, 0},       {499, 499},   {500, 500},   {999, 500},   {1000, 1000}, {1999, 1000},
                         {2000, 1250}, {2999, 1250}, {3000, 1500}, {3999, 1500}, {4000, 2000}, {4999, 2000},
@@ -210,7 +213,11 @@ TEST_F(CampaignMap, EveryNodeShowsItsMissionsInformation) {
 
 TEST_F(CampaignMap, CursorWrapsOnBothAxes) {
   enterAndReveal();
-  struct Case { int col, row; int SDLKey; int wantCol, wantRow; };
+  struct Case {
+    int col, row;
+    int SDLKey;
+    int wantCol, wantRow;
+  };
   const Case cases[] = {
       {0, 3, SDLK_LEFT, 10, 3}, {10, 3, SDLK_RIGHT, 0, 3}, {4, 0, SDLK_UP, 4, 6}, {4, 6, SDLK_DOWN, 4, 0}};
   uint32_t t = nowMs;
@@ -230,10 +237,13 @@ TEST_F(CampaignMap, CursorWrapsOnBothAxes) {
 }
 
 TEST_F(CampaignMap, ConfirmStartsOnlyOpenNodes) {
-  missionStatus[4] = MISSION_OPEN;      // A4 at (1, 0)
-  missionStatus[1] = MISSION_CLEARED;   // A1 at (0, 3)
+  missionStatus[4] = MISSION_OPEN;     // A4 at (1, 0)
+  missionStatus[1] = MISSION_CLEARED;  // A1 at (0, 3)
   enterAndReveal();
-  struct Case { int col, row; bool starts; };
+  struct Case {
+    int col, row;
+    bool starts;
+  };
   const Case cases[] = {{0, 0, false}, {0, 3, false}, {2, 5, false}, {3, 0, false}, {1, 0, true}};
   uint32_t t = nowMs;
   for (const Case& c : cases) {

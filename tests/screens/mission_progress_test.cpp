@@ -66,7 +66,11 @@ TEST_F(CampaignProgress, RuinClearsOnceKodaizinIsTouched) {
 }
 
 TEST_F(CampaignProgress, KosameMissionsClearByTheRuleOnlyAfterTheEvent) {
-  struct Case { int kosameState; int32_t points; bool clears; };
+  struct Case {
+    int kosameState;
+    int32_t points;
+    bool clears;
+  };
   const Case cases[] = {{0, 0, false}, {1, -3, false}, {3, 1, false}, {3, 0, true}, {3, -40, true}};
   for (uint8_t number : {7, 9, 11})
     for (const Case& c : cases) {
@@ -86,7 +90,11 @@ TEST_F(CampaignProgress, KosameMissionsClearByTheRuleOnlyAfterTheEvent) {
 }
 
 TEST_F(CampaignProgress, MixedMissionsSwitchOnceToTheDogfight) {
-  struct Case { uint8_t area, number; int32_t swarm, at; int music; };
+  struct Case {
+    uint8_t area, number;
+    int32_t swarm, at;
+    int music;
+  };
   const Case cases[] = {{'A', 9, 2000, 1200, 11}, {'B', 8, 3200, 2400, 12}};
   for (const Case& c : cases) {
     headlessClearSoundLog();

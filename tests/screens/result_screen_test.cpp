@@ -73,7 +73,12 @@ TEST_F(ResultScreen, ScoreLinesComeInOneByOne) {
   runTotals = {0, 3, 4, 7, 0, 321, 1234.5f};
   usedEnergyTotal = 98.25f;
   enter();
-  struct Line { uint32_t from; int x, y; const char* text; uint8_t mark; };
+  struct Line {
+    uint32_t from;
+    int x, y;
+    const char* text;
+    uint8_t mark;
+  };
   // clang-format off
   const Line lines[] = {
       {1400, 12, 24, "YOUR SCORE:", MARK_ORDINARY_LARGE},
@@ -94,7 +99,10 @@ TEST_F(ResultScreen, ScoreLinesComeInOneByOne) {
 }
 
 TEST_F(ResultScreen, ClearTimeFieldsBelowTenGetTheirZero) {
-  struct Case { uint8_t h, m, s, hundredths; const char* shown; };
+  struct Case {
+    uint8_t h, m, s, hundredths;
+    const char* shown;
+  };
   const Case cases[] = {
       {1, 5, 3, 7, "CLEAR TIME  :01'05'03'07"},
       {12, 34, 56, 78, "CLEAR TIME  :12'34'56'78"},
@@ -112,7 +120,12 @@ TEST_F(ResultScreen, ClearTimeFieldsBelowTenGetTheirZero) {
 }
 
 TEST_F(ResultScreen, RankByTotalDamage) {
-  struct Case { float damage; const char* praise; const char* rank; const char* name; };
+  struct Case {
+    float damage;
+    const char* praise;
+    const char* rank;
+    const char* name;
+  };
   // clang-format off
   const Case cases[] = {
       {0, "TEDARE PIROT!!!", "RANK:1", "KAZE"},       {24999.5f, "TEDARE PIROT!!!", "RANK:1", "KAZE"},
@@ -147,7 +160,12 @@ TEST_F(ResultScreen, RankByTotalDamage) {
 }
 
 TEST_F(ResultScreen, GohreathAndKosameCountsAndTheirPerfect) {
-  struct Case { uint8_t destroyed; int32_t placed; int32_t drops; bool gohreathPerfect, kosamePerfect; };
+  struct Case {
+    uint8_t destroyed;
+    int32_t placed;
+    int32_t drops;
+    bool gohreathPerfect, kosamePerfect;
+  };
   const Case cases[] = {{0, 0, 0, true, false}, {3, 5, 108, false, true}, {5, 5, 107, true, false}};
   for (const Case& c : cases) {
     resultPhase = 'A';

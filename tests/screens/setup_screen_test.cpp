@@ -162,7 +162,10 @@ TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
   runFirstSetupScreen();
   EXPECT_EQ(screenPhase, 'B');
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 0);
-  struct Step { uint32_t at; int32_t phase; };
+  struct Step {
+    uint32_t at;
+    int32_t phase;
+  };
   const Step steps[] = {{1799, 'B'}, {1800, 'C'}, {1999, 'C'}, {2000, 'D'}, {2199, 'D'}};
   for (const Step& s : steps) {
     nowMs = 20000 + s.at;

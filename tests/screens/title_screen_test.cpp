@@ -35,7 +35,10 @@ TEST_F(TitleScreen, CancelPutsTheCursorOnStartAndWinsOverConfirm) {
 }
 
 TEST_F(TitleScreen, EachRowEntersItsScreenWithTheCursorBackOnZero) {
-  struct Case { int downs; uint8_t target; };
+  struct Case {
+    int downs;
+    uint8_t target;
+  };
   const Case cases[] = {{0, SCREEN_FIRST_SETUP}, {1, SCREEN_MISSION_EDIT}, {2, SCREEN_INOUT_TEST}};
   for (const Case& c : cases) {
     enterScreen(SCREEN_TITLE);

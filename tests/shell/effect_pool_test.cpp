@@ -35,7 +35,9 @@ struct TopCell {
   int cell;
   bool operator==(const TopCell& o) const { return sheetBlue == o.sheetBlue && cell == o.cell; }
 };
-std::ostream& operator<<(std::ostream& out, const TopCell& t) { return out << "sheet " << int(t.sheetBlue) << " cell " << t.cell; }
+std::ostream& operator<<(std::ostream& out, const TopCell& t) {
+  return out << "sheet " << int(t.sheetBlue) << " cell " << t.cell;
+}
 
 TopCell topCellAt(int x, int y) {
   uint8_t r, g, b;
@@ -132,7 +134,7 @@ TEST_F(EffectPool, EveryKindRunsItsFramesAndFreesItsPlace) {
   const struct {
     int kind;
     int frames;
-  // clang-format off
+    // clang-format off
   } cases[] = {{EFFECT_EXPLOSION_MEDIUM, 116}, {EFFECT_EXPLOSION_BIG, 116}, {EFFECT_PLAYER_HIT, 126},
                {EFFECT_ITEM_GET, 112},         {EFFECT_HIT_SMALL, 69},     {EFFECT_EXPLOSION_SMALL, 58},
                {EFFECT_SPARK, 37},             {EFFECT_DEBRIS, 70}};
@@ -181,9 +183,9 @@ TEST_F(EffectPool, SpritesAreDrawnInOrderAtTheirPlaces) {
   useSheets(true);
   struct Case {
     int kind;
-    int updates;       // updates before the one looked at
-    int x, y;          // where the sprites' corner lies
-    TopCell top;       // the cell drawn last there
+    int updates;  // updates before the one looked at
+    int x, y;     // where the sprites' corner lies
+    TopCell top;  // the cell drawn last there
   };
   // clang-format off
   const Case cases[] = {
@@ -439,7 +441,7 @@ TEST_F(EffectPool, PlayerHitsShowTheFirstSlotsLatestDamage) {
   spawnPlayerHitEffect(0);
   spawnPlayerHitEffect(1);
   effectPool[0].lastDamage = 42;
-  effectPool[1].lastDamage = 7;  // never shown
+  effectPool[1].lastDamage = 7;       // never shown
   effectPool[0].playerHitActive = 0;  // only slot 1 runs
   updatePlayerHitEffects();
   // "DAMEGE:42": the coded font marks each cell's corner with its character.

@@ -57,7 +57,25 @@ class EffectSprites : public ::testing::Test {
   }
 };
 
-enum Routine { HIT_A, HIT_B, HIT_C, HIT_D, HIT_E0, HIT_E1, HIT_F, HIT_G, HIT_H, HIT_K, ENE_A, ENE_B, ENE_MS, CARI, CARI_C, BOSS, EX_B4 };
+enum Routine {
+  HIT_A,
+  HIT_B,
+  HIT_C,
+  HIT_D,
+  HIT_E0,
+  HIT_E1,
+  HIT_F,
+  HIT_G,
+  HIT_H,
+  HIT_K,
+  ENE_A,
+  ENE_B,
+  ENE_MS,
+  CARI,
+  CARI_C,
+  BOSS,
+  EX_B4
+};
 
 struct Expect {
   Routine routine;

@@ -19,7 +19,7 @@ TEST(Coordinates, FloatsTruncateTowardZeroAndKeepTheLow16Bits) {
   const struct {
     float value;
     int16_t want;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {1.9f, 1},          {-1.9f, -1},     {-0.7f, 0},          {32767.9f, 32767},
       {32768.0f, -32768}, {65541.0f, 5},   {-40000.0f, 25536},  {std::nanf(""), 0},
@@ -101,7 +101,7 @@ TEST_F(HitTest, WeaponBoxesHaveTheirOffsetsAndSizes) {
     int32_t (*test)(const SDL_Rect*, int);
     int slot;
     int first, size;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {overlapsMainShot, 4, 0, 24},        {overlapsBomb, 7, 6, 12}, {overlapsOshiriShot, 2, 6, 12},
       {overlapsHanagataMissile, 5, 0, 12}, {overlapsPsychoLaser, 5, 0, 5},
@@ -127,7 +127,7 @@ TEST_F(HitTest, SlotsOutsideTheirPoolOverlapNothing) {
   const struct {
     int32_t (*test)(const SDL_Rect*, int);
     int count;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {overlapsMainShot, SHOT_SLOT_COUNT},      {overlapsBomb, BOMB_SLOT_COUNT},
       {overlapsOshiriShot, REAR_SHOT_SLOT_COUNT}, {overlapsHanagataMissile, HANAGATA_MISSILE_SLOT_COUNT},

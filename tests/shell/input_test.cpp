@@ -18,7 +18,7 @@ TEST_F(Input, JoystickAxesCountFrom256) {
     int axis;
     Sint16 value;
     int up, down, left, right;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {1, -256, 1, 0, 0, 0}, {1, -255, 0, 0, 0, 0}, {1, 255, 0, 0, 0, 0},   {1, 256, 0, 1, 0, 0},
       {1, -32768, 1, 0, 0, 0}, {0, -256, 0, 0, 1, 0}, {0, 256, 0, 0, 0, 1}, {0, 32767, 0, 0, 0, 1},
@@ -59,8 +59,8 @@ TEST_F(Input, ButtonsAndKeysMapToTheirFlags) {
     if (c.joystickButton >= 0) {
       EXPECT_EQ(joystickInput.*c.flag, 1) << "button " << c.joystickButton;
     }
-    int held = keyboardInput.up + keyboardInput.down + keyboardInput.left + keyboardInput.right + keyboardInput.button1 +
-               keyboardInput.button2 + keyboardInput.button3 + keyboardInput.button4;
+    int held = keyboardInput.up + keyboardInput.down + keyboardInput.left + keyboardInput.right +
+               keyboardInput.button1 + keyboardInput.button2 + keyboardInput.button3 + keyboardInput.button4;
     EXPECT_EQ(held, 1);
   }
 }

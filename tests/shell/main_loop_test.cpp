@@ -31,7 +31,7 @@ TEST_F(MainLoop, EndsOnQuitEscapeAndQButNotOnOtherKeys) {
     PlatformEventKind kind;
     int key;
     bool ends;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {PLATFORM_EVENT_QUIT, 0, true},          {PLATFORM_EVENT_KEY_DOWN, SDLK_ESCAPE, true},
       {PLATFORM_EVENT_KEY_DOWN, SDLK_q, true}, {PLATFORM_EVENT_KEY_DOWN, SDLK_a, false},
@@ -77,7 +77,7 @@ TEST_F(MainLoop, FrameClocksRunThroughTheirWholeRangeIncludingTheTopValue) {
     const char* name;
     const int32_t* clock;
     int32_t top;
-  // clang-format off
+    // clang-format off
   } clocks[] = {
       {"frameParity", &frameParity, 1},          {"framePhase4", &framePhase4, 3},
       {"framePhase3", &framePhase3, 2},          {"animCounter315", &animCounter315, 315},

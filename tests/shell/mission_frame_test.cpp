@@ -45,7 +45,7 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
   const struct {
     int32_t code;
     void (*composer)();
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {-1, nullptr},
       {0, composeKosameFrame},      {2, composeKosameFrame},      {3, composeArashiFrame},
@@ -75,9 +75,9 @@ TEST_F(MissionFrameTest, ScreenERunsTheFrameInItsOrderWithTheComposerOfTheWeathe
     // The field background first, the terrain map and the dispatcher only inside a composer,
     // the RAIN composer's HEBI after the dispatcher. The KAME sails under the terrain, before the
     // composer; the boss triggers follow it.
-    std::vector<std::string> field = tracedCallNames({"drawFieldBackground", "updateKame", "scrollAndDrawMap",
-                                                     "dispatchEnemies", "spawnHebiEveryMinute", "triggerKuroHebi",
-                                                     "triggerZyamaShiro", "triggerKame"});
+    std::vector<std::string> field =
+        tracedCallNames({"drawFieldBackground", "updateKame", "scrollAndDrawMap", "dispatchEnemies",
+                         "spawnHebiEveryMinute", "triggerKuroHebi", "triggerZyamaShiro", "triggerKame"});
     std::vector<std::string> wantField = {"drawFieldBackground", "updateKame"};
     if (c.composer) wantField.insert(wantField.end(), {"scrollAndDrawMap", "dispatchEnemies"});
     if (c.code == 47) wantField.push_back("spawnHebiEveryMinute");

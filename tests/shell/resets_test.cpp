@@ -233,7 +233,7 @@ TEST_F(ResetTest, LaunchChoosesTheEngine) {
     uint8_t tsubameFitted;
     int32_t customEngine;
     float flight, speed, cruise, cruiseRate;
-  // clang-format off
+    // clang-format off
   } cases[] = {{1, 0, 3.006f, 54.3f, 54, 2.458f}, {1, 1, 3.006f, 54.3f, 54, 2.458f}, {0, 1, 1.536f, 48, 48, 1.536f},
                {0, 3, 1.536f, 48, 48, 1.536f},    {0, 0, 1.024f, 36, 36, 1.024f}};
   // clang-format on

@@ -133,7 +133,8 @@ TEST_F(SheetBlits, EveryAlphaOverEveryBackgroundAsSdlBlendsIt) {
 // A registered display-format sheet whose pixel (x, y) is pixel(x, y), ARGB.
 template <typename Pixel>
 SDL_Surface* makeRegisteredSheet(int width, int height, Pixel pixel) {
-  SDL_Surface* raw = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
+  SDL_Surface* raw =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x00ff0000, 0x0000ff00, 0x000000ff, 0xff000000);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) static_cast<uint32_t*>(raw->pixels)[y * raw->pitch / 4 + x] = pixel(x, y);
   SDL_Surface* sheet = SDL_DisplayFormatAlpha(raw);
@@ -149,7 +150,10 @@ TEST_F(SheetBlits, CellsAnywhereAlongAWideSheetOfShortMixedRunsDrawThePlainPixel
     const int period = 17 + y;
     const int at = (x + 5 * y) % period, length = 1 + (x / period + y) % 13;
     if (at >= length) return 0x00ffffffu & uint32_t(x * 40503);
-    const uint32_t alpha = (x / period) % 3 == 0 ? 255 : (x / period) % 3 == 1 ? uint32_t(1 + (x * 37) % 254) : at % 2 ? 255u : 90u;
+    const uint32_t alpha = (x / period) % 3 == 0   ? 255
+                           : (x / period) % 3 == 1 ? uint32_t(1 + (x * 37) % 254)
+                           : at % 2                ? 255u
+                                                   : 90u;
     return alpha << 24 | (uint32_t(x * 2654435761u) >> 8);
   });
   ASSERT_TRUE(isSheetRegistered(sheet));
@@ -437,7 +441,10 @@ class SheetRegistry : public ::testing::Test {
 };
 
 TEST_F(SheetRegistry, ANewSheetAfterAFreedRegisteredOneIsDrawnAsItself) {
-  struct Way { const char* name; bool throughPlatform; };
+  struct Way {
+    const char* name;
+    bool throughPlatform;
+  };
   const Way ways[] = {{"platformFreeSurface", true}, {"SDL_FreeSurface alone", false}};
   for (const Way& way : ways) {
     // The old sheet: left cell clear, right cell red, registered as the image bank does.

@@ -125,10 +125,8 @@ TEST_F(SmokeAndPopups, PuffWandersDiagonallyAndFlickers) {
     int px = int(smokePuffPool[0].x), py = int(smokePuffPool[0].y);
     bool onScreen = px >= 0 && py >= 0 && px < SCREEN_WIDTH && py < SCREEN_HEIGHT;
     if (!onScreen) continue;
-    if (frameParity == 1)
-      EXPECT_EQ(smokeCellAt(px, py), frame < 120 ? frame / 15 : 8);
-    else
-      EXPECT_EQ(smokeCellAt(px, py), -1);
+    if (frameParity == 1) EXPECT_EQ(smokeCellAt(px, py), frame < 120 ? frame / 15 : 8);
+    else EXPECT_EQ(smokeCellAt(px, py), -1);
   }
   EXPECT_EQ(smokePuffPool[0].active, 0u);
 }

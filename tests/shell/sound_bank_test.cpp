@@ -144,7 +144,10 @@ TEST_F(SoundBank, HitSoundPlaysAtMostOnceEvery450ms) {
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_HAZURE)), 0);
   struct Case {
     int n, id, channel;
-  } cases[] = {{1, voiceId(VOICE_HAZURE), 5}, {2, switchId(SWITCH_MOVE), 0}, {3, switchId(SWITCH_CANCEL), 0}, {4, voiceId(VOICE_YARARETA_YO), 7}};
+  } cases[] = {{1, voiceId(VOICE_HAZURE), 5},
+               {2, switchId(SWITCH_MOVE), 0},
+               {3, switchId(SWITCH_CANCEL), 0},
+               {4, voiceId(VOICE_YARARETA_YO), 7}};
   for (const Case& c : cases) {
     nowMs += 450;
     playThrottledHitSound(c.n);

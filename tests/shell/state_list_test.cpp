@@ -77,8 +77,7 @@ TEST(GameStateList, NamesEveryWritableObjectOfTheCoreAndNothingElse) {
     EXPECT_TRUE(core.fileOwn.count(key)) << key.first << ": " << key.second << " is listed but not kept there";
   }
   for (const auto& key : core.fileOwn)
-    EXPECT_TRUE(kept.count(key)) << key.first << ": " << key.second
-                                 << " is writable but not in shell/state_list.cpp";
+    EXPECT_TRUE(kept.count(key)) << key.first << ": " << key.second << " is writable but not in shell/state_list.cpp";
 }
 
 // The fresh start can put back only what it finds: every file's own entry is in this program.

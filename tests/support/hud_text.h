@@ -21,7 +21,8 @@ inline SDL_Surface* makeCodedFace(CodedFace face) {
       continue;
     }
     r.w = r.h = 1;
-    SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, uint8_t(code * 2), uint8_t(200 + face), uint8_t(255 - code), 255));
+    SDL_FillRect(sheet, &r,
+                 SDL_MapRGBA(sheet->format, uint8_t(code * 2), uint8_t(200 + face), uint8_t(255 - code), 255));
   }
   return sheet;
 }

@@ -25,7 +25,8 @@ inline std::string readBack(int x, int y, const std::string& expected, uint8_t m
     uint8_t code = uint8_t(expected[i]);
     // The glyph's colour as the screen's format keeps it (a 16-bit screen drops low bits).
     Uint8 r, g, b;
-    SDL_GetRGB(SDL_MapRGB(screenSurface->format, uint8_t(code * 2), mark, uint8_t(255 - code)), screenSurface->format, &r, &g, &b);
+    SDL_GetRGB(SDL_MapRGB(screenSurface->format, uint8_t(code * 2), mark, uint8_t(255 - code)), screenSurface->format,
+               &r, &g, &b);
     uint32_t glyph = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
     seen += rgbAt(x + cell * int(i), y) == glyph ? expected[i] : '?';
   }

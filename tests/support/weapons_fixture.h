@@ -18,11 +18,10 @@ void zeroAll(Records&... records) {
 }
 
 inline void clearTargetsAndWeapons() {
-  zeroAll(dangoPool, hoshiPool, otoriPoolA, otoriPoolB, zakoPool, hayabusaPool, manziPool, sakanaPool,
-          mushiPool, kuragePool, hebiPool, mukadePool, kuroHebi, ikaPool, midoriIkaPool, samePool,
-          syachiPool, kazikiPool, kuziraPool, yakkaiPool, shiroYakkai, zyamaPool, zyamaShiro, suPool,
-          shiroSuPool, shurikenPool, enemyBulletPool, enemyMissilePool, lasubosu, shireitouTable,
-          kouzyouTable, honkyochi);
+  zeroAll(dangoPool, hoshiPool, otoriPoolA, otoriPoolB, zakoPool, hayabusaPool, manziPool, sakanaPool, mushiPool,
+          kuragePool, hebiPool, mukadePool, kuroHebi, ikaPool, midoriIkaPool, samePool, syachiPool, kazikiPool,
+          kuziraPool, yakkaiPool, shiroYakkai, zyamaPool, zyamaShiro, suPool, shiroSuPool, shurikenPool,
+          enemyBulletPool, enemyMissilePool, lasubosu, shireitouTable, kouzyouTable, honkyochi);
   destroyedCount = fighterCount = kiraiCount = dummyCount = carrierCount = shipCount = tankCount = 0;
   homingLock = {-1, -1, 0, {0, 0}, {}};
   homingSideFlag = twinHomingMode = twinHomingDelay = lockMarkerCounter = 0;

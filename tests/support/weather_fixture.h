@@ -22,7 +22,8 @@ const uint32_t background = 0x00123456;
 
 // The raw value a fill leaves in the screen's own format.
 inline uint32_t raw(uint32_t value) {
-  return screenSurface->format->BytesPerPixel == 4 ? value : value & ((1u << (8 * screenSurface->format->BytesPerPixel)) - 1);
+  return screenSurface->format->BytesPerPixel == 4 ? value
+                                                   : value & ((1u << (8 * screenSurface->format->BytesPerPixel)) - 1);
 }
 
 inline uint32_t rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }

@@ -59,7 +59,7 @@ TEST_F(InoutTestPanels, JoystickLinesUseTheGameThresholds) {
     Sint16 value;
     Line line;
     const char* state;
-  // clang-format off
+    // clang-format off
   } axes[] = {
       {1, -256, UP_LINE, "ON"},    {1, -255, UP_LINE, "OFF"},   {1, 256, DOWN_LINE, "ON"},
       {1, 255, DOWN_LINE, "OFF"},  {0, -256, LEFT_LINE, "ON"},  {0, -255, LEFT_LINE, "OFF"},
@@ -113,7 +113,7 @@ TEST_F(InoutTestPanels, GalleryCountersRunToTheirTopsAndTheOtoriPairSharesOneTwo
   struct Case {
     int32_t* counter;
     int32_t before, after;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {&castAnimFrames[2], 20, 22},  // OTORI A shows 20, OTORI B 21
       {&castAnimFrames[2], 21, 0},   // B shows 22, then the counter wraps
@@ -152,7 +152,7 @@ TEST_F(InoutTestPanels, MapImagesShowTheirSheetsCells) {
     int row, column;
     SDL_Surface* sheet;
     int sourceX, sourceY;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 1, imgMapBonchi1, 24, 0},   {0, 15, imgMapLine3, 72, 0},    {1, 11, imgMapToshiB1, 72, 0},
       {1, 13, imgMapToshiC1, 0, 0},   {2, 7, imgMapTizyoue3, 0, 0},   {2, 9, imgMapTargetA0, 192, 0},

@@ -53,7 +53,7 @@ TEST_F(InoutTestScreen, CursorsWrapAndTheColumnsKeepTheirRows) {
     int32_t cursor, column, modeRow;
     InputFlags in;
     int32_t wantCursor, wantColumn, wantModeRow;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 0, 0, UP, 72, 0, 0},                   // up on the first row: BACK TO TITLE
       {72, 0, 0, DOWN, 0, 0, 0},                 // and down from it wraps back
@@ -101,7 +101,7 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
     int32_t row;
     SoundCallKind kind;
     int id, loops, channel;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, SOUND_CALL_MUSIC, 0, -1, -1},        {5, SOUND_CALL_MUSIC, 17, -1, -1},
       {14, SOUND_CALL_MUSIC, 10, -1, -1},      {22, SOUND_CALL_MUSIC, 6, -1, -1},
@@ -179,7 +179,7 @@ TEST_F(InoutTestScreen, TheRowUnderTheCursorIsHighlightedWithItsLongCaption) {
     int32_t row;
     int x, y;
     const char* caption;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 18, 48, "BGM 00 >> SETUP"},           {5, 18, 78, "BGM 05 >> AREA E"},
       {14, 18, 132, "BGM 14 >> BOSS A"},        {15, 108, 48, "BGM 15 >> BOSS B"},

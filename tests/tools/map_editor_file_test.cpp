@@ -112,7 +112,7 @@ TEST_F(MapEditorFile, WritesTheMapFormatByteForByte) {
     int32_t width, height;
     int32_t layerA[2][3];
     const char* text;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"three by two", 3, 2, {{1, 45, 470}, {0, 0, 513}},
        "MAP SIZE,3,2,\n\n"
@@ -185,7 +185,8 @@ TEST_F(MapEditorFile, SavingTwiceLeavesTheSecondStateAndNoTemporaryFile) {
   ASSERT_TRUE(saveMapFile((work / NEW_MAP_FILE).c_str()));
   ASSERT_EQ(readFile(work / NEW_MAP_FILE), "MAP SIZE,1,1,\n\nlyrA\t,000,\n\nlyrB\t,012,\n\nlyrC\t,000,\n\n");
   saveSmallMap();
-  EXPECT_EQ(snapshot(work), (std::map<std::string, std::string>{{NEW_MAP_FILE, std::string("file ") + SMALL_MAP_TEXT}}));
+  EXPECT_EQ(snapshot(work),
+            (std::map<std::string, std::string>{{NEW_MAP_FILE, std::string("file ") + SMALL_MAP_TEXT}}));
   // Made as any new file is, readable by whoever the user's mask lets read it.
   mode_t mask = umask(0);
   umask(mask);
@@ -251,7 +252,8 @@ TEST_F(MapEditorFile, ALinkNamedLikeTheMapIsReplacedAndWhatItPointsAtIsKept) {
     saveSmallMap();
 
     EXPECT_FALSE(fs::is_symlink(work / NEW_MAP_FILE)) << c.what;
-    EXPECT_EQ(snapshot(work), (std::map<std::string, std::string>{{NEW_MAP_FILE, std::string("file ") + SMALL_MAP_TEXT}}))
+    EXPECT_EQ(snapshot(work),
+              (std::map<std::string, std::string>{{NEW_MAP_FILE, std::string("file ") + SMALL_MAP_TEXT}}))
         << c.what;
     EXPECT_EQ(snapshot(outside), outsideBefore) << c.what;
     fs::current_path(home);

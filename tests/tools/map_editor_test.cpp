@@ -145,7 +145,7 @@ TEST_F(MapEditor, TheMapCursorWrapsAndTheViewPages) {
     int32_t row, column;
     InputFlags in;
     int32_t wantRow, wantColumn, wantViewRow, wantViewColumn;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 49, RIGHT, 0, 50, 0, 25},   // past the first view: one page on
       {0, 50, LEFT, 0, 49, 0, 0},     // and back
@@ -174,7 +174,7 @@ TEST_F(MapEditor, PaletteAndLayerCursorsWrapInTheirFocus) {
     InputFlags in;
     int32_t* value;
     int32_t start, want;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {EDITOR_FOCUS_CHIPS, UP, &editorPaletteRow, 0, 9},      {EDITOR_FOCUS_CHIPS, DOWN, &editorPaletteRow, 9, 0},
       {EDITOR_FOCUS_CHIPS, LEFT, &editorPaletteColumn, 0, 53}, {EDITOR_FOCUS_CHIPS, RIGHT, &editorPaletteColumn, 53, 0},
@@ -203,7 +203,7 @@ TEST_F(MapEditor, OnlyTheFirstHeldDirectionAndButtonCountAndHeldOnesRepeat) {
   EXPECT_EQ(editorCursorRow, 2);
 
   step(NONE, 2000);
-  editorMenuRow = EDITOR_ROW_BACK;  // a row on which buttons 2 and 3 do nothing
+  editorMenuRow = EDITOR_ROW_BACK;            // a row on which buttons 2 and 3 do nothing
   step(flags(0, 0, 0, 0, 0, 1, 1, 1), 3000);  // buttons 2 to 4: button 2 counts
   EXPECT_EQ(editorAction, 2);
   EXPECT_EQ(editorFocus, EDITOR_FOCUS_MAP);
@@ -225,7 +225,7 @@ TEST_F(MapEditor, APaletteCellPicksItsChipAndTheSamePressPutsIt) {
   enter();
   struct Case {
     int32_t row, column, code;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 0, 1},     {0, 53, 54},   {2, 10, 119},  {3, 24, 187}, {3, 25, 0},   {3, 29, 0},
       {3, 30, 188},  {3, 53, 211},  {7, 0, 374},   {8, 41, 469}, {8, 42, 0},   {9, 43, 513},
@@ -310,7 +310,7 @@ TEST_F(MapEditor, FacilityCountsCoverTheWholeMapAndOnlyCode513IsGoureath) {
   mapHeight = 40;
   struct Chip {
     int row, column, code;
-  // clang-format off
+    // clang-format off
   } chips[] = {{0, 0, 470}, {39, 99, 475}, {20, 80, 492}, {5, 5, 489}, {6, 6, 511}, {7, 7, 486},
                {8, 8, 507}, {9, 9, 490}, {10, 10, 512}, {11, 11, 513}, {12, 12, 484}};
   // clang-format on
@@ -463,7 +463,7 @@ TEST_F(MapEditor, AnEditorSessionEditsEveryLayerAndSavesAFileTheGameReadsBack) {
     ASSERT_EQ(editorMenuRow, layerRow);
     tap({SDLK_SPACE});  // CHIPS
     for (int i = 0; i < paletteRights; ++i) tap({SDLK_RIGHT});
-    tap({SDLK_a});      // picked, back on the map, and put
+    tap({SDLK_a});  // picked, back on the map, and put
   };
   pickAndPut(0, 2);  // layer A: chip 3
   EXPECT_EQ(mapLayerA[0][0], 3);

@@ -174,57 +174,57 @@ bool isTracedRoutine(std::string_view name) { return tracedNames().count(name) !
 // The wrappers, one a routine of the list. Each first checks that the game still declares the
 // routine with the parameters the list gives it, so that a renamed routine or a changed signature
 // stops the build here rather than wrapping nothing.
-#define TRACE_SHAPE_CHECK(name, ...)                                                            \
-  static_assert(std::is_same_v<decltype(&::name), void (*)(__VA_ARGS__)>,                       \
+#define TRACE_SHAPE_CHECK(name, ...)                                      \
+  static_assert(std::is_same_v<decltype(&::name), void (*)(__VA_ARGS__)>, \
                 #name " no longer has the parameters traced_calls.def gives it");
-#define TRACE_V(name, mangled)                                                                  \
-  TRACE_SHAPE_CHECK(name)                                                                       \
-  extern "C" void __real_##mangled();                                                           \
-  extern "C" void __wrap_##mangled() {                                                          \
-    record(#name, 0, 0, 0, 0, 0, false);                                                        \
-    if (runs(#name)) __real_##mangled();                                                        \
+#define TRACE_V(name, mangled)           \
+  TRACE_SHAPE_CHECK(name)                \
+  extern "C" void __real_##mangled();    \
+  extern "C" void __wrap_##mangled() {   \
+    record(#name, 0, 0, 0, 0, 0, false); \
+    if (runs(#name)) __real_##mangled(); \
   }
-#define TRACE_I(name, mangled)                                                                  \
-  TRACE_SHAPE_CHECK(name, int32_t)                                                              \
-  extern "C" void __real_##mangled(int32_t);                                                    \
-  extern "C" void __wrap_##mangled(int32_t a) {                                                 \
-    record(#name, a, 0, 0, 0, 0, false);                                                        \
-    if (runs(#name)) __real_##mangled(a);                                                       \
+#define TRACE_I(name, mangled)                  \
+  TRACE_SHAPE_CHECK(name, int32_t)              \
+  extern "C" void __real_##mangled(int32_t);    \
+  extern "C" void __wrap_##mangled(int32_t a) { \
+    record(#name, a, 0, 0, 0, 0, false);        \
+    if (runs(#name)) __real_##mangled(a);       \
   }
-#define TRACE_II(name, mangled)                                                                 \
-  TRACE_SHAPE_CHECK(name, int32_t, int32_t)                                                     \
-  extern "C" void __real_##mangled(int32_t, int32_t);                                           \
-  extern "C" void __wrap_##mangled(int32_t a, int32_t b) {                                      \
-    record(#name, a, b, 0, 0, 0, false);                                                        \
-    if (runs(#name)) __real_##mangled(a, b);                                                    \
+#define TRACE_II(name, mangled)                            \
+  TRACE_SHAPE_CHECK(name, int32_t, int32_t)                \
+  extern "C" void __real_##mangled(int32_t, int32_t);      \
+  extern "C" void __wrap_##mangled(int32_t a, int32_t b) { \
+    record(#name, a, b, 0, 0, 0, false);                   \
+    if (runs(#name)) __real_##mangled(a, b);               \
   }
-#define TRACE_III(name, mangled)                                                                \
-  TRACE_SHAPE_CHECK(name, int32_t, int32_t, int32_t)                                            \
-  extern "C" void __real_##mangled(int32_t, int32_t, int32_t);                                  \
-  extern "C" void __wrap_##mangled(int32_t a, int32_t b, int32_t c) {                           \
-    record(#name, a, b, c, 0, 0, false);                                                        \
-    if (runs(#name)) __real_##mangled(a, b, c);                                                 \
+#define TRACE_III(name, mangled)                                      \
+  TRACE_SHAPE_CHECK(name, int32_t, int32_t, int32_t)                  \
+  extern "C" void __real_##mangled(int32_t, int32_t, int32_t);        \
+  extern "C" void __wrap_##mangled(int32_t a, int32_t b, int32_t c) { \
+    record(#name, a, b, c, 0, 0, false);                              \
+    if (runs(#name)) __real_##mangled(a, b, c);                       \
   }
-#define TRACE_FF(name, mangled)                                                                 \
-  TRACE_SHAPE_CHECK(name, float, float)                                                         \
-  extern "C" void __real_##mangled(float, float);                                               \
-  extern "C" void __wrap_##mangled(float x, float y) {                                          \
-    record(#name, 0, 0, 0, x, y, true);                                                         \
-    if (runs(#name)) __real_##mangled(x, y);                                                    \
+#define TRACE_FF(name, mangled)                        \
+  TRACE_SHAPE_CHECK(name, float, float)                \
+  extern "C" void __real_##mangled(float, float);      \
+  extern "C" void __wrap_##mangled(float x, float y) { \
+    record(#name, 0, 0, 0, x, y, true);                \
+    if (runs(#name)) __real_##mangled(x, y);           \
   }
-#define TRACE_IFF(name, mangled)                                                                \
-  TRACE_SHAPE_CHECK(name, int, float, float)                                                    \
-  extern "C" void __real_##mangled(int, float, float);                                          \
-  extern "C" void __wrap_##mangled(int k, float x, float y) {                                   \
-    record(#name, k, 0, 0, x, y, true);                                                         \
-    if (runs(#name)) __real_##mangled(k, x, y);                                                 \
+#define TRACE_IFF(name, mangled)                              \
+  TRACE_SHAPE_CHECK(name, int, float, float)                  \
+  extern "C" void __real_##mangled(int, float, float);        \
+  extern "C" void __wrap_##mangled(int k, float x, float y) { \
+    record(#name, k, 0, 0, x, y, true);                       \
+    if (runs(#name)) __real_##mangled(k, x, y);               \
   }
-#define TRACE_FFU(name, mangled)                                                                \
-  TRACE_SHAPE_CHECK(name, float, float, uint32_t)                                               \
-  extern "C" void __real_##mangled(float, float, uint32_t);                                     \
-  extern "C" void __wrap_##mangled(float x, float y, uint32_t s) {                              \
-    record(#name, int32_t(s), 0, 0, x, y, true);                                                \
-    if (runs(#name)) __real_##mangled(x, y, s);                                                 \
+#define TRACE_FFU(name, mangled)                                   \
+  TRACE_SHAPE_CHECK(name, float, float, uint32_t)                  \
+  extern "C" void __real_##mangled(float, float, uint32_t);        \
+  extern "C" void __wrap_##mangled(float x, float y, uint32_t s) { \
+    record(#name, int32_t(s), 0, 0, x, y, true);                   \
+    if (runs(#name)) __real_##mangled(x, y, s);                    \
   }
 #define TRACE_S(name, mangled)                       \
   TRACE_SHAPE_CHECK(name, SDL_Surface*)              \

@@ -14,8 +14,8 @@ struct TracedCall {
   int32_t args[3];        // its integer arguments in order (a launch's kind, a HAYABUSA's state); unused 0
   float x;                // its position, for the routines that take one; else 0
   float y;
-  bool placed;            // the routine puts something at (x, y): a launch, a spawn or a pickup
-  const void* handle;     // the surface or joystick a platform routine releases; else null
+  bool placed;         // the routine puts something at (x, y): a launch, a spawn or a pickup
+  const void* handle;  // the surface or joystick a platform routine releases; else null
 };
 
 // Empties the trace and records every traced call from now on, until stopped.

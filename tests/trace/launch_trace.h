@@ -39,6 +39,7 @@ inline std::vector<Launch> launches() {
 inline std::vector<RescueDrop> rescueDrops() {
   std::vector<RescueDrop> found;
   for (const TracedCall& c : tracedCalls())
-    if (c.name == "spawnHakase" || c.name == "spawnUtyuuzin") found.push_back(RescueDrop{c.name == "spawnUtyuuzin", c.x, c.y});
+    if (c.name == "spawnHakase" || c.name == "spawnUtyuuzin")
+      found.push_back(RescueDrop{c.name == "spawnUtyuuzin", c.x, c.y});
   return found;
 }

@@ -9,9 +9,9 @@
 #include <ctime>
 
 // ---- time ----
-uint32_t platformTicks();                 // milliseconds since start
-void platformDelay(uint32_t ms);          // blocks (advances the virtual clock when headless)
-std::time_t platformCalendarTime();       // calendar seconds, for the one seeding
+uint32_t platformTicks();            // milliseconds since start
+void platformDelay(uint32_t ms);     // blocks (advances the virtual clock when headless)
+std::time_t platformCalendarTime();  // calendar seconds, for the one seeding
 
 // ---- the runtime's pseudo-random generator ----
 // seed <- seed * 22695477 + 1 (mod 2^32); each draw returns bits 16..30 of the new seed.
@@ -21,7 +21,7 @@ int gameRand();
 void gameSrand(unsigned int seed);
 // The generator as at program start: seed 1, nothing drawn.
 void resetGameRandom();
-uint32_t gameRandSeed();                  // the current seed, for tests and fixtures
+uint32_t gameRandSeed();  // the current seed, for tests and fixtures
 
 // ---- events ----
 enum PlatformEventKind { PLATFORM_EVENT_NONE, PLATFORM_EVENT_QUIT, PLATFORM_EVENT_KEY_DOWN, PLATFORM_EVENT_OTHER };
@@ -33,7 +33,7 @@ struct PlatformEvent {
 PlatformEvent platformPollEvent();
 
 // ---- keyboard and joystick ----
-const Uint8* platformKeyState();          // indexed by SDLK_*, 1 while held
+const Uint8* platformKeyState();              // indexed by SDLK_*, 1 while held
 const char* platformJoystickName(int index);  // NULL when no such joystick
 SDL_Joystick* platformJoystickOpen(int index);
 void platformJoystickClose(SDL_Joystick* joystick);
@@ -50,7 +50,7 @@ void platformKeepStartingStderr(int descriptor);
 void platformReportFailure(const char* line);
 
 // ---- video ----
-bool platformInit();                      // SDL with video, audio and joystick
+bool platformInit();  // SDL with video, audio and joystick
 void platformQuit();
 const char* platformError();
 int platformDesktopBitsPerPixel();
@@ -79,9 +79,9 @@ void platformFreeChunk(Mix_Chunk* chunk);
 void platformPlayMusic(Mix_Music* music, int loops, int id);
 void platformPlayChunk(int channel, Mix_Chunk* chunk, int loops, int id);
 void platformHaltMusic();
-void platformHaltChannel(int channel);    // -1 halts every channel
+void platformHaltChannel(int channel);  // -1 halts every channel
 void platformResumeMusic();
 void platformVolumeMusic(int volume);
 void platformVolume(int channel, int volume);  // -1 sets every channel
-int platformPlaying(int channel);         // 1 while the channel plays
+int platformPlaying(int channel);              // 1 while the channel plays
 int platformPlayingMusic();

@@ -7,12 +7,12 @@
 #include "shell/platform/platform.h"
 
 enum SoundCallKind {
-  SOUND_CALL_MUSIC,          // id = track index, loops
-  SOUND_CALL_CHUNK,          // id = family * 100 + index, loops, channel
+  SOUND_CALL_MUSIC,  // id = track index, loops
+  SOUND_CALL_CHUNK,  // id = family * 100 + index, loops, channel
   SOUND_CALL_HALT_MUSIC,
-  SOUND_CALL_HALT_CHANNEL,   // channel (-1 all)
-  SOUND_CALL_MUSIC_VOLUME,   // volume
-  SOUND_CALL_CHANNEL_VOLUME, // channel, volume
+  SOUND_CALL_HALT_CHANNEL,    // channel (-1 all)
+  SOUND_CALL_MUSIC_VOLUME,    // volume
+  SOUND_CALL_CHANNEL_VOLUME,  // channel, volume
   SOUND_CALL_RESUME_MUSIC
 };
 
@@ -40,18 +40,18 @@ struct HeadlessPlatform {
   PlatformEvent events[HEADLESS_EVENT_QUEUE_SIZE];
   int eventHead, eventCount;
   SoundCall soundLog[HEADLESS_SOUND_LOG_SIZE];
-  int soundLogCount;         // keeps counting past the log's size; only the first entries are kept
-  int flipCount;             // SDL_Flip presents
-  int updateRectCount;       // pacer presents
-  int musicPlaying;          // 1 from a music start until a halt
+  int soundLogCount;           // keeps counting past the log's size; only the first entries are kept
+  int flipCount;               // SDL_Flip presents
+  int updateRectCount;         // pacer presents
+  int musicPlaying;            // 1 from a music start until a halt
   uint32_t channelUntilMs[8];  // a chunk plays until then on the virtual clock
   bool channelForever[8];      // looping chunk
   bool quitCalled;
-  bool failFullScreenModes;  // a full-screen mode request fails, as on a display without it
-  bool failVideoModes;       // every mode request fails
-  int videoWidthLimit;       // a wider mode fails (0: no limit)
+  bool failFullScreenModes;               // a full-screen mode request fails, as on a display without it
+  bool failVideoModes;                    // every mode request fails
+  int videoWidthLimit;                    // a wider mode fails (0: no limit)
   int videoWidth, videoHeight, videoBpp;  // the mode in force, as requested
-  Uint32 videoFlags;         // with SDL_FULLSCREEN as requested (the dummy surface never has it)
+  Uint32 videoFlags;                      // with SDL_FULLSCREEN as requested (the dummy surface never has it)
   bool cursorShown;
 };
 
