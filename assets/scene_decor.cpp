@@ -206,9 +206,15 @@ void paintGroundChip(Canvas& c, int ox, int index) {
   };
   // clang-format off
   switch (index) {
-    case GROUND_CROPS_H: full([](int, int y) { return y % 4 < 2 ? Rgba{120, 150, 50, 255} : Rgba{160, 176, 70, 255}; }); break;
-    case GROUND_CROPS_V: full([](int x, int) { return x % 4 < 2 ? Rgba{180, 150, 60, 255} : Rgba{210, 184, 90, 255}; }); break;
-    case GROUND_PLOUGHED: full([](int x, int y) { return (x + y) % 4 < 2 ? Rgba{104, 72, 44, 255} : Rgba{134, 96, 60, 255}; }); break;
+    case GROUND_CROPS_H:
+      full([](int, int y) { return y % 4 < 2 ? Rgba{120, 150, 50, 255} : Rgba{160, 176, 70, 255}; });
+      break;
+    case GROUND_CROPS_V:
+      full([](int x, int) { return x % 4 < 2 ? Rgba{180, 150, 60, 255} : Rgba{210, 184, 90, 255}; });
+      break;
+    case GROUND_PLOUGHED:
+      full([](int x, int y) { return (x + y) % 4 < 2 ? Rgba{104, 72, 44, 255} : Rgba{134, 96, 60, 255}; });
+      break;
     case GROUND_ORCHARD:
       full([](int, int) { return Rgba{96, 150, 66, 255}; });
       for (int y = 3; y < 24; y += 6)
@@ -217,11 +223,14 @@ void paintGroundChip(Canvas& c, int ox, int index) {
     case GROUND_PADDY:
       full([](int x, int y) {
         bool dyke = x % 12 == 0 || y % 12 == 0;
-        return dyke ? Rgba{110, 140, 70, 255} : ((x * 7 + y * 3) % 5 == 0 ? Rgba{120, 180, 120, 255} : Rgba{80, 140, 150, 255});
+        return dyke ? Rgba{110, 140, 70, 255}
+                    : ((x * 7 + y * 3) % 5 == 0 ? Rgba{120, 180, 120, 255} : Rgba{80, 140, 150, 255});
       });
       break;
     case GROUND_MEADOW:
-      full([](int x, int y) { return latticeHash(x, y, 9) > 0.85f ? Rgba{150, 200, 90, 255} : Rgba{110, 170, 70, 255}; });
+      full([](int x, int y) {
+        return latticeHash(x, y, 9) > 0.85f ? Rgba{150, 200, 90, 255} : Rgba{110, 170, 70, 255};
+      });
       break;
     case GROUND_TREE: tree(c, ox + 12, 12, 6, green); break;
     case GROUND_TWO_TREES:

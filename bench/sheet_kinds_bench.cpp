@@ -55,10 +55,8 @@ double drawPass(SDL_Surface* sheet, int cell, SheetBlitMode mode, int pass) {
   for (int p = 0; p < places; ++p)
     for (int c = 0; c < CELLS; ++c) {
       SDL_Rect source = {Sint16(c * cell), 0, Uint16(cell), Uint16(cell)};
-      // clang-format off
-      SDL_Rect at = {Sint16((p * 97 + c * 61 + pass * 13) % (600 - cell)), Sint16((p * 53 + c * 29 + pass * 7) % (375 - cell)),
-                     0, 0};
-      // clang-format on
+      SDL_Rect at = {Sint16((p * 97 + c * 61 + pass * 13) % (600 - cell)),
+                     Sint16((p * 53 + c * 29 + pass * 7) % (375 - cell)), 0, 0};
       blitSheet(sheet, &source, screenSurface, &at);
     }
   benchmark::DoNotOptimize(screenSurface->pixels);

@@ -36,13 +36,21 @@ struct PetalPoolRule {
 
 // clang-format off
 const PetalPoolRule petalPoolRules[PETAL_POOL_COUNT] = {
-    {{{&scrollDelta2Div9, 1.5f, {-2.0f, -1.0f}}, {&scrollDelta2Div9, 1.0f, {-2.0f, -1.0f}}, {&scrollDeltaDiv12, 1.0f, {-2.0f, -1.0f}}},
+    {{{&scrollDelta2Div9, 1.5f, {-2.0f, -1.0f}},
+      {&scrollDelta2Div9, 1.0f, {-2.0f, -1.0f}},
+      {&scrollDeltaDiv12, 1.0f, {-2.0f, -1.0f}}},
      drawHanaA, &frameParity, 0},
-    {{{&scrollDelta2Div9, 0.5f, {-2.25f, -1.25f}}, {&scrollDeltaDiv12, 1.0f, {-2.25f, -1.25f}}, {&scrollDeltaDiv30, 1.0f, {-2.25f, -1.25f}}},
+    {{{&scrollDelta2Div9, 0.5f, {-2.25f, -1.25f}},
+      {&scrollDeltaDiv12, 1.0f, {-2.25f, -1.25f}},
+      {&scrollDeltaDiv30, 1.0f, {-2.25f, -1.25f}}},
      drawHanaB, &frameParity, 1},
-    {{{&scrollDelta2Div9, 1.25f, {-2.0f, -1.0f}}, {&scrollDeltaDiv12, 1.0f, {-2.5f, -1.5f}}, {&scrollDeltaDiv12, 1.0f, {-2.5f, -1.5f}}},
+    {{{&scrollDelta2Div9, 1.25f, {-2.0f, -1.0f}},
+      {&scrollDeltaDiv12, 1.0f, {-2.5f, -1.5f}},
+      {&scrollDeltaDiv12, 1.0f, {-2.5f, -1.5f}}},
      drawHanaC, &framePhase3, 0},
-    {{{&scrollDeltaDiv12, 1.0f, {-2.75f, -1.75f}}, {&scrollDeltaDiv12, 1.0f, {-2.75f, -1.75f}}, {&scrollDeltaDiv30, 1.0f, {-2.75f, -1.75f}}},
+    {{{&scrollDeltaDiv12, 1.0f, {-2.75f, -1.75f}},
+      {&scrollDeltaDiv12, 1.0f, {-2.75f, -1.75f}},
+      {&scrollDeltaDiv30, 1.0f, {-2.75f, -1.75f}}},
      drawHanaC, &framePhase4, 0},
 };
 // clang-format on

@@ -557,7 +557,9 @@ const FileStateEntry fileState[] = {
     // field/air_particles.cpp
     {"air_particles.cpp", "(anonymous namespace)::airRects", STATE_PER_PROCESS},
     // field/field_background.cpp
-    {"field_background.cpp", "(anonymous namespace)::axisSpans(short const*, int, int, int, int, (anonymous namespace)::AxisSpan*)::lattice", STATE_PER_PROCESS},
+    {"field_background.cpp",
+     "(anonymous namespace)::axisSpans(short const*, int, int, int, int, (anonymous namespace)::AxisSpan*)::lattice",
+     STATE_PER_PROCESS},
     {"field_background.cpp", "(anonymous namespace)::backdropComposition", STATE_PER_PROCESS},
     {"field_background.cpp", "(anonymous namespace)::composedGrids", STATE_PER_PROCESS},
     {"field_background.cpp", "drawBackA0Cell(unsigned short, unsigned short)::destination", STATE_PER_PROCESS},
@@ -782,7 +784,8 @@ const FileStateEntry fileState[] = {
     {"sheet_blit.cpp", "(anonymous namespace)::calibrated", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::calibratedCount", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::compactRegistry()::live", STATE_PER_PROCESS},
-    {"sheet_blit.cpp", "(anonymous namespace)::findPair(SDL_Surface const*, SDL_Surface const*)::lastFound", STATE_PER_PROCESS},
+    {"sheet_blit.cpp", "(anonymous namespace)::findPair(SDL_Surface const*, SDL_Surface const*)::lastFound",
+     STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::hasAvx2()::has", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registry", STATE_PER_PROCESS},
     {"sheet_blit.cpp", "(anonymous namespace)::registryGeneration", STATE_PER_PROCESS},

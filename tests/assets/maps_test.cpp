@@ -44,9 +44,10 @@ struct Placed {
 
 Placed placedFacilities() {
   // clang-format off
-  const std::map<std::string, int, std::less<>> value = {{"placeShireitou", 15000}, {"placeKouzyou", 14800}, {"placeKuukou", 14600},
-                                            {"placeMinato", 14400},    {"placeIseki", 15000},   {"placeSouko", 0},
-                                            {"placeGohreath", 0}};
+  const std::map<std::string, int, std::less<>> value = {{"placeShireitou", 15000}, {"placeKouzyou", 14800},
+                                                         {"placeKuukou", 14600},    {"placeMinato", 14400},
+                                                         {"placeIseki", 15000},     {"placeSouko", 0},
+                                                         {"placeGohreath", 0}};
   // clang-format on
   Placed placed;
   for (const TracedCall& call : tracedCalls()) {

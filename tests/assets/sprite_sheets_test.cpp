@@ -344,9 +344,10 @@ TEST_F(SpriteSheets, HeadingCellsPointAlongTheirHeadings) {
   };
   const float r = 0.70710678f;
   // clang-format off
-  const Case cases[] = {{"ImgMeA", 24, 0, 0, -1, true},  {"ImgMeA", 24, 6, -1, 0, true},  {"ImgMeA", 24, 12, 0, 1, true},
-                        {"ImgMeA", 24, 18, 1, 0, true},  {"ImgMeA", 24, 3, -r, -r, true}, {"bulletC", 11, 0, 1, 0, false},
-                        {"bulletC", 11, 4, 0, 1, false}, {"bulletC", 11, 8, -1, 0, false}, {"bulletC", 11, 2, r, r, false}};
+  const Case cases[] = {
+      {"ImgMeA", 24, 0, 0, -1, true},  {"ImgMeA", 24, 6, -1, 0, true},   {"ImgMeA", 24, 12, 0, 1, true},
+      {"ImgMeA", 24, 18, 1, 0, true},  {"ImgMeA", 24, 3, -r, -r, true},  {"bulletC", 11, 0, 1, 0, false},
+      {"bulletC", 11, 4, 0, 1, false}, {"bulletC", 11, 8, -1, 0, false}, {"bulletC", 11, 2, r, r, false}};
   // clang-format on
   for (const Case& c : cases) {
     SDL_Surface* s = sheetNamed(c.stem);

@@ -269,13 +269,17 @@ TEST_F(ShiroYakkaiTest, EachGunFiresOnItsOwnPeriod) {
     int period;
     // clang-format off
   } guns[] = {
-      {"core", "spawnEnemyBullet", 1, 94, 46, 125},   {"D0", "spawnEnemyBullet", 3, 0, 28, 1000},    {"D1", "spawnEnemyBullet", 2, 12, 16, 500},
-      {"D2", "spawnEnemyBullet", 0, 108, 22, 250},    {"D3", "spawnEnemyBullet", 3, 0, 67, 1000},    {"D4", "spawnEnemyBullet", 2, 12, 79, 500},
-      {"D5", "spawnEnemyBullet", 0, 108, 73, 250},    {"D6", "spawnEnemyBullet", 0, 83, 22, 250},    {"D7", "spawnEnemyBullet", 2, 179, 16, 500},
-      {"D8", "spawnEnemyBullet", 3, 191, 28, 1000},   {"D9", "spawnEnemyBullet", 0, 83, 77, 250},    {"D10", "spawnEnemyBullet", 2, 179, 79, 500},
-      {"D11", "spawnEnemyBullet", 3, 191, 67, 1000},  {"E0", "spawnEnemyMissile", 0, 48, 0, 1000},   {"E1", "spawnEnemyMissile", 0, 144, 54, 500},
-      {"E2", "spawnEnemyMissile", 0, 48, 72, 1000},   {"E3", "spawnEnemyMissile", 0, 144, 18, 500},  {"E4", "spawnEnemyMissile", 0, 36, 54, 500},
-      {"E5", "spawnEnemyMissile", 0, 132, 0, 1000},   {"E6", "spawnEnemyMissile", 0, 36, 18, 500},   {"E7", "spawnEnemyMissile", 0, 132, 72, 1000},
+      {"core", "spawnEnemyBullet", 1, 94, 46, 125},  {"D0", "spawnEnemyBullet", 3, 0, 28, 1000},
+      {"D1", "spawnEnemyBullet", 2, 12, 16, 500},    {"D2", "spawnEnemyBullet", 0, 108, 22, 250},
+      {"D3", "spawnEnemyBullet", 3, 0, 67, 1000},    {"D4", "spawnEnemyBullet", 2, 12, 79, 500},
+      {"D5", "spawnEnemyBullet", 0, 108, 73, 250},   {"D6", "spawnEnemyBullet", 0, 83, 22, 250},
+      {"D7", "spawnEnemyBullet", 2, 179, 16, 500},   {"D8", "spawnEnemyBullet", 3, 191, 28, 1000},
+      {"D9", "spawnEnemyBullet", 0, 83, 77, 250},    {"D10", "spawnEnemyBullet", 2, 179, 79, 500},
+      {"D11", "spawnEnemyBullet", 3, 191, 67, 1000}, {"E0", "spawnEnemyMissile", 0, 48, 0, 1000},
+      {"E1", "spawnEnemyMissile", 0, 144, 54, 500},  {"E2", "spawnEnemyMissile", 0, 48, 72, 1000},
+      {"E3", "spawnEnemyMissile", 0, 144, 18, 500},  {"E4", "spawnEnemyMissile", 0, 36, 54, 500},
+      {"E5", "spawnEnemyMissile", 0, 132, 0, 1000},  {"E6", "spawnEnemyMissile", 0, 36, 18, 500},
+      {"E7", "spawnEnemyMissile", 0, 132, 72, 1000},
   };
   // clang-format on
   std::vector<std::vector<int>> firedOn(sizeof guns / sizeof guns[0]);

@@ -18,9 +18,15 @@ class PetalTest : public WeatherLayers {
     WeatherLayers::SetUp();
     // clang-format off
     SDL_Surface** handles[3][3][3] = {
-        {{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2}, {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2}, {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}},
-        {{&imgHanaBa0, &imgHanaBa1, &imgHanaBa2}, {&imgHanaBb0, &imgHanaBb1, &imgHanaBb2}, {&imgHanaBc0, &imgHanaBc1, &imgHanaBc2}},
-        {{&imgHanaCa0, &imgHanaCa1, &imgHanaCa2}, {&imgHanaCb0, &imgHanaCb1, &imgHanaCb2}, {&imgHanaCc0, &imgHanaCc1, &imgHanaCc2}}};
+        {{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2},
+         {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2},
+         {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}},
+        {{&imgHanaBa0, &imgHanaBa1, &imgHanaBa2},
+         {&imgHanaBb0, &imgHanaBb1, &imgHanaBb2},
+         {&imgHanaBc0, &imgHanaBc1, &imgHanaBc2}},
+        {{&imgHanaCa0, &imgHanaCa1, &imgHanaCa2},
+         {&imgHanaCb0, &imgHanaCb1, &imgHanaCb2},
+         {&imgHanaCc0, &imgHanaCc1, &imgHanaCc2}}};
     // clang-format on
     for (int set = 0; set < 3; ++set)
       for (int kind = 0; kind < 3; ++kind)

@@ -96,9 +96,12 @@ TEST_F(SkyTest, TheBLayersDrawFourCopiesOnTheirFrames) {
     bool drawnOn[6];  // frames 0..5, parity = frame % 2, phase 3 = frame % 3
     // clang-format off
   } cases[] = {
-      {drawSkyB1, rgb(50, 0, 200), {{0, 0}, {300, 100}, {600, 400}, {900, 500}}, {true, false, true, false, true, false}},
-      {drawSkyB2, rgb(60, 0, 200), {{0, 0}, {300, 100}, {600, 400}, {900, 500}}, {false, true, true, false, true, true}},
-      {drawSkyB3, rgb(70, 0, 200), {{0, 100}, {300, 0}, {600, 500}, {900, 400}}, {true, false, true, false, true, false}},
+      {drawSkyB1, rgb(50, 0, 200), {{0, 0}, {300, 100}, {600, 400}, {900, 500}},
+       {true, false, true, false, true, false}},
+      {drawSkyB2, rgb(60, 0, 200), {{0, 0}, {300, 100}, {600, 400}, {900, 500}},
+       {false, true, true, false, true, true}},
+      {drawSkyB3, rgb(70, 0, 200), {{0, 100}, {300, 0}, {600, 500}, {900, 400}},
+       {true, false, true, false, true, false}},
   };
   // clang-format on
   for (const Case& c : cases)

@@ -113,9 +113,12 @@ const std::vector<Line> titleLines = {
 // clang-format off
 const std::vector<Line> inputLines = {
     {FACE_B6, 12, 298, "INPUT JOYSTICK______________"},
-    {FACE_B6, 24, 304, "UP      :"},   {FACE_A6, 78, 304, " ON"},  {FACE_B6, 108, 304, "DOWN    :"}, {FACE_B6, 162, 304, "OFF"},
-    {FACE_B6, 24, 310, "LEFT    :"},   {FACE_B6, 78, 310, "OFF"},  {FACE_B6, 108, 310, "RIGHT   :"}, {FACE_B6, 162, 310, "OFF"},
-    {FACE_B6, 24, 316, "BOTTUN 1:"},   {FACE_B6, 78, 316, "OFF"},  {FACE_B6, 108, 316, "BOTTUN 2:"}, {FACE_B6, 162, 316, "OFF"},
+    {FACE_B6, 24, 304, "UP      :"},   {FACE_A6, 78, 304, " ON"},
+    {FACE_B6, 108, 304, "DOWN    :"},  {FACE_B6, 162, 304, "OFF"},
+    {FACE_B6, 24, 310, "LEFT    :"},   {FACE_B6, 78, 310, "OFF"},
+    {FACE_B6, 108, 310, "RIGHT   :"},  {FACE_B6, 162, 310, "OFF"},
+    {FACE_B6, 24, 316, "BOTTUN 1:"},   {FACE_B6, 78, 316, "OFF"},
+    {FACE_B6, 108, 316, "BOTTUN 2:"},  {FACE_B6, 162, 316, "OFF"},
     {FACE_B6, 12, 330, "INPUT KEYBOARD______________"},
     {FACE_B6, 24, 336, "UP      :"},   {FACE_B6, 78, 336, "OFF"},  {FACE_B6, 162, 336, "OFF"},
     {FACE_B6, 78, 342, "OFF"},         {FACE_A6, 162, 342, " ON"},

@@ -137,9 +137,12 @@ TEST_F(Ufos, EachUfoStepsByItsOwnWanderTable) {
     float steps[6][2];
     // clang-format off
   } tables[] = {
-      {&unmoMi, 0, {{-0.75f, 0.5f}, {-0.5f, -0.75f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, -0.75f}, {-0.75f, ly - 0.5f}}},
-      {&unmoKika, 1, {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, 0.5f}, {0.75f, -0.5f}}},
-      {&unmoIwa, 2, {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f}, {0.5f, ly - 1.0f}, {lx + 1.0f, -0.5f}, {lx + 1.5f, 0.5f}, {-0.75f, -0.5f}}},
+      {&unmoMi, 0,   {{-0.75f, 0.5f},      {-0.5f, -0.75f},     {0.5f, ly - 1.0f},
+                      {lx + 1.0f, -0.5f},  {lx + 1.5f, -0.75f}, {-0.75f, ly - 0.5f}}},
+      {&unmoKika, 1, {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f},      {0.5f, ly - 1.0f},
+                      {lx + 1.0f, -0.5f},  {lx + 1.5f, 0.5f},   {0.75f, -0.5f}}},
+      {&unmoIwa, 2,  {{-0.75f, ly - 0.5f}, {-0.5f, -0.5f},      {0.5f, ly - 1.0f},
+                      {lx + 1.0f, -0.5f},  {lx + 1.5f, 0.5f},   {-0.75f, -0.5f}}},
   };
   // clang-format on
   for (const auto& t : tables)

@@ -103,10 +103,14 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
     int id, loops, channel;
     // clang-format off
   } cases[] = {
-      {0, SOUND_CALL_MUSIC, 0, -1, -1},        {5, SOUND_CALL_MUSIC, 17, -1, -1},
-      {14, SOUND_CALL_MUSIC, 10, -1, -1},      {22, SOUND_CALL_MUSIC, 6, -1, -1},
-      {23, SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY), 0, 0}, {54, SOUND_CALL_CHUNK, voiceId(VOICE_KICHI_ENERGY_SOURCE), 0, 0},
-      {55, SOUND_CALL_CHUNK, seId(SE_MY_BULLET), 0, 0},    {71, SOUND_CALL_CHUNK, seId(SE_TOKUBAN), 0, 0},
+      {0, SOUND_CALL_MUSIC, 0, -1, -1},
+      {5, SOUND_CALL_MUSIC, 17, -1, -1},
+      {14, SOUND_CALL_MUSIC, 10, -1, -1},
+      {22, SOUND_CALL_MUSIC, 6, -1, -1},
+      {23, SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY), 0, 0},
+      {54, SOUND_CALL_CHUNK, voiceId(VOICE_KICHI_ENERGY_SOURCE), 0, 0},
+      {55, SOUND_CALL_CHUNK, seId(SE_MY_BULLET), 0, 0},
+      {71, SOUND_CALL_CHUNK, seId(SE_TOKUBAN), 0, 0},
   };
   // clang-format on
   for (const Case& c : cases) {
