@@ -184,6 +184,7 @@ TEST(CallTrace, ACheckThatNothingHappenedFailsWithoutARunningTraceAndOnACall) {
   EXPECT_TRUE(noTracedCall("spawnUtyuuzin"));
   EXPECT_FALSE(noTracedCall("spawnHakas"));
   stopCallTrace();
+  holdBackAll(false);  // the stop's releases are traced routines too
   harnessStop();
 }
 
