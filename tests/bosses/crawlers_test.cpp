@@ -27,11 +27,8 @@ class Crawlers : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
     startTracingLaunches();
-    fighterCount = destroyedCount = 0;
     areaLetter = 'B';
-    kuroHebi = {};
     gameSrand(31);
   }
   void TearDown() override {
@@ -448,11 +445,7 @@ class KuroHebi : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
     startTracingLaunches();
-    kuroHebi = {};
-    unmoMi = {};
-    fighterCount = destroyedCount = 0;
     gameSrand(5);
   }
   void TearDown() override {

@@ -26,9 +26,7 @@ class MapDrawing : public testing::Test {
   void SetUp() override {
     harnessStart();
     fillScreen(0);
-    scrollDeltaDiv30 = {0.0f, 0.0f};
     missionNumber = 1;
-    missionType = 0;
   }
   void TearDown() override { harnessStop(); }
   SheetSwap sheets;
@@ -289,7 +287,6 @@ class FieldFrame : public testing::Test {
         sheets.put(sheet.handle, makeCellSheet(tint % 26, 15, 2));
       ++tint;
     }
-    scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
     // Only the field: the enemies, the sea base and the craft stay out of the picture.
     holdBack("dispatchEnemies", true);
   }
