@@ -877,7 +877,6 @@ TEST(KuroHebiArtefact, TheKuroHebiAsTheGameDrawsItInItsFight) {
   resetMissionState();
   areaLetter = 'A';
   missionNumber = 9;
-  kuroHebi = {};
   kuroHebi.state = KURO_HEBI_STARTING;
   nowMs = 100000;
   // Through the warning and 90 frames into the fight; only the last frame stays on the screen.

@@ -399,7 +399,6 @@ TEST(SmallMapCache, FollowsEveryChangeOfTheClassesWithTheDotsPixels) {
   loadMapImages();
   ASSERT_TRUE(canDrawRunsOnto(imgMapRader, screenSurface));  // else the cache would never be used
   missionNumber = 1;
-  missionType = 0;
   mapWidth = 168;
   mapHeight = 160;
   for (int r = 0; r < MAP_MAX_ROWS; ++r)

@@ -29,7 +29,6 @@ class UfoMissions : public ::testing::Test {
   }
   void TearDown() override {
     releaseAllKeys();
-    lasubosu = {};
     harnessStop();
   }
   void launch(uint8_t area, uint8_t number) {
