@@ -61,7 +61,6 @@ class FieldBackdropPictures : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     harnessLoadImages();
-    scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
   }
   void TearDown() override { harnessStop(); }
 };

@@ -27,11 +27,8 @@ class Crawlers : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
     startTracingLaunches();
-    fighterCount = destroyedCount = 0;
     areaLetter = 'B';
-    kuroHebi = {};
     gameSrand(31);
   }
   void TearDown() override {
@@ -456,11 +453,7 @@ class KuroHebi : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
     startTracingLaunches();
-    kuroHebi = {};
-    unmoMi = {};
-    fighterCount = destroyedCount = 0;
     gameSrand(5);
   }
   void TearDown() override {
@@ -891,7 +884,6 @@ TEST(KuroHebiArtefact, TheKuroHebiAsTheGameDrawsItInItsFight) {
   resetMissionState();
   areaLetter = 'A';
   missionNumber = 9;
-  kuroHebi = {};
   kuroHebi.state = KURO_HEBI_STARTING;
   nowMs = 100000;
   // Through the warning and 90 frames into the fight; only the last frame stays on the screen.

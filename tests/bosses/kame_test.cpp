@@ -26,11 +26,6 @@ class KameTest : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    std::memset(bombs, 0, sizeof bombs);
-    std::memset(&homingBombs, 0, sizeof homingBombs);
-    std::memset(pickups, 0, sizeof pickups);
-    techHomingBomb = 0;
-    kame = KameRecord{};
     startCallTrace();
   }
   void TearDown() override {

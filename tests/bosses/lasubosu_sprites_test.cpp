@@ -11,7 +11,6 @@ class LasubosuSprites : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    lasubosu = {};
     replaceSheet(imgLasA, makeCodedSheet(48, 11));
     replaceSheet(imgLasN, makeCodedSheet(48, 22));
     replaceSheet(imgLasP, makeCodedSheet(48, 33));

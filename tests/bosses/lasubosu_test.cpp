@@ -18,11 +18,6 @@ class Lasubosu : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    lasubosu = {};
-    honkyochi = {};
-    dangoLbBatchCount = hoshiLbBatchCount = syurikenLbBatchCount = 0;
-    lasubosuOtoriFlip = 0;
-    std::memset(shurikenPool, 0, sizeof shurikenPool);
     areaLetter = 'E';
     missionPhase = MISSION_PHASE_LAST_BOSS;
     startCallTrace();

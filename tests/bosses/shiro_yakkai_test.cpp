@@ -28,11 +28,6 @@ class ShiroYakkaiTest : public CarrierTest {
  protected:
   void SetUp() override {
     CarrierTest::SetUp();
-    shiroYakkai = {};
-    shiroYakkaiTurnCounter = shiroYakkaiTurnOffset = 0;
-    kuroHebi.state = 0;
-    kame.state = 0;
-    kuukouCount = 0;
     musicFadeState = 2;
     weatherCode = 15;
     weatherName = "HARE";

@@ -22,14 +22,6 @@ namespace {
 
 class ZyamaTest : public EnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
-    zyamaEdgeSpawnMs = 0;
-    carrierProductionDelayMs = 0;
-    zyamaShiro = ZyamaRecord{};
-    unmoIwa.state = 0;
-    missionPhase = MISSION_PHASE_PLAYING;
-  }
   void TearDown() override {
     stopCallTrace();
     EnemyTest::TearDown();

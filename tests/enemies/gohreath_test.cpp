@@ -82,7 +82,6 @@ class Honkyochi : public FacilityTest {
  protected:
   void SetUp() override {
     FacilityTest::SetUp();
-    honkyochi = {};
     // The cell lies 2976, 1896 from the origin; bring it to (288, 170).
     mapOrigin = {288.0f - 2976.0f, 170.0f - 1896.0f};
   }

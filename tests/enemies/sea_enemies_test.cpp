@@ -47,9 +47,6 @@ class SeaEnemies : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    std::memset(missionStatus, 0, sizeof missionStatus);
-    scrollDeltaDiv30 = {0, 0};
-    lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
     startCallTrace();
   }
   void TearDown() override {

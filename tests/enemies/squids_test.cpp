@@ -13,7 +13,6 @@ class Squids : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    scrollDeltaDiv15 = {0, 0};
     startCallTrace();
   }
   void TearDown() override {

@@ -31,7 +31,6 @@ class FieldBackground : public testing::Test {
     int id = 1;
     for (SDL_Surface** handle : quads) put(handle, 48, id++);
     for (SDL_Surface** handle : small) put(handle, 24, id++);
-    scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
   }
   void TearDown() override { harnessStop(); }
 

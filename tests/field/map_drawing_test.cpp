@@ -26,9 +26,7 @@ class MapDrawing : public testing::Test {
   void SetUp() override {
     harnessStart();
     fillScreen(0);
-    scrollDeltaDiv30 = {0.0f, 0.0f};
     missionNumber = 1;
-    missionType = 0;
   }
   void TearDown() override { harnessStop(); }
   SheetSwap sheets;
@@ -298,7 +296,6 @@ class FieldFrame : public testing::Test {
         sheets.put(sheet.handle, makeCellSheet(tint % 26, 15, 2));
       ++tint;
     }
-    scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
     // Only the field: the enemies, the sea base and the craft stay out of the picture.
     holdBack("dispatchEnemies", true);
   }
@@ -411,7 +408,6 @@ TEST(SmallMapCache, FollowsEveryChangeOfTheClassesWithTheDotsPixels) {
   loadMapImages();
   ASSERT_TRUE(canDrawRunsOnto(imgMapRader, screenSurface));  // else the cache would never be used
   missionNumber = 1;
-  missionType = 0;
   mapWidth = 168;
   mapHeight = 160;
   for (int r = 0; r < MAP_MAX_ROWS; ++r)

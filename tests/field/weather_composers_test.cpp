@@ -80,8 +80,17 @@ class WeatherFrames : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(4321);
+    // The layers' places as the fresh start leaves them; a layer that runs moves its own.
+    seaStart = seaOverlayPosition;
+    seaTopLeftStart = seaQuarterPositions[SEA_TOP_LEFT];
+    skyAStart = skyAPosition;
+    skyB1Start = skyB1Position;
+    rippleStartMs = lastRippleStartMsA;
   }
   void TearDown() override { harnessStop(); }
+
+  PointF seaStart, seaTopLeftStart, skyAStart, skyB1Start;
+  uint32_t rippleStartMs;
 
   // A launch of mission A1 of a new run in the given weather; the craft keeps still.
   void launch(int32_t code) {
@@ -114,16 +123,16 @@ TEST_F(WeatherFrames, EachWeatherRunsTheLayersOfItsComposer) {
     launch(c.code);
     runFrames(40);
     const int layers = c.layers;
-    EXPECT_EQ(seaOverlayPosition.x != 2496.0f, (layers & SEA_WHOLE) != 0);
-    EXPECT_EQ(seaQuarterPositions[SEA_TOP_LEFT].x != 0.0f, (layers & SEA_QUARTERS) != 0);
-    EXPECT_EQ(lastRippleStartMsA != 0, (layers & RIPPLES) != 0);
+    EXPECT_EQ(seaOverlayPosition.x != seaStart.x, (layers & SEA_WHOLE) != 0);
+    EXPECT_EQ(seaQuarterPositions[SEA_TOP_LEFT].x != seaTopLeftStart.x, (layers & SEA_QUARTERS) != 0);
+    EXPECT_EQ(lastRippleStartMsA != rippleStartMs, (layers & RIPPLES) != 0);
     EXPECT_EQ(streakOnScreen(), (layers & STREAKS) != 0);
     // Snow drives all eight pools with its own motions.
     EXPECT_EQ(anyLive(airParticlePools.storm[0]), (layers & (STORM | SNOW)) != 0);
     EXPECT_EQ(anyLive(airParticlePools.air[0]), (layers & (AIR | SNOW)) != 0);
     EXPECT_EQ(anyLive(airParticlePools.snow[0]), (layers & SNOW) != 0);
-    EXPECT_EQ(skyAPosition.y != 375.0f, (layers & SKY_A) != 0);
-    EXPECT_EQ(skyB1Position.x != 0.0f, (layers & SKY_B) != 0);
+    EXPECT_EQ(skyAPosition.y != skyAStart.y, (layers & SKY_A) != 0);
+    EXPECT_EQ(skyB1Position.x != skyB1Start.x, (layers & SKY_B) != 0);
     const int32_t* petals = petalPools[0].state;
     EXPECT_EQ(std::find(petals, petals + PETALS_PER_POOL, 1) != petals + PETALS_PER_POOL, (layers & PETALS) != 0);
     // Every composer runs the dispatcher, and with it the specks; a code outside the table none.

@@ -1,5 +1,7 @@
-// The headless harness: the real game code on SDL's dummy drivers, a virtual clock, scripted
-// keys and joystick, recorded sounds and readable screen pixels.
+// The headless harness: the starts of the real game code on SDL's dummy drivers, the fresh start
+// that puts the game's state back, and helpers over the headless platform (its virtual clock,
+// scripted input and sound recorder live in shell/platform/platform_headless.h): keys, joystick
+// and events to script, the recorded sounds to count, the screen's pixels and test sheets.
 #pragma once
 #include <SDL.h>
 

@@ -29,15 +29,9 @@ class KodaizinAllies : public PlayerFlight {
     PlayerFlight::SetUp();
     sheets.reset(new SheetSwap);
     sheets->put(&imgExB4, makeCellSheet(4, 16, 1));
-    sheets->put(&imgHitC, nullptr);  // the shield overlay stays out of the picture
-    std::memset(kodaizinAllies, 0, sizeof kodaizinAllies);
-    std::memset(smokePuffPool, 0, sizeof smokePuffPool);
-    kodaizinAllySpriteFrame = kodaizinAllyShieldFrame = 0;
-    ruinKodaizin = {};
-    lasubosu = {};
+    sheets->put(&imgHitC, nullptr);   // the shield overlay stays out of the picture
     lasubosu.state = LASUBOSU_FIGHT;  // the last boss in its fight
     kodaizinAllyCount = 4;
-    playerMaxEnergy = 1000;
     playerEnergy = 400;
     mapWidth = 50;
     mapHeight = 16;

@@ -31,16 +31,9 @@ class KosameRain : public PlayerFlight {
     sheets->put(&imgKosame, makeKosameSheet());
     sheets->put(&imgItem1, makeCellSheet(2, 1, 1));
     sheets->put(&imgItem2, makeCellSheet(3, 5, 1));
-    std::memset(botamochiPool, 0, sizeof botamochiPool);
-    std::memset(houzyuPool, 0, sizeof houzyuPool);
-    kosame = {};
-    kosameHoverDir = 0;
-    kosameHoverTime = kosameLastDropTime = 0;
-    std::memset(missionStatus, 0, sizeof missionStatus);
     areaLetter = 'C';
     missionNumber = 7;
     missionType = MISSION_TYPE_KUUSEN;
-    musicFadeState = 0;
     savedVolumeNormal = musicVolumeNormal;
     musicVolumeNormal = 115;  // as the sound check leaves it
     musicVolume = musicVolumeNormal;

@@ -62,8 +62,6 @@ class Pickups : public PlayerFlight {
  protected:
   void SetUp() override {
     PlayerFlight::SetUp();
-    std::memset(pickups, 0, sizeof pickups);
-    areaLetter = 'A';
     mapWidth = 100;  // the field wraps far outside the screen
     mapHeight = 60;
     useCodedFaces();

@@ -8,7 +8,6 @@ class PsychoLaser : public Weapons {
   void SetUp() override {
     Weapons::SetUp();
     equipmentSlots[SLOT_PSYCHO_LASER].fitted = 1;
-    framePhase3 = 0;
   }
   static void activeDango(int i, float x, float y, int hp = 9) {
     dangoPool[i] = {};

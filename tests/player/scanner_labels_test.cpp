@@ -20,7 +20,6 @@ class ScannerLabels : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     useCodedFaces();
-    std::memset(equipmentSlots, 0, sizeof equipmentSlots);
     equipmentSlots[SLOT_SCANNER].owned = 1;
     equipmentSlots[SLOT_SCANNER].fitted = 1;
     fillScreen(background);

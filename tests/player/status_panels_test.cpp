@@ -37,14 +37,7 @@ class StatusPanels : public ::testing::Test {
     harnessStart();
     useCodedFaces();
     nowMs = 50000;
-    framePhase4 = 0;
-    panelBlinkCounter = 0;
-    panelDamage = 0;
-    mapWidth = mapHeight = 0;
-    std::memset(equipmentSlots, 0, sizeof equipmentSlots);
     mapOrigin = {-480, 120};
-    joystickInput = {};
-    keyboardInput = {};
     joystickInput.up = 1;
     keyboardInput.right = 1;
     keyboardInput.button1 = 1;
@@ -56,7 +49,6 @@ class StatusPanels : public ::testing::Test {
     destroyedCount = 45;
     playerEnergy = 876.5f;
     playerMaxEnergy = 1000;
-    energyRates = {};
     energyRates.flight = 1.024f;
     energyRates.equipment = 1.0f;
     energyRates.lastShot = 0.316f;
@@ -64,7 +56,6 @@ class StatusPanels : public ::testing::Test {
     playerSpeed = 36;
     zyosyuLevel = 2;
     psychoLaserLevel = 1;
-    hanagataMissileLevel = lovelyBombLevel = oshiriShotLevel = 0;
     for (EquipmentSlot& slot : equipmentSlots) slot.owned = 1;
     for (int s : {SLOT_ZYOSYU, SLOT_SCANNER, SLOT_RADAR}) equipmentSlots[s].fitted = 1;
     playerHeading = 45;
@@ -80,7 +71,6 @@ class StatusPanels : public ::testing::Test {
     kaizyouKichiEnergyStore = 1500;
     kaizyouKichiShield = 1000;
     kaizyouKichiShieldMax = 1000;
-    kaizyouKichiUnderAttack = 0;
     kaizyouKichiOffset = {48, -12};
   }
   void TearDown() override { harnessStop(); }

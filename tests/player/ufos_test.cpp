@@ -33,19 +33,7 @@ class Ufos : public PlayerFlight {
     sheets->put(&imgStartExB4, makeCellSheet(5, 8, 1));
     mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
     mapHeight = 16;
-    areaLetter = 'A';
     missionNumber = 1;
-    ruinKodaizin = {};
-    kuroHebi = {};
-    shiroYakkai = {};
-    zyamaShiro = {};
-    std::memset(unmoWanderDir, 0, sizeof unmoWanderDir);
-    std::memset(unmoWanderTime, 0, sizeof unmoWanderTime);
-    std::memset(kodaizinAllies, 0, sizeof kodaizinAllies);
-    unmoPower = 0;
-    kodaiTechCount = 0;
-    kodaizinAllyCount = 0;
-    unmoEventTime = 0;
     remainingPoints = 500;
   }
   void TearDown() override {

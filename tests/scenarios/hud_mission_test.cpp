@@ -43,12 +43,7 @@ class HudMission : public ::testing::Test {
     holdBack("spawnZyamaFromEdge", true);
     holdBack("updateZyama", true);
     holdBack("spawnZyama", true);
-    // A fresh program: the edge spawners have never run, the generator from a known seed.
-    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
-    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
-    zakoEdgeStampMs = hayabusaEdgeStampMs = manziEdgeStampMs = sakanaEdgeSpawnMs = 0;
-    lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
-    lastHebiSpawnMs = hebiMinuteSpawnMs = lastSuEdgeSpawnMs = lastYakkaiEdgeSpawnMs = zyamaEdgeSpawnMs = 0;
+    // The generator from a known seed.
     gameSrand(1861);
     resetCampaignGlobals();
     headlessClearSoundLog();

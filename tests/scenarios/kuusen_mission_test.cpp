@@ -67,9 +67,6 @@ class KuusenMission : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     harnessLoadImages();
-    // A fresh program: the edge timers have never run.
-    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
-    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
     gameSrand(20240611);
     resetNewGame();
     areaLetter = 'A';

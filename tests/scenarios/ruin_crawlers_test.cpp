@@ -52,8 +52,6 @@ class RuinCrawlers : public ::testing::Test {
     holdBack("updateKame", true);
     holdBack("triggerKame", true);
     gameSrand(424248);
-    lastSuEdgeSpawnMs = 0;
-    hebiMinuteSpawnMs = 0;
     resetNewGame();
     missionStatus[missionStatusIndex('A', 3)] = MISSION_CLEARED;  // the run has reached area B
     areaLetter = 'C';

@@ -58,10 +58,6 @@ class SeaWarPilot : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     harnessLoadImages();
-    // A fresh program: no spawner has run yet.
-    lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
-    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
-    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
     startCallTrace();
   }
   void TearDown() override {

@@ -25,15 +25,10 @@ class UfoMissions : public ::testing::Test {
   void SetUp() override {
     harnessStartUpGame();
     gameSrand(1919);
-    std::memset(unmoWanderDir, 0, sizeof unmoWanderDir);
-    std::memset(unmoWanderTime, 0, sizeof unmoWanderTime);
-    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
-    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
     releaseAllKeys();
   }
   void TearDown() override {
     releaseAllKeys();
-    lasubosu = {};
     harnessStop();
   }
   void launch(uint8_t area, uint8_t number) {

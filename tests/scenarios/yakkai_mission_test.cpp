@@ -66,9 +66,6 @@ class YakkaiMission : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     harnessLoadImages();
-    // A fresh program: no edge timer has run yet.
-    lastYakkaiEdgeSpawnMs = lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
-    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
     gameSrand(31337);
     resetNewGame();
     clearMission('B', 8);  // the way into area C

@@ -31,7 +31,6 @@ class ZyamaMission : public ::testing::Test {
     loadImageBank();
     loadImageBankExtras();
     gameSrand(777);
-    zyamaEdgeSpawnMs = 0;
     resetNewGame();
     areaLetter = 'A';
     missionNumber = 7;

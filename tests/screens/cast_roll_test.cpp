@@ -9,13 +9,7 @@
 #include "shell/image_bank.h"
 #include "support/tools_fixture.h"
 
-class CastRoll : public ToolsTest {
- protected:
-  void SetUp() override {
-    ToolsTest::SetUp();
-    for (int32_t& c : castAnimFrames) c = 0;
-  }
-};
+class CastRoll : public ToolsTest {};
 
 // Each name sits beside its figure; a row's anchor is moved so that its line lies on screen.
 TEST_F(CastRoll, NamesStandBesideTheirFigures) {

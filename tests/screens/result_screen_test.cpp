@@ -14,11 +14,6 @@ class ResultScreen : public ToolsTest {
     ToolsTest::SetUp();
     resultPhase = 'A';
     castRollPosition = {0, 0};
-    kosameDropCount = 0;
-    gohreathPlacedTotal = 0;
-    usedEnergyTotal = 0;
-    std::memset(otoriPoolA, 0, sizeof otoriPoolA);
-    std::memset(otoriPoolB, 0, sizeof otoriPoolB);
     nowMs = headless.clockMs;
   }
   // One frame of the screen at t ms after its entry, on a cleared screen.

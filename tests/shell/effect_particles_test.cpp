@@ -20,7 +20,6 @@ class EffectParticles : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    std::memset(effectPool, 0, sizeof effectPool);
     fillScreen(background);
   }
   void TearDown() override { harnessStop(); }

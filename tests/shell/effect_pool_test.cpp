@@ -52,14 +52,6 @@ class EffectPool : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    std::memset(effectPool, 0, sizeof effectPool);
-    std::memset(smokePuffPool, 0, sizeof smokePuffPool);
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    unmoMi = unmoKika = unmoIwa = ruinKodaizin = UnmoRecord{};
-    craftFlashActive = craftFlashFrame = 0;
-    scrollDeltaDiv15 = {0, 0};
-    scrollDeltaDiv30 = {0, 0};
-    framePhase3 = 0;
     replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));
     fillScreen(background);
   }

@@ -20,7 +20,6 @@ struct MissionFrameTest : ::testing::Test {
     savedFont = fontA6;
     codedFont = makeCodedSheet(FONT_CELL_SMALL);
     fontA6 = codedFont;
-    kaizyouKichiPresent = 0;
     remainingPoints = 1;  // a mission still running: the progress step takes no clear
   }
   void TearDown() override {

@@ -19,9 +19,6 @@ class SmokeAndPopups : public ::testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    std::memset(smokePuffPool, 0, sizeof smokePuffPool);
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
-    scrollDeltaDiv15 = {0, 0};
     playerEnergy = 500;
     // The amount's face marks each cell's corner with its code; the word's face is plain green.
     replaceSheet(fontA6, makeCodedSheet(FONT_CELL_SMALL));

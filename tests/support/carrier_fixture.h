@@ -63,7 +63,6 @@ class CarrierTest : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    lastYakkaiEdgeSpawnMs = 0;
     startCallTrace();
   }
   void TearDown() override {

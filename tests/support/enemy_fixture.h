@@ -13,19 +13,19 @@ class EnemyTest : public PlayerFlight {
  protected:
   void SetUp() override {
     PlayerFlight::SetUp();
-    launchCraftForTest();
     mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
     mapHeight = 16;
-    restartMission();
+    remainingPoints = 1000;  // points left to win: a kill does not end the mission
   }
 
-  // Empty pools and effects, every edge timer due, the clock at 100 s.
+  // The next case of a table as the first one started: the mission reset's empty pools, and what
+  // the fresh start gave that the reset leaves (no effect, no sound, every edge timer due, the
+  // clock at 100 s), with the points SetUp chose.
   void restartMission() {
     resetMissionState();
     std::memset(effectPool, 0, sizeof effectPool);
     headlessClearSoundLog();
     remainingPoints = 1000;
-    missionDamage = 0;
     nowMs = 100000;
     lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
     lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;

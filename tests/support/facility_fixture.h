@@ -55,20 +55,16 @@ class FacilityTest : public PlayerFlight {
  protected:
   void SetUp() override {
     PlayerFlight::SetUp();
+    // No facility of the new game's map: the mission reset empties the tables and counts it filled
+    // (and sets the music's volume, a sound call the log then forgets), and each test lays out its own.
     resetMissionState();
     std::memset(mapLayerC, 0, sizeof mapLayerC);
     std::memset(mapClassC, 0, sizeof mapClassC);
-    std::memset(missionStatus, 0, sizeof missionStatus);
-    mapOrigin = {0, 0};
     mapWidth = 40;
     mapHeight = 20;
-    nowMs = 100000;
     gameSrand(1234);
     weatherCode = 13;
-    areaLetter = 'A';
     missionNumber = 1;
-    missionType = MISSION_TYPE_BAKUGEKI;
-    kodaizinIsekiIndex = 0;
     headlessClearSoundLog();
   }
   // One in-mission frame of the facilities (and the surface kinds when asked), 16 ms on.

@@ -13,7 +13,6 @@ inline void launchNewRunMission(uint8_t area, uint8_t number, int32_t weather) {
   resetNewGame();
   areaLetter = area;
   missionNumber = number;
-  missionType = 0;
   prepareNextMission();
   remainingPoints = 1000;  // a mission still running
   weatherCode = weather;

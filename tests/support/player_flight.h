@@ -28,9 +28,10 @@
 #include "shell/smoke_and_popups.h"
 #include "shell/text.h"
 
+// The new game starts 100 s into the process, so the reset's own stamps are taken then.
 inline void launchCraftForTest() {
-  resetNewGame();
   nowMs = 100000;
+  resetNewGame();
   screenState = SCREEN_MISSION;
 }
 

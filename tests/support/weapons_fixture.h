@@ -49,7 +49,8 @@ class Weapons : public PlayerFlight {
   SDL_Surface* savedFonts[2] = {};
   void SetUp() override {
     PlayerFlight::SetUp();
-    clearTargetsAndWeapons();
+    // The new game's map places its facilities; these tests' only targets are their own.
+    zeroAll(shireitouTable, kouzyouTable);
     energyRates.flight = 0;  // no drain: every change of energy is a weapon's
     savedFonts[0] = fontA6;
     savedFonts[1] = fontB6;
