@@ -72,7 +72,7 @@ static void testClear() {
   }
   if (areaLetter == 'C' && (missionNumber == 7 || missionNumber == 9 || missionNumber == 11)) {
     // The first of them in a run ends through the KOSAME event itself.
-    if (kosame.state == 3 && remainingPoints <= 0) takeClear();
+    if (kosame.state == KOSAME_FINISHED && remainingPoints <= 0) takeClear();
     return;
   }
   if (remainingPoints < 1) {

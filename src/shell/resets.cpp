@@ -1,5 +1,6 @@
 #include "shell/resets.h"
 
+#include "enemies/gohreath.h"
 #include "shell/game_state.h"
 #include "shell/platform/platform.h"
 
@@ -231,16 +232,16 @@ void resetNewGame() {
   unmoKika.state = UNMO_ABSENT;
   unmoIwa.state = UNMO_ABSENT;
   ruinKodaizin.state = KODAIZIN_ABSENT;
-  kosame.state = 0;
+  kosame.state = KOSAME_NONE;
   // The result screen shows the run's KOSAME catch: a new run starts from none.
   kosameDropTotal = 0;
   kosameDropCount = 0;
-  shiroYakkai.state = 0;
-  kame.state = 0;
-  zyamaShiro.state = 0;
-  kuroHebi.state = 0;
-  lasubosu.state = 0;
-  honkyochi.state = 0;
+  shiroYakkai.state = SHIRO_YAKKAI_ABSENT;
+  kame.state = KAME_ABSENT;
+  zyamaShiro.state = ZYAMA_SHIRO_ABSENT;
+  kuroHebi.state = KURO_HEBI_ABSENT;
+  lasubosu.state = LASUBOSU_ABSENT;
+  honkyochi.state = HONKYOCHI_NONE;
   kame.wreckHits = 0;
 
   areaLetter = 'A';
@@ -260,7 +261,7 @@ void prepareNextMission() {
   keepIfDone(kuroHebi.state, KURO_HEBI_DONE);
   keepIfDone(zyamaShiro.state, ZYAMA_SHIRO_DONE);
   // Nothing of a KAME fight or wreck outlasts its mission; only its wreck hits carry over.
-  kame.state = 0;
+  kame.state = KAME_ABSENT;
   loadMapFile();
   if (isAreaCIsekiChousa()) convertMapChipTheme(0);
   finishMissionSetup();
