@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "field/field_background.h"
 #include "harness/state_places.h"
 #include "png_write.h"
@@ -59,6 +61,21 @@ void restoreFreshProcessState() {
   releaseImageBank();
   for (const StatePlace& place : statePlaces())
     if (!keptWithTheSheets(place)) std::memcpy(place.at, place.programStart.data(), place.size);
+}
+
+void putBackAsAtStart(const void* at, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(at);
+  for (const StatePlace& place : statePlaces()) {
+    if (bytes < place.at || bytes >= place.at + place.size) continue;
+    if (bytes == place.at && size == place.size) {
+      std::memcpy(place.at, place.programStart.data(), place.size);
+      return;
+    }
+    ADD_FAILURE() << "the " << size << " bytes at " << at << " are not the whole state entry " << place.name << " ("
+                  << place.size << " bytes) they fall in: only whole entries go back";
+    return;
+  }
+  ADD_FAILURE() << "the " << size << " bytes at " << at << " are no entry of the state list";
 }
 
 void harnessStart() {

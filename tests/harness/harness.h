@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,14 @@ void restoreFreshProcessState();
 // Set by the benchmarks, which load the sheets once for the whole run: the starts then keep the
 // loaded sheets instead of freeing them as a fresh process would have none.
 extern bool harnessKeepsLoadedSheets;
+// Puts each given object back as the program started it, for a test that starts its next case
+// afresh without a whole fresh start. Each must be a whole entry of the state list: any other
+// object (a field of an entry, a local) fails the test, as nothing could be put back.
+void putBackAsAtStart(const void* at, size_t size);
+template <typename... Objects>
+void putBackAsAtStart(const Objects&... objects) {
+  (putBackAsAtStart(static_cast<const void*>(&objects), sizeof objects), ...);
+}
 
 // Runs passes of the main loop; returns how many ran before the loop asked to end.
 int runPasses(int count);
