@@ -1,7 +1,6 @@
 // A new game's craft in an empty sky, for the tests of the fighters and the enemy projectiles:
 // every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world.
 #pragma once
-#include "support/enemy_pools.h"
 #include "support/player_flight.h"
 
 #include "bosses/kame.h"
@@ -15,17 +14,15 @@
 
 // The sky each case of a table starts in, whatever the last case left.
 inline void emptyEnemySky() {
-  emptyFighterAndProjectilePools();
-  std::memset(missileSmokeStamps, 0, sizeof missileSmokeStamps);
-  std::memset(shots, 0, sizeof shots);
-  std::memset(rearShots, 0, sizeof rearShots);
-  shurikenThrowStampMs = zakoEdgeStampMs = hayabusaEdgeStampMs = manziEdgeStampMs = 0;
-  destroyedCount = fighterCount = kiraiCount = remainingPoints = 0;
+  putBackAsAtStart(zakoPool, hayabusaPool, manziPool, enemyBulletPool, enemyMissilePool, shurikenPool, missileSmokePool,
+                   missileSmokeStamps, shots, rearShots);
+  putBackAsAtStart(shurikenThrowStampMs, zakoEdgeStampMs, hayabusaEdgeStampMs, manziEdgeStampMs);
+  putBackAsAtStart(destroyedCount, fighterCount, kiraiCount, remainingPoints, kame);
+  // The tests' own world and mission: a 50 x 30 map, mission A-1.
   mapWidth = 50;
   mapHeight = 30;
   areaLetter = 'A';
   missionNumber = 1;
-  kame.wreckHits = 0;
 }
 
 class EnemyFight : public PlayerFlight {
