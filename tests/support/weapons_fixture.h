@@ -11,26 +11,19 @@
 #include "support/player_flight.h"
 #include "support/stand_in_sheets.h"
 
-// Every byte of each record or pool, so that no field of an earlier test is left behind.
-template <typename... Records>
-void zeroAll(Records&... records) {
-  (std::memset(&records, 0, sizeof records), ...);
-}
-
+// Every target pool and every weapon's record as the program started them, so that no field of an
+// earlier case is left behind; the flash bombs as a new game stocks them.
 inline void clearTargetsAndWeapons() {
-  zeroAll(dangoPool, hoshiPool, otoriPoolA, otoriPoolB, zakoPool, hayabusaPool, manziPool, sakanaPool, mushiPool,
-          kuragePool, hebiPool, mukadePool, kuroHebi, ikaPool, midoriIkaPool, samePool, syachiPool, kazikiPool,
-          kuziraPool, yakkaiPool, shiroYakkai, zyamaPool, zyamaShiro, suPool, shiroSuPool, shurikenPool,
-          enemyBulletPool, enemyMissilePool, lasubosu, shireitouTable, kouzyouTable, honkyochi);
-  destroyedCount = fighterCount = kiraiCount = dummyCount = carrierCount = shipCount = tankCount = 0;
-  homingLock = {-1, -1, 0, {0, 0}, {}};
-  homingSideFlag = twinHomingMode = twinHomingDelay = lockMarkerCounter = 0;
-  twinBombPending = twinBombDelay = 0;
-  zeroAll(hanagataMissiles, hanagataTrails, hanagataTrailTime, psychoBeams);
-  flashButtonTime = 0;
+  putBackAsAtStart(dangoPool, hoshiPool, otoriPoolA, otoriPoolB, zakoPool, hayabusaPool, manziPool, sakanaPool,
+                   mushiPool, kuragePool, hebiPool, mukadePool, kuroHebi, ikaPool, midoriIkaPool, samePool, syachiPool,
+                   kazikiPool, kuziraPool, yakkaiPool, shiroYakkai, zyamaPool, zyamaShiro, suPool, shiroSuPool,
+                   shurikenPool, enemyBulletPool, enemyMissilePool, lasubosu, shireitouTable, kouzyouTable, honkyochi);
+  putBackAsAtStart(destroyedCount, fighterCount, kiraiCount, dummyCount, carrierCount, shipCount, tankCount);
+  putBackAsAtStart(homingLock, homingSideFlag, twinHomingMode, twinHomingDelay, lockMarkerCounter, twinBombPending,
+                   twinBombDelay);
+  putBackAsAtStart(hanagataMissiles, hanagataTrails, hanagataTrailTime, psychoBeams, flashButtonTime);
   flashBombStock = 3;
-  zyosyuLevel = hanagataMissileLevel = psychoLaserLevel = 0;
-  hitSoundStampMs = 0;
+  putBackAsAtStart(zyosyuLevel, hanagataMissileLevel, psychoLaserLevel, hitSoundStampMs);
 }
 
 // The first draw of rand() % 55 after this seed is r.
@@ -50,7 +43,7 @@ class Weapons : public PlayerFlight {
   void SetUp() override {
     PlayerFlight::SetUp();
     // The new game's map places its facilities; these tests' only targets are their own.
-    zeroAll(shireitouTable, kouzyouTable);
+    putBackAsAtStart(shireitouTable, kouzyouTable);
     energyRates.flight = 0;  // no drain: every change of energy is a weapon's
     savedFonts[0] = fontA6;
     savedFonts[1] = fontB6;
