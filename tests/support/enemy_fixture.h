@@ -19,16 +19,15 @@ class EnemyTest : public PlayerFlight {
   }
 
   // The next case of a table as the first one started: the mission reset's empty pools, and what
-  // the fresh start gave that the reset leaves (no effect, no sound, every edge timer due, the
-  // clock at 100 s), with the points SetUp chose.
+  // the reset leaves put back from the fresh start (no effect, every edge timer due), no sound,
+  // and the points and the clock the set-up chose.
   void restartMission() {
     resetMissionState();
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool, lastDangoEdgeSpawnMs, lastHoshiEdgeSpawnMs, lastOtoriAEdgeSpawnMs,
+                     lastOtoriBEdgeSpawnMs, lastAmbientOtoriSpawnMs);
     headlessClearSoundLog();
-    remainingPoints = 1000;
-    nowMs = 100000;
-    lastDangoEdgeSpawnMs = lastHoshiEdgeSpawnMs = 0;
-    lastOtoriAEdgeSpawnMs = lastOtoriBEdgeSpawnMs = lastAmbientOtoriSpawnMs = 0;
+    remainingPoints = 1000;  // as SetUp: a kill does not end the mission
+    nowMs = 100000;          // the flight's clock at its start
   }
 
   // The next 16 ms of the enemies alone, their frame clocks held as the test sets them.
