@@ -28,11 +28,10 @@ inline uint32_t raw(uint32_t value) {
 
 inline uint32_t rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
 
-// Every scroll delta at rest, for a test that then moves one of them alone.
+// Every scroll delta at rest as the program started it, for a test that then moves one of them alone.
 inline void zeroDeltas() {
-  PointF* const deltas[] = {&scrollVelocity,   &scrollDeltaDiv72, &scrollDeltaDiv30, &scrollDeltaDiv12,
-                            &scrollDelta2Div9, &scrollDeltaFull,  &scrollDeltaDiv15, &scrollDeltaDiv18};
-  for (PointF* delta : deltas) *delta = {0.0f, 0.0f};
+  putBackAsAtStart(scrollVelocity, scrollDeltaDiv72, scrollDeltaDiv30, scrollDeltaDiv12, scrollDelta2Div9,
+                   scrollDeltaFull, scrollDeltaDiv15, scrollDeltaDiv18);
 }
 
 class WeatherLayers : public ::testing::Test {
