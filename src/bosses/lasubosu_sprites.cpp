@@ -32,22 +32,22 @@ static constexpr int16_t tileOffset(int tile, int axis) {
   return axis == 0 ? p.x : p.y;
 }
 
-#define VELMORANTH_TILE_OFFSETS(axis)                                                                                 \
-  {                                                                                                                   \
-    tileOffset(0, axis), tileOffset(1, axis), tileOffset(2, axis), tileOffset(3, axis), tileOffset(4, axis),          \
-        tileOffset(5, axis), tileOffset(6, axis), tileOffset(7, axis), tileOffset(8, axis), tileOffset(9, axis),      \
-        tileOffset(10, axis), tileOffset(11, axis), tileOffset(12, axis), tileOffset(13, axis), tileOffset(14, axis), \
-        tileOffset(15, axis), tileOffset(16, axis), tileOffset(17, axis), tileOffset(18, axis), tileOffset(19, axis), \
-        tileOffset(20, axis), tileOffset(21, axis), tileOffset(22, axis), tileOffset(23, axis), tileOffset(24, axis), \
-        tileOffset(25, axis), tileOffset(26, axis), tileOffset(27, axis), tileOffset(28, axis), tileOffset(29, axis), \
-        tileOffset(30, axis), tileOffset(31, axis), tileOffset(32, axis), tileOffset(33, axis), tileOffset(34, axis), \
-        tileOffset(35, axis), tileOffset(36, axis), tileOffset(37, axis), tileOffset(38, axis), tileOffset(39, axis), \
-        tileOffset(40, axis), tileOffset(41, axis), tileOffset(42, axis), tileOffset(43, axis), tileOffset(44, axis), \
-        tileOffset(45, axis), tileOffset(46, axis), tileOffset(47, axis), tileOffset(48, axis), tileOffset(49, axis), \
-        tileOffset(50, axis), tileOffset(51, axis), tileOffset(52, axis), tileOffset(53, axis), tileOffset(54, axis), \
-        tileOffset(55, axis), tileOffset(56, axis), tileOffset(57, axis), tileOffset(58, axis), tileOffset(59, axis), \
-        tileOffset(60, axis)                                                                                          \
-  }
+// clang-format off
+#define VELMORANTH_TILE_OFFSETS(axis)                                                                          \
+  {tileOffset(0, axis),  tileOffset(1, axis),  tileOffset(2, axis),  tileOffset(3, axis),  tileOffset(4, axis),  \
+   tileOffset(5, axis),  tileOffset(6, axis),  tileOffset(7, axis),  tileOffset(8, axis),  tileOffset(9, axis),  \
+   tileOffset(10, axis), tileOffset(11, axis), tileOffset(12, axis), tileOffset(13, axis), tileOffset(14, axis), \
+   tileOffset(15, axis), tileOffset(16, axis), tileOffset(17, axis), tileOffset(18, axis), tileOffset(19, axis), \
+   tileOffset(20, axis), tileOffset(21, axis), tileOffset(22, axis), tileOffset(23, axis), tileOffset(24, axis), \
+   tileOffset(25, axis), tileOffset(26, axis), tileOffset(27, axis), tileOffset(28, axis), tileOffset(29, axis), \
+   tileOffset(30, axis), tileOffset(31, axis), tileOffset(32, axis), tileOffset(33, axis), tileOffset(34, axis), \
+   tileOffset(35, axis), tileOffset(36, axis), tileOffset(37, axis), tileOffset(38, axis), tileOffset(39, axis), \
+   tileOffset(40, axis), tileOffset(41, axis), tileOffset(42, axis), tileOffset(43, axis), tileOffset(44, axis), \
+   tileOffset(45, axis), tileOffset(46, axis), tileOffset(47, axis), tileOffset(48, axis), tileOffset(49, axis), \
+   tileOffset(50, axis), tileOffset(51, axis), tileOffset(52, axis), tileOffset(53, axis), tileOffset(54, axis), \
+   tileOffset(55, axis), tileOffset(56, axis), tileOffset(57, axis), tileOffset(58, axis), tileOffset(59, axis), \
+   tileOffset(60, axis)}
+// clang-format on
 const int16_t lasubosuTileOffsetX[61] = VELMORANTH_TILE_OFFSETS(0);
 const int16_t lasubosuTileOffsetY[61] = VELMORANTH_TILE_OFFSETS(1);
 #undef VELMORANTH_TILE_OFFSETS
