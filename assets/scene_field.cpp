@@ -391,7 +391,7 @@ void paintPetal(Canvas& c, int param) {
         float px = x + 0.5f, py = y + 0.5f;
         float d1 = side(px, py, ax, ay - s * 0.2f, bx, by - s * 0.2f), d2 = side(px, py, bx, by - s * 0.2f, cx, cy),
               d3 = side(px, py, cx, cy, ax, ay - s * 0.2f);
-        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) shape.at(x, y) = {0, 0, 0, 0};
       }
     drawLine(shape, m, m + s * 0.3f, m, m - s * 0.05f, std::max(1.0f, s / 24), kEdge[set]);

@@ -31,7 +31,7 @@ struct InputRow {
   const char* label;
   float x;
   float dy;
-  int32_t InputFlags::*level;
+  int32_t InputFlags::* level;
 };
 // clang-format off
 const InputRow inputRows[] = {

@@ -150,8 +150,7 @@ bool readTarget(int32_t index, PointF* at, uint32_t* state) {
   return true;
 }
 
-#define TARGET_POOL(pool, kept) \
-  { int32_t(sizeof(pool) / sizeof(pool[0])), kept, readTarget<pool> }
+#define TARGET_POOL(pool, kept) {int32_t(sizeof(pool) / sizeof(pool[0])), kept, readTarget<pool>}
 
 // Bombing: the four producing facility tables, intact records.
 const TargetPool facilityTargets[] = {

@@ -24,8 +24,7 @@ int32_t mapCursorColumn = 0;
 
 const char* const areaNames[4] = {"BONCHI CITY", "SANGAKU CHITAI", "METALY LAND", "OUTLINED"};
 
-#define OPENS(...) \
-  { __VA_ARGS__ }
+#define OPENS(...) {__VA_ARGS__}
 
 static const char* const BAKU = "BAKUGEKI";
 static const char* const SEN = "SENKAN";

@@ -5,14 +5,14 @@
 #include "shell/effect_pool.h"
 
 struct EffectPartFields {
-  int32_t EffectSlot::*active;
-  int32_t EffectSlot::*variant;    // null for a kind without a burst
+  int32_t EffectSlot::* active;
+  int32_t EffectSlot::* variant;   // null for a kind without a burst
   float (EffectSlot::*spread)[4];  // likewise
 };
 
 struct EffectKindFields {
-  PointF EffectSlot::*position;
-  int32_t EffectSlot::*frame;
+  PointF EffectSlot::* position;
+  int32_t EffectSlot::* frame;
   bool fromSpriteCorner;  // the small kinds add 12 to the caller's corner; the others keep the point
   int partCount;
   EffectPartFields parts[2];

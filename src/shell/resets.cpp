@@ -7,7 +7,7 @@
 namespace {
 
 template <typename Record, int N, typename Word>
-void emptyPool(Record (&pool)[N], Word Record::*inUse) {
+void emptyPool(Record (&pool)[N], Word Record::* inUse) {
   for (int i = 0; i < N; ++i) pool[i].*inUse = 0;
 }
 

@@ -60,7 +60,9 @@ TEST(KamePlates, ADestroyedPlateDrawsTheCellAfterItsOpeningOnesAndAWreckTheNext)
   for (const auto& p : plates) {
     SCOPED_TRACE(p.name);
     replaceSheet(*p.sheet, alongCodedSheet(p.down));
-    const struct { int mode, anim, cell; } cases[] = {{1, 0, 0}, {1, 200, 7}, {2, 0, 8}, {2, 200, 8}, {0, 200, 9}};
+    const struct {
+      int mode, anim, cell;
+    } cases[] = {{1, 0, 0}, {1, 200, 7}, {2, 0, 8}, {2, 200, 8}, {0, 200, 9}};
     for (const auto& c : cases) {
       fillScreen(0);
       p.draw(c.mode, c.anim, 100, 100);

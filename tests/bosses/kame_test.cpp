@@ -119,7 +119,9 @@ TEST_F(KameTest, TheShipAssemblesFromItsPlatesThenSlidesOffAndComesBackToFight) 
   // Five wreck hits earlier in the run weaken every part.
   EXPECT_EQ(kame.state, KAME_FIGHTING);
   EXPECT_EQ(kame.totalHp, 1024);
-  const struct { int first, last, hp; } families[] = {{0, 7, 256}, {8, 15, 96}, {16, 19, 64}, {20, 23, 128}};
+  const struct {
+    int first, last, hp;
+  } families[] = {{0, 7, 256}, {8, 15, 96}, {16, 19, 64}, {20, 23, 128}};
   for (const auto& f : families)
     for (int p = f.first; p <= f.last; ++p) {
       EXPECT_EQ(kame.partHp[p], f.hp) << p;

@@ -413,7 +413,9 @@ TEST_F(TargetPointers, ALockDoesNotOutliveAChangeOfMissionTypeNorNameAPlaceOutsi
   EXPECT_EQ(zyosyuTargetKind, 0);
   EXPECT_EQ(zyosyuTargetIndex, 0);
   // A lock naming no record of the pools is dropped, not followed.
-  const struct { int32_t kind, index; } strays[] = {{7, 0}, {-1, 0}, {0, 16}, {0, -3}};
+  const struct {
+    int32_t kind, index;
+  } strays[] = {{7, 0}, {-1, 0}, {0, 16}, {0, -3}};
   for (const auto& s : strays) {
     zyosyuTargetLock = 1;
     zyosyuTargetKind = s.kind;

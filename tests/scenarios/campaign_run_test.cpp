@@ -122,18 +122,15 @@ void watchResultScreen(RunRecord& r) {
   r.resultShown = true;
   r.resultHash = screenHash();
   useCodedFaces();
-  passUntil(
-      r, [] { return resultPhase != 'A' && nowMs - resultStartTime > RESULT_MENU_FROM_MS + 1000; }, 1500);
+  passUntil(r, [] { return resultPhase != 'A' && nowMs - resultStartTime > RESULT_MENU_FROM_MS + 1000; }, 1500);
   r.totals = runTotals;
   std::string rank = textAt(FACE_A6, 24, 84, 7);
   rank.erase(rank.find_last_not_of(' ') + 1);
   std::snprintf(r.rankShown, sizeof r.rankShown, "%s", rank.c_str());
-  r.castRollEnded = passUntil(
-      r, [] { return castRollPosition.y <= -3262; }, 12000);
+  r.castRollEnded = passUntil(r, [] { return castRollPosition.y <= -3262; }, 12000);
   tapKey(SDLK_z);
   noteScreen(r);
-  r.titleBack = passUntil(
-      r, [] { return screenState == SCREEN_TITLE; }, 60);
+  r.titleBack = passUntil(r, [] { return screenState == SCREEN_TITLE; }, 60);
 }
 
 // The script: START on the title, the first mission from the first setup screen, then each
@@ -148,8 +145,7 @@ RunRecord playRun(std::time_t calendar, int stops) {
   setKey(SDLK_a, true);
   runPasses(1), noteScreen(r);
   setKey(SDLK_a, false);
-  passUntil(
-      r, [] { return screenState == SCREEN_MISSION; }, 400);
+  passUntil(r, [] { return screenState == SCREEN_MISSION; }, 400);
   r.seedAtLaunch = gameRandSeed();
   for (int stop = 0; stop < stops; ++stop) {
     const LegPilot pilot = routeLegFor(stop).fly;

@@ -42,7 +42,7 @@ TEST_F(Input, ButtonsAndKeysMapToTheirFlags) {
   struct Case {
     int joystickButton;
     int key;
-    int32_t InputFlags::*flag;
+    int32_t InputFlags::* flag;
   } cases[] = {
       {3, SDLK_a, &InputFlags::button1},      {2, SDLK_z, &InputFlags::button2},
       {8, SDLK_RETURN, &InputFlags::button3}, {9, SDLK_SPACE, &InputFlags::button4},

@@ -190,7 +190,7 @@ TEST_F(MapEditorFile, SavingTwiceLeavesTheSecondStateAndNoTemporaryFile) {
   // Made as any new file is, readable by whoever the user's mask lets read it.
   mode_t mask = umask(0);
   umask(mask);
-  struct stat saved {};
+  struct stat saved{};
   ASSERT_EQ(lstat((work / NEW_MAP_FILE).c_str(), &saved), 0);
   EXPECT_TRUE(S_ISREG(saved.st_mode));
   EXPECT_EQ(saved.st_mode & 0777, 0666 & ~mask);
