@@ -55,6 +55,7 @@ void fillDogfight() {
   fillFighters(zakoPool, "ZAKO xx", 1, 1.9f, 1);
   fillFighters(hayabusaPool, "HAYABUSA xx", 2, 3.6f, 2);
   fillFighters(manziPool, "MANZI xx", 3, 3.4f, 3);
+  // The shots' states have no names in the game: 1 a bullet or shuriken flying, 2 a missile homing.
   fillShots(enemyBulletPool, "TAMA", 1, 0, 4);
   fillShots(enemyMissilePool, "MIS A", 2, 1, 5);
   fillShots(shurikenPool, "SYURIKEN", 1, 8, 6);

@@ -49,10 +49,10 @@ void BM_HeaviestHudFrame(benchmark::State& state) {
   weatherName = "KAISEI";
   areaLetter = 'B';
   missionNumber = 3;
-  missionType = 5;  // no mission target to choose: the rings keep their angles
+  missionType = MISSION_TYPE_CARRIERS;  // no mission target to choose: the rings keep their angles
   kaizyouKichiShield = kaizyouKichiShieldMax = 1000;
   kaizyouKichiUnderAttack = 1;
-  unmoMi.state = 2;
+  unmoMi.state = UNMO_WANDERING;
   unmoMi.x = 420;
   unmoMi.y = 90;
   scannerSweepState = SCANNER_SWEEP_DONE;

@@ -20,14 +20,23 @@ void fillItems(FallingItem (&pool)[FALLING_ITEM_COUNT], int count, int salt) {
 // One in eleven drops is a HOUZYU.
 enum { BENCH_HOUZYU = KOSAME_DROPS / 11, BENCH_BOTAMOCHI = KOSAME_DROPS - BENCH_HOUZYU };
 
+// The three UFOs and the KODAIZIN, each with its state in view: the UFOs wandering, the KODAIZIN
+// waiting.
+const struct {
+  UnmoRecord* record;
+  int32_t inView;
+} ufosAndKodaizin[4] = {{&unmoMi, UNMO_WANDERING},
+                        {&unmoKika, UNMO_WANDERING},
+                        {&unmoIwa, UNMO_WANDERING},
+                        {&ruinKodaizin, KODAIZIN_WAITING}};
+
 void placeRainAndUfos() {
   fillItems(botamochiPool, BENCH_BOTAMOCHI, 1);
   fillItems(houzyuPool, BENCH_HOUZYU, 2);
-  UnmoRecord* const ufos[4] = {&unmoMi, &unmoKika, &unmoIwa, &ruinKodaizin};
   for (int i = 0; i < 4; ++i) {
-    UnmoRecord& r = *ufos[i];
-    r.state = 2;
-    r.soundState = 2;
+    UnmoRecord& r = *ufosAndKodaizin[i].record;
+    r.state = ufosAndKodaizin[i].inView;
+    r.soundState = UNMO_SOUND_HUMMING;
     r.x = float(60 + 120 * i);
     r.y = 300;
     r.appearTime = nowMs;

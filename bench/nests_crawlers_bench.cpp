@@ -56,7 +56,7 @@ void fillPools() {
 }
 
 void BM_MissionFrameNestsAndCrawlersFull(benchmark::State& state) {
-  launchBenchFight('A', 7, 15);  // HARE
+  launchBenchFight('A', 7, WEATHER_HARE_AFTER_BOSS);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     if (full) fillPools();

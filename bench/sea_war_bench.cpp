@@ -68,7 +68,7 @@ void fillSeaWar() {
 }
 
 void BM_SenkanFrameSeaPoolsFull(benchmark::State& state) {
-  launchBenchFight('A', 2, 14);  // HARE
+  launchBenchFight('A', 2, WEATHER_HARE);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
     if (full) fillSeaWar();

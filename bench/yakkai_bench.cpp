@@ -29,7 +29,7 @@ void BM_MissionFrameCarrierPoolFull(benchmark::State& state) {
   launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
   timeMissionFrames(state, [full] {
-    for (YakkaiRecord& r : yakkaiPool) r.state = 0;
+    for (YakkaiRecord& r : yakkaiPool) r.state = YAKKAI_FREE;
     if (full) fillCarrierPool();
   });
   state.counters["carriers"] = full ? double(YAKKAI_POOL_SIZE) : 0;
