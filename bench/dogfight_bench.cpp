@@ -64,14 +64,24 @@ void fillDogfight() {
     missileSmokePool[i] = {float((i * 43) % 590), float((i * 7) % 160), 1, uint32_t(3 + i % 80)};
 }
 
+// The fighters, the shots and the smoke puffs that live (a shot's free state is its 0, which has
+// no name in the game).
+int liveDogfight() {
+  int live = liveIn(zakoPool, ENEMY_FREE) + liveIn(hayabusaPool, ENEMY_FREE) + liveIn(manziPool, ENEMY_FREE) +
+             liveIn(enemyBulletPool, 0u) + liveIn(enemyMissilePool, 0u) + liveIn(shurikenPool, 0u);
+  for (const SmokePuff& puff : missileSmokePool) live += puff.active != 0;
+  return live;
+}
+
 void BM_DogfightFrame(benchmark::State& state) {
   launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] { full ? fillDogfight() : emptyFighterAndProjectilePools(); });
-  state.counters["records"] =
-      full ? double(ZAKO_POOL_SIZE + HAYABUSA_POOL_SIZE + MANZI_POOL_SIZE + ENEMY_BULLET_POOL_SIZE +
-                    ENEMY_MISSILE_POOL_SIZE + SHURIKEN_POOL_SIZE + MISSILE_SMOKE_POOL_SIZE)
-           : 0;
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
+    full ? fillDogfight() : emptyFighterAndProjectilePools();
+    records.add(liveDogfight());
+  });
+  reportLive(state, "records", records);
   harnessStop();
 }
 BENCHMARK(BM_DogfightFrame)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

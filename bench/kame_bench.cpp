@@ -58,13 +58,15 @@ void placeFightingShip() {
 void BM_MissionFrameKameFight(benchmark::State& state) {
   launchBenchFight('D', 4);
   const bool fighting = state.range(0) != 0;
-  timeMissionFrames(state, [fighting] {
+  LiveCount inFight;
+  timeMissionFrames(state, [fighting, &inFight] {
     clearReleases();
     kame.state = KAME_ABSENT;
     for (BombSlot& b : bombs) b.state = BOMB_SLOT_FREE;
     if (fighting) placeFightingShip();
+    inFight.add(kame.state == KAME_FIGHTING);
   });
-  state.counters["kame"] = fighting ? 1 : 0;
+  reportLive(state, "kame", inFight);
   harnessStop();
 }
 BENCHMARK(BM_MissionFrameKameFight)->ArgName("fighting")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -43,6 +43,21 @@ void placeRainAndUfos() {
   }
 }
 
+// The items falling and the UFOs and the KODAIZIN in view.
+int rainAndUfosInView() {
+  int live = liveIn(botamochiPool, FALLING_ITEM_FREE) + liveIn(houzyuPool, FALLING_ITEM_FREE);
+  for (const auto& ufo : ufosAndKodaizin) live += ufo.record->state == ufo.inView;
+  return live;
+}
+
+// The allies the fight draws: of those it counts, the ones flying out or in formation.
+int alliesFlying() {
+  int flying = 0;
+  for (int i = 0; i < kodaizinAllyCount && i < KODAIZIN_ALLY_COUNT; ++i)
+    flying += kodaizinAllies[i].state == ALLY_FLYING_OUT || kodaizinAllies[i].state == ALLY_IN_FORMATION;
+  return flying;
+}
+
 void BM_KosameRainFrameFull(benchmark::State& state) {
   launchBenchMission('C', 7);
   remainingPoints = 0;
@@ -52,12 +67,14 @@ void BM_KosameRainFrameFull(benchmark::State& state) {
   missionPhase = MISSION_PHASE_KOSAME;
   nowMs = 1000;
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] {
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
     kosame.x = 276;
     kosame.y = 24;
     if (full) placeRainAndUfos();
+    records.add(rainAndUfosInView());
   });
-  state.counters["records"] = full ? double(KOSAME_DROPS + 4) : 0;
+  reportLive(state, "records", records);
   harnessStop();
 }
 BENCHMARK(BM_KosameRainFrameFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -66,13 +83,15 @@ void BM_LastFightFrameAllies(benchmark::State& state) {
   launchBenchLastFight();
   const bool allies = state.range(0) != 0;
   kodaizinAllyCount = allies ? KODAIZIN_ALLY_COUNT : 0;
-  timeMissionFrames(state, [allies] {
+  LiveCount flying;
+  timeMissionFrames(state, [allies, &flying] {
     standLasubosuFormation();
     const float corners[4][2] = {{240, 127}, {336, 233}, {336, 127}, {240, 233}};
     for (int i = 0; allies && i < KODAIZIN_ALLY_COUNT; ++i)
       kodaizinAllies[i] = {corners[i][0], corners[i][1], ALLY_IN_FORMATION, 900, 1000, 0, i, 0, 0, 0};
+    flying.add(alliesFlying());
   });
-  state.counters["allies"] = allies ? double(KODAIZIN_ALLY_COUNT) : 0;
+  reportLive(state, "allies", flying);
   lasubosu = {};
   harnessStop();
 }
