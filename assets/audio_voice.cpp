@@ -3,10 +3,12 @@
 #include "audio_synth.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -16,42 +18,86 @@ extern char** environ;
 
 namespace {
 
+// Reads both pipes to their ends at once, so that neither fills while the other is read.
+void readBoth(int outFd, int errFd, std::vector<uint8_t>& out, std::string& said) {
+  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+  int open = 2;
+  uint8_t buf[16384];
+  while (open > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    for (pollfd& p : fds) {
+      if (p.fd < 0 || p.revents == 0) continue;
+      ssize_t n = read(p.fd, buf, sizeof buf);
+      if (n > 0 && &p == &fds[0]) out.insert(out.end(), buf, buf + n);
+      else if (n > 0) said.append(reinterpret_cast<const char*>(buf), size_t(n));
+      else if (n == 0 || errno != EINTR) p.fd = -1, --open;  // poll passes over a negative one
+    }
+  }
+}
+
+// What espeak-ng wrote to its error stream, on one line and cut short.
+std::string inOneLine(std::string said) {
+  while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) said.pop_back();
+  for (char& c : said)
+    if (c == '\n' || c == '\r') c = ' ';
+  if (said.size() > 300) said = said.substr(0, 300) + "...";
+  return said;
+}
+
 // Runs espeak-ng with a fixed argument list (no shell) and collects what it writes to stdout;
-// false when it cannot be run or fails.
-bool runEspeak(const char* const* argv, std::vector<uint8_t>& out) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+// false when it cannot be run or fails, with why: how it ended and what it said on its error
+// stream. What it says on a run that succeeds goes on to ours.
+bool runEspeak(const char* const* argv, std::vector<uint8_t>& out, std::string& why) {
+  int outFds[2] = {-1, -1}, errFds[2] = {-1, -1};  // a pipe that fails is left as it was
+  if (pipe2(outFds, O_CLOEXEC) != 0 || pipe2(errFds, O_CLOEXEC) != 0) {
+    why = std::string("cannot run espeak-ng (") + std::strerror(errno) + ")";
+    for (int fd : outFds)
+      if (fd >= 0) close(fd);
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, outFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errFds[1], STDERR_FILENO);
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, "espeak-ng", &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
+  close(outFds[1]);
+  close(errFds[1]);
   if (rc != 0) {
-    close(fds[0]);
-    std::fprintf(stderr, "velmoranth_assetgen: cannot run espeak-ng (%s); scripts/install_deps.sh installs it\n",
-                 std::strerror(rc));
+    close(outFds[0]);
+    close(errFds[0]);
+    why = std::string("cannot run espeak-ng (") + std::strerror(rc) + "); scripts/install_deps.sh installs it";
     return false;
   }
-  uint8_t buf[16384];
-  for (;;) {
-    ssize_t n = read(fds[0], buf, sizeof buf);
-    if (n > 0) out.insert(out.end(), buf, buf + n);
-    else if (n == 0 || errno != EINTR) break;
-  }
-  close(fds[0]);
+  std::string said;
+  readBoth(outFds[0], errFds[0], out, said);
+  close(outFds[0]);
+  close(errFds[0]);
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    std::fputs(said.c_str(), stderr);
+    return true;
+  }
+  if (WIFSIGNALED(status))
+    why =
+        "espeak-ng was killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
+  else why = "espeak-ng exited with status " + std::to_string(WEXITSTATUS(status));
+  said = inOneLine(said);
+  why += said.empty() ? " and said nothing" : " and said \"" + said + "\"";
+  return false;
 }
 
-bool speakPart(const SpokenPart& part, int wordsPerMinute, std::vector<uint8_t>& wav) {
+bool speakPart(const SpokenPart& part, int wordsPerMinute, std::vector<uint8_t>& wav, std::string& why) {
   std::string speed = std::to_string(wordsPerMinute);
   const char* argv[] = {"espeak-ng", "-v", part.voice, "-s",       speed.c_str(), "-p",
                         "42",        "-a", "150",      "--stdout", part.text,     nullptr};
-  if (runEspeak(argv, wav)) return true;
-  std::fprintf(stderr, "velmoranth_assetgen: espeak-ng failed on \"%s\"\n", part.text);
+  if (runEspeak(argv, wav, why)) return true;
+  why = "speaking \"" + std::string(part.text) + "\", " + why;
   return false;
 }
 
@@ -93,14 +139,15 @@ void trimSilence(std::vector<float>& s) {
 
 }  // namespace
 
-bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::vector<float>& out) {
+bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::vector<float>& out, std::string& why) {
   out.clear();
   for (const SpokenPart& part : parts) {
     std::vector<uint8_t> wav;
     std::vector<float> words;
-    if (!speakPart(part, wordsPerMinute, wav)) return false;
+    if (!speakPart(part, wordsPerMinute, wav, why)) return false;
     if (!decodeWav(wav, words)) {
-      std::fprintf(stderr, "velmoranth_assetgen: espeak-ng gave no usable sound for \"%s\"\n", part.text);
+      why = "speaking \"" + std::string(part.text) + "\", espeak-ng gave no usable sound (" +
+            std::to_string(wav.size()) + " bytes)";
       return false;
     }
     trimSilence(words);
@@ -108,7 +155,7 @@ bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::v
     out.insert(out.end(), words.begin(), words.end());
   }
   if (out.size() < size_t(secondsToSamples(0.1f))) {
-    std::fprintf(stderr, "velmoranth_assetgen: espeak-ng said nothing for \"%s\"\n", parts[0].text);
+    why = "speaking \"" + std::string(parts[0].text) + "\", espeak-ng said nothing";
     return false;
   }
   return true;
@@ -118,7 +165,11 @@ std::string espeakVersion() {
   // It answers "eSpeak NG text-to-speech: 1.51  Data at: ...".
   const char* argv[] = {"espeak-ng", "--version", nullptr};
   std::vector<uint8_t> said;
-  if (!runEspeak(argv, said)) return "";
+  std::string why;
+  if (!runEspeak(argv, said, why)) {
+    std::fprintf(stderr, "velmoranth_assetgen: espeak-ng cannot name its version: %s\n", why.c_str());
+    return "";
+  }
   std::string text(said.begin(), said.end());
   const std::string lead = "text-to-speech: ";
   size_t at = text.find(lead);

@@ -10,10 +10,10 @@ struct SpokenPart {
   const char* voice;
 };
 
-// The version of the espeak-ng that speaks the voices, as it names itself; empty when it cannot
-// be run. The voices' bytes follow it.
+// The version of the espeak-ng that speaks the voices, as it names itself; empty, with the reason
+// on stderr, when it cannot be run. The voices' bytes follow it.
 std::string espeakVersion();
 
-// Speaks the parts one after another at the given rate (words per minute); false with a message
-// on stderr when espeak-ng cannot be run or says nothing.
-bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::vector<float>& out);
+// Speaks the parts one after another at the given rate (words per minute); false when espeak-ng
+// cannot be run, fails or says nothing, with why: the part, how espeak-ng ended and what it said.
+bool speakParts(const std::vector<SpokenPart>& parts, int wordsPerMinute, std::vector<float>& out, std::string& why);

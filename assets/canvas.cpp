@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data_files.h"
 #include "png_write.h"
 
 Canvas::Canvas(int w, int h, Rgba fill) : width(w), height(h), pixels(size_t(w) * h, fill) {}
@@ -118,11 +117,11 @@ Canvas rotated(const Canvas& src, float degrees) {
   return out;
 }
 
-bool savePng(const Canvas& c, const std::string& path) {
+bool savePng(const Canvas& c, const std::string& path, int& error) {
   errno = 0;
   bool ok = writeRgbaPng(path, c.width, c.height, 6, [&c](int y, uint8_t*) {
     return reinterpret_cast<const uint8_t*>(&c.pixels[size_t(y) * c.width]);
   });
-  if (!ok) reportUnwritten(path, errno != 0 ? errno : EIO);  // libpng's own faults leave errno alone
+  error = ok ? 0 : errno != 0 ? errno : EIO;  // libpng's own faults leave errno alone
   return ok;
 }

@@ -35,8 +35,9 @@ void paste(Canvas& dst, const Canvas& src, int x, int y);
 // src rotated by degrees (counter-clockwise on screen) about its centre, same size, bilinear.
 Canvas rotated(const Canvas& src, float degrees);
 
-// Writes an RGBA PNG; false, with the file named, when it cannot be written.
-bool savePng(const Canvas& c, const std::string& path);
+// Writes an RGBA PNG; false when it cannot be written, with error the errno value of why (the
+// writer in data_files.h names the file).
+bool savePng(const Canvas& c, const std::string& path, int& error);
 
 // The generator's own deterministic random source, so output never depends on the C library.
 struct AssetRandom {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "data_files.h"
 #include "generator.h"
 
 namespace fs = std::filesystem;
@@ -207,7 +208,7 @@ bool writeContactSheets(const std::string& dataDir, const std::string& outDir) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "contact_%02d.png", ++pageNumber);
-    ok = savePng(sheet, (fs::path(outDir) / name).string()) && ok;
+    ok = writePng(sheet, (fs::path(outDir) / name).string()) && ok;
     page.clear();
   };
 

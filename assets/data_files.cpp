@@ -45,7 +45,14 @@ bool writeDataFile(const std::string& path, const void* bytes, size_t size) {
 
 bool writeDataPng(const Canvas& c, const std::string& path) {
   noteMade(path);
-  return savePng(c, path);
+  return writePng(c, path);
+}
+
+bool writePng(const Canvas& c, const std::string& path) {
+  int error = 0;
+  if (savePng(c, path, error)) return true;
+  reportUnwritten(path, error);
+  return false;
 }
 
 std::string madeRecordPath(const std::string& dataDir) { return dataDir + ".made"; }

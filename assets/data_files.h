@@ -12,6 +12,8 @@ void reportUnwritten(const std::string& path, int error);
 // Writes the bytes whole; false, with the file named, when it cannot.
 bool writeDataFile(const std::string& path, const void* bytes, size_t size);
 bool writeDataPng(const Canvas& c, const std::string& path);
+// A PNG that is no file of data/ (a contact sheet), named in the same way when it cannot be written.
+bool writePng(const Canvas& c, const std::string& path);
 
 // The record of what a run made lives beside the folder (given without a trailing slash): DATA_DIR.made.
 std::string madeRecordPath(const std::string& dataDir);

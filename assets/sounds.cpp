@@ -69,15 +69,17 @@ const float VOICE_LEVEL_DB = -13.0f;
 enum EffectKind { ONE_SHOT, LOOP, MENU_SOUND };
 const float effectLevelDb[] = {-12.0f, -15.0f, -14.0f};
 
-// Speaks one caption, faster until it fits its time limit; then cleans and levels it.
-bool makeVoice(const VoiceLine& line, std::vector<float>& out) {
+// Speaks one caption, faster until it fits its time limit; then cleans and levels it. False,
+// with why, when it cannot be spoken or does not fit.
+bool makeVoice(const VoiceLine& line, std::vector<float>& out, std::string& why) {
   int rate = 165;
   for (;;) {
-    if (!speakParts(line.parts, rate, out)) return false;
+    if (!speakParts(line.parts, rate, out, why)) return false;
     if (line.maxSeconds <= 0 || out.size() <= size_t(line.maxSeconds * AUDIO_RATE * 0.97f)) break;
     if (rate >= 420) {
-      std::fprintf(stderr, "velmoranth_assetgen: \"%s\" does not fit in %.2f s\n", line.parts[0].text,
-                   double(line.maxSeconds));
+      char limit[32];
+      std::snprintf(limit, sizeof limit, "%.2f s", double(line.maxSeconds));
+      why = "speaking \"" + std::string(line.parts[0].text) + "\", it does not fit in " + limit;
       return false;
     }
     rate += 25;
@@ -351,11 +353,15 @@ bool writeEffect(const std::string& dataDir, const EffectFile& e) {
 }  // namespace
 
 bool generateSounds(const std::string& dataDir) {
+  // A voice that cannot be made is named by the file it leaves missing.
   bool voicesOk = runJobs(VOICE_COUNT, [&](int i) {
     std::vector<float> s;
+    std::string why;
     char name[16];
     std::snprintf(name, sizeof name, "/Vo%02d.dat", i);
-    return makeVoice(voiceLines[i], s) && writeWav16(dataDir + name, s);
+    if (makeVoice(voiceLines[i], s, why)) return writeWav16(dataDir + name, s);
+    std::fprintf(stderr, "velmoranth_assetgen: cannot make %s%s: %s\n", dataDir.c_str(), name, why.c_str());
+    return false;
   });
   bool effectsOk = runJobs(int(std::size(effectFiles)), [&](int i) { return writeEffect(dataDir, effectFiles[i]); });
   return voicesOk && effectsOk;

@@ -124,3 +124,7 @@ void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs) 
   state.counters["sdl_ms"] = sdlMs;
   state.counters["vs_faster"] = frameMs / (sdlMs < frameMs ? sdlMs : frameMs);
 }
+
+void reportLive(benchmark::State& state, const char* counter, const LiveCount& live) {
+  state.counters[counter] = live.frames > 0 ? live.sum / live.frames : 0;
+}

@@ -41,6 +41,27 @@ void reportFrame(benchmark::State& state, double frameMs);
 // the game's frame over the faster of the two (1 where the game's path is the faster).
 void reportFrameBothWays(benchmark::State& state, double frameMs, double sdlMs);
 
+// What the timed frames found alive: a count taken untimed just before each frame, after its
+// prepare, so that a benchmark's figure says what its frames drew, not what its pools can hold.
+struct LiveCount {
+  double sum = 0;
+  double frames = 0;
+  void add(int live) {
+    sum += live;
+    frames += 1;
+  }
+};
+// The mean over the frames timed, as the named counter.
+void reportLive(benchmark::State& state, const char* counter, const LiveCount& live);
+
+// The records of a pool in any state but its free one.
+template <typename Record, int N, typename State>
+int liveIn(const Record (&pool)[N], State freeState) {
+  int live = 0;
+  for (const Record& r : pool) live += r.state != static_cast<decltype(r.state)>(freeState);
+  return live;
+}
+
 // Each iteration times FRAME_BLOCK frames by the game's path and as many by SDL's plain blit,
 // the order swapped every iteration so that neither way always comes first; a block covers every
 // phase of the frame counters, so both ways draw alike. prepare runs untimed before each frame.

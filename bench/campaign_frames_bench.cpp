@@ -60,9 +60,13 @@ namespace {
 void BM_CampaignRouteFrames(benchmark::State& state) {
   releaseBenchSheets();
   int stopsWon = 0;
+  // The stop where the route ended before its last, and how: the frames of the stops after it
+  // were never timed, so the figures would be of part of the route.
+  static char stopped[128];
   for (auto _ : state) {
     frameCount = 0;
     stopsWon = 0;
+    stopped[0] = '\0';
     harnessStartUpGame();
     headless.calendarTime = 1700000000;
     runPasses(40);
@@ -71,16 +75,25 @@ void BM_CampaignRouteFrames(benchmark::State& state) {
     setKey(SDLK_a, false);
     runUntil([] { return screenState == SCREEN_MISSION; }, 400);
     for (int stop = 0; stop < CAMPAIGN_ROUTE_LENGTH; ++stop) {
-      if (stop > 0 && !chooseAndLaunch(campaignRoute[stop].area, campaignRoute[stop].number)) break;
+      const RouteStop& at = campaignRoute[stop];
+      if (stop > 0 && !chooseAndLaunch(at.area, at.number)) {
+        std::snprintf(stopped, sizeof stopped, "the route stopped at stop %d %c%d: it was not launched", stop, at.area,
+                      at.number);
+        break;
+      }
       currentStop = stop;
       stopFrame = 0;
       timingFrames = true;
       const RouteLeg& leg = routeLegFor(stop);
       const bool won = leg.fly(leg.budget);
       timingFrames = false;
-      std::fprintf(stderr, "  stop %2d %c%d: %s in %u mission frames\n", stop, campaignRoute[stop].area,
-                   campaignRoute[stop].number, won ? "won" : "lost", stopFrame);
-      if (!won) break;
+      std::fprintf(stderr, "  stop %2d %c%d: %s in %u mission frames\n", stop, at.area, at.number, won ? "won" : "lost",
+                   stopFrame);
+      if (!won) {
+        std::snprintf(stopped, sizeof stopped, "the route stopped at stop %d %c%d: it was lost after %u mission frames",
+                      stop, at.area, at.number, stopFrame);
+        break;
+      }
       ++stopsWon;
     }
     releaseAllKeys();
@@ -89,6 +102,10 @@ void BM_CampaignRouteFrames(benchmark::State& state) {
     platformStopHeadless();
     releaseBenchSheets();
     state.ResumeTiming();
+  }
+  if (stopped[0] != '\0') {
+    state.SkipWithError(stopped);
+    return;
   }
   if (frameCount == 0) {
     state.SkipWithError("no mission frame was flown");

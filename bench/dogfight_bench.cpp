@@ -55,6 +55,7 @@ void fillDogfight() {
   fillFighters(zakoPool, "ZAKO xx", 1, 1.9f, 1);
   fillFighters(hayabusaPool, "HAYABUSA xx", 2, 3.6f, 2);
   fillFighters(manziPool, "MANZI xx", 3, 3.4f, 3);
+  // The shots' states have no names in the game: 1 a bullet or shuriken flying, 2 a missile homing.
   fillShots(enemyBulletPool, "TAMA", 1, 0, 4);
   fillShots(enemyMissilePool, "MIS A", 2, 1, 5);
   fillShots(shurikenPool, "SYURIKEN", 1, 8, 6);
@@ -63,14 +64,24 @@ void fillDogfight() {
     missileSmokePool[i] = {float((i * 43) % 590), float((i * 7) % 160), 1, uint32_t(3 + i % 80)};
 }
 
+// The fighters, the shots and the smoke puffs that live (a shot's free state is its 0, which has
+// no name in the game).
+int liveDogfight() {
+  int live = liveIn(zakoPool, ENEMY_FREE) + liveIn(hayabusaPool, ENEMY_FREE) + liveIn(manziPool, ENEMY_FREE) +
+             liveIn(enemyBulletPool, 0u) + liveIn(enemyMissilePool, 0u) + liveIn(shurikenPool, 0u);
+  for (const SmokePuff& puff : missileSmokePool) live += puff.active != 0;
+  return live;
+}
+
 void BM_DogfightFrame(benchmark::State& state) {
   launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] { full ? fillDogfight() : emptyFighterAndProjectilePools(); });
-  state.counters["records"] =
-      full ? double(ZAKO_POOL_SIZE + HAYABUSA_POOL_SIZE + MANZI_POOL_SIZE + ENEMY_BULLET_POOL_SIZE +
-                    ENEMY_MISSILE_POOL_SIZE + SHURIKEN_POOL_SIZE + MISSILE_SMOKE_POOL_SIZE)
-           : 0;
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
+    full ? fillDogfight() : emptyFighterAndProjectilePools();
+    records.add(liveDogfight());
+  });
+  reportLive(state, "records", records);
   harnessStop();
 }
 BENCHMARK(BM_DogfightFrame)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

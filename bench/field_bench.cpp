@@ -43,7 +43,7 @@ void startHeaviestField() {
   fillMissingSheets();
   areaLetter = 'F';
   missionNumber = 5;
-  missionType = 10;
+  missionType = MISSION_TYPE_SEA_ONLY;
   weatherCode = WEATHER_ENDING;
   loadMapFile();
   mapOrigin = {-600.0f, -400.0f};
@@ -92,7 +92,7 @@ BENCHMARK(BM_SmallMapOneBlitPerDot)->Unit(benchmark::kMillisecond);
 // next), as a whole mission frame over mission A1 with the generated sheets, the world moving.
 void BM_HeaviestWeatherFrame(benchmark::State& state) {
   launchBenchMission('A', 1);
-  missionType = 0;
+  missionType = MISSION_TYPE_BAKUGEKI;
   remainingPoints = 1000;
   weatherCode = int32_t(state.range(0));
   nowMs = 1000;
@@ -100,6 +100,10 @@ void BM_HeaviestWeatherFrame(benchmark::State& state) {
   timeMissionFrames(state, [] {});
   harnessStop();
 }
-BENCHMARK(BM_HeaviestWeatherFrame)->ArgName("weather")->Arg(7)->Arg(WEATHER_ENDING)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestWeatherFrame)
+    ->ArgName("weather")
+    ->Arg(WEATHER_OHYUKI)
+    ->Arg(WEATHER_ENDING)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

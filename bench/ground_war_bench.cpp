@@ -13,6 +13,7 @@
 #include "enemies/small_enemies.h"
 #include "enemies/surface_enemies.h"
 #include "field/terrain_map.h"
+#include "field/weather.h"
 #include "mission_frame_bench.h"
 #include "player/charge_bomb.h"
 #include "shell/screen_boxes.h"
@@ -112,26 +113,25 @@ void BM_GroundWarFrame(benchmark::State& state) {
   QuietStdout quiet;
   launchBenchMission('A', 1);
   setMissionParameters();
-  weatherCode = 13;
+  weatherCode = WEATHER_APPARE;
   nowMs = 1000;
   const bool full = state.range(0) != 0;
   resetMissionState();
   if (full) fillGroundWar();
   remainingPoints = 1 << 30;
-  double liveSum = 0, standingSum = 0, frames = 0;
-  timeMissionFrames(state, [full, &liveSum, &standingSum, &frames] {
+  LiveCount records, standing;
+  timeMissionFrames(state, [full, &records, &standing] {
     if (full) {
       refillSurfacePools();
       // Bombs bursting over the first facilities, as a bombing run leaves them.
-      for (int b = 0; b < BOMB_SLOT_COUNT; ++b) bombs[b] = {float(20 + b * 72), 20, 2, 0};
+      for (int b = 0; b < BOMB_SLOT_COUNT; ++b) bombs[b] = {float(20 + b * 72), 20, BOMB_SLOT_BURST, 0};
     }
-    liveSum += liveRecords();
-    standingSum += standingProducers();
-    frames += 1;
+    records.add(liveRecords());
+    standing.add(standingProducers());
   });
   // What each timed frame found, on average: every record in the full frame.
-  state.counters["records"] = liveSum / frames;
-  state.counters["standing"] = standingSum / frames;
+  reportLive(state, "records", records);
+  reportLive(state, "standing", standing);
   harnessStop();
 }
 BENCHMARK(BM_GroundWarFrame)->ArgName("full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

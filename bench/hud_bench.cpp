@@ -3,8 +3,10 @@
 // and RADAR blocks, the special-target pointer and both ZYOSYU rings, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 
 #include "bench_support.h"
 #include "field/weather.h"
@@ -49,28 +51,31 @@ void BM_HeaviestHudFrame(benchmark::State& state) {
   weatherName = "KAISEI";
   areaLetter = 'B';
   missionNumber = 3;
-  missionType = 5;  // no mission target to choose: the rings keep their angles
+  missionType = MISSION_TYPE_CARRIERS;  // no mission target to choose: the rings keep their angles
   kaizyouKichiShield = kaizyouKichiShieldMax = 1000;
   kaizyouKichiUnderAttack = 1;
-  unmoMi.state = 2;
+  unmoMi.state = UNMO_WANDERING;
   unmoMi.x = 420;
   unmoMi.y = 90;
   scannerSweepState = SCANNER_SWEEP_DONE;
   nowMs = 100000;
   frameParity = 0;
   framePhase4 = 0;
+  LiveCount pickupsLive;
   timeFramesBothWays(
       state,
-      [] {
+      [&pickupsLive] {
         fillPickups();
         zyosyuRefreshTime = targetPointerTime = nowMs - 250;
+        pickupsLive.add(int(std::count_if(std::begin(pickups), std::end(pickups),
+                                          [](const PickupRecord& p) { return p.kind != PICKUP_FREE; })));
       },
       [] {
         updatePickups();
         updateTargetPointers();
         drawStatusPanels();
       });
-  state.counters["pickups"] = PICKUP_COUNT;
+  reportLive(state, "pickups", pickupsLive);
   harnessStop();
 }
 BENCHMARK(BM_HeaviestHudFrame)->Unit(benchmark::kMicrosecond);

@@ -17,23 +17,23 @@
 
 namespace {
 
-template <typename Record, int N>
-void emptyPool(Record (&pool)[N]) {
-  for (Record& r : pool) r.state = 0;
+template <typename Record, int N, typename State>
+void emptyPool(Record (&pool)[N], State freeState) {
+  for (Record& r : pool) r.state = freeState;
 }
 
 // What the releases and the volley put out last frame goes, so every frame starts alike.
 void clearReleases() {
-  emptyPool(otoriPoolA);
-  emptyPool(otoriPoolB);
-  emptyPool(dangoPool);
-  emptyPool(hoshiPool);
-  emptyPool(zakoPool);
-  emptyPool(hayabusaPool);
-  emptyPool(manziPool);
-  emptyPool(zyamaPool);
-  emptyPool(yakkaiPool);
-  emptyPool(enemyMissilePool);
+  emptyPool(otoriPoolA, ENEMY_FREE);
+  emptyPool(otoriPoolB, ENEMY_FREE);
+  emptyPool(dangoPool, ENEMY_FREE);
+  emptyPool(hoshiPool, ENEMY_FREE);
+  emptyPool(zakoPool, ENEMY_FREE);
+  emptyPool(hayabusaPool, ENEMY_FREE);
+  emptyPool(manziPool, ENEMY_FREE);
+  emptyPool(zyamaPool, ZYAMA_FREE);
+  emptyPool(yakkaiPool, YAKKAI_FREE);
+  emptyPool(enemyMissilePool, 0u);  // a shot's free state, which has no name in the game
   std::memset(effectPool, 0, sizeof effectPool);
 }
 
@@ -51,20 +51,22 @@ void placeFightingShip() {
   kame.bayCounter = 240;
   kame.smokeCounter = 18;
   // Over the light rows, bays and plates: each takes the longest walk of the hit order.
-  for (int b = 0; b < BOMB_SLOT_COUNT; ++b) bombs[b] = BombSlot{228.0f + 10 + b * 14, 150.0f + 30, 2, 0};
+  for (int b = 0; b < BOMB_SLOT_COUNT; ++b) bombs[b] = BombSlot{228.0f + 10 + b * 14, 150.0f + 30, BOMB_SLOT_BURST, 0};
   framePhase4 = 1;  // the frame's step makes it the glows' phase
 }
 
 void BM_MissionFrameKameFight(benchmark::State& state) {
   launchBenchFight('D', 4);
   const bool fighting = state.range(0) != 0;
-  timeMissionFrames(state, [fighting] {
+  LiveCount inFight;
+  timeMissionFrames(state, [fighting, &inFight] {
     clearReleases();
     kame.state = KAME_ABSENT;
-    for (BombSlot& b : bombs) b.state = 0;
+    for (BombSlot& b : bombs) b.state = BOMB_SLOT_FREE;
     if (fighting) placeFightingShip();
+    inFight.add(kame.state == KAME_FIGHTING);
   });
-  state.counters["kame"] = fighting ? 1 : 0;
+  reportLive(state, "kame", inFight);
   harnessStop();
 }
 BENCHMARK(BM_MissionFrameKameFight)->ArgName("fighting")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

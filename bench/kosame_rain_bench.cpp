@@ -20,18 +20,42 @@ void fillItems(FallingItem (&pool)[FALLING_ITEM_COUNT], int count, int salt) {
 // One in eleven drops is a HOUZYU.
 enum { BENCH_HOUZYU = KOSAME_DROPS / 11, BENCH_BOTAMOCHI = KOSAME_DROPS - BENCH_HOUZYU };
 
+// The three UFOs and the KODAIZIN, each with its state in view: the UFOs wandering, the KODAIZIN
+// waiting.
+const struct {
+  UnmoRecord* record;
+  int32_t inView;
+} ufosAndKodaizin[4] = {{&unmoMi, UNMO_WANDERING},
+                        {&unmoKika, UNMO_WANDERING},
+                        {&unmoIwa, UNMO_WANDERING},
+                        {&ruinKodaizin, KODAIZIN_WAITING}};
+
 void placeRainAndUfos() {
   fillItems(botamochiPool, BENCH_BOTAMOCHI, 1);
   fillItems(houzyuPool, BENCH_HOUZYU, 2);
-  UnmoRecord* const ufos[4] = {&unmoMi, &unmoKika, &unmoIwa, &ruinKodaizin};
   for (int i = 0; i < 4; ++i) {
-    UnmoRecord& r = *ufos[i];
-    r.state = 2;
-    r.soundState = 2;
+    UnmoRecord& r = *ufosAndKodaizin[i].record;
+    r.state = ufosAndKodaizin[i].inView;
+    r.soundState = UNMO_SOUND_HUMMING;
     r.x = float(60 + 120 * i);
     r.y = 300;
     r.appearTime = nowMs;
   }
+}
+
+// The items falling and the UFOs and the KODAIZIN in view.
+int rainAndUfosInView() {
+  int live = liveIn(botamochiPool, FALLING_ITEM_FREE) + liveIn(houzyuPool, FALLING_ITEM_FREE);
+  for (const auto& ufo : ufosAndKodaizin) live += ufo.record->state == ufo.inView;
+  return live;
+}
+
+// The allies the fight draws: of those it counts, the ones flying out or in formation.
+int alliesFlying() {
+  int flying = 0;
+  for (int i = 0; i < kodaizinAllyCount && i < KODAIZIN_ALLY_COUNT; ++i)
+    flying += kodaizinAllies[i].state == ALLY_FLYING_OUT || kodaizinAllies[i].state == ALLY_IN_FORMATION;
+  return flying;
 }
 
 void BM_KosameRainFrameFull(benchmark::State& state) {
@@ -43,12 +67,14 @@ void BM_KosameRainFrameFull(benchmark::State& state) {
   missionPhase = MISSION_PHASE_KOSAME;
   nowMs = 1000;
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] {
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
     kosame.x = 276;
     kosame.y = 24;
     if (full) placeRainAndUfos();
+    records.add(rainAndUfosInView());
   });
-  state.counters["records"] = full ? double(KOSAME_DROPS + 4) : 0;
+  reportLive(state, "records", records);
   harnessStop();
 }
 BENCHMARK(BM_KosameRainFrameFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -57,13 +83,15 @@ void BM_LastFightFrameAllies(benchmark::State& state) {
   launchBenchLastFight();
   const bool allies = state.range(0) != 0;
   kodaizinAllyCount = allies ? KODAIZIN_ALLY_COUNT : 0;
-  timeMissionFrames(state, [allies] {
+  LiveCount flying;
+  timeMissionFrames(state, [allies, &flying] {
     standLasubosuFormation();
     const float corners[4][2] = {{240, 127}, {336, 233}, {336, 127}, {240, 233}};
     for (int i = 0; allies && i < KODAIZIN_ALLY_COUNT; ++i)
       kodaizinAllies[i] = {corners[i][0], corners[i][1], ALLY_IN_FORMATION, 900, 1000, 0, i, 0, 0, 0};
+    flying.add(alliesFlying());
   });
-  state.counters["allies"] = allies ? double(KODAIZIN_ALLY_COUNT) : 0;
+  reportLive(state, "allies", flying);
   lasubosu = {};
   harnessStop();
 }

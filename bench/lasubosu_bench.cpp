@@ -7,14 +7,24 @@
 
 namespace {
 
+// The formation's tiles standing in the fight.
+int lasubosuTilesStanding() {
+  if (lasubosu.state != LASUBOSU_FIGHT) return 0;
+  int standing = 0;
+  for (uint32_t alive : lasubosu.tileAlive) standing += alive != 0;
+  return standing;
+}
+
 void BM_MissionFrameLasubosu(benchmark::State& state) {
   launchBenchLastFight();
   const bool boss = state.range(0) != 0;
   lasubosu = {};
-  timeMissionFrames(state, [boss] {
+  LiveCount tiles;
+  timeMissionFrames(state, [boss, &tiles] {
     if (boss) standLasubosuFormation();
+    tiles.add(lasubosuTilesStanding());
   });
-  state.counters["tiles"] = boss ? double(LASUBOSU_TILE_COUNT) : 0;
+  reportLive(state, "tiles", tiles);
   harnessStop();
 }
 BENCHMARK(BM_MissionFrameLasubosu)->ArgName("boss")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -14,9 +14,12 @@
 #include "shell/sound_bank.h"
 #include "shell/text.h"
 
+// A letter no screen has: the pass runs the shell around an empty screen.
+const uint8_t NO_SCREEN = 'Q';
+
 static void BM_MainLoopPassOnEmptyScreen(benchmark::State& state) {
   startBenchHarness();
-  screenState = 'Q';
+  screenState = NO_SCREEN;
   for (auto _ : state) runMainLoopPass();
   harnessStop();
 }
@@ -68,7 +71,7 @@ static void BM_StartUpToFirstPass(benchmark::State& state) {
     loadImageBank();
     loadImageBankExtras();
     steps[4] += msSince(at);
-    playVoice(1, 0, 0);
+    playVoice(VOICE_MOERO_TAIYOH, 0, 0);
     runMainLoopPass();
     steps[5] += msSince(at);
     wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sheetsStart).count();

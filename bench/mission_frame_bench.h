@@ -29,7 +29,7 @@ inline void launchBenchMission(uint8_t area, uint8_t number) {
 
 // The mission with its type and quota from the table (the quota raised far out of reach),
 // by default under the KAISEI sky whose layers lie over the enemies, its clock at 1000 ms.
-inline void launchBenchFight(uint8_t area, uint8_t number, int32_t weather = 8) {
+inline void launchBenchFight(uint8_t area, uint8_t number, int32_t weather = WEATHER_KAISEI) {
   launchBenchMission(area, number);
   setMissionParameters();
   remainingPoints = 100000;
@@ -42,9 +42,9 @@ inline void launchBenchFight(uint8_t area, uint8_t number, int32_t weather = 8) 
 inline void launchBenchLastFight() {
   launchBenchMission('E', 5);
   missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 12;
+  missionType = MISSION_TYPE_LAST_BOSS;
   remainingPoints = 100000;
-  weatherCode = 5;
+  weatherCode = WEATHER_KUMORI;
   weatherName = "KUMORI";
   nowMs = 1000;
 }

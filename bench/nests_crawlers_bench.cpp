@@ -56,13 +56,15 @@ void fillPools() {
 }
 
 void BM_MissionFrameNestsAndCrawlersFull(benchmark::State& state) {
-  launchBenchFight('A', 7, 15);  // HARE
+  launchBenchFight('A', 7, WEATHER_HARE_AFTER_BOSS);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] {
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
     if (full) fillPools();
+    records.add(liveIn(suPool, SU_FREE) + liveIn(shiroSuPool, SU_FREE) + liveIn(hebiPool, CRAWLER_FREE) +
+                liveIn(mukadePool, CRAWLER_FREE) + (kuroHebi.state != KURO_HEBI_ABSENT));
   });
-  state.counters["records"] =
-      full ? double(SU_POOL_SIZE + SHIRO_SU_POOL_SIZE + HEBI_POOL_SIZE + MUKADE_POOL_SIZE + 1) : 0;
+  reportLive(state, "records", records);
   kuroHebi = {};
   harnessStop();
 }

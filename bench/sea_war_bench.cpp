@@ -68,13 +68,16 @@ void fillSeaWar() {
 }
 
 void BM_SenkanFrameSeaPoolsFull(benchmark::State& state) {
-  launchBenchFight('A', 2, 14);  // HARE
+  launchBenchFight('A', 2, WEATHER_HARE);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] {
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
     if (full) fillSeaWar();
     else framePhase3 = 0;
+    records.add(liveIn(samePool, ENEMY_FREE) + liveIn(syachiPool, ENEMY_FREE) + liveIn(kazikiPool, ENEMY_FREE) +
+                liveIn(kuziraPool, ENEMY_FREE) + liveIn(ikaPool, ENEMY_FREE) + liveIn(midoriIkaPool, ENEMY_FREE));
   });
-  state.counters["records"] = full ? double(4 * SEA_ENEMY_POOL_SIZE + 2 * SQUID_POOL_SIZE) : 0;
+  reportLive(state, "records", records);
   harnessStop();
 }
 BENCHMARK(BM_SenkanFrameSeaPoolsFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -37,10 +37,13 @@ void fillSmallPools() {
 void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
   launchBenchFight('A', 7);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] {
+  LiveCount records;
+  timeMissionFrames(state, [full, &records] {
     if (full) fillSmallPools();
+    records.add(liveIn(dangoPool, ENEMY_FREE) + liveIn(hoshiPool, ENEMY_FREE) + liveIn(otoriPoolA, ENEMY_FREE) +
+                liveIn(otoriPoolB, ENEMY_FREE));
   });
-  state.counters["records"] = full ? double(DANGO_POOL_SIZE + HOSHI_POOL_SIZE + 2 * OTORI_POOL_SIZE) : 0;
+  reportLive(state, "records", records);
   harnessStop();
 }
 BENCHMARK(BM_MissionFrameSmallPoolsFull)->ArgName("pools_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

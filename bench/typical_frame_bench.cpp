@@ -22,9 +22,9 @@ BENCHMARK(BM_SdlFloor)->Iterations(1);
 // turning through the real mission frame.
 void BM_TypicalMissionFrame(benchmark::State& state) {
   launchBenchMission('A', 1);
-  missionType = 0;
+  missionType = MISSION_TYPE_BAKUGEKI;
   remainingPoints = 1000;
-  weatherCode = 14;
+  weatherCode = WEATHER_HARE;
   nowMs = 1000;
   int frame = 0;
   timeMissionFrames(state, [&frame] {

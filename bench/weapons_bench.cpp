@@ -18,16 +18,16 @@ namespace {
 
 void launchWeaponsMission() {
   launchBenchMission('A', 1);
-  missionType = 0;
+  missionType = MISSION_TYPE_BAKUGEKI;
   remainingPoints = 100000;
   weatherCode = WEATHER_APPARE;
   nowMs = 100000;
 }
 
-template <typename Record, int N>
-void fillPool(Record (&pool)[N], int hp) {
+template <typename Record, int N, typename State>
+void fillPool(Record (&pool)[N], State live, int hp) {
   for (int i = 0; i < N; ++i) {
-    pool[i].state = 2;
+    pool[i].state = live;
     pool[i].x = float(i * 37 % 560);
     pool[i].y = float(i * 53 % 340);
     pool[i].hp = hp;
@@ -44,8 +44,10 @@ void busyEverySlot(bool homing) {
   bombState = BOMB_READY;
   bombChargeStart = nowMs;
   for (int i = 0; i < BOMB_SLOT_COUNT; ++i) {
-    bombs[i] = {float(100 + 40 * i), 150, 1, 20};
-    sakanaPool[i].state = 2;
+    bombs[i] = {float(100 + 40 * i), 150, BOMB_SLOT_FALLING, 20};
+    // The homing bombs' marks only: a SAKANA lives in SAKANA_ALIVE, and its own step passes over
+    // a record in ENEMY_ACTIVE, which neither draws nor runs it.
+    sakanaPool[i].state = ENEMY_ACTIVE;
     sakanaPool[i].x = float(80 + 50 * i);
     sakanaPool[i].y = 60;
     homingBombs.state[i] = HOMING_GUIDED;
@@ -59,15 +61,16 @@ void busyEverySlot(bool homing) {
     homingBombs.targetIndex[i] = i;
   }
   for (int s = 0; s < HANAGATA_MISSILE_SLOT_COUNT; ++s) {
-    enemyMissilePool[s].state = 2;
+    enemyMissilePool[s].state = 2;  // homing: a shot's states have no names in the game
     enemyMissilePool[s].hp = 1;
     enemyMissilePool[s].x = float(40 + 100 * s);
     enemyMissilePool[s].y = 30;
-    hanagataMissiles[s] = {float(200 + 20 * s), 250, 270, 90, 1, s, nowMs};
+    hanagataMissiles[s] = {float(200 + 20 * s), 250, 270, 90, 1, s, nowMs};  // 1 flying, a state with no name
   }
+  // 1 a trail's puff live, a state with no name.
   for (int t = 0; t < HANAGATA_TRAIL_COUNT; ++t) hanagataTrails[t] = {float(t * 4), float(t * 2), 1, t % 24};
   for (int b = 0; b < PSYCHO_BEAM_COUNT; ++b) {
-    dangoPool[b].state = 2;
+    dangoPool[b].state = ENEMY_ACTIVE;
     dangoPool[b].x = float(60 + 90 * b);
     dangoPool[b].y = 320;
     dangoPool[b].hp = 9;
@@ -90,18 +93,19 @@ void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
       state,
       [] {
         resetEffectPools();
-        fillPool(dangoPool, 9);
-        fillPool(hoshiPool, 9);
-        fillPool(otoriPoolA, 1);
-        fillPool(otoriPoolB, 1);
-        fillPool(zakoPool, 1);
-        fillPool(hayabusaPool, 3);
-        fillPool(manziPool, 3);
-        fillPool(samePool, 40);
-        fillPool(enemyMissilePool, 1);
-        fillPool(shurikenPool, 8);
+        fillPool(dangoPool, ENEMY_ACTIVE, 9);
+        fillPool(hoshiPool, ENEMY_ACTIVE, 9);
+        fillPool(otoriPoolA, ENEMY_ACTIVE, 1);
+        fillPool(otoriPoolB, ENEMY_ACTIVE, 1);
+        fillPool(zakoPool, ENEMY_ACTIVE, 1);
+        fillPool(hayabusaPool, ENEMY_ACTIVE, 3);
+        fillPool(manziPool, ENEMY_ACTIVE, 3);
+        fillPool(samePool, ENEMY_ACTIVE, 40);
+        // The shots' states have no names in the game: 2 is a missile homing, a shuriken struck.
+        fillPool(enemyMissilePool, 2u, 1);
+        fillPool(shurikenPool, 2u, 8);
         for (YakkaiRecord& y : yakkaiPool) {
-          y.state = 2;
+          y.state = YAKKAI_ACTIVE;
           y.coreAlive = 1;
           y.coreHp = 40;
           for (uint32_t& alive : y.partAlive) alive = 1;

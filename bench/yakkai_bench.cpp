@@ -28,11 +28,13 @@ void fillCarrierPool() {
 void BM_MissionFrameCarrierPoolFull(benchmark::State& state) {
   launchBenchFight('C', 10);
   const bool full = state.range(0) != 0;
-  timeMissionFrames(state, [full] {
-    for (YakkaiRecord& r : yakkaiPool) r.state = 0;
+  LiveCount carriers;
+  timeMissionFrames(state, [full, &carriers] {
+    for (YakkaiRecord& r : yakkaiPool) r.state = YAKKAI_FREE;
     if (full) fillCarrierPool();
+    carriers.add(liveIn(yakkaiPool, YAKKAI_FREE));
   });
-  state.counters["carriers"] = full ? double(YAKKAI_POOL_SIZE) : 0;
+  reportLive(state, "carriers", carriers);
   harnessStop();
 }
 BENCHMARK(BM_MissionFrameCarrierPoolFull)->ArgName("pool_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// The generator run into folders of the test's own: every file it cannot write is named with the
-// reason, and a run removes what an earlier run made and it no longer makes, and nothing else.
+// The generator run into folders of the test's own: every file it cannot write or a voice it cannot
+// speak leaves missing is named with the reason, and a run removes what an earlier run made and
+// it no longer makes, and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include <sys/wait.h>
 
+#include "shell/sound_bank.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -30,10 +32,12 @@ struct GeneratorRun {
   std::string errors;
 };
 
-GeneratorRun runGenerator(const fs::path& dataDir, const fs::path& scratch) {
+// searchPath, when given, is the only folder the generator looks for espeak-ng in.
+GeneratorRun runGenerator(const fs::path& dataDir, const fs::path& scratch, const fs::path& searchPath = {}) {
   const fs::path said = scratch / "stderr.txt";
+  const std::string environment = searchPath.empty() ? "" : "PATH='" + searchPath.string() + "' ";
   const std::string command =
-      std::string(VELMORANTH_ASSETGEN) + " '" + dataDir.string() + "' >/dev/null 2>'" + said.string() + "'";
+      environment + VELMORANTH_ASSETGEN + " '" + dataDir.string() + "' >/dev/null 2>'" + said.string() + "'";
   GeneratorRun run;
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -75,6 +79,67 @@ TEST(DataFiles, EveryFileThatCannotBeWrittenIsNamedWithTheReason) {
         << name << " is not named; the generator said:\n"
         << run.errors.substr(0, 2000);
 }
+
+// The line the generator wrote about a file, from the name on; empty when it wrote none.
+std::string lineAbout(const std::string& errors, const std::string& lead) {
+  const size_t at = errors.find(lead);
+  if (at == std::string::npos) return "";
+  return errors.substr(at, errors.find('\n', at) - at);
+}
+
+// An espeak-ng that fails in one way, in the only folder the generator looks in.
+struct FailingEspeak {
+  const char* what;
+  const char* script;  // empty: no espeak-ng at all
+  const char* reason;  // what each voice's line says of it
+};
+
+const FailingEspeak failingEspeaks[] = {
+    {"FailsSayingWhy", "echo 'no voice by that name' >&2; exit 3",
+     "espeak-ng exited with status 3 and said \"no voice by that name\""},
+    {"FailsSayingNothing", "exit 1", "espeak-ng exited with status 1 and said nothing"},
+    {"IsKilled", "echo 'half a word' >&2; kill -KILL $$",
+     "espeak-ng was killed by signal 9 (Killed) and said \"half a word\""},
+    {"SucceedsWithNoSound", "exit 0", "espeak-ng gave no usable sound (0 bytes)"},
+    {"IsNotInstalled", "", "cannot run espeak-ng (No such file or directory)"},
+};
+
+// Named in the test's list by its case alone.
+void PrintTo(const FailingEspeak& espeak, std::ostream* os) { *os << espeak.what; }
+
+class VoiceNotSpoken : public ::testing::TestWithParam<FailingEspeak> {};
+
+// Each voice's file is named with the words, how espeak-ng ended and what it said, and is not
+// there; the rest of the data is made.
+TEST_P(VoiceNotSpoken, EveryVoiceIsNamedByItsFileWithTheReason) {
+  const FailingEspeak& espeak = GetParam();
+  ScratchFolder scratch{"velmoranth_assetgen"};
+  ASSERT_FALSE(scratch.path().empty());
+  const fs::path bin = scratch.path() / "bin";
+  fs::create_directories(bin);
+  if (*espeak.script != '\0') {
+    std::ofstream(bin / "espeak-ng") << "#!/bin/sh\n" << espeak.script << "\n";
+    fs::permissions(bin / "espeak-ng", fs::perms::owner_all);
+  }
+  const fs::path data = scratch.path() / "data";
+
+  const GeneratorRun run = runGenerator(data, scratch.path(), bin);
+  EXPECT_NE(run.status, 0);
+  for (int i = 0; i < VOICE_COUNT; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Vo%02d.dat", i);
+    const std::string line = lineAbout(run.errors, "cannot make " + (data / name).string() + ": speaking \"");
+    EXPECT_NE(line.find(espeak.reason), std::string::npos) << name << ": \"" << line << "\"; the generator said:\n"
+                                                           << run.errors.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(data / name)) << name;
+  }
+  EXPECT_NE(run.errors.find("cannot make " + (data / "Vo00.dat").string() + ": speaking \"are you ready?\", "),
+            std::string::npos);
+  EXPECT_TRUE(fs::exists(data / "SE00.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Espeak, VoiceNotSpoken, ::testing::ValuesIn(failingEspeaks),
+                         [](const ::testing::TestParamInfo<FailingEspeak>& info) { return info.param.what; });
 
 TEST(DataFiles, AFolderThatCannotBeMadeIsNamedWithTheReason) {
   ScratchFolder scratch{"velmoranth_assetgen"};
