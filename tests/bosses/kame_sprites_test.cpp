@@ -1,4 +1,5 @@
-// A picture of the assembled KAME drawn from the game's own sheets, kept as a build artefact.
+// The assembled KAME drawn from the game's own sheets, compared with its picture, and the cells
+// its plates take from their sheets.
 #include <gtest/gtest.h>
 
 #include "bosses/kame.h"
@@ -6,6 +7,7 @@
 #include "harness/harness.h"
 #include "shell/main_loop.h"
 #include "support/boss_pictures.h"
+#include "support/screen_pictures.h"
 
 namespace {
 
@@ -16,8 +18,7 @@ TEST_F(BossPictures, TheAssembledKameWithItsPlatesOpenAndItsGlowsLit) {
   kame.animCounterA = 200;  // plates fully open
   kame.animCounterB = 60;
   drawKame(1, 228, 150);
-  EXPECT_GT(drawnIn(228, 150, 144, 72, sea), 144 * 72 / 3);
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("kame_assembled.png")));
+  expectScreenMatchesPicture("kame_assembled");
   // The burnt-out wreck shows only its hull.
   fillScreen(sea);
   drawKame(0, 228, 150);

@@ -1,7 +1,7 @@
 // The HUD in a launched mission, through the real main loop: scripted pilots fly to what kills
 // leave behind and collect it, bomb a facility down and collect its parts, hunt what ZYOSYU
-// locks on with the SCANNER's labels beside it; pictures of the whole HUD, healthy and with its
-// panels knocked out, are kept as artefacts.
+// locks on with the SCANNER's labels beside it; the whole HUD, healthy and with its panels
+// knocked out, is compared with its pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -293,13 +293,17 @@ TEST_F(HudMission, TheWholeHudHealthyAndWithItsPanelsKnockedOut) {
   EXPECT_EQ(panelDamage, 0);
   expectScreenMatchesPicture("hud_mission_healthy");
 
-  // Two panel hits, as enemy fire deals them, and the sea base under attack.
+  // Two panel hits, as enemy fire deals them, and the sea base under attack. The picture is of
+  // an even frame whose blink counter is below 3, where panels hit only once would flash back.
   rollPanelDamage(1);
   rollPanelDamage(1);
+  for (int pass = 0; pass < 2 * (PANEL_BLINK_CYCLE_TOP + 1) && !(frameParity == 1 && panelBlinkCounter < 3); ++pass)
+    runPasses(1);
   markKaizyouKichiUnderAttack();
-  EXPECT_EQ(panelDamage, 2);
-  runToEvenFrame();
-  EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("hud_mission_damaged.png")));
+  runPasses(1);
+  ASSERT_EQ(frameParity, 0);
+  ASSERT_TRUE(panelBlinkCounter >= 1 && panelBlinkCounter <= 3) << panelBlinkCounter;  // one past the drawn one
+  expectScreenMatchesPicture("hud_mission_damaged");
 }
 
 // The ring position a target at (x, y) should be pointed at, from the sea base's reference point

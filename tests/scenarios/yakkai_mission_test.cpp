@@ -24,6 +24,7 @@
 #include "shell/resets.h"
 #include "shell/smoke_and_popups.h"
 #include "support/carrier_fixture.h"
+#include "support/screen_pictures.h"
 #include "trace/call_trace.h"
 
 namespace {
@@ -62,6 +63,7 @@ class YakkaiMission : public ::testing::Test {
   int gunShots = 0;
   bool pictureTaken = false;
   float pictureScore = -1e9f;
+  std::string pictureMismatch;  // the best frame's against the stored picture
 
   void SetUp() override {
     harnessStart();
@@ -148,13 +150,14 @@ class YakkaiMission : public ::testing::Test {
         partsPaid += popupNear(rewardOf(g.group), r.x + float(g.anchorX), r.y + float(g.anchorY));
       }
       // The picture: a carrier wholly on the screen with its core, the most parts standing and
-      // the nearest to the middle so far (the pilot's shots at the fighters around it hit it too).
+      // the nearest to the middle so far (the pilot's shots at the fighters around it hit it too);
+      // the best of the flight is compared with the stored one.
       int standing = 0;
       for (uint32_t a : r.partAlive) standing += a == 1;
       const float score = float(standing) * 100.0f - std::hypot(r.x + 96 - 300, r.y + 48 - 187);
       if (r.x >= 0 && r.x <= 408 && r.y >= 0 && r.y <= 279 && r.coreAlive == 1 && score > pictureScore &&
           frameParity == 0) {  // the bays show on even frames
-        EXPECT_TRUE(saveSurfacePng(screenSurface, artefactPath("yakkai_in_flight.png")));
+        pictureMismatch = screenPictureMismatch("yakkai_in_flight");
         pictureTaken = true;
         pictureScore = score;
       }
@@ -214,6 +217,7 @@ TEST_F(YakkaiMission, CarriersComeOnScheduleLaunchFireAndFallToThePilotsShots) {
   EXPECT_GE(partsFallen, 4);  // the plates over the core at least
   EXPECT_GE(partsPaid, partsFallen - 1);
   EXPECT_TRUE(pictureTaken);
+  EXPECT_EQ(pictureMismatch, "");
   EXPECT_EQ(playerDead, 0);
 }
 
