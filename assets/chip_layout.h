@@ -23,8 +23,10 @@ enum FeatureChip {
   FEATURE_TREES, FEATURE_BUSHES, FEATURE_PLOUGHED, FEATURE_STONES, FEATURE_TALL_GRASS,
   FEATURE_CHIPS
 };
+// clang-format on
 enum { FEATURE_SHARED_CHIPS = FEATURE_CRATER + 1 };  // the features every set has; the storm set has only these
 
+// clang-format off
 // Third sheet: a mountain range as a 3 x 3 frame; the middle chip tiles with itself, so any
 // rectangle of at least 2 x 2 chips makes a range.
 enum MountainChip {

@@ -80,10 +80,8 @@ const MapPlan MAP_PLANS[] = {
     {"map_defult", MAP_EDITOR, SET_BONCHI, 0, 50, 32, {}},
 };
 
-// clang-format off
-const int FACILITY_CHIP[FACILITY_KINDS] = {CHIP_SHIREITOU, CHIP_KOUZYOU, CHIP_KUUKOU, CHIP_MINATO, CHIP_SOUKO,
-                                           CHIP_GOHREATH_ASLEEP};
-// clang-format on
+const int FACILITY_CHIP[FACILITY_KINDS] = {CHIP_SHIREITOU, CHIP_KOUZYOU, CHIP_KUUKOU,
+                                           CHIP_MINATO,    CHIP_SOUKO,   CHIP_GOHREATH_ASLEEP};
 // A ruin survey picks any of the sixteen ISEKI records, so a ruin map fills the table.
 enum { RUIN_ISEKI_COUNT = FACILITY_TABLE_SIZE, RUIN_SOUKO_COUNT = 4 };
 

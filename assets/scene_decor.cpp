@@ -133,11 +133,8 @@ const RoadStyle kRoads[3] = {
 
 // Which sides a road chip opens to: N, E, S, W.
 void roadArms(int index, bool arms[4]) {
-  // clang-format off
-  static const char* kArms[ROAD_CHIPS] = {"0101", "1010", "1100", "0110", "0011", "1001", "0111", "1011",
-                                          "1101", "1110", "1111", "1000", "0100", "0010", "0001", "0101",
-                                          "1010", "1111"};
-  // clang-format on
+  static const char* kArms[ROAD_CHIPS] = {"0101", "1010", "1100", "0110", "0011", "1001", "0111", "1011", "1101",
+                                          "1110", "1111", "1000", "0100", "0010", "0001", "0101", "1010", "1111"};
   for (int k = 0; k < 4; ++k) arms[k] = kArms[index][k] == '1';
 }
 
@@ -204,7 +201,6 @@ void paintGroundChip(Canvas& c, int ox, int index) {
     for (int y = 0; y < kChip; ++y)
       for (int x = 0; x < kChip; ++x) c.at(ox + x, y) = pixel(x, y);
   };
-  // clang-format off
   switch (index) {
     case GROUND_CROPS_H:
       full([](int, int y) { return y % 4 < 2 ? Rgba{120, 150, 50, 255} : Rgba{160, 176, 70, 255}; });
@@ -252,7 +248,10 @@ void paintGroundChip(Canvas& c, int ox, int index) {
       }
       fillCircle(c, ox + 12, 12, 2, {120, 90, 50, 255});
       break;
-    case GROUND_BUSH: tree(c, ox + 12, 13, 4, {80, 140, 60, 255}); tree(c, ox + 8, 10, 3, {70, 130, 56, 255}); break;
+    case GROUND_BUSH:
+      tree(c, ox + 12, 13, 4, {80, 140, 60, 255});
+      tree(c, ox + 8, 10, 3, {70, 130, 56, 255});
+      break;
     case GROUND_BOULDER:
       fillEllipse(c, ox + 13, 14, 8, 6, {0, 0, 0, 80});
       fillEllipse(c, ox + 12, 12, 8, 6, rock);
@@ -304,7 +303,6 @@ void paintGroundChip(Canvas& c, int ox, int index) {
       fillRing(c, ox + 12, 12, 4, 5, {160, 160, 150, 255});
       break;
   }
-  // clang-format on
 }
 
 void flowerDots(Canvas& c, int ox, int count, const Rgba* colours, int ncol, uint32_t seed, float radius) {
@@ -334,10 +332,8 @@ void paintGroundSheet(Canvas& c, int sheet) {
 }
 
 void paintFlowerSheet(Canvas& c, int) {
-  // clang-format off
-  static const Rgba kColours[6] = {{230, 40, 50, 255},  {250, 220, 40, 255},  {250, 250, 250, 255},
+  static const Rgba kColours[6] = {{230, 40, 50, 255},   {250, 220, 40, 255}, {250, 250, 250, 255},
                                    {255, 140, 190, 255}, {80, 120, 250, 255}, {170, 70, 220, 255}};
-  // clang-format on
   for (int i = 0; i < FLOWER_MIXED; ++i) flowerDots(c, i * kChip, 9, &kColours[i], 1, 4520 + i, 1.8f);
   flowerDots(c, FLOWER_MIXED * kChip, 12, kColours, 6, 4526, 1.8f);
   int ox = FLOWER_FIELD * kChip;

@@ -161,10 +161,8 @@ void paintFacilitySheet(Canvas& c, int param) {
 
 void paintIsekiSheet(Canvas& c, int variant) {
   if (variant == 4) {  // SOUKO of the ruin look: a stone storehouse, and its rubble
-    // clang-format off
-    const FacilityLook stone = {{120, 126, 96, 255}, {186, 176, 150, 255}, {130, 110, 90, 255}, {90, 255, 220, 255},
-                                {90, 255, 220, 255}};
-    // clang-format on
+    const FacilityLook stone = {
+        {120, 126, 96, 255}, {186, 176, 150, 255}, {130, 110, 90, 255}, {90, 255, 220, 255}, {90, 255, 220, 255}};
     pad(c, 0, 0, stone);
     block(c, 4, 4, 16, 16, stone.roof);
     for (int i = 0; i < 3; ++i) fillRect(c, 5, 7 + i * 5, 14, 1, scaledColour(stone.roof, 0.7f));
@@ -243,14 +241,11 @@ void paintKouzi(Canvas& c, int) {
 void paintRaderStrip(Canvas& c, int) {
   // One colour per terrain class 1..22: the sheets of areas A, B, C, the storm set, the otherworld set,
   // the ruins, and the facilities in red.
-  // clang-format off
-  static const Rgba kClass[22] = {
-      {96, 168, 72, 255},  {40, 110, 44, 255},  {150, 130, 96, 255}, {70, 140, 210, 255},
-      {96, 130, 84, 255},  {50, 90, 56, 255},   {200, 200, 210, 255}, {70, 110, 170, 255},
-      {130, 140, 150, 255}, {90, 100, 110, 255}, {180, 186, 200, 255}, {60, 130, 160, 255},
-      {80, 96, 84, 255},   {56, 70, 60, 255},   {120, 118, 130, 255}, {70, 90, 120, 255},
-      {140, 60, 170, 255}, {110, 40, 130, 255}, {100, 230, 240, 255}, {40, 180, 190, 255},
-      {190, 170, 120, 255}, {255, 40, 40, 255}};
-  // clang-format on
+  static const Rgba kClass[22] = {{96, 168, 72, 255},   {40, 110, 44, 255},  {150, 130, 96, 255},  {70, 140, 210, 255},
+                                  {96, 130, 84, 255},   {50, 90, 56, 255},   {200, 200, 210, 255}, {70, 110, 170, 255},
+                                  {130, 140, 150, 255}, {90, 100, 110, 255}, {180, 186, 200, 255}, {60, 130, 160, 255},
+                                  {80, 96, 84, 255},    {56, 70, 60, 255},   {120, 118, 130, 255}, {70, 90, 120, 255},
+                                  {140, 60, 170, 255},  {110, 40, 130, 255}, {100, 230, 240, 255}, {40, 180, 190, 255},
+                                  {190, 170, 120, 255}, {255, 40, 40, 255}};
   for (int k = 0; k < 22; ++k) c.at(k, 0) = kClass[k];
 }

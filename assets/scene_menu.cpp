@@ -121,10 +121,8 @@ void drawNightSea(Canvas& p) {
 void drawTitleCraft(Canvas& p) {
   for (int i = 0; i < 24; ++i) softDisc(p, 50 + i * 3.4f, 350 - i * 4.4f, 5 + i * 0.28f, {255, 140, 80, 22});
   const float cx = 150, cy = 250;
-  // clang-format off
-  std::vector<float> bird = {cx,      cy - 28, cx + 9,  cy + 4,  cx + 44, cy + 20, cx + 14, cy + 20, cx + 8, cy + 40,
-                             cx,      cy + 28, cx - 8,  cy + 40, cx - 14, cy + 20, cx - 44, cy + 20, cx - 9, cy + 4};
-  // clang-format on
+  std::vector<float> bird = {cx, cy - 28, cx + 9, cy + 4,  cx + 44, cy + 20, cx + 14, cy + 20, cx + 8, cy + 40,
+                             cx, cy + 28, cx - 8, cy + 40, cx - 14, cy + 20, cx - 44, cy + 20, cx - 9, cy + 4};
   fillPolygon(p, bird, {190, 34, 42, 255});
   fillPolygon(p, {cx, cy - 20, cx + 5, cy + 4, cx, cy + 12, cx - 5, cy + 4}, {240, 170, 80, 255});
   drawLine(p, cx - 38, cy + 18, cx - 12, cy + 10, 1.5f, {240, 110, 90, 255});

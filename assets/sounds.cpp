@@ -24,7 +24,6 @@ struct VoiceLine {
 const char* const EN = "en-us";
 const char* const JA = "ja";
 
-// clang-format off
 const VoiceLine voiceLines[] = {
     {{{"are you ready?", EN}}, 1.5f},
     {{{"モエロ タイヨー", JA}}, 0},  // MOERO TAIYOH
@@ -32,15 +31,15 @@ const VoiceLine voiceLines[] = {
     {{{"expantion equipment item", EN}}, 0},
     {{{"energy source", EN}}, 0},
     {{{"equipment slot", EN}, {"カクチョー", JA}}, 0},  // KAKUTYOU
-    {{{"シレイトー", JA}, {"destroyed", EN}}, 0},        // SHIREITOH
-    {{{"コージョー", JA}, {"destroyed", EN}}, 0},        // KOUZYOU
-    {{{"クーコー", JA}, {"destroyed", EN}}, 0},          // KUUKOU
-    {{{"ミナト", JA}, {"destroyed", EN}}, 0},            // MINATO
-    {{{"アタリ", JA}}, 0},                               // ATARI
-    {{{"ハズレ", JA}}, 0},                               // HAZURE
+    {{{"シレイトー", JA}, {"destroyed", EN}}, 0},       // SHIREITOH
+    {{{"コージョー", JA}, {"destroyed", EN}}, 0},       // KOUZYOU
+    {{{"クーコー", JA}, {"destroyed", EN}}, 0},         // KUUKOU
+    {{{"ミナト", JA}, {"destroyed", EN}}, 0},           // MINATO
+    {{{"アタリ", JA}}, 0},                              // ATARI
+    {{{"ハズレ", JA}}, 0},                              // HAZURE
     {{{"enegry, ya buy death", EN}}, 0},
     {{{"カイジョー キチガ ヤバイ シニソー", JA}}, 0},  // KAIZYOU KICHI GA YABAI SHINISOU
-    {{{"ヤラレタヨ", JA}}, 0},                           // YARARETA YO
+    {{{"ヤラレタヨ", JA}}, 0},                         // YARARETA YO
     {{{"flash bomb!", EN}}, 0},
     {{{"カイゾー シタヨ", JA}}, 0},  // KAIZOH SHITAYO
     {{{"ソービ ハズレタ", JA}}, 0},  // SOUBI HAZURETA
@@ -54,12 +53,11 @@ const VoiceLine voiceLines[] = {
     {{{"コレマデカ", JA}}, 0},               // KOREMADEKA
     {{{"バンザイ", JA}}, 0},                 // BANZAI
     {{{"ufo power", EN}}, 0},
-    {{{"サラバ", JA}}, 0},                               // SARABA
-    {{{"キチ", JA}, {"attack power up", EN}}, 0},       // KICHI
-    {{{"シセツ フッカツ", JA}}, 0},                      // SHISETSU FUKKATSU
+    {{{"サラバ", JA}}, 0},                         // SARABA
+    {{{"キチ", JA}, {"attack power up", EN}}, 0},  // KICHI
+    {{{"シセツ フッカツ", JA}}, 0},                // SHISETSU FUKKATSU
     {{{"energy source", EN}}, 0},
 };
-// clang-format on
 static_assert(std::size(voiceLines) == VOICE_COUNT, "a caption for every voice the game plays");
 
 // Every chunk is levelled by its loudest tenth of a second, each kind to its own level: the one-shot

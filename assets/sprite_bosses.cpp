@@ -33,27 +33,23 @@ struct PartPlace {
   int kind;  // 0 core, 1 plate, 2 block, 3 bay, 4 turret, 5 launcher
   int x, y, row;
 };
-// clang-format off
 const PartPlace kCarrierParts[] = {
-    {3, 12, 0, 0},   {3, 12, 72, 0},  {3, 156, 0, 0},  {3, 156, 72, 0},  {3, 48, 12, 0},  {3, 48, 60, 0},
-    {3, 120, 12, 0}, {3, 120, 60, 0}, {0, 72, 24, 0},  {1, 48, 24, 0},   {1, 48, 48, 1},  {1, 96, 24, 2},
-    {1, 96, 48, 3},  {2, 12, 12, 0},  {2, 12, 60, 1},  {2, 132, 12, 2},  {2, 132, 60, 3}, {4, 0, 24, 0},
-    {4, 12, 12, 0},  {4, 108, 18, 0}, {4, 0, 60, 1},   {4, 12, 72, 1},   {4, 108, 66, 1}, {4, 60, 18, 2},
-    {4, 156, 12, 2}, {4, 168, 24, 2}, {4, 60, 66, 3},  {4, 156, 72, 3},  {4, 168, 60, 3}, {5, 48, 0, 0},
-    {5, 144, 54, 0}, {5, 48, 72, 1},  {5, 144, 18, 1}, {5, 36, 54, 2},   {5, 132, 0, 2},  {5, 36, 18, 3},
+    {3, 12, 0, 0},   {3, 12, 72, 0},  {3, 156, 0, 0},  {3, 156, 72, 0}, {3, 48, 12, 0},  {3, 48, 60, 0},
+    {3, 120, 12, 0}, {3, 120, 60, 0}, {0, 72, 24, 0},  {1, 48, 24, 0},  {1, 48, 48, 1},  {1, 96, 24, 2},
+    {1, 96, 48, 3},  {2, 12, 12, 0},  {2, 12, 60, 1},  {2, 132, 12, 2}, {2, 132, 60, 3}, {4, 0, 24, 0},
+    {4, 12, 12, 0},  {4, 108, 18, 0}, {4, 0, 60, 1},   {4, 12, 72, 1},  {4, 108, 66, 1}, {4, 60, 18, 2},
+    {4, 156, 12, 2}, {4, 168, 24, 2}, {4, 60, 66, 3},  {4, 156, 72, 3}, {4, 168, 60, 3}, {5, 48, 0, 0},
+    {5, 144, 54, 0}, {5, 48, 72, 1},  {5, 144, 18, 1}, {5, 36, 54, 2},  {5, 132, 0, 2},  {5, 36, 18, 3},
     {5, 132, 72, 3},
 };
-// clang-format on
 
 const Canvas& carrierFigure(int variant) {
   static Canvas figures[2];
   Canvas& f = figures[variant];
   if (f.width) return f;
   f = paintCell(paintCarrierBody, 192, 96, 2, 0, 0, 0);
-  // clang-format off
-  static const CellPainter painters[6] = {paintCarrierCore, paintCarrierPlate, paintCarrierBlock,
+  static const CellPainter painters[6] = {paintCarrierCore, paintCarrierPlate,  paintCarrierBlock,
                                           paintCarrierBay,  paintCarrierTurret, paintCarrierLauncher};
-  // clang-format on
   static const int sizes[6][2] = {{48, 48}, {48, 24}, {48, 24}, {24, 24}, {24, 12}, {12, 24}};
   for (const PartPlace& pp : kCarrierParts) {
     Canvas cell = paintCell(painters[pp.kind], sizes[pp.kind][0], sizes[pp.kind][1], 2, 0, pp.row, variant);
@@ -165,10 +161,8 @@ void kameSmallPart(Canvas& sheet, int variant) {
 
 // --- LASUBOSU: one face of 61 tiles ---
 
-// clang-format off
-const int kLasPart0[15][2] = {{144, 0},  {192, 0},  {240, 0},  {48, 48},   {96, 48},   {144, 48},  {192, 48}, {240, 48},
+const int kLasPart0[15][2] = {{144, 0},  {192, 0}, {240, 0},  {48, 48},  {96, 48},  {144, 48},  {192, 48}, {240, 48},
                               {288, 48}, {96, 96}, {144, 96}, {192, 96}, {240, 96}, {144, 144}, {192, 144}};
-// clang-format on
 
 void lasTilePlace(int sheet, int part, int& x, int& y) {
   int a = kLasPart0[sheet][0], b = kLasPart0[sheet][1];

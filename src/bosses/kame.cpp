@@ -78,15 +78,11 @@ const KamePart parts[KAME_PART_COUNT] = {
 enum { LIGHTS_FIRST = 8, HATCH_FIRST = 16, BAY_FIRST = 20, HULL_COUNT = 8 };
 
 // Light rows, bays, hatches, then the hull plates beneath them.
-// clang-format off
-const uint8_t hitOrder[KAME_PART_COUNT] = {8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23,
+const uint8_t hitOrder[KAME_PART_COUNT] = {8,  9,  10, 11, 12, 13, 14, 15, 20, 21, 22, 23,
                                            16, 17, 18, 19, 4,  5,  6,  7,  0,  1,  2,  3};
-// clang-format on
 // Hull plates, hatches, bays, light rows: the order destroyed parts are paid.
-// clang-format off
-const uint8_t rewardOrder[KAME_PART_COUNT] = {0,  1,  2,  3,  4,  5,  6,  7,  16, 17, 18, 19,
-                                              20, 21, 22, 23, 8,  9,  10, 11, 12, 13, 14, 15};
-// clang-format on
+const uint8_t rewardOrder[KAME_PART_COUNT] = {0,  1,  2,  3,  4, 5, 6,  7,  16, 17, 18, 19,
+                                              20, 21, 22, 23, 8, 9, 10, 11, 12, 13, 14, 15};
 
 // Where a destroyed hull plate burns: (left, top, width, height) per plate.
 // clang-format off

@@ -88,13 +88,11 @@ struct HullPlate {
   int group;  // of kameAssemblyOffsets
   int x, y;
 };
-// clang-format off
 const HullPlate hullPlates[8] = {
-    {drawBossCPartA, 0, 0, 24},   {drawBossCPartB, 1, 36, 12},  {drawBossCPartC, 2, 62, 20},
-    {drawBossCPartD, 3, 96, 30},  {drawBossCPartE1, 4, 24, 0},  {drawBossCPartE2, 4, 24, 48},
-    {drawBossCPartF1, 5, 82, 6},  {drawBossCPartF2, 5, 82, 42},
+    {drawBossCPartA, 0, 0, 24},  {drawBossCPartB, 1, 36, 12},  {drawBossCPartC, 2, 62, 20},
+    {drawBossCPartD, 3, 96, 30}, {drawBossCPartE1, 4, 24, 0},  {drawBossCPartE2, 4, 24, 48},
+    {drawBossCPartF1, 5, 82, 6}, {drawBossCPartF2, 5, 82, 42},
 };
-// clang-format on
 
 struct PlateGroup {
   float start;

@@ -11,12 +11,10 @@ struct PartOffset {
   int16_t x;
   int16_t y;
 };
-// clang-format off
 static constexpr PartOffset sheetPartZero[15] = {
-    {144, 0}, {192, 0},  {240, 0},  {48, 48},   {96, 48},   {144, 48},  {192, 48}, {240, 48},
+    {144, 0},  {192, 0}, {240, 0},  {48, 48},  {96, 48},  {144, 48},  {192, 48},  {240, 48},
     {288, 48}, {96, 96}, {144, 96}, {192, 96}, {240, 96}, {144, 144}, {192, 144},
 };
-// clang-format on
 static constexpr int16_t FORMATION_SPAN = 384;  // 432 less one tile
 
 static constexpr PartOffset turnedPart(PartOffset p, int part) {
@@ -32,8 +30,7 @@ static constexpr int16_t tileOffset(int tile, int axis) {
   return axis == 0 ? p.x : p.y;
 }
 
-// clang-format off
-#define VELMORANTH_TILE_OFFSETS(axis)                                                                          \
+#define VELMORANTH_TILE_OFFSETS(axis)                                                                            \
   {tileOffset(0, axis),  tileOffset(1, axis),  tileOffset(2, axis),  tileOffset(3, axis),  tileOffset(4, axis),  \
    tileOffset(5, axis),  tileOffset(6, axis),  tileOffset(7, axis),  tileOffset(8, axis),  tileOffset(9, axis),  \
    tileOffset(10, axis), tileOffset(11, axis), tileOffset(12, axis), tileOffset(13, axis), tileOffset(14, axis), \
@@ -47,7 +44,6 @@ static constexpr int16_t tileOffset(int tile, int axis) {
    tileOffset(50, axis), tileOffset(51, axis), tileOffset(52, axis), tileOffset(53, axis), tileOffset(54, axis), \
    tileOffset(55, axis), tileOffset(56, axis), tileOffset(57, axis), tileOffset(58, axis), tileOffset(59, axis), \
    tileOffset(60, axis)}
-// clang-format on
 const int16_t lasubosuTileOffsetX[61] = VELMORANTH_TILE_OFFSETS(0);
 const int16_t lasubosuTileOffsetY[61] = VELMORANTH_TILE_OFFSETS(1);
 #undef VELMORANTH_TILE_OFFSETS

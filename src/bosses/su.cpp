@@ -33,12 +33,10 @@ SuRecord shiroSuPool[SHIRO_SU_POOL_SIZE] = {};
 uint32_t lastSuEdgeSpawnMs = 0;
 
 // Shells 1 to 4 on the corners, 5 to 8 on the middles of the sides, the core in the centre.
-// clang-format off
 const SuPartBox suPartBoxes[SU_PART_COUNT] = {
-    {19, 19, 10}, {0, 0, 24}, {24, 0, 24}, {0, 24, 24}, {24, 24, 24},
+    {19, 19, 10}, {0, 0, 24},  {24, 0, 24},  {0, 24, 24},  {24, 24, 24},
     {12, 0, 24},  {0, 12, 24}, {24, 12, 24}, {12, 24, 24},
 };
-// clang-format on
 
 namespace {
 

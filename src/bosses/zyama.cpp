@@ -84,10 +84,9 @@ void hitByShot(ZyamaRecord& r, const ZyamaKind& kind, bool rear) {
 
 // ---- the carriers ----
 
-// clang-format off
-const ZyamaKind zyamaKind = {drawBossBPartD, drawZyamaCore, GATE_ALWAYS, GATE_ALWAYS, GATE_AFTER_EXPLOSION,
-                             GATE_AFTER_EXPLOSION, 0.003f, 0.005f, 0.013f, 0.024f, 0.53f};
-// clang-format on
+const ZyamaKind zyamaKind = {
+    drawBossBPartD, drawZyamaCore, GATE_ALWAYS, GATE_ALWAYS, GATE_AFTER_EXPLOSION, GATE_AFTER_EXPLOSION, 0.003f,
+    0.005f,         0.013f,        0.024f,      0.53f};
 
 bool insideView(const ZyamaRecord& r) { return insideWideBox(r.x, r.y); }
 

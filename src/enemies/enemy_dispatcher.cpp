@@ -39,12 +39,10 @@ const TimedSpawner kuusenSpawners[] = {
     {nullptr, nullptr},
 };
 // clang-format on
-// clang-format off
 const TimedSpawner senkanSpawners[] = {
-    {nullptr, spawnIkaByKillCount}, {nullptr, spawnSame},  {nullptr, spawnSyachi},
+    {nullptr, spawnIkaByKillCount}, {nullptr, spawnSame},   {nullptr, spawnSyachi},
     {nullptr, spawnKaziki},         {nullptr, spawnKuzira}, {nullptr, nullptr},
 };
-// clang-format on
 const TimedSpawner ambientSpawners[] = {{nullptr, spawnAmbientOtori}, {nullptr, nullptr}};
 const TimedSpawner carrierSpawners[] = {
     {nullptr, spawnZyamaFromEdge},

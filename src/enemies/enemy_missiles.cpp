@@ -39,10 +39,8 @@ enum {
 const float missileSpeeds[5] = {3.8f, 3.95f, 4.1f, 4.25f, 4.4f};
 const int32_t missileTurns[10] = {67, -67, 90, -90, 112, -112, 135, -135, 157, -157};
 const float missileSteerStep = 4.21875f;
-// clang-format off
-const float shurikenJitter[18] = {1.0f,  0.875f,  0.75f,  0.625f, 0.5f,  0.375f, 0.25f,  0.125f, 0.0f,
-                                  0.0f,  -0.125f, -0.25f, -0.375f, -0.5f, -0.625f, -0.75f, -0.875f, -1.0f};
-// clang-format on
+const float shurikenJitter[18] = {1.0f, 0.875f,  0.75f,  0.625f,  0.5f,  0.375f,  0.25f,  0.125f,  0.0f,
+                                  0.0f, -0.125f, -0.25f, -0.375f, -0.5f, -0.625f, -0.75f, -0.875f, -1.0f};
 
 // The craft point the missiles home on: where the craft is drawn.
 const float CRAFT_X = float(SUZAKU_SPRITE_X);

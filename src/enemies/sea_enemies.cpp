@@ -39,10 +39,8 @@ uint32_t lastKuziraSpawnMs = 0;
 namespace {
 
 // The axis directions drift slightly on the other axis.
-// clang-format off
-const PointF seaSteps[8] = {{1.0f, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1.0f}, {-0.707f, 0.707f},
+const PointF seaSteps[8] = {{1.0f, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1.0f},  {-0.707f, 0.707f},
                             {-1.0f, -0.088f}, {-0.707f, -0.707f}, {-0.088f, -1.0f}, {0.707f, -0.707f}};
-// clang-format on
 
 // The carriers launch their HAYABUSA still materialising.
 void releaseHayabusa(float x, float y) { spawnHayabusa(x, y, ENEMY_ENTERING); }

@@ -15,10 +15,8 @@ namespace {
 
 // By index, the same in every pool: 3 near, 6 middle, 9 far, each depth split among the kinds.
 const int petalDepth[PETALS_PER_POOL] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-// clang-format off
 const uint8_t petalKind[PETALS_PER_POOL] = {'a', 'b', 'c', 'a', 'a', 'b', 'b', 'c', 'c',
-                                             'a', 'a', 'a', 'b', 'b', 'b', 'c', 'c', 'c'};
-// clang-format on
+                                            'a', 'a', 'a', 'b', 'b', 'b', 'c', 'c', 'c'};
 const int petalSquare[3] = {42, 32, 21};  // the picture's top-left square by size
 
 struct PetalDepthMotion {

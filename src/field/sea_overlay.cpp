@@ -88,10 +88,8 @@ void updateSeaOverlayQuarters() {
       quarter.y = 375.0f;
     }
   }
-  // clang-format off
   void (*const drawQuarter[SEA_QUARTER_COUNT])(float, float) = {drawSeaTopLeft, drawSeaBottomLeft, drawSeaTopRight,
-                                                                 drawSeaBottomRight};
-  // clang-format on
+                                                                drawSeaBottomRight};
   for (int i = 0; i < SEA_QUARTER_COUNT; ++i)
     if (quarterInView(seaQuarterPositions[i])) drawQuarter[i](seaQuarterPositions[i].x, seaQuarterPositions[i].y);
 }

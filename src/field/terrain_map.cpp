@@ -25,14 +25,12 @@ const char OPEN_FAILURE_LINE[] = "\x83\x49\x81\x5b\x83\x76\x83\x93\x8e\xb8\x94\x
 struct ClassRange {
   int32_t first, last, terrainClass;
 };
-// clang-format off
 const ClassRange CLASS_RANGES[] = {
-    {1, 15, 1},      {16, 30, 2},     {31, 39, 3},     {40, 54, 4},     {55, 69, 5},     {70, 84, 6},
-    {85, 93, 7},     {94, 108, 8},    {109, 123, 9},   {124, 138, 10},  {139, 147, 11},  {148, 162, 12},
-    {163, 177, 13},  {178, 187, 14},  {188, 196, 15},  {197, 211, 16},  {212, 226, 17},  {227, 241, 18},
-    {242, 250, 19},  {251, 265, 20},  {266, 319, 21},  {470, 491, 22},
+    {1, 15, 1},     {16, 30, 2},    {31, 39, 3},    {40, 54, 4},    {55, 69, 5},    {70, 84, 6},
+    {85, 93, 7},    {94, 108, 8},   {109, 123, 9},  {124, 138, 10}, {139, 147, 11}, {148, 162, 12},
+    {163, 177, 13}, {178, 187, 14}, {188, 196, 15}, {197, 211, 16}, {212, 226, 17}, {227, 241, 18},
+    {242, 250, 19}, {251, 265, 20}, {266, 319, 21}, {470, 491, 22},
 };
-// clang-format on
 
 // strtok's splitting at commas without touching the line: a run of commas is one separator
 // and leading commas are skipped, so no field is empty. Returns the field's start and sets

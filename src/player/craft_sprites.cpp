@@ -13,12 +13,10 @@
 ExhaustPuff exhaustPuffs = {};
 uint32_t lastExhaustTime = 0;
 
-// clang-format off
 BoostStreakGroup boostStreakGroups[BOOST_STREAK_GROUP_COUNT] = {
-    {4, 2, 0xff0077ffu, {}}, {4, 2, 0xff00bb00u, {}}, {4, 2, 0xff00ffffu, {}},
+    {4, 2, 0xff0077ffu, {}},  {4, 2, 0xff00bb00u, {}},  {4, 2, 0xff00ffffu, {}},
     {11, 1, 0xff00ffffu, {}}, {11, 1, 0xff00ff00u, {}}, {11, 1, 0xffffffffu, {}},
 };
-// clang-format on
 
 static bool boostHeld() { return joystickInput.button2 == 1 || keyboardInput.button2 == 1; }
 

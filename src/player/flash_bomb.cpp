@@ -65,10 +65,8 @@ const Offset kSuShells[9] = {{0, 0}, {0, 0}, {24, 0}, {0, 24}, {24, 24}, {12, 0}
 
 const Offset kYakkaiGroup3[8] = {{12, 0}, {12, 72}, {156, 0}, {156, 72}, {48, 12}, {48, 60}, {120, 12}, {120, 60}};
 const Offset kYakkaiGroups12[8] = {{48, 24}, {48, 48}, {96, 24}, {96, 48}, {12, 12}, {12, 60}, {132, 12}, {132, 60}};
-// clang-format off
-const Offset kYakkaiGroup4[12] = {{0, 24}, {12, 12},  {108, 18}, {0, 60},   {12, 72},  {108, 66},
+const Offset kYakkaiGroup4[12] = {{0, 24},  {12, 12},  {108, 18}, {0, 60},  {12, 72},  {108, 66},
                                   {60, 18}, {156, 12}, {168, 24}, {60, 66}, {156, 72}, {168, 60}};
-// clang-format on
 const Offset kYakkaiGroup5[8] = {{48, 0}, {144, 54}, {48, 72}, {144, 18}, {36, 54}, {132, 0}, {36, 18}, {132, 72}};
 
 // Where each group of a carrier's 36 parts starts in its part array, by part kind modulo 4.

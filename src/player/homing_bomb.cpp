@@ -127,10 +127,8 @@ struct GuidedBand {
   float speed;
   float turnRate;
 };
-// clang-format off
-const GuidedBand kGuidedBands[6] = {{2.1f, 6.58125f},  {1.8f, 7.8975f},    {1.5f, 9.84375f},
-                                    {1.1f, 11.25f},    {0.7f, 12.65625f},  {0.3f, 15.46875f}};
-// clang-format on
+const GuidedBand kGuidedBands[6] = {{2.1f, 6.58125f}, {1.8f, 7.8975f},   {1.5f, 9.84375f},
+                                    {1.1f, 11.25f},   {0.7f, 12.65625f}, {0.3f, 15.46875f}};
 
 void releaseFromCharge() {
   int i = firstFreeHomingBomb();

@@ -19,12 +19,10 @@
 
 PickupRecord pickups[PICKUP_COUNT] = {};
 
-// clang-format off
 const char* const hakaseRewardLines[7] = {
-    "A DOUMO... (-_-;)/",     "KYOUKA >> ZYOSYU",       "KYOUKA >> HANAGATA MISSILE", "KYOUKA >> TWIN BOMB",
-    "KYOUKA >> OSHIRI SHOT",  "KYOUKA >> PSYCHO LASER", "FLASH BOMB GETTO",
+    "A DOUMO... (-_-;)/",    "KYOUKA >> ZYOSYU",       "KYOUKA >> HANAGATA MISSILE", "KYOUKA >> TWIN BOMB",
+    "KYOUKA >> OSHIRI SHOT", "KYOUKA >> PSYCHO LASER", "FLASH BOMB GETTO",
 };
-// clang-format on
 const char* const buhinRewardLines[4] = {"SLOT KAKUCHOU", "KAKUCHOU ITEM", "ENERGY KAIFUKU", "ENEGRY MAX UP"};
 
 namespace {
@@ -71,12 +69,10 @@ struct WalkStep {
   float dy;
   bool layerOnX;
 };
-// clang-format off
 const WalkStep walkSteps[8] = {
-    {-0.25f, 0.25f, true},  {-0.25f, -0.5f, false}, {0.5f, -0.25f, false}, {-0.5f, -0.25f, true},
-    {0.25f, -0.5f, true},   {0.5f, 0.5f, true},     {0.25f, 0.5f, false},  {-0.5f, 0.25f, false},
+    {-0.25f, 0.25f, true}, {-0.25f, -0.5f, false}, {0.5f, -0.25f, false}, {-0.5f, -0.25f, true},
+    {0.25f, -0.5f, true},  {0.5f, 0.5f, true},     {0.25f, 0.5f, false},  {-0.5f, 0.25f, false},
 };
-// clang-format on
 
 const FieldKind* fieldKindOf(int32_t kind) {
   for (const FieldKind& f : fieldKinds)

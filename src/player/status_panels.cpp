@@ -33,13 +33,11 @@ struct InputRow {
   float dy;
   int32_t InputFlags::* level;
 };
-// clang-format off
 const InputRow inputRows[] = {
-    {"UP      :", 24, 0, &InputFlags::up},         {"DOWN    :", 108, 0, &InputFlags::down},
-    {"LEFT    :", 24, 6, &InputFlags::left},       {"RIGHT   :", 108, 6, &InputFlags::right},
-    {"BOTTUN 1:", 24, 12, &InputFlags::button1},  {"BOTTUN 2:", 108, 12, &InputFlags::button2},
+    {"UP      :", 24, 0, &InputFlags::up},       {"DOWN    :", 108, 0, &InputFlags::down},
+    {"LEFT    :", 24, 6, &InputFlags::left},     {"RIGHT   :", 108, 6, &InputFlags::right},
+    {"BOTTUN 1:", 24, 12, &InputFlags::button1}, {"BOTTUN 2:", 108, 12, &InputFlags::button2},
 };
-// clang-format on
 
 void drawInputBlock(const char* heading, float headingY, float rowY, const InputFlags& input) {
   drawTextB6(screenSurface, 12, headingY, "%s", heading);

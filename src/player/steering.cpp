@@ -14,18 +14,14 @@ float cruiseFlightRate = 0;
 uint32_t lastTurnTime = 0;
 
 // Component magnitudes by the angle from the vertical axis, as the game tabulates them.
-// clang-format off
 const float headingScrollX[24] = {
-    0.0f,    0.354f,  0.472f,  0.707f,  0.826f,  0.943f,  1.0f,   0.943f,  0.826f,  0.707f,  0.472f,  0.354f,
-    0.0f,    -0.354f, -0.472f, -0.707f, -0.826f, -0.943f, -1.0f,  -0.943f, -0.826f, -0.707f, -0.472f, -0.354f,
+    0.0f, 0.354f,  0.472f,  0.707f,  0.826f,  0.943f,  1.0f,  0.943f,  0.826f,  0.707f,  0.472f,  0.354f,
+    0.0f, -0.354f, -0.472f, -0.707f, -0.826f, -0.943f, -1.0f, -0.943f, -0.826f, -0.707f, -0.472f, -0.354f,
 };
-// clang-format on
-// clang-format off
 const float headingScrollY[24] = {
-    1.0f,   0.943f,  0.826f,  0.707f,  0.472f,  0.354f,  0.0f,   -0.354f, -0.472f, -0.707f, -0.826f, -0.943f,
-    -1.0f,  -0.943f, -0.826f, -0.707f, -0.472f, -0.354f, 0.0f,   0.354f,  0.472f,  0.707f,  0.826f,  0.943f,
+    1.0f,  0.943f,  0.826f,  0.707f,  0.472f,  0.354f,  0.0f, -0.354f, -0.472f, -0.707f, -0.826f, -0.943f,
+    -1.0f, -0.943f, -0.826f, -0.707f, -0.472f, -0.354f, 0.0f, 0.354f,  0.472f,  0.707f,  0.826f,  0.943f,
 };
-// clang-format on
 
 float equipmentCruiseSpeed() {
   if (equipmentSlots[SLOT_TSUBAME_ENGINE].fitted == 1) return 54.0f;

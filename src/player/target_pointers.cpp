@@ -67,20 +67,16 @@ struct Strip {
   int16_t dx;
   int16_t dy;
 };
-// clang-format off
 const Strip pointerHeadStrips[] = {
-    {120, 24, 0}, {48, 0, 24},  {48, 120, 24}, {24, 0, 48},   {24, 144, 48}, {24, 0, 72},
+    {120, 24, 0},  {48, 0, 24}, {48, 120, 24}, {24, 0, 48},  {24, 144, 48},  {24, 0, 72},
     {24, 144, 72}, {24, 0, 96}, {24, 144, 96}, {48, 0, 120}, {48, 120, 120}, {120, 24, 144},
 };
-// clang-format on
-// clang-format off
 const Strip scopeFrameAStrips[] = {
-    {192, 48, 0},  {48, 24, 24},  {48, 216, 24}, {48, 0, 48},    {48, 240, 48},  {24, 0, 72},
-    {24, 264, 72}, {24, 0, 96},   {24, 264, 96}, {24, 0, 120},   {24, 264, 120}, {24, 0, 144},
-    {24, 264, 144}, {24, 0, 168}, {24, 264, 168}, {24, 0, 192},  {24, 264, 192}, {48, 0, 216},
+    {192, 48, 0},   {48, 24, 24},  {48, 216, 24},  {48, 0, 48},    {48, 240, 48},  {24, 0, 72},
+    {24, 264, 72},  {24, 0, 96},   {24, 264, 96},  {24, 0, 120},   {24, 264, 120}, {24, 0, 144},
+    {24, 264, 144}, {24, 0, 168},  {24, 264, 168}, {24, 0, 192},   {24, 264, 192}, {48, 0, 216},
     {48, 240, 216}, {48, 24, 240}, {48, 216, 240}, {192, 48, 264},
 };
-// clang-format on
 // clang-format off
 const Strip scopeFrameBStrips[] = {
     {168, 48, 0},  {48, 24, 24},   {48, 192, 24},  {48, 0, 48},   {48, 216, 48},  {24, 0, 72},
@@ -89,12 +85,10 @@ const Strip scopeFrameBStrips[] = {
     {48, 192, 216}, {168, 48, 240},
 };
 // clang-format on
-// clang-format off
 const Strip fireMarkerStrips[] = {
-    {144, 24, 0},  {192, 0, 24},  {48, 0, 48},  {48, 144, 48},  {48, 0, 72},  {48, 144, 72},
-    {48, 0, 96},   {48, 144, 96}, {48, 0, 120}, {48, 144, 120}, {192, 0, 144}, {144, 24, 168},
+    {144, 24, 0}, {192, 0, 24},  {48, 0, 48},  {48, 144, 48},  {48, 0, 72},   {48, 144, 72},
+    {48, 0, 96},  {48, 144, 96}, {48, 0, 120}, {48, 144, 120}, {192, 0, 144}, {144, 24, 168},
 };
-// clang-format on
 
 template <int N>
 void drawStrips(SDL_Surface* sheet, const Strip (&strips)[N], int x, int y) {
@@ -157,10 +151,8 @@ const TargetPool facilityTargets[] = {
     TARGET_POOL(shireitouTable, FACILITY_INTACT), TARGET_POOL(kouzyouTable, FACILITY_INTACT),
     TARGET_POOL(kuukouTable, FACILITY_INTACT), TARGET_POOL(minatoTable, FACILITY_INTACT)};
 // Warships: the four sea kinds, active records.
-// clang-format off
-const TargetPool warshipTargets[] = {TARGET_POOL(samePool, 2), TARGET_POOL(syachiPool, 2),
-                                     TARGET_POOL(kazikiPool, 2), TARGET_POOL(kuziraPool, 2)};
-// clang-format on
+const TargetPool warshipTargets[] = {TARGET_POOL(samePool, 2), TARGET_POOL(syachiPool, 2), TARGET_POOL(kazikiPool, 2),
+                                     TARGET_POOL(kuziraPool, 2)};
 // Ruin survey: the ruins, standing.
 const TargetPool ruinTargets[] = {TARGET_POOL(isekiTable, FACILITY_INTACT)};
 // Air battle, by kind code; SAKANA's active state is 1.

@@ -65,12 +65,10 @@ const WanderStep unmoIwaWander[6] = {
     {-0.75f, -0.5f, false, true}, {-0.5f, -0.5f, false, false}, {0.5f, -1.0f, false, true},
     {1.0f, -0.5f, true, false},   {1.5f, 0.5f, true, false},    {-0.75f, -0.5f, false, false},
 };
-// clang-format off
 const WanderStep kodaizinAppearingWander[6] = {
-    {-0.5f, 0.25f, false, false}, {-0.25f, 0.25f, false, false}, {0.25f, -0.75f, false, false},
-    {0.75f, -0.25f, false, false}, {1.0f, -0.25f, false, false}, {-0.5f, 0.25f, false, false},
+    {-0.5f, 0.25f, false, false},  {-0.25f, 0.25f, false, false}, {0.25f, -0.75f, false, false},
+    {0.75f, -0.25f, false, false}, {1.0f, -0.25f, false, false},  {-0.5f, 0.25f, false, false},
 };
-// clang-format on
 const WanderStep kodaizinWaitingWander[6] = {
     {-0.5f, -0.5f, false, true}, {-0.25f, -0.25f, false, false}, {0.25f, -1.0f, false, true},
     {1.0f, -0.5f, true, false},  {1.5f, 0.25f, true, false},     {-0.5f, -0.25f, false, false},

@@ -37,7 +37,6 @@ static const char* const HANA_TSUBAME = "HANAGATA MISSILE, TSUBAME ENGINE";
 static const char* const ZYOSYU = "ZYOSYU";
 static const char* const ZYOSYU_RADAR = "ZYOSYU OR RADAR";
 
-// clang-format off
 const MissionEntry missionTable[MISSION_TABLE_SIZE] = {
     {'A', FIRST_MISSION_NUMBER, 0, 0, "1ST MISSION", nullptr, nullptr, MISSION_TYPE_BAKUGEKI, 0,
      OPENS(A_(1), A_(4), -1, -1)},
@@ -92,7 +91,6 @@ const MissionEntry missionTable[MISSION_TABLE_SIZE] = {
     {'D', AREA_X_NUMBER, AREA_X_COLUMN, AREA_X_ROW, "AREA X       :IZIGEN SPACE IRIGUCHI", "BAKUGEKI, SENKAN, KUUSEN",
      "LOVELY BOMB, HANAGATA MISSILE, PSYCHO LASER", MISSION_TYPE_BAKUGEKI, 0, OPENS(-1, -1, -1, -1)},
 };
-// clang-format on
 
 int missionStatusIndex(uint8_t area, uint8_t number) {
   if (area < 'A' || area > 'D') return -1;

@@ -32,12 +32,10 @@ struct SetupRowLayout {
   int16_t rule;    // U: underscores before the cost frame
   int16_t valueX;  // V
 };
-// clang-format off
 static const SetupRowLayout rowLayout[EQUIPMENT_SLOT_COUNT] = {
-    {330, 0, 46, 336}, {186, 6, 41, 312}, {222, 60, 28, 288}, {246, 12, 32, 264},
-    {246, 18, 27, 240}, {150, 6, 25, 216}, {90, 54, 14, 198}, {90, 54, 9, 168},
+    {330, 0, 46, 336},  {186, 6, 41, 312}, {222, 60, 28, 288}, {246, 12, 32, 264},
+    {246, 18, 27, 240}, {150, 6, 25, 216}, {90, 54, 14, 198},  {90, 54, 9, 168},
 };
-// clang-format on
 
 static const char* const slotDescriptions[EQUIPMENT_SLOT_COUNT] = {
     "SEAT WO KAKUTYOU SHI ZYOSYU WO TOUZYOU SASERU",

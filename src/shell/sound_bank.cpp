@@ -12,20 +12,16 @@ Mix_Chunk* voiceChunks[VOICE_COUNT] = {};
 Mix_Chunk* seChunks[SE_COUNT] = {};
 Mix_Chunk* switchChunks[SWITCH_COUNT] = {};
 
-// clang-format off
 const char* const musicTrackStems[MUSIC_TRACK_COUNT] = {
-    "oOpening", "areaA", "areaB", "areaC", "areaD", "oClear", "oEnding", "bossB", "bossC", "bossD", "bossA", "kuuA",
-    "kuuB",     "kuuC",  "kuuD",  "oIseki", "oKessen", "areaE", "bossE", "senA", "senB", "senC", "senE",
+    "oOpening", "areaA", "areaB", "areaC",  "areaD",   "oClear", "oEnding", "bossB", "bossC", "bossD", "bossA", "kuuA",
+    "kuuB",     "kuuC",  "kuuD",  "oIseki", "oKessen", "areaE",  "bossE",   "senA",  "senB",  "senC",  "senE",
 };
-// clang-format on
 
-// clang-format off
 const char* const musicTrackCaptions[MUSIC_TRACK_COUNT] = {
-    "SETUP",    "AREA A",   "AREA B",   "AREA C", "AREA D",  "CLEAR",  "ENDING",   "BOSS B",
-    "BOSS C",   "BOSS D",   "BOSS A",   "KUUSEN A", "KUUSEN B", "KUUSEN C", "KUUSEN D", "ISEKI",
-    "KESSEN",   "AREA E",   "BOSS E",   "SENKAN A", "SENKAN B", "SENKAN C", "SENKAN E",
+    "SETUP",  "AREA A", "AREA B", "AREA C",   "AREA D",   "CLEAR",    "ENDING",   "BOSS B",
+    "BOSS C", "BOSS D", "BOSS A", "KUUSEN A", "KUUSEN B", "KUUSEN C", "KUUSEN D", "ISEKI",
+    "KESSEN", "AREA E", "BOSS E", "SENKAN A", "SENKAN B", "SENKAN C", "SENKAN E",
 };
-// clang-format on
 
 // clang-format off
 const char* const voiceCaptions[VOICE_COUNT] = {
@@ -48,13 +44,11 @@ const char* const voiceCaptions[VOICE_COUNT] = {
 };
 // clang-format on
 
-// clang-format off
 const char* const seCaptions[SE_COUNT] = {
-    "MY BULLET",       "MY BOMB",         "LASER",  "BOOST", "YACCHIMATTA",   "DAMAGE",
-    "LOCK ON",         "ENEMY BULLET",    "ENEMY DESTROY 1", "ENEMY DESTROY 2", "HIT 1", "HIT 2",
-    "ITEM GET",        "UNMOUFO",         "ROUND DESTROY",   "ROUND HIT",       "TOKUBAN!?",
+    "MY BULLET", "MY BOMB",      "LASER",           "BOOST",           "YACCHIMATTA", "DAMAGE",
+    "LOCK ON",   "ENEMY BULLET", "ENEMY DESTROY 1", "ENEMY DESTROY 2", "HIT 1",       "HIT 2",
+    "ITEM GET",  "UNMOUFO",      "ROUND DESTROY",   "ROUND HIT",       "TOKUBAN!?",
 };
-// clang-format on
 
 int32_t musicVolumeNormal = 0;
 int32_t musicVolume = 0;

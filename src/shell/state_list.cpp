@@ -467,7 +467,6 @@ const StateEntry gameState[] = {
 // clang-format on
 const int gameStateCount = int(sizeof gameState / sizeof gameState[0]);
 
-// clang-format off
 const FileStateEntry fileState[] = {
     // bosses/crawlers.cpp
     {"crawlers.cpp", "(anonymous namespace)::hebiRects", STATE_PER_PROCESS},
@@ -794,5 +793,4 @@ const FileStateEntry fileState[] = {
     // tools/map_editor_file.cpp
     {"map_editor_file.cpp", "randomMapSaveNameDraw()::tries", STATE_PER_PROCESS},
 };
-// clang-format on
 const int fileStateCount = int(sizeof fileState / sizeof fileState[0]);

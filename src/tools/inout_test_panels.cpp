@@ -99,17 +99,13 @@ void drawWindowInputFramePanel(float x, float y) {
   // Read straight from the devices, with the game's own thresholds; no joystick reads as 0.
   Sint16 vertical = platformJoystickAxis(joystick, 1);
   Sint16 horizontal = platformJoystickAxis(joystick, 0);
-  // clang-format off
   const bool joystickOn[] = {
-      vertical <= -JOYSTICK_AXIS_THRESHOLD,        vertical >= JOYSTICK_AXIS_THRESHOLD,
-      horizontal <= -JOYSTICK_AXIS_THRESHOLD,      horizontal >= JOYSTICK_AXIS_THRESHOLD,
-      platformJoystickButton(joystick, 3) == 1,    platformJoystickButton(joystick, 2) == 1,
+      vertical <= -JOYSTICK_AXIS_THRESHOLD,     vertical >= JOYSTICK_AXIS_THRESHOLD,
+      horizontal <= -JOYSTICK_AXIS_THRESHOLD,   horizontal >= JOYSTICK_AXIS_THRESHOLD,
+      platformJoystickButton(joystick, 3) == 1, platformJoystickButton(joystick, 2) == 1,
   };
-  // clang-format on
-  // clang-format off
-  const bool keyboardOn[] = {keyHeld(SDLK_UP), keyHeld(SDLK_DOWN), keyHeld(SDLK_LEFT),
-                             keyHeld(SDLK_RIGHT), keyHeld(SDLK_a), keyHeld(SDLK_z)};
-  // clang-format on
+  const bool keyboardOn[] = {keyHeld(SDLK_UP),    keyHeld(SDLK_DOWN), keyHeld(SDLK_LEFT),
+                             keyHeld(SDLK_RIGHT), keyHeld(SDLK_a),    keyHeld(SDLK_z)};
   for (int i = 0; i < 6; ++i) {
     float lineY = y + 60 + float(6 * i);
     drawTextB6(screenSurface, x, lineY, "%s", LABELS[i]);

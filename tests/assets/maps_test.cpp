@@ -21,20 +21,18 @@ struct MapUse {
   Use use;
 };
 
-// clang-format off
 const MapUse MAP_USES[] = {
-    {'A', 255, START}, {'A', 0, RUIN},      {'A', 1, BAKUGEKI}, {'A', 2, BARE},      {'A', 3, BAKUGEKI},
-    {'A', 4, BARE},    {'A', 5, BAKUGEKI},  {'A', 6, BARE},     {'A', 7, BARE},      {'A', 8, BAKUGEKI},
-    {'A', 9, BARE},    {'A', 10, BARE},     {'A', 11, BAKUGEKI}, {'B', 0, RUIN},     {'B', 1, BAKUGEKI},
-    {'B', 2, BAKUGEKI}, {'B', 3, BARE},     {'B', 4, BAKUGEKI}, {'B', 5, BARE},      {'B', 6, BARE},
-    {'B', 7, BAKUGEKI}, {'B', 8, BARE},     {'B', 9, BARE},     {'B', 10, BARE},     {'B', 11, BAKUGEKI},
-    {'C', 0, RUIN},    {'C', 1, BAKUGEKI},  {'C', 2, BAKUGEKI}, {'C', 3, BAKUGEKI},  {'C', 4, BARE},
-    {'C', 5, BAKUGEKI}, {'C', 6, BARE},     {'C', 7, BARE},     {'C', 8, BAKUGEKI},  {'C', 9, BARE},
-    {'C', 10, BARE},   {'C', 11, BAKUGEKI}, {'D', 0, RUIN},     {'D', 1, BAKUGEKI},  {'D', 2, BAKUGEKI},
-    {'D', 3, BAKUGEKI}, {'D', 4, BARE},     {'D', 5, BAKUGEKI}, {'E', 0, LAST_BOSS}, {'F', 0, ENDING},
+    {'A', 255, START},  {'A', 0, RUIN},      {'A', 1, BAKUGEKI},  {'A', 2, BARE},      {'A', 3, BAKUGEKI},
+    {'A', 4, BARE},     {'A', 5, BAKUGEKI},  {'A', 6, BARE},      {'A', 7, BARE},      {'A', 8, BAKUGEKI},
+    {'A', 9, BARE},     {'A', 10, BARE},     {'A', 11, BAKUGEKI}, {'B', 0, RUIN},      {'B', 1, BAKUGEKI},
+    {'B', 2, BAKUGEKI}, {'B', 3, BARE},      {'B', 4, BAKUGEKI},  {'B', 5, BARE},      {'B', 6, BARE},
+    {'B', 7, BAKUGEKI}, {'B', 8, BARE},      {'B', 9, BARE},      {'B', 10, BARE},     {'B', 11, BAKUGEKI},
+    {'C', 0, RUIN},     {'C', 1, BAKUGEKI},  {'C', 2, BAKUGEKI},  {'C', 3, BAKUGEKI},  {'C', 4, BARE},
+    {'C', 5, BAKUGEKI}, {'C', 6, BARE},      {'C', 7, BARE},      {'C', 8, BAKUGEKI},  {'C', 9, BARE},
+    {'C', 10, BARE},    {'C', 11, BAKUGEKI}, {'D', 0, RUIN},      {'D', 1, BAKUGEKI},  {'D', 2, BAKUGEKI},
+    {'D', 3, BAKUGEKI}, {'D', 4, BARE},      {'D', 5, BAKUGEKI},  {'E', 0, LAST_BOSS}, {'F', 0, ENDING},
     {'Z', 0, EDITOR},
 };
-// clang-format on
 
 struct Placed {
   std::map<std::string, int> intact;  // placer name -> calls with an intact facility

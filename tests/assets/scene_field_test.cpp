@@ -21,14 +21,12 @@ struct BackdropCase {
   int32_t type;
   bool bare;  // no terrain map is drawn over it
 };
-// clang-format off
 const BackdropCase kCases[] = {
-    {"senkan_a", 'A', 2, 2, true},    {"senkan_b", 'B', 3, 2, true}, {"senkan_c", 'C', 4, 2, true},
-    {"senkan_d", 'D', 4, 2, true},    {"kuusen_a", 'A', 7, 1, true}, {"kuusen_b", 'B', 9, 1, true},
-    {"kuusen_c", 'C', 7, 1, true},    {"ending", 'F', 5, 10, true},  {"bakugeki_d", 'D', 1, 0, false},
-    {"ruins", 'A', 0, 3, false},      {"area_x", 'D', 5, 0, false},  {"area_e", 'E', 5, 10, false},
+    {"senkan_a", 'A', 2, 2, true}, {"senkan_b", 'B', 3, 2, true}, {"senkan_c", 'C', 4, 2, true},
+    {"senkan_d", 'D', 4, 2, true}, {"kuusen_a", 'A', 7, 1, true}, {"kuusen_b", 'B', 9, 1, true},
+    {"kuusen_c", 'C', 7, 1, true}, {"ending", 'F', 5, 10, true},  {"bakugeki_d", 'D', 1, 0, false},
+    {"ruins", 'A', 0, 3, false},   {"area_x", 'D', 5, 0, false},  {"area_e", 'E', 5, 10, false},
 };
-// clang-format on
 
 // Above this, patches of a quarter tile stand out from one another and the repeat shows at a glance.
 const double kMostBlockContrast = 0.02;

@@ -304,11 +304,9 @@ TEST_F(SpriteSheets, TheEndCellsOfTheHitAnimationsAreEmpty) {
     const char* stem;
     int x, size;
   };
-  // clang-format off
-  const EndCell cells[] = {{"ImgHitA", 288, 48}, {"ImgHitB", 624, 48}, {"ImgHitC", 624, 48}, {"ImgHitD", 624, 48},
-                           {"ImgHitE", 672, 48}, {"ImgHitF", 624, 48}, {"ImgHitG", 288, 24}, {"ImgHitH", 288, 24},
-                           {"ImgHitK", 192, 24}};
-  // clang-format on
+  const EndCell cells[] = {{"ImgHitA", 288, 48}, {"ImgHitB", 624, 48}, {"ImgHitC", 624, 48},
+                           {"ImgHitD", 624, 48}, {"ImgHitE", 672, 48}, {"ImgHitF", 624, 48},
+                           {"ImgHitG", 288, 24}, {"ImgHitH", 288, 24}, {"ImgHitK", 192, 24}};
   for (const EndCell& e : cells) {
     SDL_Surface* s = sheetNamed(e.stem);
     ASSERT_NE(s, nullptr) << e.stem;
@@ -343,12 +341,10 @@ TEST_F(SpriteSheets, HeadingCellsPointAlongTheirHeadings) {
     bool craft;
   };
   const float r = 0.70710678f;
-  // clang-format off
   const Case cases[] = {
       {"ImgMeA", 24, 0, 0, -1, true},  {"ImgMeA", 24, 6, -1, 0, true},   {"ImgMeA", 24, 12, 0, 1, true},
       {"ImgMeA", 24, 18, 1, 0, true},  {"ImgMeA", 24, 3, -r, -r, true},  {"bulletC", 11, 0, 1, 0, false},
       {"bulletC", 11, 4, 0, 1, false}, {"bulletC", 11, 8, -1, 0, false}, {"bulletC", 11, 2, r, r, false}};
-  // clang-format on
   for (const Case& c : cases) {
     SDL_Surface* s = sheetNamed(c.stem);
     ASSERT_NE(s, nullptr);

@@ -354,10 +354,8 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     bool tsubame;
     int32_t ufo;
     bool flyingLayer;
-    // clang-format off
-  } cases[] = {{36, false, 0, true}, {48, false, 0, false}, {48, false, 3, true},
-               {36, false, 3, false}, {54, true, 0, true}, {36, true, 0, false}};
-  // clang-format on
+  } cases[] = {{36, false, 0, true},  {48, false, 0, false}, {48, false, 3, true},
+               {36, false, 3, false}, {54, true, 0, true},   {36, true, 0, false}};
   scrollDeltaDiv15 = {1.0f, 0};
   scrollDeltaDiv30 = {0.5f, 0};
   for (const Case& c : cases) {
@@ -423,10 +421,8 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
   const struct {
     float angle;
     int column;
-    // clang-format off
-  } steps[] = {{0, 0},      {11.25f, 0},  {11.26f, 1}, {33.75f, 1}, {33.76f, 2}, {180, 8},  {348.75f, 15},
+  } steps[] = {{0, 0},       {11.25f, 0}, {11.26f, 1}, {33.75f, 1}, {33.76f, 2}, {180, 8},  {348.75f, 15},
                {348.76f, 0}, {360, 0},    {90, 4},     {-1, 4},     {360.5f, 4}, {270, 12}, {1e9f, 12}};
-  // clang-format on
   struct Routine {
     void (*draw)(uint16_t, float, float, float);
     int tint;

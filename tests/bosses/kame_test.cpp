@@ -248,15 +248,13 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
     uint8_t area, mission;
     int32_t wreckHits, points, fade;
     int32_t state, type;
-    // clang-format off
   } cases[] = {
-      {'D', 2, 0, 9000, 0, KAME_SPAWN, 0},         {'D', 3, 0, 9000, 0, KAME_SPAWN, 0},
-      {'D', 3, 1, 9000, 0, KAME_ABSENT, 0},        {'D', 1, 0, 9000, 0, KAME_ABSENT, 0},
-      {'C', 2, 0, 9000, 0, KAME_ABSENT, 0},        {'D', 4, 0, 9000, 2, KAME_ABSENT, 0},
-      {'D', 4, 0, 6000, 2, KAME_ABSENT, 6},        {'D', 4, 5, 4000, 2, KAME_ASSEMBLY_START, 8},
-      {'D', 4, 0, 4000, 1, KAME_ABSENT, 0},        {'D', 255, 0, 100, 2, KAME_ABSENT, 0},
+      {'D', 2, 0, 9000, 0, KAME_SPAWN, 0},  {'D', 3, 0, 9000, 0, KAME_SPAWN, 0},
+      {'D', 3, 1, 9000, 0, KAME_ABSENT, 0}, {'D', 1, 0, 9000, 0, KAME_ABSENT, 0},
+      {'C', 2, 0, 9000, 0, KAME_ABSENT, 0}, {'D', 4, 0, 9000, 2, KAME_ABSENT, 0},
+      {'D', 4, 0, 6000, 2, KAME_ABSENT, 6}, {'D', 4, 5, 4000, 2, KAME_ASSEMBLY_START, 8},
+      {'D', 4, 0, 4000, 1, KAME_ABSENT, 0}, {'D', 255, 0, 100, 2, KAME_ABSENT, 0},
   };
-  // clang-format on
   for (const auto& c : cases) {
     kame.state = KAME_ABSENT;
     kame.wreckHits = c.wreckHits;
@@ -274,12 +272,10 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
 TEST(KameSprites, TheClockTablesOpenHoldAndClose) {
   const struct {
     int anim, hull, small, glow;
-    // clang-format off
-  } cases[] = {{-1, 0, 0, 2},   {0, 0, 0, 0},   {19, 0, 0, 1},   {20, 0, 1, 2},  {49, 0, 6, 2},
-               {50, 0, 7, 1},   {69, 0, 7, 0},  {70, 0, 6, 1},   {99, 0, 1, 3},  {100, 0, 0, 2},
-               {101, 0, 0, 2},  {120, 1, 0, 2}, {149, 6, 0, 2},  {150, 7, 0, 2}, {369, 7, 0, 2},
-               {370, 6, 0, 2},  {399, 1, 0, 2}, {400, 0, 0, 2},  {401, 0, 0, 2}};
-  // clang-format on
+  } cases[] = {{-1, 0, 0, 2},  {0, 0, 0, 0},   {19, 0, 0, 1},  {20, 0, 1, 2},  {49, 0, 6, 2},
+               {50, 0, 7, 1},  {69, 0, 7, 0},  {70, 0, 6, 1},  {99, 0, 1, 3},  {100, 0, 0, 2},
+               {101, 0, 0, 2}, {120, 1, 0, 2}, {149, 6, 0, 2}, {150, 7, 0, 2}, {369, 7, 0, 2},
+               {370, 6, 0, 2}, {399, 1, 0, 2}, {400, 0, 0, 2}, {401, 0, 0, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(kameHullCell(c.anim), c.hull) << c.anim;
     EXPECT_EQ(kameSmallPartCell(c.anim), c.small) << c.anim;

@@ -33,10 +33,8 @@ TEST_F(LasubosuSprites, TheSharedAnimationHoldsRampsAndHoldsOver285Steps) {
     int32_t counter;
     int32_t column;
   };
-  // clang-format off
-  const Case cases[] = {{0, 0},     {99, 0},    {100, 48},  {106, 48},  {107, 96},  {141, 288}, {142, 336},
-                        {241, 336}, {242, 288}, {248, 288}, {249, 240}, {283, 48},  {284, 0}};
-  // clang-format on
+  const Case cases[] = {{0, 0},     {99, 0},    {100, 48},  {106, 48},  {107, 96}, {141, 288}, {142, 336},
+                        {241, 336}, {242, 288}, {248, 288}, {249, 240}, {283, 48}, {284, 0}};
   for (const Case& c : cases) {
     lasubosu.animCounter = c.counter;
     EXPECT_EQ(stepLasubosuAnimFrame(0), c.column) << c.counter;

@@ -78,13 +78,11 @@ TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
     int32_t type;
     bool starts;
   };
-  // clang-format off
   const Case cases[] = {
-      {'E', 0, 2, 0, 10, true},     {'E', -40, 12, 0, 10, true},  {'E', 0, 22, 0, 10, true},
-      {'E', 0, 0, 0, 10, false},    {'E', 0, 1, 0, 10, false},    {'D', 0, 2, 0, 10, false},
-      {'E', 0, 2, 12, 10, false},   {'E', 3000, 2, 0, 11, false}, {'E', 3001, 2, 0, 10, false},
+      {'E', 0, 2, 0, 10, true},   {'E', -40, 12, 0, 10, true},  {'E', 0, 22, 0, 10, true},
+      {'E', 0, 0, 0, 10, false},  {'E', 0, 1, 0, 10, false},    {'D', 0, 2, 0, 10, false},
+      {'E', 0, 2, 12, 10, false}, {'E', 3000, 2, 0, 11, false}, {'E', 3001, 2, 0, 10, false},
   };
-  // clang-format on
   for (const Case& c : cases) {
     lasubosu = {};
     lasubosu.state = c.state;
@@ -413,11 +411,9 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
     int first;
     int count;
   };
-  // clang-format off
-  Seen seen[] = {{"OTORI", 0, -1, 0},      {"bullets", 90, -1, 0},  {"missiles", 450, -1, 0},
-                 {"ZAKO LB", 630, -1, 0},  {"HAYABUSA LB", 810, -1, 0}, {"MANZI LB", 990, -1, 0},
-                 {"DANGO LB", 1170, -1, 0}, {"HOSHI LB", 1350, -1, 0}, {"SYURIKEN LB", 1530, -1, 0}};
-  // clang-format on
+  Seen seen[] = {{"OTORI", 0, -1, 0},       {"bullets", 90, -1, 0},      {"missiles", 450, -1, 0},
+                 {"ZAKO LB", 630, -1, 0},   {"HAYABUSA LB", 810, -1, 0}, {"MANZI LB", 990, -1, 0},
+                 {"DANGO LB", 1170, -1, 0}, {"HOSHI LB", 1350, -1, 0},   {"SYURIKEN LB", 1530, -1, 0}};
   auto note = [&](Seen& s, int frame, int n) {
     if (s.first < 0 && n > 0) s.first = frame, s.count = n;
   };

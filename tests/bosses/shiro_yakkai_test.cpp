@@ -262,7 +262,6 @@ TEST_F(ShiroYakkaiTest, EachGunFiresOnItsOwnPeriod) {
     int pattern;
     int muzzleX, muzzleY;
     int period;
-    // clang-format off
   } guns[] = {
       {"core", "spawnEnemyBullet", 1, 94, 46, 125},  {"D0", "spawnEnemyBullet", 3, 0, 28, 1000},
       {"D1", "spawnEnemyBullet", 2, 12, 16, 500},    {"D2", "spawnEnemyBullet", 0, 108, 22, 250},
@@ -276,7 +275,6 @@ TEST_F(ShiroYakkaiTest, EachGunFiresOnItsOwnPeriod) {
       {"E5", "spawnEnemyMissile", 0, 132, 0, 1000},  {"E6", "spawnEnemyMissile", 0, 36, 18, 500},
       {"E7", "spawnEnemyMissile", 0, 132, 72, 1000},
   };
-  // clang-format on
   std::vector<std::vector<int>> firedOn(sizeof guns / sizeof guns[0]);
   for (int frame = 1; frame <= 2100; ++frame) {
     clearTracedCalls();

@@ -469,10 +469,8 @@ TEST_F(SuSprites, TheCoreRunsUpItsEightCellsAndBackAndKeepsItsCellOutsideTheCycl
 }
 
 TEST_F(SuSprites, CornerAndSideShellsShowOnAlternatePairsOfFramesAndTheBodyByParity) {
-  // clang-format off
   void (*const shellDraws[8])(float, float) = {drawSuShell1, drawSuShell2, drawSuShell3, drawSuShell4,
-                                              drawSuShell5, drawSuShell6, drawSuShell7, drawSuShell8};
-  // clang-format on
+                                               drawSuShell5, drawSuShell6, drawSuShell7, drawSuShell8};
   for (int phase = 0; phase < 4; ++phase) {
     framePhase4 = phase;
     for (int k = 0; k < 8; ++k) {

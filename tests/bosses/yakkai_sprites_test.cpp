@@ -47,12 +47,10 @@ class CarrierSprites : public TaggedSheetTest {
 // The ping-pong of the plates, blocks, turrets and launchers: 123 shows the cell of 122 and any
 // value past it keeps the last cell.
 std::vector<Step> pingPong(uint16_t row, int rowIndex) {
-  // clang-format off
-  return {{-3, row, {0, rowIndex}},  {4, row, {0, rowIndex}},   {5, row, {1, rowIndex}},  {52, row, {10, rowIndex}},
-          {54, row, {10, rowIndex}}, {55, row, {9, rowIndex}},  {57, row, {9, rowIndex}}, {99, row, {1, rowIndex}},
-          {100, row, {0, rowIndex}}, {50, row, {10, rowIndex}}, {123, row, {0, rowIndex}}, {50, row, {10, rowIndex}},
+  return {{-3, row, {0, rowIndex}},   {4, row, {0, rowIndex}},   {5, row, {1, rowIndex}},   {52, row, {10, rowIndex}},
+          {54, row, {10, rowIndex}},  {55, row, {9, rowIndex}},  {57, row, {9, rowIndex}},  {99, row, {1, rowIndex}},
+          {100, row, {0, rowIndex}},  {50, row, {10, rowIndex}}, {123, row, {0, rowIndex}}, {50, row, {10, rowIndex}},
           {124, row, {10, rowIndex}}, {30, row, {6, rowIndex}},  {500, row, {6, rowIndex}}};
-  // clang-format on
 }
 
 // The bays: forward and back twice, three counts a cell.

@@ -219,12 +219,10 @@ TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
   const struct {
     float x, y;
     bool inRange;
-    // clang-format off
   } cases[] = {
-      {-342, 100, false}, {-341, 100, true}, {791, 100, true},  {792, 100, false},
-      {100, -244, false}, {100, -243, true}, {100, 619, true},  {100, 620, false},
+      {-342, 100, false}, {-341, 100, true}, {791, 100, true}, {792, 100, false},
+      {100, -244, false}, {100, -243, true}, {100, 619, true}, {100, 620, false},
   };
-  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     restartMission();

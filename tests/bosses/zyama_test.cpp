@@ -272,10 +272,8 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
 TEST(ZyamaSprites, TheCoreRunsItsCellsForwardAndBackAlongTwoRows) {
   const struct {
     int anim, x, y;
-    // clang-format off
-  } cases[] = {{-4, 0, 0},   {0, 0, 0},    {3, 48, 0},   {32, 480, 0}, {33, 432, 0},
-               {62, 0, 0},   {63, 0, 24},  {95, 480, 24}, {96, 432, 24}, {122, 48, 24}};
-  // clang-format on
+  } cases[] = {{-4, 0, 0}, {0, 0, 0},   {3, 48, 0},    {32, 480, 0},  {33, 432, 0},
+               {62, 0, 0}, {63, 0, 24}, {95, 480, 24}, {96, 432, 24}, {122, 48, 24}};
   for (const auto& c : cases) {
     int x = -1, y = -1;
     EXPECT_TRUE(zyamaCoreCell(c.anim, &x, &y)) << c.anim;

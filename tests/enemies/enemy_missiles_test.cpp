@@ -56,10 +56,8 @@ TEST_F(EnemyMissiles, EveryLaunchPlaysItsSoundEvenWhenNothingIsLaunched) {
     bool poolFull;
     int kind;
     bool launched;
-    // clang-format off
-  } cases[] = {{0, false, 0, true}, {2, false, 1, true}, {1, false, 0, false},
+  } cases[] = {{0, false, 0, true},    {2, false, 1, true}, {1, false, 0, false},
                {100, false, 1, false}, {0, true, 0, false}, {0, false, 2, false}};
-  // clang-format on
   for (const auto& c : cases) {
     emptyEnemySky();
     headlessClearSoundLog();
@@ -278,10 +276,8 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
 }
 
 TEST_F(Shuriken, ComesFromAnEdgeStraightAtTheCraftWithAJitter) {
-  // clang-format off
-  const float jitter[18] = {1, 0.875f, 0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f, 0,
+  const float jitter[18] = {1, 0.875f,  0.75f,  0.625f,  0.5f,  0.375f,  0.25f,  0.125f,  0,
                             0, -0.125f, -0.25f, -0.375f, -0.5f, -0.625f, -0.75f, -0.875f, -1};
-  // clang-format on
   for (unsigned seed : {2u, 9u, 31u, 777u, 1234u, 99999u}) {
     emptyEnemySky();
     areaLetter = 'D';

@@ -140,11 +140,9 @@ TEST_F(Fighters, EnteringFightersSlideSidewaysFor121FramesThenFly) {
     float heading;
     int mode;
     float dx;  // per frame
-    // clang-format off
-  } cases[] = {{zakoPool, updateZako, 180, 1, 0.5f - 1}, {zakoPool, updateZako, 0, 1, 0.5f + 1},
-               {zakoPool, updateZako, 90, 1, 0},        {hayabusaPool, updateHayabusa, 0, 0, 0.5f + 1},
+  } cases[] = {{zakoPool, updateZako, 180, 1, 0.5f - 1},  {zakoPool, updateZako, 0, 1, 0.5f + 1},
+               {zakoPool, updateZako, 90, 1, 0},          {hayabusaPool, updateHayabusa, 0, 0, 0.5f + 1},
                {manziPool, updateManzi, 77, 1, 0.5f + 1}, {manziPool, updateManzi, 77, 0, 0.5f - 1}};
-  // clang-format on
   for (const auto& c : cases) {
     emptyEnemySky();
     c.pool[0] = {"X", 100, 100, c.heading, 0, 0, 3, ENEMY_ENTERING, 0, 1, c.mode, 0, 0, nowMs, 0, 0};

@@ -91,10 +91,8 @@ TEST_F(SeaEnemies, TheSeaStepFollowsTheDirectionTableOnTheTerrainLayer) {
   struct Step {
     int32_t direction;
     float ux, uy;
-    // clang-format off
-  } const steps[] = {{0, 1, -0.088f},  {1, 0.707f, 0.707f},   {2, -0.088f, 1}, {3, -0.707f, 0.707f},
+  } const steps[] = {{0, 1, -0.088f},  {1, 0.707f, 0.707f},   {2, -0.088f, 1},  {3, -0.707f, 0.707f},
                      {4, -1, -0.088f}, {5, -0.707f, -0.707f}, {6, -0.088f, -1}, {7, 0.707f, -0.707f}};
-  // clang-format on
   scrollDeltaDiv30 = {0.5f, -0.25f};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.direction);
@@ -116,10 +114,8 @@ TEST_F(SeaEnemies, TheFieldTestIsStrictOnItsFourBounds) {
   struct Point {
     float x, y;
     int32_t on;
-    // clang-format off
-  } const points[] = {{-11.9f, 0, 1}, {-12, 0, 0},  {611.9f, 0, 1}, {612, 0, 0},   {0, -11.9f, 1},
-                      {0, -12, 0},    {0, 386.9f, 1}, {0, 387, 0},   {300, 187, 1}, {-500, 900, 0}};
-  // clang-format on
+  } const points[] = {{-11.9f, 0, 1}, {-12, 0, 0},    {611.9f, 0, 1}, {612, 0, 0},   {0, -11.9f, 1},
+                      {0, -12, 0},    {0, 386.9f, 1}, {0, 387, 0},    {300, 187, 1}, {-500, 900, 0}};
   for (const Point& p : points) EXPECT_EQ(isSeaEnemyOnField(p.x, p.y), p.on) << p.x << "," << p.y;
 }
 
@@ -195,10 +191,10 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
     std::function<void()> spawn;
     SeaEnemyRecord* pool;
     int clearedMission;  // -1: none needed
-    // clang-format off
-  } const gates[] = {{spawnSame, samePool, -1}, {spawnKaziki, kazikiPool, -1}, {spawnSyachi, syachiPool, 8},
+  } const gates[] = {{spawnSame, samePool, -1},
+                     {spawnKaziki, kazikiPool, -1},
+                     {spawnSyachi, syachiPool, 8},
                      {spawnKuzira, kuziraPool, 12 + 11}};
-  // clang-format on
   for (const Gate& g : gates) {
     restartMission();
     std::memset(missionStatus, 0, sizeof missionStatus);
@@ -223,21 +219,19 @@ struct ReleaseCase {
 };
 
 TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
-  // clang-format off
   const ReleaseCase releases[] = {
-      {0, 0, "spawnKurage", 60000, true, 0, 0, -1},      {0, 1, "spawnDango", 24000, false, 0, 0, -1},
-      {0, 2, "spawnHoshi", 33000, false, 0, 0, -1},      {0, 3, "spawnOtoriA", 7000, false, 0, 0, -1},
-      {0, 4, "spawnOtoriB", 8000, false, 0, 0, -1},      {1, 0, "spawnKurage", 75000, true, 0, 0, -1},
-      {1, 1, "spawnHoshi", 33000, false, 0, 0, -1},      {1, 2, "spawnOtoriB", 7000, false, 0, 0, -1},
-      {1, 3, "spawnZako", 60000, false, 0, 0, -1},       {1, 4, "spawnOtoriA", 8000, false, 0, 0, -1},
-      {2, 0, "spawnSu", 37000, false, 0, 48, 3},         {2, 1, "spawnManzi", 27000, false, 0, 0, 24 + 9},
-      {2, 2, "spawnZyama", 38000, false, 0, 48, -1},     {2, 3, "spawnZako", 35000, false, 0, 24, -1},
+      {0, 0, "spawnKurage", 60000, true, 0, 0, -1},       {0, 1, "spawnDango", 24000, false, 0, 0, -1},
+      {0, 2, "spawnHoshi", 33000, false, 0, 0, -1},       {0, 3, "spawnOtoriA", 7000, false, 0, 0, -1},
+      {0, 4, "spawnOtoriB", 8000, false, 0, 0, -1},       {1, 0, "spawnKurage", 75000, true, 0, 0, -1},
+      {1, 1, "spawnHoshi", 33000, false, 0, 0, -1},       {1, 2, "spawnOtoriB", 7000, false, 0, 0, -1},
+      {1, 3, "spawnZako", 60000, false, 0, 0, -1},        {1, 4, "spawnOtoriA", 8000, false, 0, 0, -1},
+      {2, 0, "spawnSu", 37000, false, 0, 48, 3},          {2, 1, "spawnManzi", 27000, false, 0, 0, 24 + 9},
+      {2, 2, "spawnZyama", 38000, false, 0, 48, -1},      {2, 3, "spawnZako", 35000, false, 0, 24, -1},
       {2, 4, "spawnYakkai", 45000, false, 0, 72, 12 + 8}, {2, 5, "spawnHayabusa", 51000, false, 0, 24, 10},
-      {3, 0, "spawnKurage", 42000, true, 0, 0, -1},      {3, 1, "spawnZako", 53000, false, 0, 72, -1},
-      {3, 2, "spawnHayabusa", 45000, false, 0, 96, -1},  {3, 3, "spawnSakana", 36000, false, 0, 48, -1},
+      {3, 0, "spawnKurage", 42000, true, 0, 0, -1},       {3, 1, "spawnZako", 53000, false, 0, 72, -1},
+      {3, 2, "spawnHayabusa", 45000, false, 0, 96, -1},   {3, 3, "spawnSakana", 36000, false, 0, 48, -1},
       {3, 4, "spawnHoshi", 43000, false, 0, 0, -1},
   };
-  // clang-format on
   for (const ReleaseCase& rc : releases) {
     const SeaCase& c = seaCases()[rc.kind];
     SCOPED_TRACE(std::string(c.name) + " word " + std::to_string(rc.word) + " " + rc.routine);
@@ -294,10 +288,7 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
     int kind;
     uint32_t threshold;
     std::vector<PointF> from;
-    // clang-format off
-  } const missiles[] = {
-      {0, 540, {{6, 6}}}, {1, 360, {{6, 6}}}, {2, 0, {}}, {3, 480, {{12, 12}, {60, 60}}}};
-  // clang-format on
+  } const missiles[] = {{0, 540, {{6, 6}}}, {1, 360, {{6, 6}}}, {2, 0, {}}, {3, 480, {{12, 12}, {60, 60}}}};
   for (const MissileCase& m : missiles) {
     const SeaCase& c = seaCases()[m.kind];
     SCOPED_TRACE(c.name);

@@ -57,10 +57,8 @@ TEST_F(SeaSprites, TheHullsRowFollowsTheSwellAndItsColumnTheDirection) {
   struct Step {
     int32_t frame;
     int row;
-    // clang-format off
-  } const steps[] = {{0, 0},   {9, 0},    {10, 1},   {69, 6},   {70, 7},   {99, 7},  {100, 6},
-                     {119, 5}, {140, 2},  {150, 1},  {159, 1},  {160, 1},  {35, 3},  {160, 3}};
-  // clang-format on
+  } const steps[] = {{0, 0},   {9, 0},   {10, 1},  {69, 6},  {70, 7},  {99, 7}, {100, 6},
+                     {119, 5}, {140, 2}, {150, 1}, {159, 1}, {160, 1}, {35, 3}, {160, 3}};
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
     for (int32_t direction = 0; direction < 8; ++direction) {

@@ -63,13 +63,11 @@ TEST_F(AirTest, AirMovesWithTheFullScrollAndIsFreedPastItsBound) {
     int pool;
     PointF start, delta;
     int state;
-    // clang-format off
   } cases[] = {
-      {0, {500.0f, 100.0f}, {202.5f, 0.0f}, 0}, {0, {500.0f, 100.0f}, {202.0f, 0.0f}, 1},
+      {0, {500.0f, 100.0f}, {202.5f, 0.0f}, 0},  {0, {500.0f, 100.0f}, {202.0f, 0.0f}, 1},
       {1, {100.0f, 100.0f}, {-184.5f, 0.0f}, 0}, {1, {100.0f, 100.0f}, {-184.0f, 0.0f}, 1},
       {2, {100.0f, 300.0f}, {0.0f, 147.5f}, 0},  {2, {100.0f, 300.0f}, {0.0f, 147.0f}, 1},
   };
-  // clang-format on
   for (const Case& c : cases) {
     for (auto& pool : airParticlePools.air)
       for (AirParticle& other : pool) other = {-50.0f, -50.0f, 1, 0};

@@ -14,20 +14,16 @@ class FieldBackground : public testing::Test {
  protected:
   void SetUp() override {
     harnessStart();
-    // clang-format off
-    SDL_Surface** quads[] = {&imgBackA0, &imgBackA1, &imgBackA2, &imgBackA3, &imgBackB0, &imgBackB1, &imgBackB2,
-                             &imgBackB3, &imgBackD0, &imgBackD1, &imgBackD2, &imgBackD3, &imgBackE0, &imgBackE1,
-                             &imgBackE2, &imgBackE3, &imgBackF00, &imgBackF01, &imgBackF02, &imgBackF03, &imgBackF04,
-                             &imgBackF05, &imgBackF06, &imgBackF07, &imgBackF08, &imgBackF09, &imgBackF10, &imgBackF11,
-                             &imgBackH0, &imgBackH1, &imgBackH2, &imgBackH3, &imgBackH4, &imgBackH5, &imgBackH6,
-                             &imgBackH7};
-    // clang-format on
-    // clang-format off
-    SDL_Surface** small[] = {&imgBackG0, &imgBackG1, &imgBackG2, &imgBackG3, &imgBackG4, &imgBackG5,
+    SDL_Surface** quads[] = {&imgBackA0,  &imgBackA1,  &imgBackA2,  &imgBackA3,  &imgBackB0,  &imgBackB1,
+                             &imgBackB2,  &imgBackB3,  &imgBackD0,  &imgBackD1,  &imgBackD2,  &imgBackD3,
+                             &imgBackE0,  &imgBackE1,  &imgBackE2,  &imgBackE3,  &imgBackF00, &imgBackF01,
+                             &imgBackF02, &imgBackF03, &imgBackF04, &imgBackF05, &imgBackF06, &imgBackF07,
+                             &imgBackF08, &imgBackF09, &imgBackF10, &imgBackF11, &imgBackH0,  &imgBackH1,
+                             &imgBackH2,  &imgBackH3,  &imgBackH4,  &imgBackH5,  &imgBackH6,  &imgBackH7};
+    SDL_Surface** small[] = {&imgBackG0,  &imgBackG1,  &imgBackG2,  &imgBackG3,  &imgBackG4,  &imgBackG5,
                              &imgBackC00, &imgBackC01, &imgBackC02, &imgBackC03, &imgBackC04, &imgBackC05,
                              &imgBackC06, &imgBackC07, &imgBackC08, &imgBackC09, &imgBackC10, &imgBackC11,
                              &imgBackC12, &imgBackC13, &imgBackC14, &imgBackC15};
-    // clang-format on
     int id = 1;
     for (SDL_Surface** handle : quads) put(handle, 48, id++);
     for (SDL_Surface** handle : small) put(handle, 24, id++);
@@ -59,15 +55,14 @@ TEST_F(FieldBackground, EachMissionTakesItsCase) {
     int32_t type;
     SDL_Surface** topLeft;   // what shows at (0, 0)
     SDL_Surface** topRight;  // at (48, 0), or (24, 0) where an overlay of 24-pixel quarters lies on top
-    // clang-format off
   } cases[] = {
       {'A', 255, 0, &imgBackA0, &imgBackA1},  // the first mission
       {'C', 0, 5, &imgBackD0, &imgBackD1},    // area C's ruin mission: only quad set 2
       {'A', 0, 3, &imgBackD0, &imgBackD1},
       {'E', 5, 10, &imgBackE2, &imgBackE3},
-      {'E', 5, 1, &imgBackG4, &imgBackG5},    // with the overlay
+      {'E', 5, 1, &imgBackG4, &imgBackG5},  // with the overlay
       {'F', 5, 10, &imgBackC02, &imgBackC03},
-      {'A', 2, 2, &imgBackB0, &imgBackB1},    // 24-pixel tiles under quad set 1
+      {'A', 2, 2, &imgBackB0, &imgBackB1},  // 24-pixel tiles under quad set 1
       {'B', 3, 6, &imgBackH4, &imgBackH5},
       {'C', 4, 8, &imgBackF10, &imgBackF11},  // animated set 2, variant 1 in row 1
       {'D', 4, 2, &imgBackB0, &imgBackB1},
@@ -78,7 +73,6 @@ TEST_F(FieldBackground, EachMissionTakesItsCase) {
       {'A', 7, 1, &imgBackG4, &imgBackG5},
       {'B', 9, 7, &imgBackG4, &imgBackG5},
   };
-  // clang-format on
   for (const Case& c : cases) {
     start(c.area, c.number, c.type);
     drawFieldBackground();

@@ -16,18 +16,15 @@ class PetalTest : public WeatherLayers {
  protected:
   void SetUp() override {
     WeatherLayers::SetUp();
-    // clang-format off
-    SDL_Surface** handles[3][3][3] = {
-        {{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2},
-         {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2},
-         {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}},
-        {{&imgHanaBa0, &imgHanaBa1, &imgHanaBa2},
-         {&imgHanaBb0, &imgHanaBb1, &imgHanaBb2},
-         {&imgHanaBc0, &imgHanaBc1, &imgHanaBc2}},
-        {{&imgHanaCa0, &imgHanaCa1, &imgHanaCa2},
-         {&imgHanaCb0, &imgHanaCb1, &imgHanaCb2},
-         {&imgHanaCc0, &imgHanaCc1, &imgHanaCc2}}};
-    // clang-format on
+    SDL_Surface** handles[3][3][3] = {{{&imgHanaAa0, &imgHanaAa1, &imgHanaAa2},
+                                       {&imgHanaAb0, &imgHanaAb1, &imgHanaAb2},
+                                       {&imgHanaAc0, &imgHanaAc1, &imgHanaAc2}},
+                                      {{&imgHanaBa0, &imgHanaBa1, &imgHanaBa2},
+                                       {&imgHanaBb0, &imgHanaBb1, &imgHanaBb2},
+                                       {&imgHanaBc0, &imgHanaBc1, &imgHanaBc2}},
+                                      {{&imgHanaCa0, &imgHanaCa1, &imgHanaCa2},
+                                       {&imgHanaCb0, &imgHanaCb1, &imgHanaCb2},
+                                       {&imgHanaCc0, &imgHanaCc1, &imgHanaCc2}}};
     for (int set = 0; set < 3; ++set)
       for (int kind = 0; kind < 3; ++kind)
         for (int size = 0; size < 3; ++size) sheets().put(*handles[set][kind][size], 50, 50, colour(set, kind, size));
@@ -61,14 +58,12 @@ TEST_F(PetalTest, ThePoolsMoveByTheirDepthFractionAndWind) {
   struct Case {
     int pool, index;
     float dx, dy;
-    // clang-format off
   } cases[] = {
-      {0, 0, 6.0f - 2.0f, 12.0f - 1.0f},  {0, 3, 4.0f - 2.0f, 8.0f - 1.0f},    {0, 17, 2.0f - 2.0f, 4.0f - 1.0f},
-      {1, 2, 2.0f - 2.25f, 4.0f - 1.25f}, {1, 8, 2.0f - 2.25f, 4.0f - 1.25f},  {1, 9, 1.0f - 2.25f, 2.0f - 1.25f},
-      {2, 1, 5.0f - 2.0f, 10.0f - 1.0f},  {2, 4, 2.0f - 2.5f, 4.0f - 1.5f},    {2, 16, 2.0f - 2.5f, 4.0f - 1.5f},
-      {3, 0, 2.0f - 2.75f, 4.0f - 1.75f}, {3, 5, 2.0f - 2.75f, 4.0f - 1.75f},  {3, 12, 1.0f - 2.75f, 2.0f - 1.75f},
+      {0, 0, 6.0f - 2.0f, 12.0f - 1.0f},  {0, 3, 4.0f - 2.0f, 8.0f - 1.0f},   {0, 17, 2.0f - 2.0f, 4.0f - 1.0f},
+      {1, 2, 2.0f - 2.25f, 4.0f - 1.25f}, {1, 8, 2.0f - 2.25f, 4.0f - 1.25f}, {1, 9, 1.0f - 2.25f, 2.0f - 1.25f},
+      {2, 1, 5.0f - 2.0f, 10.0f - 1.0f},  {2, 4, 2.0f - 2.5f, 4.0f - 1.5f},   {2, 16, 2.0f - 2.5f, 4.0f - 1.5f},
+      {3, 0, 2.0f - 2.75f, 4.0f - 1.75f}, {3, 5, 2.0f - 2.75f, 4.0f - 1.75f}, {3, 12, 1.0f - 2.75f, 2.0f - 1.75f},
   };
-  // clang-format on
   for (const Case& c : cases) {
     PetalPool& pool = petalPools[c.pool];
     pool.state[c.index] = 1;
@@ -103,10 +98,10 @@ TEST_F(PetalTest, EveryPetalIsDrawnOnItsPoolsFramesWithItsKindAndSize) {
   struct Frames {
     int parity, phase3, phase4;
     bool drawn[4];
-    // clang-format off
-  } frames[] = {{0, 0, 0, {true, false, true, true}}, {1, 1, 1, {false, true, false, false}},
-                {0, 2, 3, {true, false, false, false}}, {1, 0, 2, {false, true, true, false}}};
-  // clang-format on
+  } frames[] = {{0, 0, 0, {true, false, true, true}},
+                {1, 1, 1, {false, true, false, false}},
+                {0, 2, 3, {true, false, false, false}},
+                {1, 0, 2, {false, true, true, false}}};
   for (const Frames& f : frames)
     for (int pool = 0; pool < 4; ++pool) {
       frameParity = f.parity;

@@ -142,10 +142,8 @@ TEST_F(MapDrawing, TheMapPassDrawsLayersInOrderInsideTheScreenTest) {
   struct Case {
     float x, y;
     bool drawn;
-    // clang-format off
-  } cases[] = {{-24.0f, 0.0f, false}, {-23.9f, 0.0f, true}, {600.0f, 0.0f, false}, {599.5f, 0.0f, true},
+  } cases[] = {{-24.0f, 0.0f, false}, {-23.9f, 0.0f, true},  {600.0f, 0.0f, false}, {599.5f, 0.0f, true},
                {0.0f, -24.0f, false}, {0.0f, 375.0f, false}, {0.0f, 374.0f, true}};
-  // clang-format on
   scrollDeltaDiv30 = {0.0f, 0.0f};
   clearMap(1, 1);
   mapLayerA[0][0] = 1;
@@ -261,20 +259,18 @@ struct Mission {
 };
 
 // The kind each map's mission has at launch (KUUSEN 1, SENKAN 2; the ruin of C is kind 5).
-// clang-format off
 const Mission MISSIONS[] = {
-    {'A', 255, 0, false}, {'A', 0, 3, false}, {'A', 1, 0, false},  {'A', 2, 2, true},   {'A', 3, 0, false},
-    {'A', 4, 2, true},    {'A', 5, 0, false}, {'A', 6, 2, true},   {'A', 7, 1, true},   {'A', 8, 0, false},
-    {'A', 9, 2, true},    {'A', 10, 1, true}, {'A', 11, 0, false}, {'B', 0, 3, false},  {'B', 1, 0, false},
-    {'B', 2, 0, false},   {'B', 3, 2, true},  {'B', 4, 0, false},  {'B', 5, 2, true},   {'B', 6, 2, true},
-    {'B', 7, 0, false},   {'B', 8, 2, true},  {'B', 9, 1, true},   {'B', 10, 1, true},  {'B', 11, 0, false},
-    {'C', 0, 5, false},   {'C', 1, 0, false}, {'C', 2, 0, false},  {'C', 3, 0, false},  {'C', 4, 2, true},
-    {'C', 5, 0, false},   {'C', 6, 2, true},  {'C', 7, 1, true},   {'C', 8, 0, false},  {'C', 9, 2, true},
-    {'C', 10, 1, true},   {'C', 11, 0, false}, {'D', 0, 3, false}, {'D', 1, 0, false},  {'D', 2, 0, false},
-    {'D', 3, 0, false},   {'D', 4, 2, true},  {'D', 5, 0, false},  {'E', 5, 10, false}, {'F', 5, 10, false},
+    {'A', 255, 0, false}, {'A', 0, 3, false},  {'A', 1, 0, false},  {'A', 2, 2, true},   {'A', 3, 0, false},
+    {'A', 4, 2, true},    {'A', 5, 0, false},  {'A', 6, 2, true},   {'A', 7, 1, true},   {'A', 8, 0, false},
+    {'A', 9, 2, true},    {'A', 10, 1, true},  {'A', 11, 0, false}, {'B', 0, 3, false},  {'B', 1, 0, false},
+    {'B', 2, 0, false},   {'B', 3, 2, true},   {'B', 4, 0, false},  {'B', 5, 2, true},   {'B', 6, 2, true},
+    {'B', 7, 0, false},   {'B', 8, 2, true},   {'B', 9, 1, true},   {'B', 10, 1, true},  {'B', 11, 0, false},
+    {'C', 0, 5, false},   {'C', 1, 0, false},  {'C', 2, 0, false},  {'C', 3, 0, false},  {'C', 4, 2, true},
+    {'C', 5, 0, false},   {'C', 6, 2, true},   {'C', 7, 1, true},   {'C', 8, 0, false},  {'C', 9, 2, true},
+    {'C', 10, 1, true},   {'C', 11, 0, false}, {'D', 0, 3, false},  {'D', 1, 0, false},  {'D', 2, 0, false},
+    {'D', 3, 0, false},   {'D', 4, 2, true},   {'D', 5, 0, false},  {'E', 5, 10, false}, {'F', 5, 10, false},
     {'Z', 0, 0, false},
 };
-// clang-format on
 
 class FieldFrame : public testing::Test {
  protected:

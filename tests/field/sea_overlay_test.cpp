@@ -93,13 +93,11 @@ TEST_F(SeaOverlayTest, TheWholePictureFoldsToTheOppositeEdge) {
 TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
   struct Case {
     PointF start, expected;
-    // clang-format off
   } cases[] = {
-      {{600.75f, 0.0f}, {-1896.0f, 0.25f}},   {{-1895.75f, 0.0f}, {600.0f, 0.25f}},
-      {{0.0f, 374.875f}, {-0.5f, -1161.0f}},  {{0.0f, -1161.5f}, {-0.5f, 375.0f}},
+      {{600.75f, 0.0f}, {-1896.0f, 0.25f}},        {{-1895.75f, 0.0f}, {600.0f, 0.25f}},
+      {{0.0f, 374.875f}, {-0.5f, -1161.0f}},       {{0.0f, -1161.5f}, {-0.5f, 375.0f}},
       {{700.0f, -2000.0f}, {-1896.0f, -1999.75f}},  // y waits for the next frame
   };
-  // clang-format on
   PointF startArrangement[SEA_QUARTER_COUNT];
   std::copy(seaQuarterPositions, seaQuarterPositions + SEA_QUARTER_COUNT, startArrangement);
   for (const Case& c : cases) {

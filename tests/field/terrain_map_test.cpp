@@ -116,13 +116,11 @@ TEST(MapFile, EmptyFieldsDoNotCountAndNegativeCodesAreKept) {
 TEST(MapFile, ClassTableBoundaries) {
   struct Case {
     int32_t code, terrainClass;
-    // clang-format off
-  } cases[] = {{0, 0},     {-5, 0},    {1, 1},     {15, 1},    {16, 2},    {30, 2},    {31, 3},   {39, 3},
-               {40, 4},    {54, 4},    {55, 5},    {108, 8},   {109, 9},   {162, 12},  {163, 13}, {177, 13},
-               {178, 14},  {187, 14},  {188, 15},  {196, 15},  {197, 16},  {211, 16},  {212, 17}, {226, 17},
-               {227, 18},  {242, 19},  {250, 19},  {251, 20},  {265, 20},  {266, 21},  {319, 21}, {320, 0},
-               {469, 0},   {470, 22},  {491, 22},  {492, 0},   {513, 0},   {INT32_MAX, 0}, {INT32_MIN, 0}};
-  // clang-format on
+  } cases[] = {{0, 0},    {-5, 0},   {1, 1},    {15, 1},   {16, 2},   {30, 2},        {31, 3},       {39, 3},
+               {40, 4},   {54, 4},   {55, 5},   {108, 8},  {109, 9},  {162, 12},      {163, 13},     {177, 13},
+               {178, 14}, {187, 14}, {188, 15}, {196, 15}, {197, 16}, {211, 16},      {212, 17},     {226, 17},
+               {227, 18}, {242, 19}, {250, 19}, {251, 20}, {265, 20}, {266, 21},      {319, 21},     {320, 0},
+               {469, 0},  {470, 22}, {491, 22}, {492, 0},  {513, 0},  {INT32_MAX, 0}, {INT32_MIN, 0}};
   for (const Case& c : cases) {
     int32_t value = c.code;
     classifyMapChip(&value);
@@ -213,16 +211,14 @@ TEST(MapFile, LayerCFacilityChipsCallTheirPlacersInReadingOrder) {
   struct Expected {
     const char* name;
     int32_t args[3];
-    // clang-format off
   } expected[] = {
-      {"placeShireitou", {0, 0, 0}}, {"placeKouzyou", {0, 1, 0}},  {"placeKuukou", {0, 2, 0}},
-      {"placeMinato", {0, 3, 0}},    {"placeSouko", {4, 0, 0}},    {"placeIseki", {5, 0, 0}},
-      {"placeGohreath", {6, 0, 0}},  {"placeShireitou", {1, 7, 0}}, {"placeKouzyou", {1, 8, 0}},
-      {"placeKuukou", {1, 9, 0}},    {"placeMinato", {1, 10, 0}},   {"placeSouko", {14, 0, 0}},
+      {"placeShireitou", {0, 0, 0}},  {"placeKouzyou", {0, 1, 0}},    {"placeKuukou", {0, 2, 0}},
+      {"placeMinato", {0, 3, 0}},     {"placeSouko", {4, 0, 0}},      {"placeIseki", {5, 0, 0}},
+      {"placeGohreath", {6, 0, 0}},   {"placeShireitou", {1, 7, 0}},  {"placeKouzyou", {1, 8, 0}},
+      {"placeKuukou", {1, 9, 0}},     {"placeMinato", {1, 10, 0}},    {"placeSouko", {14, 0, 0}},
       {"placeShireitou", {0, 17, 0}}, {"placeShireitou", {0, 18, 0}}, {"placeIseki", {19, 0, 0}},
       {"placeIseki", {19, 1, 0}},
   };
-  // clang-format on
   const auto& calls = tracedCalls();
   ASSERT_EQ(calls.size(), sizeof expected / sizeof expected[0]);
   for (size_t i = 0; i < calls.size(); ++i) {

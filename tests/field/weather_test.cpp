@@ -65,17 +65,15 @@ TEST(Weather, LaunchPlaysTheMissionsMusicAndSetsTheFixedWeathers) {
     int track;
     int fixedCode;  // -1: the roll stands
     const char* fixedName;
-    // clang-format off
   } cases[] = {
-      {'A', 255, 1, -1, nullptr}, {'A', 0, 15, -1, nullptr},  {'A', 7, 11, -1, nullptr},  {'A', 10, 11, -1, nullptr},
-      {'A', 2, 19, -1, nullptr},  {'A', 9, 19, -1, nullptr},  {'A', 11, 1, 14, "HARE"},   {'A', 5, 1, -1, nullptr},
-      {'B', 0, 15, -1, nullptr},  {'B', 9, 12, -1, nullptr},  {'B', 8, 20, -1, nullptr},  {'B', 11, 2, 8, "KAISEI"},
-      {'B', 1, 2, -1, nullptr},   {'C', 0, 10, 47, "RAIN"},   {'C', 7, 13, -1, nullptr},  {'C', 9, 21, -1, nullptr},
-      {'C', 5, 3, 8, "KAISEI"},   {'C', 8, 3, 8, "KAISEI"},   {'C', 11, 3, 8, "KAISEI"},  {'C', 1, 3, -1, nullptr},
-      {'D', 0, 15, -1, nullptr},  {'D', 4, 22, 14, "HARE"},   {'D', 5, 4, 8, "KAISEI"},   {'D', 1, 17, 8, "KAISEI"},
-      {'D', 3, 17, 8, "KAISEI"},  {'E', 1, -1, -1, nullptr},  {'Z', 3, -1, -1, nullptr},
+      {'A', 255, 1, -1, nullptr}, {'A', 0, 15, -1, nullptr}, {'A', 7, 11, -1, nullptr}, {'A', 10, 11, -1, nullptr},
+      {'A', 2, 19, -1, nullptr},  {'A', 9, 19, -1, nullptr}, {'A', 11, 1, 14, "HARE"},  {'A', 5, 1, -1, nullptr},
+      {'B', 0, 15, -1, nullptr},  {'B', 9, 12, -1, nullptr}, {'B', 8, 20, -1, nullptr}, {'B', 11, 2, 8, "KAISEI"},
+      {'B', 1, 2, -1, nullptr},   {'C', 0, 10, 47, "RAIN"},  {'C', 7, 13, -1, nullptr}, {'C', 9, 21, -1, nullptr},
+      {'C', 5, 3, 8, "KAISEI"},   {'C', 8, 3, 8, "KAISEI"},  {'C', 11, 3, 8, "KAISEI"}, {'C', 1, 3, -1, nullptr},
+      {'D', 0, 15, -1, nullptr},  {'D', 4, 22, 14, "HARE"},  {'D', 5, 4, 8, "KAISEI"},  {'D', 1, 17, 8, "KAISEI"},
+      {'D', 3, 17, 8, "KAISEI"},  {'E', 1, -1, -1, nullptr}, {'Z', 3, -1, -1, nullptr},
   };
-  // clang-format on
   for (const Case& c : cases) {
     areaLetter = c.area;
     missionNumber = c.number;
@@ -121,7 +119,6 @@ TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
     const char* name;
     void (*compose)();
     Names calls;
-    // clang-format off
   } cases[] = {
       {"KOSAME", composeKosameFrame, with({"updateSeaOverlayQuarters", "updateRainRipples"}, {"drawRainStreaks"})},
       {"ARASHI", composeArashiFrame,
@@ -140,7 +137,6 @@ TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
       {"ending", composeEndingFrame,
        with({}, {"updateSkyB1Layer", "updateSkyB2Layer", "updateSkyB3Layer", "updateFlowerPetals", "updateSkyAGroup"})},
   };
-  // clang-format on
   holdBack("dispatchEnemies", true);  // the field's calls only: what the dispatcher calls is its own test's
   for (const Case& c : cases) {
     startCallTrace();

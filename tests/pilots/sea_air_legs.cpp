@@ -98,11 +98,9 @@ AirTargets findAirTargets() {
   struct Pool {
     const EnemyRecord* records;
     int size;
-    // clang-format off
-  } const small[] = {{dangoPool, DANGO_POOL_SIZE},  {hoshiPool, HOSHI_POOL_SIZE}, {otoriPoolA, OTORI_POOL_SIZE},
-                     {otoriPoolB, OTORI_POOL_SIZE}, {zakoPool, ZAKO_POOL_SIZE},   {hayabusaPool, HAYABUSA_POOL_SIZE},
+  } const small[] = {{dangoPool, DANGO_POOL_SIZE},  {hoshiPool, HOSHI_POOL_SIZE},  {otoriPoolA, OTORI_POOL_SIZE},
+                     {otoriPoolB, OTORI_POOL_SIZE}, {zakoPool, ZAKO_POOL_SIZE},    {hayabusaPool, HAYABUSA_POOL_SIZE},
                      {manziPool, MANZI_POOL_SIZE},  {kuragePool, KURAGE_POOL_SIZE}};
-  // clang-format on
   for (const Pool& p : small)
     for (int i = 0; i < p.size; ++i)
       if (p.records[i].state == ENEMY_ACTIVE) consider(0, p.records[i].x, p.records[i].y);

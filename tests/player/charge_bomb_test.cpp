@@ -165,14 +165,12 @@ TEST_F(ChargeBomb, BurstDamageFollowsTheBandsOfTheRollAndTheLovelyLevel) {
     bool lovely;
     int level;
     int damage;
-    // clang-format off
   } cases[] = {
-      {0, false, 0, 35},  {1, false, 0, 41}, {5, false, 0, 41}, {6, false, 0, 48},  {15, false, 0, 48},
+      {0, false, 0, 35},  {1, false, 0, 41},  {5, false, 0, 41},  {6, false, 0, 48},  {15, false, 0, 48},
       {16, false, 0, 53}, {30, false, 0, 53}, {31, false, 0, 64}, {54, false, 0, 64}, {0, true, 0, 21},
-      {5, true, 0, 28},   {15, true, 0, 35}, {30, true, 0, 38},  {54, true, 0, 45},  {0, false, 1, 38},
+      {5, true, 0, 28},   {15, true, 0, 35},  {30, true, 0, 38},  {54, true, 0, 45},  {0, false, 1, 38},
       {0, false, 2, 40},  {54, false, 2, 69}, {31, true, 2, 50},  {16, false, 7, 58},
   };
-  // clang-format on
   for (const Case& c : cases) {
     equipmentSlots[SLOT_LOVELY_BOMB].fitted = c.lovely ? 1 : 0;
     lovelyBombLevel = c.level;
@@ -232,10 +230,8 @@ TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
   const struct {
     int age;
     int cell;
-    // clang-format off
-  } cases[] = {{0, 0},  {1, 0},   {2, 1},   {3, 1},   {4, 0},   {8, 2},   {10, 3},  {40, 10},
+  } cases[] = {{0, 0},   {1, 0},   {2, 1},   {3, 1},   {4, 0},   {8, 2},   {10, 3},  {40, 10},
                {47, 11}, {48, 12}, {49, 12}, {50, 13}, {52, 12}, {53, 12}, {54, 13}, {90, 13}};
-  // clang-format on
   for (const auto& c : cases) {
     drawBombSprite(c.age, 100, 100);
     EXPECT_EQ(rgbAt(112, 112), cellColour(1, c.cell, 0)) << "age " << c.age;

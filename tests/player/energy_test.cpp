@@ -10,13 +10,11 @@ TEST_F(Energy, RamTakesAFractionOfTheCurrentEnergyPlusAConstant) {
     float speed;
     float taken;
     int shown;
-    // clang-format off
   } cases[] = {
-      {0, 36, 150, 150},             // no shield
+      {0, 36, 150, 150},                // no shield
       {3, 365, 0.4f * 150 + 0.5f, 60},  // shield while boosting
-      {3, 36, 150, 150},             // shield at exactly the cruise speed: no cut
+      {3, 36, 150, 150},                // shield at exactly the cruise speed: no cut
   };
-  // clang-format on
   for (const Case& c : cases) {
     playerEnergy = 1000;
     missionDamage = 0;

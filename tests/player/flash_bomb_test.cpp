@@ -276,10 +276,8 @@ TEST_F(FlashBomb, CarrierPartsFallOrLoseHitPointsByGroupEvenWithADeadCore) {
     uint32_t alive;
     int hp;
     float dx, dy;
-    // clang-format off
-  } parts[] = {{0, 1, 4, 48, 24},   {7, 1, 4, 132, 60}, {8, 0, 10, 12, 0},  {15, 0, 10, 120, 60},
-               {16, 0, 10, 0, 24},  {27, 0, 10, 168, 60}, {28, 0, 10, 48, 0}, {35, 0, 10, 132, 72}};
-  // clang-format on
+  } parts[] = {{0, 1, 4, 48, 24},  {7, 1, 4, 132, 60},   {8, 0, 10, 12, 0},  {15, 0, 10, 120, 60},
+               {16, 0, 10, 0, 24}, {27, 0, 10, 168, 60}, {28, 0, 10, 48, 0}, {35, 0, 10, 132, 72}};
   for (const auto& p : parts) {
     EXPECT_EQ(y.partAlive[p.part], p.alive) << p.part;
     EXPECT_EQ(y.partHp[p.part], p.hp) << p.part;

@@ -132,10 +132,8 @@ TEST_F(HomingBomb, LockedBombCurvesOutSlowsAndDivesOntoItsTarget) {
     int frame;
     float speed;
     float turnRate;
-    // clang-format off
-  } schedule[] = {{10, 2.1f, 5.625f}, {25, 2.1f, 6.58125f}, {35, 1.8f, 7.8975f}, {45, 1.5f, 9.84375f},
+  } schedule[] = {{10, 2.1f, 5.625f}, {25, 2.1f, 6.58125f},  {35, 1.8f, 7.8975f},  {45, 1.5f, 9.84375f},
                   {55, 1.1f, 11.25f}, {65, 0.7f, 12.65625f}, {75, 0.3f, 15.46875f}};
-  // clang-format on
   for (const auto& step : schedule) {
     while (homingBombs.frame[0] <= step.frame) frameWithTargets();
     EXPECT_FLOAT_EQ(homingBombs.speed[0], step.speed) << step.frame;
@@ -256,10 +254,11 @@ TEST_F(HomingBomb, HitTestUsesTheBombsMiddleTwelvePixels) {
   const struct {
     SDL_Rect box;
     int hit;
-    // clang-format off
-  } cases[] = {{{106, 106, 1, 1}, 1}, {{117, 117, 4, 4}, 1}, {{118, 106, 4, 4}, 0}, {{90, 90, 16, 16}, 0},
+  } cases[] = {{{106, 106, 1, 1}, 1},
+               {{117, 117, 4, 4}, 1},
+               {{118, 106, 4, 4}, 0},
+               {{90, 90, 16, 16}, 0},
                {{90, 90, 17, 17}, 1}};
-  // clang-format on
   for (const auto& c : cases) {
     SDL_Rect box = c.box;
     EXPECT_EQ(testHomingBombHit(&box, 1), c.hit) << box.x << "," << box.y;

@@ -104,10 +104,9 @@ TEST_F(KaizyouKichi, DeadCraftOrEmptyStoreOrOffScreenBaseIsNotRefilled) {
     float store;
     PointF offset;
     float gain;
-    // clang-format off
-  } cases[] = {{1, 1500, {0, -30}, 0}, {0, 1500, {400, -30}, 0},
+  } cases[] = {{1, 1500, {0, -30}, 0},
+               {0, 1500, {400, -30}, 0},
                {0, 0, {0, -30}, 0.18765f}};  // an empty store hands over only this frame's regrowth
-  // clang-format on
   for (const Case& c : cases) {
     playerDead = c.dead;
     kaizyouKichiEnergyStore = c.store;
@@ -155,10 +154,10 @@ TEST_F(KaizyouKichi, BombDamageBandsAddTheLovelyBonus) {
     int level;
     int low;
     int high;
-    // clang-format off
-  } cases[] = {{KICHI_BOMB_HOMING, 0, 33, 53}, {KICHI_BOMB_PLAIN, 0, 35, 64}, {KICHI_BOMB_PLAIN, 1, 38, 67},
+  } cases[] = {{KICHI_BOMB_HOMING, 0, 33, 53},
+               {KICHI_BOMB_PLAIN, 0, 35, 64},
+               {KICHI_BOMB_PLAIN, 1, 38, 67},
                {KICHI_BOMB_HOMING, 2, 38, 58}};
-  // clang-format on
   const int homing[5] = {33, 38, 43, 48, 53}, plain[5] = {35, 41, 48, 53, 64};
   auto band = [](int r) { return r == 0 ? 0 : r <= 5 ? 1 : r <= 15 ? 2 : r <= 30 ? 3 : 4; };
   for (const Case& c : cases) {

@@ -76,13 +76,11 @@ TEST_F(KosameRain, TheKosameMissionsTurnTheirSpawnSetsAsTheQuotaRunsDown) {
     int32_t points;
     int32_t eventState;
     int32_t type;  // after the check; 1 is the type the case starts with
-    // clang-format off
   } cases[] = {
-      {'C', 7, 501, 0, 1},    {'C', 7, 500, 0, 7},    {'C', 7, 1, 0, 7},       {'C', 9, 3001, 0, 1},
-      {'C', 9, 3000, 0, 6},   {'C', 11, 15001, 0, 1}, {'C', 11, 15000, 0, 4},  {'C', 8, 10, 0, 1},
-      {'B', 7, 10, 0, 1},     {'C', 7, 10, 3, 1},     {'C', 7, 10, 2, 1},
+      {'C', 7, 501, 0, 1},  {'C', 7, 500, 0, 7},    {'C', 7, 1, 0, 7},      {'C', 9, 3001, 0, 1},
+      {'C', 9, 3000, 0, 6}, {'C', 11, 15001, 0, 1}, {'C', 11, 15000, 0, 4}, {'C', 8, 10, 0, 1},
+      {'B', 7, 10, 0, 1},   {'C', 7, 10, 3, 1},     {'C', 7, 10, 2, 1},
   };
-  // clang-format on
   for (const auto& c : cases) {
     areaLetter = c.area;
     missionNumber = c.number;
@@ -440,11 +438,16 @@ struct Rewardable {
 Rewardable rewardable() {
   int32_t owned = 0;
   for (const EquipmentSlot& slot : equipmentSlots) owned += slot.owned;
-  // clang-format off
-  return {kaizyouKichiEnergyStore, kaizyouKichiShieldMax, kaizyouKichiEnergyRegen, kaizyouKichiShieldRegen,
-          kaizyouKichiFighterAttackLevel, kaizyouKichiShipAttackLevel, itemPoints, flashBombStock, owned,
+  return {kaizyouKichiEnergyStore,
+          kaizyouKichiShieldMax,
+          kaizyouKichiEnergyRegen,
+          kaizyouKichiShieldRegen,
+          kaizyouKichiFighterAttackLevel,
+          kaizyouKichiShipAttackLevel,
+          itemPoints,
+          flashBombStock,
+          owned,
           lovelyBombLevel};
-  // clang-format on
 }
 
 TEST_F(KosameRain, ACaughtBotamochiGivesEnergyAndMaximumEnergyByItsClass) {

@@ -24,12 +24,18 @@ struct Rewardables {
   uint8_t owned;  // one bit per slot
 
   static Rewardables now() {
-    // clang-format off
-    Rewardables r = {playerEnergy, playerMaxEnergy, itemPoints, flashBombStock,
-                     kaizyouKichiEnergyStore, kaizyouKichiShieldMax, kaizyouKichiEnergyRegen, kaizyouKichiShieldRegen,
-                     kaizyouKichiFighterAttackLevel, kaizyouKichiShipAttackLevel,
-                     {zyosyuLevel, hanagataMissileLevel, lovelyBombLevel, oshiriShotLevel, psychoLaserLevel}, 0};
-    // clang-format on
+    Rewardables r = {playerEnergy,
+                     playerMaxEnergy,
+                     itemPoints,
+                     flashBombStock,
+                     kaizyouKichiEnergyStore,
+                     kaizyouKichiShieldMax,
+                     kaizyouKichiEnergyRegen,
+                     kaizyouKichiShieldRegen,
+                     kaizyouKichiFighterAttackLevel,
+                     kaizyouKichiShipAttackLevel,
+                     {zyosyuLevel, hanagataMissileLevel, lovelyBombLevel, oshiriShotLevel, psychoLaserLevel},
+                     0};
     for (int s = 0; s < EQUIPMENT_SLOT_COUNT; ++s)
       if (equipmentSlots[s].owned) r.owned |= uint8_t(1 << s);
     return r;
@@ -182,10 +188,8 @@ TEST_F(Pickups, WalkersStepByTheirDirectionAndTurnAtTheEndOfEachWalkPhase) {
   scrollDeltaDiv15 = {1.0f, 2.0f};
   const struct {
     float dx, dy;
-    // clang-format off
-  } steps[8] = {{0.75f, 0.25f}, {-0.25f, 1.5f},  {0.5f, 1.75f}, {0.5f, -0.25f},
-                {1.25f, -0.5f}, {1.5f, 0.5f},    {0.25f, 2.5f}, {-0.5f, 2.25f}};
-  // clang-format on
+  } steps[8] = {{0.75f, 0.25f}, {-0.25f, 1.5f}, {0.5f, 1.75f}, {0.5f, -0.25f},
+                {1.25f, -0.5f}, {1.5f, 0.5f},   {0.25f, 2.5f}, {-0.5f, 2.25f}};
   for (int dir = 0; dir < 8; ++dir) {
     SCOPED_TRACE(dir);
     pickups[0] = PickupRecord{PICKUP_HAKASE, 0, 0, 0, dir, 0, nowMs, 200, 100, nullptr};

@@ -139,11 +139,9 @@ TEST_F(PsychoLaser, HitDamageByKindAndBeam) {
     int kind;
     int beam;
     int damage;
-    // clang-format off
-  } cases[] = {{PSYCHO_TARGET_DANGO, 0, 64},        {PSYCHO_TARGET_YAKKAI, 1, 0}, {PSYCHO_TARGET_SHIRO_YAKKAI, 5, 0},
-               {PSYCHO_TARGET_ZAKO, 3, 1},          {PSYCHO_TARGET_HEBI, 4, 2},   {PSYCHO_TARGET_KURO_HEBI, 5, 2},
+  } cases[] = {{PSYCHO_TARGET_DANGO, 0, 64},    {PSYCHO_TARGET_YAKKAI, 1, 0}, {PSYCHO_TARGET_SHIRO_YAKKAI, 5, 0},
+               {PSYCHO_TARGET_ZAKO, 3, 1},      {PSYCHO_TARGET_HEBI, 4, 2},   {PSYCHO_TARGET_KURO_HEBI, 5, 2},
                {PSYCHO_TARGET_MIDORI_IKA, 2, 1}};
-  // clang-format on
   for (const auto& c : cases) {
     clearTargetsAndWeapons();
     launchPsychoLaser(0, c.beam, c.kind, 296, 190);  // the head starts inside the target's box
@@ -198,10 +196,8 @@ TEST_F(PsychoLaser, SegmentsPickTheirCellByAngleSectorAndThickness) {
     float angle;
     int column;
     int row;
-    // clang-format off
-  } cases[] = {{0, 0, 0, 0},        {0, 7.49f, 0, 0},   {1, 7.5f, 1, 1},   {5, 352.5f, 0, 1}, {6, 352.4f, 23, 2},
-               {7, 90, 6, 3},       {11, 180, 12, 3},   {12, 270, 18, 4},  {13, 359, 0, 5},   {14, 200, 13, 6}};
-  // clang-format on
+  } cases[] = {{0, 0, 0, 0},  {0, 7.49f, 0, 0}, {1, 7.5f, 1, 1},  {5, 352.5f, 0, 1}, {6, 352.4f, 23, 2},
+               {7, 90, 6, 3}, {11, 180, 12, 3}, {12, 270, 18, 4}, {13, 359, 0, 5},   {14, 200, 13, 6}};
   for (const auto& c : cases) {
     drawPsychoLaserSegment(0, c.segment, 100, 100, c.angle);
     EXPECT_EQ(rgbAt(103, 103), cellColour(1, c.column, c.row)) << c.segment << " " << c.angle;

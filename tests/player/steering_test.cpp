@@ -134,11 +134,9 @@ TEST_F(Steering, LayerDeltasAreTheVelocityTimesTheirFactors) {
   struct Case {
     PointF delta;
     double factor;
-    // clang-format off
   } cases[] = {{scrollDeltaDiv72, 1.0 / 72}, {scrollDeltaDiv30, 1.0 / 30}, {scrollDeltaDiv12, 1.0 / 12},
-               {scrollDelta2Div9, 2.0 / 9},  {scrollDeltaFull, 1.0},      {scrollDeltaDiv15, 1.0 / 15},
+               {scrollDelta2Div9, 2.0 / 9},  {scrollDeltaFull, 1.0},       {scrollDeltaDiv15, 1.0 / 15},
                {scrollDeltaDiv18, 1.0 / 18}};
-  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(c.delta.x, float(double(vx) * c.factor));
     EXPECT_EQ(c.delta.y, float(double(vy) * c.factor));

@@ -189,13 +189,11 @@ TEST_F(TargetPointers, AnglesFallIntoTheirRingSectorsAndStraightLeftIsHalfARound
   const struct {
     float angle;
     int position;
-    // clang-format off
   } sectors[] = {
-      {0, 0},      {7.5f, 0},    {7.5001f, 1},   {22.5f, 1},      {22.51f, 2},    {172.5f, 11},  {172.51f, 12},
-      {180, 12},   {-7.5f, 23},  {-7.49f, 0},    {-22.5f, 22},    {-22.49f, 23},  {-157.5f, 13}, {-172.49f, 13},
-      {-172.5f, 12}, {-180, 12}, {180.01f, -1},  {-180.01f, -1},  {std::nanf(""), -1},
+      {0, 0},        {7.5f, 0},   {7.5001f, 1},  {22.5f, 1},     {22.51f, 2},         {172.5f, 11},  {172.51f, 12},
+      {180, 12},     {-7.5f, 23}, {-7.49f, 0},   {-22.5f, 22},   {-22.49f, 23},       {-157.5f, 13}, {-172.49f, 13},
+      {-172.5f, 12}, {-180, 12},  {180.01f, -1}, {-180.01f, -1}, {std::nanf(""), -1},
   };
-  // clang-format on
   for (const auto& s : sectors) EXPECT_EQ(ringPositionOf(s.angle), s.position) << s.angle;
 }
 

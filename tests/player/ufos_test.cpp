@@ -165,12 +165,10 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
   const struct {
     float x, y;
     bool inView;
-    // clang-format off
   } places[] = {
-      {-24, 100, true}, {599, 100, true}, {300, -24, true}, {300, 375, true},
+      {-24, 100, true},     {599, 100, true},     {300, -24, true},     {300, 375, true},
       {-24.5f, 100, false}, {599.5f, 100, false}, {300, -24.5f, false}, {300, 375.5f, false},
   };
-  // clang-format on
   scrollDeltaDiv30 = {0, 0};
   for (const auto& p : places) {
     fillScreen(0);

@@ -22,10 +22,8 @@
 namespace {
 
 // Every part's hit points after the wreck's five hits: plates, light rows, hatches, bays.
-// clang-format off
-const int32_t KAME_PART_HP_AFTER_WRECK[KAME_PART_COUNT] = {256, 256, 256, 256, 256, 256, 256, 256, 96, 96, 96, 96,
+const int32_t KAME_PART_HP_AFTER_WRECK[KAME_PART_COUNT] = {256, 256, 256, 256, 256, 256, 256, 256, 96,  96,  96,  96,
                                                            96,  96,  96,  96,  64,  64,  64,  64,  128, 128, 128, 128};
-// clang-format on
 
 class KameMission : public ::testing::Test {
  protected:

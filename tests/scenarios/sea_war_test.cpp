@@ -46,10 +46,8 @@ const ShipKind syachi = {"SYACHI", syachiPool, 17000, 36, 600, 103.75f};
 const ShipKind kuzira = {"KUZIRA", kuziraPool, 14000, 48, 1000, 210.18f};
 const ShipKind* const shipKinds[] = {&same, &syachi, &kaziki, &kuzira};
 
-// clang-format off
-const float unitSteps[8][2] = {{1, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1}, {-0.707f, 0.707f},
+const float unitSteps[8][2] = {{1, -0.088f},  {0.707f, 0.707f},   {-0.088f, 1},  {-0.707f, 0.707f},
                                {-1, -0.088f}, {-0.707f, -0.707f}, {-0.088f, -1}, {0.707f, -0.707f}};
-// clang-format on
 
 class SeaWarPilot : public ::testing::Test {
  protected:
@@ -149,11 +147,9 @@ TEST_F(SeaWarPilot, TheFleetComesInOnScheduleFarOutsideTheViewAndReleasesItsCarg
         const ShipKind* kind;
         uint32_t intervalMs;
         float dy;
-        // clang-format off
-      } const cargo[] = {{"spawnDango", &same, 24000, 0},  {"spawnHoshi", &same, 33000, 0},
-                         {"spawnOtoriA", &same, 7000, 0},  {"spawnOtoriB", &same, 8000, 0},
+      } const cargo[] = {{"spawnDango", &same, 24000, 0},    {"spawnHoshi", &same, 33000, 0},
+                         {"spawnOtoriA", &same, 7000, 0},    {"spawnOtoriB", &same, 8000, 0},
                          {"spawnZyama", &kaziki, 38000, 48}, {"spawnZako", &kaziki, 35000, 24}};
-      // clang-format on
       for (const Cargo& g : cargo) {
         if (c.name != g.routine) continue;
         for (auto& s : ships) {

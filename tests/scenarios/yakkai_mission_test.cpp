@@ -35,17 +35,15 @@ struct Gun {
   int pattern;
   int x, y;
 };
-// clang-format off
 const Gun yakkaiGuns[] = {
-    {"spawnEnemyBullet", 1, 94, 46},   {"spawnEnemyBullet", 2, 0, 28},    {"spawnEnemyBullet", 2, 12, 16},
-    {"spawnEnemyBullet", 0, 108, 22},  {"spawnEnemyBullet", 2, 0, 67},    {"spawnEnemyBullet", 2, 12, 79},
-    {"spawnEnemyBullet", 0, 108, 73},  {"spawnEnemyBullet", 0, 83, 22},   {"spawnEnemyBullet", 2, 179, 16},
-    {"spawnEnemyBullet", 2, 191, 28},  {"spawnEnemyBullet", 0, 83, 77},   {"spawnEnemyBullet", 2, 179, 79},
-    {"spawnEnemyBullet", 2, 191, 67},  {"spawnEnemyMissile", 0, 48, 0},   {"spawnEnemyMissile", 0, 144, 54},
-    {"spawnEnemyMissile", 0, 48, 72},  {"spawnEnemyMissile", 0, 144, 18}, {"spawnEnemyMissile", 0, 36, 54},
-    {"spawnEnemyMissile", 0, 132, 0},  {"spawnEnemyMissile", 0, 36, 18},  {"spawnEnemyMissile", 0, 132, 72},
+    {"spawnEnemyBullet", 1, 94, 46},  {"spawnEnemyBullet", 2, 0, 28},    {"spawnEnemyBullet", 2, 12, 16},
+    {"spawnEnemyBullet", 0, 108, 22}, {"spawnEnemyBullet", 2, 0, 67},    {"spawnEnemyBullet", 2, 12, 79},
+    {"spawnEnemyBullet", 0, 108, 73}, {"spawnEnemyBullet", 0, 83, 22},   {"spawnEnemyBullet", 2, 179, 16},
+    {"spawnEnemyBullet", 2, 191, 28}, {"spawnEnemyBullet", 0, 83, 77},   {"spawnEnemyBullet", 2, 179, 79},
+    {"spawnEnemyBullet", 2, 191, 67}, {"spawnEnemyMissile", 0, 48, 0},   {"spawnEnemyMissile", 0, 144, 54},
+    {"spawnEnemyMissile", 0, 48, 72}, {"spawnEnemyMissile", 0, 144, 18}, {"spawnEnemyMissile", 0, 36, 54},
+    {"spawnEnemyMissile", 0, 132, 0}, {"spawnEnemyMissile", 0, 36, 18},  {"spawnEnemyMissile", 0, 132, 72},
 };
-// clang-format on
 
 struct CarrierLife {
   uint32_t bornMs;

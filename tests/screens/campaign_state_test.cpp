@@ -165,12 +165,10 @@ TEST_F(CampaignState, LaunchParametersByMission) {
     uint8_t area, number;
     int kind, bonus;
   };
-  // clang-format off
   const Case cases[] = {
-      {'A', 1, 0, 0},     {'A', 2, 2, 2000}, {'A', 7, 1, 500}, {'A', 9, 2, 3000}, {'B', 8, 2, 5000},
-      {'C', 0, 5, 0},     {'A', 0, 3, 0},    {'C', 10, 1, 1100}, {'D', 4, 2, 10000}, {'D', 5, 0, 0},
+      {'A', 1, 0, 0}, {'A', 2, 2, 2000}, {'A', 7, 1, 500},   {'A', 9, 2, 3000},  {'B', 8, 2, 5000},
+      {'C', 0, 5, 0}, {'A', 0, 3, 0},    {'C', 10, 1, 1100}, {'D', 4, 2, 10000}, {'D', 5, 0, 0},
   };
-  // clang-format on
   for (const Case& c : cases) {
     areaLetter = c.area;
     missionNumber = c.number;
@@ -249,14 +247,12 @@ TEST_F(CampaignState, AreaGatesReadOnlyTheirBorderMissions) {
     int entry;
     int b, c, d;
   };
-  // clang-format off
   const Case cases[] = {
-      {0, 0, 0, 0},        {3, 1, 0, 0},        {8, 1, 0, 0},        {9, 1, 0, 0},  {10, 1, 0, 0},
-      {11, 1, 0, 0},       {7, 0, 0, 0},        {12 + 7, 0, 1, 0},   {12 + 8, 0, 1, 0}, {12 + 11, 0, 1, 0},
-      {12 + 0, 0, 0, 0},   {24 + 3, 0, 0, 0},   {24 + 7, 0, 0, 1},   {24 + 9, 0, 0, 1}, {24 + 10, 0, 0, 1},
-      {24 + 11, 0, 0, 1},  {24 + 0, 0, 0, 0},
+      {0, 0, 0, 0},       {3, 1, 0, 0},      {8, 1, 0, 0},      {9, 1, 0, 0},      {10, 1, 0, 0},
+      {11, 1, 0, 0},      {7, 0, 0, 0},      {12 + 7, 0, 1, 0}, {12 + 8, 0, 1, 0}, {12 + 11, 0, 1, 0},
+      {12 + 0, 0, 0, 0},  {24 + 3, 0, 0, 0}, {24 + 7, 0, 0, 1}, {24 + 9, 0, 0, 1}, {24 + 10, 0, 0, 1},
+      {24 + 11, 0, 0, 1}, {24 + 0, 0, 0, 0},
   };
-  // clang-format on
   for (const Case& c : cases) {
     std::memset(missionStatus, 0, sizeof missionStatus);
     missionStatus[c.entry] = MISSION_CLEARED;
@@ -283,14 +279,12 @@ TEST_F(CampaignState, RunTotalsCarrySecondsAndMinutes) {
     uint8_t h, m, s, mm, ms;
     uint8_t wantH, wantM, wantS;
   };
-  // clang-format off
   const Case cases[] = {
       {0, 0, 59, 0, 59, 0, 1, 58},
       {0, 59, 30, 0, 30, 1, 0, 0},
-      {1, 50, 10, 75, 5, 3, 5, 15},   // a mission of more than an hour
+      {1, 50, 10, 75, 5, 3, 5, 15},  // a mission of more than an hour
       {0, 59, 59, 120, 59, 3, 0, 58},
   };
-  // clang-format on
   for (const Case& c : cases) {
     runTotals = {};
     runTotals.hours = c.h;

@@ -17,19 +17,17 @@ TEST_F(CastRoll, NamesStandBesideTheirFigures) {
     const char* name;
     float dx, dy;
   };
-  // clang-format off
   const Row rows[] = {
-      {"DANGO", -36, 0},          {"HOSHI", -36, 30},         {"OTORI", -36, 90},
-      {"HAYABUSA", -54, 150},     {"KURAGE", -42, 270},       {"SAME", -30, 678},
-      {"KUZIRA", -42, 792},       {"MUKADE", -42, 846},       {"KURO HEBI", -60, 1002},
-      {"KAME", -150, 1308},       {"SHIREITOU A", -72, 1392}, {"SOUKO A", -48, 1512},
-      {"KUUKOU C", -54, 1752},    {"HONKYOCHI", -60, 1842},   {"GOHREATH", -54, 1872},
-      {"ISEKI E", -48, 2022},     {"KAIZYOU KICHI", -84, 2082}, {"KODAIZIN", -54, 2202},
-      {"BUHIN B", -48, 2262},     {"HAKASE", -42, 2292},      {"HOUZYU", -42, 2382},
-      {"KOSAME", -66, 2412},      {"SYURIKEN", -42, 2490},    {"TAMA", -13, 2526},
+      {"DANGO", -36, 0},        {"HOSHI", -36, 30},           {"OTORI", -36, 90},
+      {"HAYABUSA", -54, 150},   {"KURAGE", -42, 270},         {"SAME", -30, 678},
+      {"KUZIRA", -42, 792},     {"MUKADE", -42, 846},         {"KURO HEBI", -60, 1002},
+      {"KAME", -150, 1308},     {"SHIREITOU A", -72, 1392},   {"SOUKO A", -48, 1512},
+      {"KUUKOU C", -54, 1752},  {"HONKYOCHI", -60, 1842},     {"GOHREATH", -54, 1872},
+      {"ISEKI E", -48, 2022},   {"KAIZYOU KICHI", -84, 2082}, {"KODAIZIN", -54, 2202},
+      {"BUHIN B", -48, 2262},   {"HAKASE", -42, 2292},        {"HOUZYU", -42, 2382},
+      {"KOSAME", -66, 2412},    {"SYURIKEN", -42, 2490},      {"TAMA", -13, 2526},
       {"LASUBOSU", -414, 2532},
   };
-  // clang-format on
   const float X = 564, lineY = 200;
   for (const Row& row : rows) {
     fillScreen(0);
@@ -178,16 +176,14 @@ TEST_F(CastRoll, CountersStepOncePerCallAndWrapAtTheirBounds) {
     int32_t* counter;
     int32_t start, after;
   };
-  // clang-format off
   const Case cases[] = {
-      {&castAnimFrames[0], 317, 318}, {&castAnimFrames[0], 318, 0},  {&castAnimFrames[1], 39, 40},
-      {&castAnimFrames[1], 40, 0},    {&castAnimFrames[2], 21, 22},  {&castAnimFrames[2], 22, 0},
-      {&castAnimFrames[2], 30, 0},    {&castAnimFrames[3], 7, 0},    {&castAnimFrames[4], 41, 0},
-      {&castAnimFrames[5], 159, 160}, {&castAnimFrames[5], 160, 0},  {&unmoMi.anim, 32, 0},
-      {&castAnimFrames[7], 16, 17},   {&castAnimFrames[7], 17, 0},   {&castAnimFrames[8], 10, 0},
-      {&castAnimFrames[8], 9, 10},    {&castAnimFrames[9], 5, 0},    {&castAnimFrames[9], 4, 5},
+      {&castAnimFrames[0], 317, 318}, {&castAnimFrames[0], 318, 0}, {&castAnimFrames[1], 39, 40},
+      {&castAnimFrames[1], 40, 0},    {&castAnimFrames[2], 21, 22}, {&castAnimFrames[2], 22, 0},
+      {&castAnimFrames[2], 30, 0},    {&castAnimFrames[3], 7, 0},   {&castAnimFrames[4], 41, 0},
+      {&castAnimFrames[5], 159, 160}, {&castAnimFrames[5], 160, 0}, {&unmoMi.anim, 32, 0},
+      {&castAnimFrames[7], 16, 17},   {&castAnimFrames[7], 17, 0},  {&castAnimFrames[8], 10, 0},
+      {&castAnimFrames[8], 9, 10},    {&castAnimFrames[9], 5, 0},   {&castAnimFrames[9], 4, 5},
   };
-  // clang-format on
   for (const Case& c : cases) {
     *c.counter = c.start;
     drawCastRoll(564, 375);

@@ -38,11 +38,12 @@ TEST_F(MenuInput, OneDirectionPerCallInFixedOrder) {
     int up, down, left, right;
     int cursor, column;
   };
-  // clang-format off
   const Case cases[] = {
-      {1, 1, 0, 0, -1, 0}, {0, 0, 1, 1, 0, -1}, {0, 1, 1, 0, 1, 0}, {0, 0, 0, 1, 0, 1},
+      {1, 1, 0, 0, -1, 0},
+      {0, 0, 1, 1, 0, -1},
+      {0, 1, 1, 0, 1, 0},
+      {0, 0, 0, 1, 0, 1},
   };
-  // clang-format on
   for (const Case& c : cases) {
     menuCursor = menuColumn = 0;
     menuMoveTime = 0;
@@ -129,11 +130,9 @@ TEST_F(MenuInput, BackdropScrollsByScreenAndWrapsOncePerCall) {
     uint8_t state;
     float dx, dy;
   };
-  // clang-format off
-  const Case cases[] = {{SCREEN_TITLE, -1, 0},      {SCREEN_INOUT_TEST, 0, -1}, {SCREEN_MISSION_EDIT, 0, -1},
-                        {SCREEN_SETUP, -3, 0},      {SCREEN_FIRST_SETUP, -3, 0}, {SCREEN_MISSION_MAP, 0, -3},
-                        {SCREEN_RESULT, 0, -3},     {SCREEN_MISSION, 0, 0}};
-  // clang-format on
+  const Case cases[] = {{SCREEN_TITLE, -1, 0},  {SCREEN_INOUT_TEST, 0, -1},  {SCREEN_MISSION_EDIT, 0, -1},
+                        {SCREEN_SETUP, -3, 0},  {SCREEN_FIRST_SETUP, -3, 0}, {SCREEN_MISSION_MAP, 0, -3},
+                        {SCREEN_RESULT, 0, -3}, {SCREEN_MISSION, 0, 0}};
   for (const Case& c : cases) {
     menuBackdropX[0] = 0, menuBackdropX[1] = 1200, menuBackdropY[0] = 0, menuBackdropY[1] = 700;
     screenState = c.state;

@@ -65,10 +65,8 @@ class EffectPool : public ::testing::Test {
       int cell, columns;
       uint8_t blue;
     };
-    // clang-format off
-    const Use uses[] = {{&imgHitA, 48, 7, A}, {&imgHitB, 48, 14, B}, {&imgHitC, 48, 14, C}, {&imgHitD, 48, 14, D},
+    const Use uses[] = {{&imgHitA, 48, 7, A},  {&imgHitB, 48, 14, B}, {&imgHitC, 48, 14, C}, {&imgHitD, 48, 14, D},
                         {&imgHitE, 48, 15, E}, {&imgHitF, 48, 14, F}, {&imgHitG, 24, 13, G}, {&imgHitH, 24, 13, H}};
-    // clang-format on
     for (const Use& use : uses) {
       replaceSheet(*use.handle, on ? makeColumnSheet(use.cell, use.columns, use.blue) : nullptr);
     }
@@ -179,13 +177,12 @@ TEST_F(EffectPool, SpritesAreDrawnInOrderAtTheirPlaces) {
     int x, y;     // where the sprites' corner lies
     TopCell top;  // the cell drawn last there
   };
-  // clang-format off
   const Case cases[] = {
-      {EFFECT_SPARK, 0, 100, 50, {G, 12}},            // drawHitG(0), then drawHitG(-8) = end cell
-      {EFFECT_SPARK, 8, 100, 50, {G, 0}},             // drawHitG(8), then drawHitG(0)
-      {EFFECT_EXPLOSION_MEDIUM, 0, 88, 38, {A, 0}},   // a 48-pixel cell centred on the 24-pixel object
+      {EFFECT_SPARK, 0, 100, 50, {G, 12}},           // drawHitG(0), then drawHitG(-8) = end cell
+      {EFFECT_SPARK, 8, 100, 50, {G, 0}},            // drawHitG(8), then drawHitG(0)
+      {EFFECT_EXPLOSION_MEDIUM, 0, 88, 38, {A, 0}},  // a 48-pixel cell centred on the 24-pixel object
       {EFFECT_EXPLOSION_MEDIUM, 3, 88, 38, {A, 3}},
-      {EFFECT_EXPLOSION_BIG, 0, 88, 38, {B, 8}},      // B(f), A(f-11), A(f-13), B(f+8)
+      {EFFECT_EXPLOSION_BIG, 0, 88, 38, {B, 8}},  // B(f), A(f-11), A(f-13), B(f+8)
       {EFFECT_EXPLOSION_BIG, 20, 88, 38, {B, 13}},
       {EFFECT_PLAYER_HIT, 4, 276, 163, {D, 0}},       // D(f), D(f-4) at the fixed point
       {EFFECT_HIT_SMALL, 11, 100, 50, {G, 0}},        // G(f), G(f-11)
@@ -193,7 +190,6 @@ TEST_F(EffectPool, SpritesAreDrawnInOrderAtTheirPlaces) {
       {EFFECT_EXPLOSION_SMALL, 30, 100, 50, {H, 12}},
       {EFFECT_DEBRIS, 5, 100, 50, {G, 5}},
   };
-  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " after " << c.updates);
     std::memset(effectPool, 0, sizeof effectPool);

@@ -101,12 +101,10 @@ TEST_F(HitTest, WeaponBoxesHaveTheirOffsetsAndSizes) {
     int32_t (*test)(const SDL_Rect*, int);
     int slot;
     int first, size;
-    // clang-format off
   } cases[] = {
-      {overlapsMainShot, 4, 0, 24},        {overlapsBomb, 7, 6, 12}, {overlapsOshiriShot, 2, 6, 12},
+      {overlapsMainShot, 4, 0, 24},        {overlapsBomb, 7, 6, 12},       {overlapsOshiriShot, 2, 6, 12},
       {overlapsHanagataMissile, 5, 0, 12}, {overlapsPsychoLaser, 5, 0, 5},
   };
-  // clang-format on
   for (const auto& c : cases) {
     const int lo = 100 + c.first, hi = lo + c.size - 1;
     const SDL_Rect inLo = rect(lo, 50 + c.first, 1, 1), inHi = rect(hi, 50 + c.first + c.size - 1, 1, 1);
@@ -127,13 +125,11 @@ TEST_F(HitTest, SlotsOutsideTheirPoolOverlapNothing) {
   const struct {
     int32_t (*test)(const SDL_Rect*, int);
     int count;
-    // clang-format off
   } cases[] = {
-      {overlapsMainShot, SHOT_SLOT_COUNT},      {overlapsBomb, BOMB_SLOT_COUNT},
+      {overlapsMainShot, SHOT_SLOT_COUNT},        {overlapsBomb, BOMB_SLOT_COUNT},
       {overlapsOshiriShot, REAR_SHOT_SLOT_COUNT}, {overlapsHanagataMissile, HANAGATA_MISSILE_SLOT_COUNT},
       {overlapsPsychoLaser, PSYCHO_BEAM_COUNT},
   };
-  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(c.test(&everything, c.count - 1), 1);
     EXPECT_EQ(c.test(&everything, c.count), 0);

@@ -18,12 +18,10 @@ TEST_F(Input, JoystickAxesCountFrom256) {
     int axis;
     Sint16 value;
     int up, down, left, right;
-    // clang-format off
   } cases[] = {
-      {1, -256, 1, 0, 0, 0}, {1, -255, 0, 0, 0, 0}, {1, 255, 0, 0, 0, 0},   {1, 256, 0, 1, 0, 0},
+      {1, -256, 1, 0, 0, 0},   {1, -255, 0, 0, 0, 0}, {1, 255, 0, 0, 0, 0}, {1, 256, 0, 1, 0, 0},
       {1, -32768, 1, 0, 0, 0}, {0, -256, 0, 0, 1, 0}, {0, 256, 0, 0, 0, 1}, {0, 32767, 0, 0, 0, 1},
   };
-  // clang-format on
   for (const Case& c : cases) {
     setJoystickAxis(0, 0);
     setJoystickAxis(1, 0);

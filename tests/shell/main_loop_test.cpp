@@ -31,13 +31,11 @@ TEST_F(MainLoop, EndsOnQuitEscapeAndQButNotOnOtherKeys) {
     PlatformEventKind kind;
     int key;
     bool ends;
-    // clang-format off
   } cases[] = {
-      {PLATFORM_EVENT_QUIT, 0, true},          {PLATFORM_EVENT_KEY_DOWN, SDLK_ESCAPE, true},
-      {PLATFORM_EVENT_KEY_DOWN, SDLK_q, true}, {PLATFORM_EVENT_KEY_DOWN, SDLK_a, false},
+      {PLATFORM_EVENT_QUIT, 0, true},           {PLATFORM_EVENT_KEY_DOWN, SDLK_ESCAPE, true},
+      {PLATFORM_EVENT_KEY_DOWN, SDLK_q, true},  {PLATFORM_EVENT_KEY_DOWN, SDLK_a, false},
       {PLATFORM_EVENT_KEY_DOWN, SDLK_x, false}, {PLATFORM_EVENT_OTHER, 0, false},
   };
-  // clang-format on
   for (const Case& c : cases) {
     headlessPushEvent(c.kind, c.key);
     EXPECT_EQ(pollEvents(), c.ends ? 0 : 1) << "key " << c.key;
@@ -77,13 +75,11 @@ TEST_F(MainLoop, FrameClocksRunThroughTheirWholeRangeIncludingTheTopValue) {
     const char* name;
     const int32_t* clock;
     int32_t top;
-    // clang-format off
   } clocks[] = {
-      {"frameParity", &frameParity, 1},          {"framePhase4", &framePhase4, 3},
-      {"framePhase3", &framePhase3, 2},          {"animCounter315", &animCounter315, 315},
-      {"animCounter320", &animCounter320, 320},  {"animCounter270", &animCounter270, 270},
+      {"frameParity", &frameParity, 1},         {"framePhase4", &framePhase4, 3},
+      {"framePhase3", &framePhase3, 2},         {"animCounter315", &animCounter315, 315},
+      {"animCounter320", &animCounter320, 320}, {"animCounter270", &animCounter270, 270},
   };
-  // clang-format on
   // From the program's start every clock shows 0, 1, ..., top, 0, 1, ...: top + 1 values.
   for (int pass = 1; pass <= 700; ++pass) {
     stepFrameCounters();

@@ -168,12 +168,10 @@ TEST_F(MotionTest, WorldWrapJumpsToTheOppositeBoundAndTestsYOnlyWhenXStayed) {
     EXPECT_EQ(x, c.wantX) << c.x << "," << c.y;
     EXPECT_EQ(y, c.wantY) << c.x << "," << c.y;
   }
-  // clang-format off
   const WrapCase half[] = {
-      {1200.5f, 0, -1200, 0}, {1200, 0, 1200, 0},   {-1201, 0, 1200, 0},
-      {0, 735.5f, 0, -735},   {0, -736, 0, 735},    {-1300, 900, 1200, 900},
+      {1200.5f, 0, -1200, 0}, {1200, 0, 1200, 0}, {-1201, 0, 1200, 0},
+      {0, 735.5f, 0, -735},   {0, -736, 0, 735},  {-1300, 900, 1200, 900},
   };
-  // clang-format on
   for (const WrapCase& c : half) {
     float x = c.x, y = c.y;
     wrapWorldPositionHalf(&x, &y);

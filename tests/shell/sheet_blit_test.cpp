@@ -181,15 +181,13 @@ TEST_F(SheetBlits, EachRectangleTakesThePathItsSheetsRuleGivesOnEveryRegistratio
     SDL_Surface* mist = makeRegisteredSheet(96, 48, haze);
     SDL_Surface* grain = makeRegisteredSheet(96, 96, speckle);
     SDL_Surface* dots = makeRegisteredSheet(96, 96, dotted);
-    // clang-format off
     const Case cases[] = {
-        {"opaque tile, a pixel", tile, 1, 1, true},       {"opaque tile, a cell", tile, 24, 24, true},
-        {"opaque tile, whole", tile, 48, 48, true},       {"haze, a small cell", mist, 6, 6, true},
-        {"haze, whole", mist, 96, 48, true},              {"speckle, a cell", grain, 24, 24, true},
-        {"lone dots, a few pixels", dots, 2, 2, true},    {"lone dots, a cell", dots, 24, 24, false},
+        {"opaque tile, a pixel", tile, 1, 1, true},    {"opaque tile, a cell", tile, 24, 24, true},
+        {"opaque tile, whole", tile, 48, 48, true},    {"haze, a small cell", mist, 6, 6, true},
+        {"haze, whole", mist, 96, 48, true},           {"speckle, a cell", grain, 24, 24, true},
+        {"lone dots, a few pixels", dots, 2, 2, true}, {"lone dots, a cell", dots, 24, 24, false},
         {"lone dots, whole", dots, 96, 96, false},
     };
-    // clang-format on
     for (const Case& c : cases) {
       EXPECT_EQ(drawsRectByRuns(c.sheet, screenSurface, c.width, c.height), c.byRuns) << c.kind;
       setSheetBlitMode(SHEET_BLIT_PLAIN);
@@ -393,7 +391,6 @@ class FastFrames : public ::testing::Test {
 };
 
 TEST_F(FastFrames, EveryBackdropWeatherAndEffectDrawsThePlainPixels) {
-  // clang-format off
   const Mission missions[] = {
       {'A', 1, 0, 14},                  // opaque quads, sea and sky
       {'B', 3, 0, 1},                   // sea quarters, ripples, streaks
@@ -403,9 +400,8 @@ TEST_F(FastFrames, EveryBackdropWeatherAndEffectDrawsThePlainPixels) {
       {'C', 4, 8, WEATHER_APPARE},      // 24-pixel tiles under translucent animated tiles
       {'E', 5, 1, WEATHER_BOSS_STORM},  // with the translucent overlay
       {'F', 5, 10, WEATHER_ENDING},
-      {'A', 0, 3, 8},                   // a ruin
+      {'A', 0, 3, 8},  // a ruin
   };
-  // clang-format on
   // The backdrops of areas A, C and F are wholly opaque: their grids are copied, not blitted.
   for (SDL_Surface* tile : {imgBackA0, imgBackF00, imgBackC00, imgBackE2}) ASSERT_TRUE(isSheetOpaque(tile));
   for (const Mission& m : missions)

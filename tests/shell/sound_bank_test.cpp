@@ -98,18 +98,16 @@ TEST(SoundNames, EachNamedIdIsTheSoundOfItsCaption) {
     ASSERT_TRUE(n.id >= 0 && n.id < VOICE_COUNT) << n.caption;
     EXPECT_STREQ(voiceCaptions[n.id], n.caption);
   }
-  // clang-format off
   const Named tracks[] = {
-      {MUSIC_SETUP, "SETUP"},        {MUSIC_AREA_A, "AREA A"},     {MUSIC_AREA_B, "AREA B"},
-      {MUSIC_AREA_C, "AREA C"},      {MUSIC_AREA_D, "AREA D"},     {MUSIC_CLEAR, "CLEAR"},
-      {MUSIC_ENDING, "ENDING"},      {MUSIC_BOSS_B, "BOSS B"},     {MUSIC_BOSS_C, "BOSS C"},
-      {MUSIC_BOSS_D, "BOSS D"},      {MUSIC_BOSS_A, "BOSS A"},     {MUSIC_KUUSEN_A, "KUUSEN A"},
-      {MUSIC_KUUSEN_B, "KUUSEN B"},  {MUSIC_KUUSEN_C, "KUUSEN C"}, {MUSIC_KUUSEN_D, "KUUSEN D"},
-      {MUSIC_ISEKI, "ISEKI"},        {MUSIC_KESSEN, "KESSEN"},     {MUSIC_AREA_E, "AREA E"},
-      {MUSIC_BOSS_E, "BOSS E"},      {MUSIC_SENKAN_A, "SENKAN A"}, {MUSIC_SENKAN_B, "SENKAN B"},
-      {MUSIC_SENKAN_C, "SENKAN C"},  {MUSIC_SENKAN_E, "SENKAN E"},
+      {MUSIC_SETUP, "SETUP"},       {MUSIC_AREA_A, "AREA A"},     {MUSIC_AREA_B, "AREA B"},
+      {MUSIC_AREA_C, "AREA C"},     {MUSIC_AREA_D, "AREA D"},     {MUSIC_CLEAR, "CLEAR"},
+      {MUSIC_ENDING, "ENDING"},     {MUSIC_BOSS_B, "BOSS B"},     {MUSIC_BOSS_C, "BOSS C"},
+      {MUSIC_BOSS_D, "BOSS D"},     {MUSIC_BOSS_A, "BOSS A"},     {MUSIC_KUUSEN_A, "KUUSEN A"},
+      {MUSIC_KUUSEN_B, "KUUSEN B"}, {MUSIC_KUUSEN_C, "KUUSEN C"}, {MUSIC_KUUSEN_D, "KUUSEN D"},
+      {MUSIC_ISEKI, "ISEKI"},       {MUSIC_KESSEN, "KESSEN"},     {MUSIC_AREA_E, "AREA E"},
+      {MUSIC_BOSS_E, "BOSS E"},     {MUSIC_SENKAN_A, "SENKAN A"}, {MUSIC_SENKAN_B, "SENKAN B"},
+      {MUSIC_SENKAN_C, "SENKAN C"}, {MUSIC_SENKAN_E, "SENKAN E"},
   };
-  // clang-format on
   for (const Named& n : tracks) {
     ASSERT_TRUE(n.id >= 0 && n.id < MUSIC_TRACK_COUNT) << n.caption;
     EXPECT_STREQ(musicTrackCaptions[n.id], n.caption);

@@ -152,13 +152,11 @@ TEST_F(InoutTestPanels, MapImagesShowTheirSheetsCells) {
     int row, column;
     SDL_Surface* sheet;
     int sourceX, sourceY;
-    // clang-format off
   } cases[] = {
-      {0, 1, imgMapBonchi1, 24, 0},   {0, 15, imgMapLine3, 72, 0},    {1, 11, imgMapToshiB1, 72, 0},
-      {1, 13, imgMapToshiC1, 0, 0},   {2, 7, imgMapTizyoue3, 0, 0},   {2, 9, imgMapTargetA0, 192, 0},
+      {0, 1, imgMapBonchi1, 24, 0}, {0, 15, imgMapLine3, 72, 0},  {1, 11, imgMapToshiB1, 72, 0},
+      {1, 13, imgMapToshiC1, 0, 0}, {2, 7, imgMapTizyoue3, 0, 0}, {2, 9, imgMapTargetA0, 192, 0},
       {2, 15, imgGohreath, 0, 24},
   };
-  // clang-format on
   fillScreen(0);
   drawMapImageGallery(204, 282);
   for (const Case& c : cases) {

@@ -101,7 +101,6 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
     int32_t row;
     SoundCallKind kind;
     int id, loops, channel;
-    // clang-format off
   } cases[] = {
       {0, SOUND_CALL_MUSIC, 0, -1, -1},
       {5, SOUND_CALL_MUSIC, 17, -1, -1},
@@ -112,7 +111,6 @@ TEST_F(InoutTestScreen, EachSoundRowPlaysItsTrackVoiceOrEffectAndResumesTheMusic
       {55, SOUND_CALL_CHUNK, seId(SE_MY_BULLET), 0, 0},
       {71, SOUND_CALL_CHUNK, seId(SE_TOKUBAN), 0, 0},
   };
-  // clang-format on
   for (const Case& c : cases) {
     menuCursor = c.row;
     headlessClearSoundLog();

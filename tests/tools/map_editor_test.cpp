@@ -174,14 +174,12 @@ TEST_F(MapEditor, PaletteAndLayerCursorsWrapInTheirFocus) {
     InputFlags in;
     int32_t* value;
     int32_t start, want;
-    // clang-format off
   } cases[] = {
-      {EDITOR_FOCUS_CHIPS, UP, &editorPaletteRow, 0, 9},      {EDITOR_FOCUS_CHIPS, DOWN, &editorPaletteRow, 9, 0},
+      {EDITOR_FOCUS_CHIPS, UP, &editorPaletteRow, 0, 9},       {EDITOR_FOCUS_CHIPS, DOWN, &editorPaletteRow, 9, 0},
       {EDITOR_FOCUS_CHIPS, LEFT, &editorPaletteColumn, 0, 53}, {EDITOR_FOCUS_CHIPS, RIGHT, &editorPaletteColumn, 53, 0},
       {EDITOR_FOCUS_LAYERS, UP, &editorMenuRow, 0, 4},         {EDITOR_FOCUS_LAYERS, DOWN, &editorMenuRow, 4, 0},
       {EDITOR_FOCUS_LAYERS, LEFT, &editorMenuRow, 2, 2},
   };
-  // clang-format on
   for (const Case& c : cases) {
     editorFocus = c.focus;
     *c.value = c.start;
@@ -310,10 +308,8 @@ TEST_F(MapEditor, FacilityCountsCoverTheWholeMapAndOnlyCode513IsGoureath) {
   mapHeight = 40;
   struct Chip {
     int row, column, code;
-    // clang-format off
-  } chips[] = {{0, 0, 470}, {39, 99, 475}, {20, 80, 492}, {5, 5, 489}, {6, 6, 511}, {7, 7, 486},
-               {8, 8, 507}, {9, 9, 490}, {10, 10, 512}, {11, 11, 513}, {12, 12, 484}};
-  // clang-format on
+  } chips[] = {{0, 0, 470}, {39, 99, 475}, {20, 80, 492}, {5, 5, 489},   {6, 6, 511},  {7, 7, 486},
+               {8, 8, 507}, {9, 9, 490},   {10, 10, 512}, {11, 11, 513}, {12, 12, 484}};
   for (const Chip& chip : chips) mapLayerC[chip.row][chip.column] = chip.code;
   mapLayerA[1][1] = 470;  // other layers do not count
   updateEditorMapView();

@@ -65,9 +65,11 @@ struct Routine {
 #define ROUTINE_FF(name) {#name, [] { ::name(123.5f, 45.25f); }, {#name, {0, 0, 0}, 123.5f, 45.25f, true, nullptr}}
 #define ROUTINE_IFF(name) {#name, [] { ::name(4, 61.5f, 17.75f); }, {#name, {4, 0, 0}, 61.5f, 17.75f, true, nullptr}}
 #define ROUTINE_FFU(name) {#name, [] { ::name(88.5f, 12.5f, 6u); }, {#name, {6, 0, 0}, 88.5f, 12.5f, true, nullptr}}
+// clang-format on
 // Held back, the platform routines are handed addresses they never see through.
 SDL_Surface* const kSomeSurface = reinterpret_cast<SDL_Surface*>(0x5150);
 SDL_Joystick* const kSomeJoystick = reinterpret_cast<SDL_Joystick*>(0x5170);
+// clang-format off
 #define ROUTINE_S(name) {#name, [] { ::name(kSomeSurface); }, {#name, {0, 0, 0}, 0, 0, false, kSomeSurface}}
 #define ROUTINE_J(name) {#name, [] { ::name(kSomeJoystick); }, {#name, {0, 0, 0}, 0, 0, false, kSomeJoystick}}
 // clang-format on

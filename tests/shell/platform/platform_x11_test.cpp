@@ -102,7 +102,6 @@ TEST(WindowManager, OnlyALiveManagerThatListsFullScreenMakesTheWindowFullScreen)
     void (*setUp)();
     bool makesFullScreen;
   };
-  // clang-format off
   const Case cases[] = {
       {"a manager that lists full screen", [] { runningManager({"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"}); }, true},
       {"full screen far down a long list",
@@ -113,7 +112,12 @@ TEST(WindowManager, OnlyALiveManagerThatListsFullScreenMakesTheWindowFullScreen)
          runningManager(names);
        },
        true},
-      {"no manager ever ran: no such atoms", [] { server = FakeServer(); server.windows = {ROOT}; }, false},
+      {"no manager ever ran: no such atoms",
+       [] {
+         server = FakeServer();
+         server.windows = {ROOT};
+       },
+       false},
       {"a manager that lists no full screen", [] { runningManager({"_NET_WM_STATE", "_NET_WM_STATE_ABOVE"}); }, false},
       {"a manager killed: its check window is gone",
        [] {
@@ -141,7 +145,6 @@ TEST(WindowManager, OnlyALiveManagerThatListsFullScreenMakesTheWindowFullScreen)
        },
        false},
   };
-  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.setUp();
