@@ -44,8 +44,14 @@ const char* lifetimeName(StateLifetime lifetime) {
 // What one reset does to each byte of one entry, scribbled over with each of these in turn: all
 // clear and all 1, values of a flag, which a reset may read before it writes, and bytes that as
 // floats and ints are too large for an adjustment to absorb, kept positive for the counts and
-// indexes a reset reads (as the area letter, 0x44 'D' would name a map that does not exist).
+// indexes a reset reads (as the area letter, 0x44 'D' would name a map that does not exist, which
+// ends the program).
 const unsigned char scribbles[] = {0x00, 0x01, 0x45, 0x65};
+const int allScribbles = 4, flagScribbles = 2;
+
+// The headless platform's record, whose flags a reset reads as it records a sound, takes the
+// flag scribbles only: a bool of any other value is no value at all.
+int scribblesFor(const StatePlace& p) { return std::strcmp(p.name, "headless") == 0 ? flagScribbles : allScribbles; }
 
 struct ByteEffect {
   bool sets = true;      // it comes out the same whatever the scribble was
@@ -55,7 +61,8 @@ struct ByteEffect {
 std::vector<ByteEffect> effectOn(const StatePlace& p, void (*reset)()) {
   std::vector<ByteEffect> effect(p.size);
   std::vector<unsigned char> first;
-  for (unsigned char scribble : scribbles) {
+  for (int i = 0; i < scribblesFor(p); ++i) {
+    const unsigned char scribble = scribbles[i];
     std::memset(p.at, scribble, p.size);
     reset();
     if (first.empty()) first.assign(p.at, p.at + p.size);
@@ -103,16 +110,15 @@ std::string described(const StatePlace& p, const Fault& f) {
   if (recordSize < p.size) where += "[" + std::to_string(f.records[0]) + "]";
   if (f.part != nullptr) where += std::string(".") + f.part->name;
   const size_t first = f.offset - (f.part != nullptr ? f.part->offset : 0);
-  if (f.size == 1 && (f.part == nullptr || f.part->size != 1)) where += " byte " + std::to_string(first);
-  else if (f.part == nullptr || f.size != f.part->size)
-    where += " bytes " + std::to_string(first) + ".." + std::to_string(first + f.size - 1);
-  std::vector<std::string> notes;
-  if (f.part == nullptr && p.entry != nullptr && p.entry->parts.size() != 0) notes.push_back("no part names them");
+  const size_t whole = f.part != nullptr ? f.part->size : recordSize;
+  if (f.size == 1 && whole > 1) where += " byte " + std::to_string(first);
+  else if (f.size != whole) where += " bytes " + std::to_string(first) + ".." + std::to_string(first + f.size - 1);
+  std::string notes;
+  if (f.part == nullptr && p.entry != nullptr && p.entry->parts.size() != 0) notes = "no part names them";
   if (f.records.size() > 1)
-    notes.push_back("the same in " + std::to_string(f.records.size() - 1) +
-                    (f.records.size() == 2 ? " more record" : " more records"));
-  for (size_t i = 0; i < notes.size(); ++i)
-    where += (i == 0 ? " (" : "; ") + notes[i] + (i + 1 == notes.size() ? ")" : "");
+    notes += (notes.empty() ? "the same in " : "; the same in ") + std::to_string(f.records.size() - 1) +
+             (f.records.size() == 2 ? " more record" : " more records");
+  if (!notes.empty()) where += " (" + notes + ")";
   return where + ": listed " + lifetimeName(f.listed) + ", found " + lifetimeName(f.found.lifetime) + ": " +
          f.found.how;
 }
@@ -243,6 +249,10 @@ void emptyFillAndClearFlags() {
   emptyAndFill();
   for (Probe& p : probes) p.flag = 0;
 }
+void emptyAndPlaceOne() {
+  for (Probe& p : probes) p.inUse = 0;
+  probes[0].store = 1500, probes[0].kept = 3;
+}
 void noReset() {}
 
 // clang-format off
@@ -250,6 +260,8 @@ const StateEntry probeEntries[] = {
     STATE(probes, STATE_PER_MISSION)
     STATE_PARTS(probes, PART(Probe, inUse, STATE_PER_MISSION), PART(Probe, store, STATE_PER_RUN))
     STATE_PARTS(probes, PART(Probe, inUse, STATE_PER_MISSION), PART(Probe, store, STATE_PER_MISSION))
+    STATE_FROM_MAP(probes, PART(Probe, inUse, STATE_PER_MISSION))
+    STATE_FROM_MAP(probes)
 };
 // clang-format on
 
@@ -280,6 +292,13 @@ TEST(ResetLifetimeCheck, NamesTheFieldAndRecordThatTheResetsTreatOtherwiseThanLi
        emptyFillAndClearFlags,
        {"probes[0] byte 8 (no part names them; the same in 2 more records): listed STATE_PER_PROCESS, found "
         "STATE_PER_RUN: only a new game sets it"}},
+      {"what the map places, where it reaches", 3, emptyAndPlaceOne, emptyAndPlaceOne, {}},
+      {"what the map fills, where it reaches", 4, emptyAndPlaceOne, emptyAndPlaceOne, {}},
+      {"a map the launch does not read",
+       4,
+       noReset,
+       emptyAndPlaceOne,
+       {"probes: listed as read from the map, but the launch sets none of it"}},
   };
   for (const auto& c : cases) {
     const StateEntry& e = probeEntries[c.entry];
