@@ -36,7 +36,7 @@ struct StateEntry {
   size_t recordSize;  // one element of an array, else the whole entry
   std::initializer_list<StatePart> parts;
   void (*clearPadding)(void* copy);  // zeroes the padding bits of a copy of the entry
-  bool fromTheMap;
+  bool fromTheMap;                   // what no part names is the map's, as far as it reaches
 };
 extern const StateEntry gameState[];
 extern const int gameStateCount;
@@ -55,8 +55,8 @@ extern const int fileStateCount;
 // leaves every bit as it was.
 template <typename T>
 void clearPaddingOf(void* copy) {
-  using Record = std::remove_all_extents_t<T>;
 #if __has_builtin(__builtin_clear_padding)
+  using Record = std::remove_all_extents_t<T>;
   Record* records = static_cast<Record*>(copy);
   for (size_t i = 0; i < sizeof(T) / sizeof(Record); ++i) __builtin_clear_padding(records + i);
 #else

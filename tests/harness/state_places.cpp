@@ -123,6 +123,7 @@ const Places& located() {
 }  // namespace
 
 const std::vector<StatePlace>& statePlaces() { return located().places; }
+const std::vector<const FileStateEntry*>& missingStatePlaces() { return located().missing; }
 
 std::vector<ListedByte> listedBytes(const StatePlace& place) {
   std::vector<ListedByte> bytes(place.size, ListedByte{true, place.lifetime, nullptr});
@@ -139,7 +140,6 @@ std::vector<ListedByte> listedBytes(const StatePlace& place) {
         bytes[b].lifetime = part.lifetime, bytes[b].part = &part;
   return bytes;
 }
-const std::vector<const FileStateEntry*>& missingStatePlaces() { return located().missing; }
 
 // Taken while the program's state is still its first.
 static const bool programStartTaken = !statePlaces().empty();

@@ -21,7 +21,7 @@ struct StatePlace {
 struct ListedByte {
   bool meaningful;  // false for the padding of the entry's type
   StateLifetime lifetime;
-  const StatePart* part;  // nullptr for an entry without parts, or a byte no part names
+  const StatePart* part;  // nullptr without parts, or for a byte no part names (of a map's entry, the map's)
 };
 std::vector<ListedByte> listedBytes(const StatePlace& place);
 
