@@ -1,7 +1,7 @@
 // The game's mutable state, every piece once, with how long it lives (shell/state_list.h),
 // grouped by the file that owns it; what a file keeps to itself is named as the linker shows it
 // demangled. A new global needs its line here: the tests name any writable object left out and
-// any lifetime that the resets do not bear out.
+// any lifetime, of an entry or of one of its parts, that the resets do not bear out field by field.
 #include "shell/state_list.h"
 
 #include "shell/image_bank.h"
@@ -67,71 +67,70 @@
 #include "tools/map_editor.h"
 #include "tools/map_editor_file.h"
 
-#define STATE(name, lifetime) {#name, &(name), sizeof(name), lifetime},
 #define SHEET_STATE(family, stem, variable) STATE(variable, STATE_PER_PROCESS)
 
 // clang-format off
 const StateEntry gameState[] = {
     // bosses/crawlers.cpp
     STATE(hebiMinuteSpawnMs, STATE_PER_PROCESS)
-    STATE(hebiPool, STATE_PER_MISSION)
-    STATE(kuroHebi, STATE_PER_MISSION)
+    STATE_PARTS(hebiPool, PART(CrawlerRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(kuroHebi, PART(CrawlerRecord, state, STATE_PER_MISSION))
     STATE(lastHebiSpawnMs, STATE_PER_MISSION)
-    STATE(mukadePool, STATE_PER_MISSION)
+    STATE_PARTS(mukadePool, PART(CrawlerRecord, state, STATE_PER_MISSION))
     // bosses/kame.cpp
-    STATE(kame, STATE_PER_MISSION)
+    STATE_PARTS(kame, PART(KameRecord, state, STATE_PER_MISSION), PART(KameRecord, wreckHits, STATE_PER_RUN))
     // bosses/kame_sprites.cpp
     STATE(kameAssemblyOffsets, STATE_PER_PROCESS)
     // bosses/lasubosu.cpp
-    STATE(lasubosu, STATE_PER_RUN)
+    STATE_PARTS(lasubosu, PART(LasubosuRecord, state, STATE_PER_RUN))
     STATE(lasubosuOtoriFlip, STATE_PER_PROCESS)
     // bosses/lasubosu_weapons.cpp
     STATE(dangoLbBatchCount, STATE_PER_PROCESS)
     STATE(hoshiLbBatchCount, STATE_PER_PROCESS)
     STATE(syurikenLbBatchCount, STATE_PER_PROCESS)
     // bosses/shiro_yakkai.cpp
-    STATE(shiroYakkai, STATE_PER_MISSION)
+    STATE_PARTS(shiroYakkai, PART(YakkaiRecord, state, STATE_PER_MISSION))  // the launch keeps it beaten for good
     STATE(shiroYakkaiTurnCounter, STATE_PER_PROCESS)
     STATE(shiroYakkaiTurnOffset, STATE_PER_PROCESS)
     // bosses/su.cpp
     STATE(lastSuEdgeSpawnMs, STATE_PER_PROCESS)
-    STATE(shiroSuPool, STATE_PER_MISSION)
-    STATE(suPool, STATE_PER_MISSION)
+    STATE_PARTS(shiroSuPool, PART(SuRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(suPool, PART(SuRecord, state, STATE_PER_MISSION))
     // bosses/yakkai.cpp
     STATE(lastYakkaiEdgeSpawnMs, STATE_PER_PROCESS)
-    STATE(yakkaiPool, STATE_PER_MISSION)
+    STATE_PARTS(yakkaiPool, PART(YakkaiRecord, state, STATE_PER_MISSION))
     // bosses/zyama.cpp
     STATE(zyamaEdgeSpawnMs, STATE_PER_PROCESS)
-    STATE(zyamaPool, STATE_PER_MISSION)
+    STATE_PARTS(zyamaPool, PART(ZyamaRecord, state, STATE_PER_MISSION))
     // bosses/zyama_shiro.cpp
-    STATE(zyamaShiro, STATE_PER_MISSION)
+    STATE_PARTS(zyamaShiro, PART(ZyamaRecord, state, STATE_PER_MISSION))
     // enemies/enemy_missiles.cpp
     STATE(missileSmokeStamps, STATE_PER_PROCESS)
     STATE(shurikenThrowStampMs, STATE_PER_PROCESS)
     // enemies/enemy_shots.cpp
-    STATE(enemyBulletPool, STATE_PER_MISSION)
-    STATE(enemyMissilePool, STATE_PER_MISSION)
-    STATE(missileSmokePool, STATE_PER_MISSION)
-    STATE(shurikenPool, STATE_PER_MISSION)
+    STATE_PARTS(enemyBulletPool, PART(EnemyShotRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(enemyMissilePool, PART(EnemyShotRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(missileSmokePool, PART(SmokePuff, active, STATE_PER_MISSION))
+    STATE_PARTS(shurikenPool, PART(EnemyShotRecord, state, STATE_PER_MISSION))
     // enemies/facilities.cpp
     STATE(carrierProductionDelayMs, STATE_PER_MISSION)
     STATE(facilityProductionDelayMs, STATE_PER_MISSION)
     STATE(gohreathCount, STATE_PER_MISSION)
     STATE(gohreathPlacedTotal, STATE_PER_RUN)
-    STATE(gohreathTable, STATE_PER_MISSION)
-    STATE(honkyochi, STATE_PER_RUN)
-    STATE(isekiTable, STATE_PER_MISSION)
+    STATE_FROM_MAP(gohreathTable, PART(FacilityRecord, state, STATE_PER_MISSION))  // a placement writes the rest
+    STATE_PARTS(honkyochi, PART(HonkyochiRecord, state, STATE_PER_RUN))
+    STATE_FROM_MAP(isekiTable, PART(FacilityRecord, state, STATE_PER_MISSION))
     STATE(kouzyouCount, STATE_PER_MISSION)
-    STATE(kouzyouTable, STATE_PER_MISSION)
+    STATE_FROM_MAP(kouzyouTable, PART(FacilityRecord, state, STATE_PER_MISSION))
     STATE(kuukouCount, STATE_PER_MISSION)
-    STATE(kuukouTable, STATE_PER_MISSION)
+    STATE_FROM_MAP(kuukouTable, PART(FacilityRecord, state, STATE_PER_MISSION))
     STATE(minatoCount, STATE_PER_MISSION)
-    STATE(minatoTable, STATE_PER_MISSION)
+    STATE_FROM_MAP(minatoTable, PART(FacilityRecord, state, STATE_PER_MISSION))
     STATE(missionGohreathDestroyed, STATE_PER_MISSION)
     STATE(shireitouCount, STATE_PER_MISSION)
-    STATE(shireitouTable, STATE_PER_MISSION)
+    STATE_FROM_MAP(shireitouTable, PART(FacilityRecord, state, STATE_PER_MISSION))
     STATE(soukoCount, STATE_PER_MISSION)
-    STATE(soukoTable, STATE_PER_MISSION)
+    STATE_FROM_MAP(soukoTable, PART(FacilityRecord, state, STATE_PER_MISSION))
     // enemies/fighters.cpp
     STATE(hayabusaEdgeStampMs, STATE_PER_PROCESS)
     STATE(manziEdgeStampMs, STATE_PER_PROCESS)
@@ -141,38 +140,38 @@ const StateEntry gameState[] = {
     STATE(lastOtoriAEdgeSpawnMs, STATE_PER_PROCESS)
     STATE(lastOtoriBEdgeSpawnMs, STATE_PER_PROCESS)
     // enemies/sea_enemies.cpp
-    STATE(kazikiPool, STATE_PER_MISSION)
-    STATE(kuziraPool, STATE_PER_MISSION)
+    STATE_PARTS(kazikiPool, PART(SeaEnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(kuziraPool, PART(SeaEnemyRecord, state, STATE_PER_MISSION))
     STATE(lastKazikiSpawnMs, STATE_PER_PROCESS)
     STATE(lastKuziraSpawnMs, STATE_PER_PROCESS)
     STATE(lastSameSpawnMs, STATE_PER_PROCESS)
     STATE(lastSyachiSpawnMs, STATE_PER_PROCESS)
-    STATE(samePool, STATE_PER_MISSION)
-    STATE(syachiPool, STATE_PER_MISSION)
+    STATE_PARTS(samePool, PART(SeaEnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(syachiPool, PART(SeaEnemyRecord, state, STATE_PER_MISSION))
     // enemies/small_enemies.cpp
     STATE(carrierCount, STATE_PER_MISSION)
-    STATE(dangoPool, STATE_PER_MISSION)
+    STATE_PARTS(dangoPool, PART(EnemyRecord, state, STATE_PER_MISSION))
     STATE(destroyedCount, STATE_PER_MISSION)
     STATE(dummyCount, STATE_PER_MISSION)
     STATE(fighterCount, STATE_PER_MISSION)
-    STATE(hayabusaPool, STATE_PER_MISSION)
-    STATE(hoshiPool, STATE_PER_MISSION)
+    STATE_PARTS(hayabusaPool, PART(EnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(hoshiPool, PART(EnemyRecord, state, STATE_PER_MISSION))
     STATE(kiraiCount, STATE_PER_MISSION)
-    STATE(kuragePool, STATE_PER_MISSION)
+    STATE_PARTS(kuragePool, PART(EnemyRecord, state, STATE_PER_MISSION))
     STATE(lastDangoEdgeSpawnMs, STATE_PER_PROCESS)
     STATE(lastHoshiEdgeSpawnMs, STATE_PER_PROCESS)
-    STATE(manziPool, STATE_PER_MISSION)
-    STATE(mushiPool, STATE_PER_MISSION)
-    STATE(otoriPoolA, STATE_PER_MISSION)
-    STATE(otoriPoolB, STATE_PER_MISSION)
-    STATE(sakanaPool, STATE_PER_MISSION)
+    STATE_PARTS(manziPool, PART(EnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(mushiPool, PART(EnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(otoriPoolA, PART(EnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(otoriPoolB, PART(EnemyRecord, state, STATE_PER_MISSION))
+    STATE_PARTS(sakanaPool, PART(EnemyRecord, state, STATE_PER_MISSION))
     STATE(shipCount, STATE_PER_MISSION)
     STATE(tankCount, STATE_PER_MISSION)
-    STATE(zakoPool, STATE_PER_MISSION)
+    STATE_PARTS(zakoPool, PART(EnemyRecord, state, STATE_PER_MISSION))
     // enemies/squids.cpp
-    STATE(ikaPool, STATE_PER_MISSION)
+    STATE_PARTS(ikaPool, PART(SquidRecord, state, STATE_PER_MISSION))
     STATE(ikaThresholdIndex, STATE_PER_MISSION)
-    STATE(midoriIkaPool, STATE_PER_MISSION)
+    STATE_PARTS(midoriIkaPool, PART(SquidRecord, state, STATE_PER_MISSION))
     // enemies/surface_enemies.cpp
     STATE(sakanaEdgeSpawnMs, STATE_PER_PROCESS)
     // field/air_particles.cpp
@@ -181,7 +180,7 @@ const StateEntry gameState[] = {
     STATE(mapThemeOffset, STATE_PER_PROCESS)
     // field/dust_and_flyby.cpp
     STATE(dustSpecks, STATE_PER_PROCESS)
-    STATE(giantFlyby, STATE_PER_MISSION)
+    STATE_PARTS(giantFlyby, PART(GiantFlyby, state, STATE_PER_MISSION))
     // field/field_background.cpp
     STATE(backdropAnimFrame, STATE_PER_PROCESS)
     STATE(backdropCAnimFrame, STATE_PER_PROCESS)
@@ -206,13 +205,13 @@ const StateEntry gameState[] = {
     STATE(skyB2Position, STATE_PER_PROCESS)
     STATE(skyB3Position, STATE_PER_PROCESS)
     // field/terrain_map.cpp
-    STATE(mapClassA, STATE_PER_MISSION)
-    STATE(mapClassB, STATE_PER_MISSION)
-    STATE(mapClassC, STATE_PER_MISSION)
+    STATE_FROM_MAP(mapClassA)
+    STATE_FROM_MAP(mapClassB)
+    STATE_FROM_MAP(mapClassC)
     STATE(mapHeight, STATE_PER_MISSION)
-    STATE(mapLayerA, STATE_PER_MISSION)
-    STATE(mapLayerB, STATE_PER_MISSION)
-    STATE(mapLayerC, STATE_PER_MISSION)
+    STATE_FROM_MAP(mapLayerA)
+    STATE_FROM_MAP(mapLayerB)
+    STATE_FROM_MAP(mapLayerC)
     STATE(mapOrigin, STATE_PER_MISSION)
     STATE(mapWidth, STATE_PER_MISSION)
     // field/weather.cpp
@@ -220,12 +219,12 @@ const StateEntry gameState[] = {
     STATE(weatherName, STATE_PER_PROCESS)
     // player/charge_bomb.cpp
     STATE(bombReleasePaid, STATE_PER_PROCESS)
-    STATE(bombs, STATE_PER_MISSION)
+    STATE_PARTS(bombs, PART(BombSlot, state, STATE_PER_MISSION))
     STATE(twinBombDelay, STATE_PER_MISSION)
     STATE(twinBombPending, STATE_PER_MISSION)
     // player/craft_sprites.cpp
     STATE(boostStreakGroups, STATE_PER_PROCESS)
-    STATE(exhaustPuffs, STATE_PER_MISSION)
+    STATE_PARTS(exhaustPuffs, PART(ExhaustPuff, active, STATE_PER_MISSION))
     STATE(lastExhaustTime, STATE_PER_PROCESS)
     // player/energy.cpp
     STATE(lastDrainTime, STATE_PER_PROCESS)
@@ -235,12 +234,12 @@ const StateEntry gameState[] = {
     // player/flash_bomb.cpp
     STATE(flashButtonTime, STATE_PER_PROCESS)
     // player/hanagata_missile.cpp
-    STATE(hanagataMissiles, STATE_PER_MISSION)
+    STATE_PARTS(hanagataMissiles, PART(HanagataMissile, state, STATE_PER_MISSION))
     STATE(hanagataTrailTime, STATE_PER_PROCESS)
-    STATE(hanagataTrails, STATE_PER_MISSION)
+    STATE_PARTS(hanagataTrails, PART(HanagataTrail, state, STATE_PER_MISSION))
     // player/homing_bomb.cpp
-    STATE(homingBombs, STATE_PER_MISSION)
-    STATE(homingLock, STATE_PER_MISSION)
+    STATE_PARTS(homingBombs, PART(HomingBombs, state, STATE_PER_MISSION))
+    STATE_PARTS(homingLock, PART(HomingLock, locked, STATE_PER_MISSION))
     STATE(homingSideFlag, STATE_PER_PROCESS)
     STATE(lockMarkerCounter, STATE_PER_PROCESS)
     STATE(twinHomingDelay, STATE_PER_MISSION)
@@ -252,38 +251,41 @@ const StateEntry gameState[] = {
     STATE(kaizyouKichiAttackMessageFrames, STATE_PER_RUN)
     STATE(kaizyouKichiAttackMessagePos, STATE_PER_PROCESS)
     STATE(kaizyouKichiEnergyRegen, STATE_PER_RUN)
-    STATE(kaizyouKichiEnergyStore, STATE_PER_MISSION)
+    STATE(kaizyouKichiEnergyStore, STATE_PER_RUN)  // the launch tops it up; only a lost base's is set afresh
     STATE(kaizyouKichiFighterAttackLevel, STATE_PER_RUN)
     STATE(kaizyouKichiLastResupply, STATE_PER_PROCESS)
     STATE(kaizyouKichiOffset, STATE_PER_MISSION)
-    STATE(kaizyouKichiPresent, STATE_PER_MISSION)  // a lost base comes back at the launch
-    STATE(kaizyouKichiShield, STATE_PER_MISSION)
-    STATE(kaizyouKichiShieldMax, STATE_PER_MISSION)
+    STATE(kaizyouKichiPresent, STATE_PER_RUN)  // a lost base comes back at the launch
+    STATE(kaizyouKichiShield, STATE_PER_RUN)  // the launch tops it up
+    STATE(kaizyouKichiShieldMax, STATE_PER_RUN)  // grows at each launch
     STATE(kaizyouKichiShieldRegen, STATE_PER_RUN)
     STATE(kaizyouKichiShieldWarning, STATE_PER_MISSION)
     STATE(kaizyouKichiShipAttackLevel, STATE_PER_RUN)
     STATE(kaizyouKichiUnderAttack, STATE_PER_MISSION)
     STATE(kaizyouKichiUnderAttackTime, STATE_PER_PROCESS)
     // player/kodaizin_allies.cpp
-    STATE(kodaizinAllies, STATE_PER_RUN)
+    STATE_PARTS(kodaizinAllies, PART(KodaizinAlly, state, STATE_PER_RUN))
     STATE(kodaizinAllyShieldFrame, STATE_PER_PROCESS)
     STATE(kodaizinAllySpriteFrame, STATE_PER_PROCESS)
     // player/kosame_rain.cpp
-    STATE(botamochiPool, STATE_PER_MISSION)
-    STATE(houzyuPool, STATE_PER_MISSION)
-    STATE(kosame, STATE_PER_RUN)
+    STATE_PARTS(botamochiPool, PART(FallingItem, state, STATE_PER_MISSION))
+    STATE_PARTS(houzyuPool, PART(FallingItem, state, STATE_PER_MISSION))
+    STATE_PARTS(kosame, PART(UnmoRecord, state, STATE_PER_RUN),
+                PART(UnmoRecord, extraA, STATE_PER_RUN), PART(UnmoRecord, extraB, STATE_PER_RUN))  // its catch
     STATE(kosameHoverDir, STATE_PER_PROCESS)
     STATE(kosameHoverTime, STATE_PER_PROCESS)
     STATE(kosameLastDropTime, STATE_PER_PROCESS)
     // player/pickups.cpp
-    STATE(pickups, STATE_PER_MISSION)
+    STATE_PARTS(pickups, PART(PickupRecord, kind, STATE_PER_MISSION))
     // player/player_state.cpp
     STATE(bombChargeStart, STATE_PER_PROCESS)
     STATE(bombState, STATE_PER_MISSION)
     STATE(boostSoundOn, STATE_PER_MISSION)
     STATE(craftSpriteColumn, STATE_PER_MISSION)
     STATE(deathTime, STATE_PER_PROCESS)
-    STATE(energyRates, STATE_PER_MISSION)
+    STATE_PARTS(energyRates, PART(EnergyRates, flight, STATE_PER_MISSION), PART(EnergyRates, equipment, STATE_PER_RUN),
+                PART(EnergyRates, lastShot, STATE_PER_MISSION), PART(EnergyRates, lastBomb, STATE_PER_MISSION),
+                PART(EnergyRates, spare, STATE_PER_MISSION))
     STATE(energyWarningState, STATE_PER_MISSION)
     STATE(equipmentSlots, STATE_PER_RUN)
     STATE(fireButtonLatch, STATE_PER_PROCESS)
@@ -317,16 +319,17 @@ const StateEntry gameState[] = {
     STATE(usedEnergyTotal, STATE_PER_RUN)
     STATE(zyosyuLevel, STATE_PER_RUN)
     // player/psycho_laser.cpp
-    STATE(psychoBeams, STATE_PER_MISSION)
+    STATE_PARTS(psychoBeams, PART(PsychoBeam, state, STATE_PER_MISSION),
+                PART(PsychoBeam, targetKind, STATE_PER_MISSION), PART(PsychoBeam, targetIndex, STATE_PER_MISSION))
     // player/shots.cpp
     STATE(rearShotColumn, STATE_PER_PROCESS)
     STATE(rearShotDx, STATE_PER_PROCESS)
     STATE(rearShotDy, STATE_PER_PROCESS)
-    STATE(rearShots, STATE_PER_MISSION)
+    STATE_PARTS(rearShots, PART(ShotSlot, active, STATE_PER_MISSION), PART(ShotSlot, velocitySet, STATE_PER_MISSION))
     STATE(shotColumn, STATE_PER_PROCESS)
     STATE(shotDx, STATE_PER_PROCESS)
     STATE(shotDy, STATE_PER_PROCESS)
-    STATE(shots, STATE_PER_MISSION)
+    STATE_PARTS(shots, PART(ShotSlot, active, STATE_PER_MISSION), PART(ShotSlot, velocitySet, STATE_PER_MISSION))
     // player/status_panels.cpp
     STATE(kaizyouKichiAddressReadout, STATE_PER_PROCESS)
     STATE(mapOriginReadout, STATE_PER_PROCESS)
@@ -351,12 +354,12 @@ const StateEntry gameState[] = {
     // player/ufos.cpp
     STATE(kodaiTechCount, STATE_PER_RUN)
     STATE(kodaizinAllyCount, STATE_PER_RUN)
-    STATE(ruinKodaizin, STATE_PER_MISSION)
+    STATE_PARTS(ruinKodaizin, PART(UnmoRecord, state, STATE_PER_MISSION))
     STATE(unmoEventState, STATE_PER_RUN)
     STATE(unmoEventTime, STATE_PER_MISSION)
-    STATE(unmoIwa, STATE_PER_RUN)
-    STATE(unmoKika, STATE_PER_RUN)
-    STATE(unmoMi, STATE_PER_RUN)
+    STATE_PARTS(unmoIwa, PART(UnmoRecord, state, STATE_PER_RUN))  // the launch keeps an owned one
+    STATE_PARTS(unmoKika, PART(UnmoRecord, state, STATE_PER_RUN))
+    STATE_PARTS(unmoMi, PART(UnmoRecord, state, STATE_PER_RUN))
     STATE(unmoPower, STATE_PER_RUN)
     STATE(unmoWanderDir, STATE_PER_PROCESS)
     STATE(unmoWanderTime, STATE_PER_PROCESS)
@@ -364,7 +367,8 @@ const StateEntry gameState[] = {
     STATE(areaLetter, STATE_PER_RUN)
     STATE(mapCursorColumn, STATE_PER_RUN)
     STATE(mapCursorRow, STATE_PER_RUN)
-    STATE(missionClock, STATE_PER_MISSION)
+    STATE_PARTS(missionClock, PART(MissionClock, minutes, STATE_PER_MISSION),
+                PART(MissionClock, seconds, STATE_PER_MISSION))  // its hundredths are drawn anew each frame
     STATE(missionEndTime, STATE_PER_PROCESS)
     STATE(missionNumber, STATE_PER_RUN)
     STATE(missionPhase, STATE_PER_MISSION)
@@ -396,7 +400,17 @@ const StateEntry gameState[] = {
     STATE(setupEntryTime, STATE_PER_PROCESS)
     STATE(setupSlideOffset, STATE_PER_PROCESS)
     // shell/effect_pool.cpp
-    STATE(effectPool, STATE_PER_MISSION)
+    STATE_PARTS(effectPool,  // the running word of each kind
+                PART(EffectSlot, explosionMediumActive, STATE_PER_MISSION),
+                PART(EffectSlot, explosionBigActiveA, STATE_PER_MISSION),
+                PART(EffectSlot, explosionBigActiveB, STATE_PER_MISSION),
+                PART(EffectSlot, playerHitActive, STATE_PER_MISSION),
+                PART(EffectSlot, itemGetActive, STATE_PER_MISSION),
+                PART(EffectSlot, hitSmallActive, STATE_PER_MISSION),
+                PART(EffectSlot, explosionSmallActiveA, STATE_PER_MISSION),
+                PART(EffectSlot, explosionSmallActiveB, STATE_PER_MISSION),
+                PART(EffectSlot, sparkActive, STATE_PER_MISSION),
+                PART(EffectSlot, debrisActive, STATE_PER_MISSION))
     // shell/frame_pacer.cpp
     STATE(cpuSleepMs, STATE_PER_PROCESS)
     STATE(fps, STATE_PER_PROCESS)
@@ -428,8 +442,8 @@ const StateEntry gameState[] = {
     // shell/platform/platform.cpp
     STATE(headless, STATE_PER_PROCESS)
     // shell/smoke_and_popups.cpp
-    STATE(energyPopupPool, STATE_PER_MISSION)
-    STATE(smokePuffPool, STATE_PER_MISSION)
+    STATE_PARTS(energyPopupPool, PART(EnergyPopup, active, STATE_PER_MISSION))
+    STATE_PARTS(smokePuffPool, PART(SmokePuff, active, STATE_PER_MISSION))
     // shell/sound_bank.cpp
     STATE(hitSoundStampMs, STATE_PER_PROCESS)
     STATE(musicFadeState, STATE_PER_MISSION)

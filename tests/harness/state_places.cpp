@@ -81,7 +81,7 @@ Places locate() {
   std::vector<StatePlace>& places = found.places;
   for (int i = 0; i < gameStateCount; ++i) {
     const StateEntry& e = gameState[i];
-    places.push_back({e.name, nullptr, static_cast<unsigned char*>(e.at), e.size, e.lifetime, {}});
+    places.push_back({e.name, nullptr, static_cast<unsigned char*>(e.at), e.size, e.lifetime, {}, &e});
   }
   const FileSymbols locals = readLocalObjects();
   uintptr_t bias = 0;
@@ -93,8 +93,13 @@ Places locate() {
       found.missing.push_back(&e);
       continue;
     }
-    places.push_back(
-        {e.name, e.file, reinterpret_cast<unsigned char*>(bias + it->second.value), it->second.size, e.lifetime, {}});
+    places.push_back({e.name,
+                      e.file,
+                      reinterpret_cast<unsigned char*>(bias + it->second.value),
+                      it->second.size,
+                      e.lifetime,
+                      {},
+                      nullptr});
     // A routine's static set on its first call goes back with its guard, so that it is set again.
     auto guard = locals.find({e.file, std::string("guard variable for ") + e.name});
     if (guard != locals.end())
@@ -103,7 +108,8 @@ Places locate() {
                         reinterpret_cast<unsigned char*>(bias + guard->second.value),
                         guard->second.size,
                         e.lifetime,
-                        {}});
+                        {},
+                        nullptr});
   }
   for (StatePlace& p : places) p.programStart.assign(p.at, p.at + p.size);
   return found;
@@ -118,6 +124,22 @@ const Places& located() {
 
 const std::vector<StatePlace>& statePlaces() { return located().places; }
 const std::vector<const FileStateEntry*>& missingStatePlaces() { return located().missing; }
+
+std::vector<ListedByte> listedBytes(const StatePlace& place) {
+  std::vector<ListedByte> bytes(place.size, ListedByte{true, place.lifetime, nullptr});
+  const StateEntry* entry = place.entry;
+  if (entry == nullptr) return bytes;
+  std::vector<unsigned char> probe(place.size, 0xff);
+  entry->clearPadding(probe.data());
+  for (size_t b = 0; b < place.size; ++b) bytes[b].meaningful = probe[b] != 0;
+  if (entry->parts.size() == 0) return bytes;
+  for (ListedByte& byte : bytes) byte.lifetime = STATE_PER_PROCESS;
+  for (size_t record = 0; record < place.size; record += entry->recordSize)
+    for (const StatePart& part : entry->parts)
+      for (size_t b = record + part.offset; b < record + part.offset + part.size && b < place.size; ++b)
+        bytes[b].lifetime = part.lifetime, bytes[b].part = &part;
+  return bytes;
+}
 
 // Taken while the program's state is still its first.
 static const bool programStartTaken = !statePlaces().empty();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,25 +41,130 @@ const char* lifetimeName(StateLifetime lifetime) {
   return "?";
 }
 
-// What one reset does to one entry scribbled over twice, each time with other bytes: all clear
-// and all 1, both of them values of a flag, which a reset may read before it writes.
-struct ResetEffect {
-  bool touches = false;  // some byte is no longer the scribble
-  bool sets = false;     // some byte comes out the same whatever the scribble was
+// What one reset does to each byte of one entry, scribbled over with each of these in turn: all
+// clear and all 1, values of a flag, which a reset may read before it writes, and bytes that as
+// floats and ints are too large for an adjustment to absorb, kept positive for the counts and
+// indexes a reset reads (as the area letter, 0x44 'D' would name a map that does not exist, which
+// ends the program).
+const unsigned char scribbles[] = {0x00, 0x01, 0x45, 0x65};
+const int allScribbles = 4, flagScribbles = 2;
+
+// The headless platform's record, whose flags a reset reads as it records a sound, takes the
+// flag scribbles only: a bool of any other value is no value at all.
+int scribblesFor(const StatePlace& p) { return std::strcmp(p.name, "headless") == 0 ? flagScribbles : allScribbles; }
+
+struct ByteEffect {
+  bool sets = true;      // it comes out the same whatever the scribble was
+  bool changes = false;  // it is not always the scribble it was
 };
 
-ResetEffect effectOn(const StatePlace& p, void (*reset)()) {
-  ResetEffect effect;
-  std::vector<unsigned char> after[2];
-  const unsigned char scribbles[2] = {0x00, 0x01};
-  for (int i = 0; i < 2; ++i) {
-    std::memset(p.at, scribbles[i], p.size);
+std::vector<ByteEffect> effectOn(const StatePlace& p, void (*reset)()) {
+  std::vector<ByteEffect> effect(p.size);
+  std::vector<unsigned char> first;
+  for (int i = 0; i < scribblesFor(p); ++i) {
+    const unsigned char scribble = scribbles[i];
+    std::memset(p.at, scribble, p.size);
     reset();
-    after[i].assign(p.at, p.at + p.size);
-    for (unsigned char byte : after[i]) effect.touches |= byte != scribbles[i];
+    if (first.empty()) first.assign(p.at, p.at + p.size);
+    for (size_t b = 0; b < p.size; ++b) {
+      effect[b].sets &= p.at[b] == first[b];
+      effect[b].changes |= p.at[b] != scribble;
+    }
   }
-  for (size_t b = 0; b < p.size; ++b) effect.sets |= after[0][b] == after[1][b];
   return effect;
+}
+
+struct Resets {
+  void (*mission)();
+  void (*launch)();
+  void (*newGame)();
+};
+
+// The lifetime the resets give one byte, and how.
+struct FoundByte {
+  StateLifetime lifetime;
+  const char* how;
+};
+
+FoundByte found(const ByteEffect& mission, const ByteEffect& launch, const ByteEffect& newGame) {
+  if (mission.sets || launch.sets) return {STATE_PER_MISSION, "the launch sets it"};
+  const bool adjusted = mission.changes || launch.changes;
+  if (newGame.sets)
+    return {STATE_PER_RUN, adjusted ? "only a new game sets it, the launch adjusts it" : "only a new game sets it"};
+  return {STATE_PER_PROCESS, adjusted || newGame.changes ? "no reset sets it, one adjusts it" : "no reset sets it"};
+}
+
+// A run of bytes of a record that the resets treat alike and otherwise than the list says, and
+// the records of the entry it is found in.
+struct Fault {
+  size_t offset, size;  // within the record
+  const StatePart* part;
+  StateLifetime listed;
+  FoundByte found;
+  std::vector<size_t> records;
+};
+
+std::string described(const StatePlace& p, const Fault& f) {
+  std::string where = p.file != nullptr ? std::string(p.file) + ": " + p.name : p.name;
+  const size_t recordSize = p.entry != nullptr ? p.entry->recordSize : p.size;
+  if (recordSize < p.size) where += "[" + std::to_string(f.records[0]) + "]";
+  if (f.part != nullptr) where += std::string(".") + f.part->name;
+  const size_t first = f.offset - (f.part != nullptr ? f.part->offset : 0);
+  const size_t whole = f.part != nullptr ? f.part->size : recordSize;
+  if (f.size == 1 && whole > 1) where += " byte " + std::to_string(first);
+  else if (f.size != whole) where += " bytes " + std::to_string(first) + ".." + std::to_string(first + f.size - 1);
+  std::string notes;
+  if (f.part == nullptr && p.entry != nullptr && p.entry->parts.size() != 0) notes = "no part names them";
+  if (f.records.size() > 1)
+    notes += (notes.empty() ? "the same in " : "; the same in ") + std::to_string(f.records.size() - 1) +
+             (f.records.size() == 2 ? " more record" : " more records");
+  if (!notes.empty()) where += " (" + notes + ")";
+  return where + ": listed " + lifetimeName(f.listed) + ", found " + lifetimeName(f.found.lifetime) + ": " +
+         f.found.how;
+}
+
+// Each field (or run of bytes) of an entry that the resets treat otherwise than the list says,
+// record by record; the padding of its type, and what the map writes where it reaches, aside.
+// The entry's bytes are left scribbled over.
+std::vector<std::string> lifetimeFaults(const StatePlace& p, const Resets& resets) {
+  const std::vector<ListedByte> listed = listedBytes(p);
+  const std::vector<ByteEffect> mission = effectOn(p, resets.mission);
+  const std::vector<ByteEffect> launch = effectOn(p, resets.launch);
+  const std::vector<ByteEffect> newGame = effectOn(p, resets.newGame);
+  std::vector<FoundByte> foundBytes;
+  for (size_t b = 0; b < p.size; ++b) foundBytes.push_back(found(mission[b], launch[b], newGame[b]));
+  const bool fromTheMap = p.entry != nullptr && p.entry->fromTheMap;
+  const auto theMaps = [&](size_t b) { return fromTheMap && listed[b].part == nullptr; };
+  const auto wrong = [&](size_t b) {
+    return listed[b].meaningful && !theMaps(b) && foundBytes[b].lifetime != listed[b].lifetime;
+  };
+  const auto alike = [&](size_t a, size_t b) {
+    return listed[a].part == listed[b].part && listed[a].lifetime == listed[b].lifetime &&
+           foundBytes[a].lifetime == foundBytes[b].lifetime && foundBytes[a].how == foundBytes[b].how;
+  };
+  const size_t recordSize = p.entry != nullptr ? p.entry->recordSize : p.size;
+  std::vector<Fault> faults;
+  for (size_t start = 0; start < p.size; start += recordSize)
+    for (size_t b = 0; b < recordSize; ++b) {
+      if (!wrong(start + b)) continue;
+      size_t end = b + 1;
+      while (end < recordSize && wrong(start + end) && alike(start + b, start + end)) ++end;
+      const Fault fault{b, end - b, listed[start + b].part, listed[start + b].lifetime, foundBytes[start + b], {}};
+      auto same = std::find_if(faults.begin(), faults.end(), [&](const Fault& f) {
+        return f.offset == fault.offset && f.size == fault.size &&
+               alike(f.records[0] * recordSize + f.offset, start + b);
+      });
+      if (same == faults.end()) same = faults.insert(faults.end(), fault);
+      same->records.push_back(start / recordSize);
+      b = end - 1;
+    }
+  std::vector<std::string> messages;
+  bool theLaunchReadsTheMap = false;
+  for (size_t b = 0; b < p.size; ++b) theLaunchReadsTheMap |= theMaps(b) && foundBytes[b].lifetime == STATE_PER_MISSION;
+  if (fromTheMap && p.entry->parts.size() == 0 && !theLaunchReadsTheMap)
+    messages.push_back(std::string(p.name) + ": listed as read from the map, but the launch sets none of it");
+  for (const Fault& f : faults) messages.push_back(described(p, f));
+  return messages;
 }
 
 void launch() { prepareNextMission(); }
@@ -101,23 +208,102 @@ TEST_F(ResetTest, NewGameAfterAFullRunLeavesTheStateOfAFreshStart) {
   }
 }
 
-// Each entry's lifetime is what the resets do to it, one entry scribbled at a time: the launch
-// changes what lives a mission, only a new game what lives a run, and no reset sets what lives
-// the process. What a reset only moves on from where it was (the generator, the platform's
-// record of calls) is set by none, so it lives the process too.
+// Each entry's lifetime is what the resets do to it, field by field, one entry scribbled at a
+// time: the launch sets what lives a mission, only a new game what lives a run, and no reset
+// what lives the process. What a reset only moves on from where it was (the generator, the
+// platform's record of calls, a store the launch tops up) it does not set.
 TEST_F(ResetTest, EveryListedLifetimeIsWhatTheResetsDo) {
   for (const StatePlace& p : statePlaces()) {
     const std::vector<unsigned char> saved(p.at, p.at + p.size);
-    const ResetEffect mission = effectOn(p, resetMissionState);
-    const ResetEffect next = effectOn(p, launch);
-    const ResetEffect newGame = effectOn(p, resetNewGame);
+    for (const std::string& fault : lifetimeFaults(p, {resetMissionState, launch, resetNewGame}))
+      ADD_FAILURE() << fault << " (its line in shell/state_list.cpp)";
     std::memcpy(p.at, saved.data(), p.size);
-    StateLifetime found = STATE_PER_PROCESS;
-    if (mission.sets || next.sets || newGame.sets)
-      found = mission.touches || next.touches ? STATE_PER_MISSION : STATE_PER_RUN;
-    EXPECT_STREQ(lifetimeName(found), lifetimeName(p.lifetime))
-        << (p.file ? p.file : "") << (p.file ? ": " : "") << p.name << " is listed in shell/state_list.cpp as "
-        << lifetimeName(p.lifetime) << ", but the resets treat it as " << lifetimeName(found);
+  }
+}
+
+// The check itself, on a record of its own with padding after its flag: it names the field and
+// the record that a reset treats otherwise than listed, and nothing else.
+struct Probe {
+  int32_t inUse;
+  float store;
+  uint8_t flag;
+  int32_t kept;
+};
+Probe probes[3];
+
+void setEveryField() {
+  for (Probe& p : probes) p.inUse = 0, p.store = 1500, p.flag = 0, p.kept = 0;
+}
+void forgetOneField() {
+  const int32_t kept = probes[2].kept;
+  setEveryField();
+  probes[2].kept = kept;
+}
+void emptyAndTopUp() {
+  for (Probe& p : probes) p.inUse = 0, p.store += 1000;
+}
+void emptyAndFill() {
+  for (Probe& p : probes) p.inUse = 0, p.store = 1500;
+}
+void emptyFillAndClearFlags() {
+  emptyAndFill();
+  for (Probe& p : probes) p.flag = 0;
+}
+void emptyAndPlaceOne() {
+  for (Probe& p : probes) p.inUse = 0;
+  probes[0].store = 1500, probes[0].kept = 3;
+}
+void noReset() {}
+
+// clang-format off
+const StateEntry probeEntries[] = {
+    STATE(probes, STATE_PER_MISSION)
+    STATE_PARTS(probes, PART(Probe, inUse, STATE_PER_MISSION), PART(Probe, store, STATE_PER_RUN))
+    STATE_PARTS(probes, PART(Probe, inUse, STATE_PER_MISSION), PART(Probe, store, STATE_PER_MISSION))
+    STATE_FROM_MAP(probes, PART(Probe, inUse, STATE_PER_MISSION))
+    STATE_FROM_MAP(probes)
+};
+// clang-format on
+
+TEST(ResetLifetimeCheck, NamesTheFieldAndRecordThatTheResetsTreatOtherwiseThanListed) {
+  const struct {
+    const char* name;
+    int entry;
+    void (*launch)();
+    void (*newGame)();
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"every field set, the padding never", 0, setEveryField, setEveryField, {}},
+      {"one field of one record forgotten",
+       0,
+       forgetOneField,
+       forgetOneField,
+       {"probes[2] bytes 12..15: listed STATE_PER_MISSION, found STATE_PER_PROCESS: no reset sets it"}},
+      {"parts as the resets treat them", 1, emptyAndTopUp, emptyAndFill, {}},
+      {"a store the launch only tops up",
+       2,
+       emptyAndTopUp,
+       emptyAndFill,
+       {"probes[0].store (the same in 2 more records): listed STATE_PER_MISSION, found STATE_PER_RUN: only a new "
+        "game sets it, the launch adjusts it"}},
+      {"a new game sets what no part names",
+       1,
+       emptyAndTopUp,
+       emptyFillAndClearFlags,
+       {"probes[0] byte 8 (no part names them; the same in 2 more records): listed STATE_PER_PROCESS, found "
+        "STATE_PER_RUN: only a new game sets it"}},
+      {"what the map places, where it reaches", 3, emptyAndPlaceOne, emptyAndPlaceOne, {}},
+      {"what the map fills, where it reaches", 4, emptyAndPlaceOne, emptyAndPlaceOne, {}},
+      {"a map the launch does not read",
+       4,
+       noReset,
+       emptyAndPlaceOne,
+       {"probes: listed as read from the map, but the launch sets none of it"}},
+  };
+  for (const auto& c : cases) {
+    const StateEntry& e = probeEntries[c.entry];
+    const StatePlace place{e.name, nullptr, static_cast<unsigned char*>(e.at), e.size, e.lifetime, {}, &e};
+    EXPECT_EQ(lifetimeFaults(place, {noReset, c.launch, c.newGame}), c.faults) << c.name;
   }
 }
 

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "bosses/kame.h"
 #include "bosses/su.h"
 #include "bosses/zyama.h"
 #include "enemies/enemy_images.h"
+#include "enemies/small_enemies.h"
 #include "harness/harness.h"
 #include "harness/state_places.h"
+#include "player/pickups.h"
+#include "player/player_state.h"
 #include "shell/image_bank.h"
 #include "shell/state_list.h"
 
@@ -84,6 +90,60 @@ TEST(GameStateList, NamesEveryWritableObjectOfTheCoreAndNothingElse) {
 TEST(GameStateList, EveryEntryHasItsPlaceInTheProgram) {
   for (const FileStateEntry* entry : missingStatePlaces())
     ADD_FAILURE() << entry->file << ": " << entry->name << " not found in the executable's symbol table";
+}
+
+// A part is a field of the entry's record: it lies inside the record, and no two overlap.
+TEST(GameStateList, EveryPartLiesInItsRecordAndApartFromTheOthers) {
+  for (int i = 0; i < gameStateCount; ++i) {
+    const StateEntry& e = gameState[i];
+    EXPECT_EQ(e.size % e.recordSize, 0u) << e.name;
+    for (const StatePart& part : e.parts) {
+      EXPECT_LE(part.offset + part.size, e.recordSize) << e.name << "." << part.name;
+      for (const StatePart& other : e.parts) {
+        const bool apart = part.offset + part.size <= other.offset || other.offset + other.size <= part.offset;
+        EXPECT_TRUE(&other == &part || apart) << e.name << ": " << part.name << " overlaps " << other.name;
+      }
+    }
+  }
+}
+
+const StatePlace* placeNamed(const char* name) {
+  for (const StatePlace& p : statePlaces())
+    if (p.file == nullptr && std::strcmp(p.name, name) == 0) return &p;
+  return nullptr;
+}
+
+// What the list says of single bytes: a part's lifetime in every record, the process's for what
+// no part names, the entry's own without parts, and padding told apart from a field.
+TEST(GameStateList, EachByteOfAnEntryHasTheLifetimeOfItsPart) {
+  const struct {
+    const char* entry;
+    size_t byte;
+    bool meaningful;
+    StateLifetime lifetime;
+    const char* part;  // nullptr: none
+  } cases[] = {
+      {"dangoPool", 5 * sizeof(EnemyRecord) + offsetof(EnemyRecord, state), true, STATE_PER_MISSION, "state"},
+      {"dangoPool", 5 * sizeof(EnemyRecord) + offsetof(EnemyRecord, hp), true, STATE_PER_PROCESS, nullptr},
+      {"kame", offsetof(KameRecord, wreckHits) + 3, true, STATE_PER_RUN, "wreckHits"},
+      {"kame", offsetof(KameRecord, state), true, STATE_PER_MISSION, "state"},
+      {"energyRates", offsetof(EnergyRates, equipment), true, STATE_PER_RUN, "equipment"},
+      {"energyRates", offsetof(EnergyRates, spare) + 12, true, STATE_PER_MISSION, "spare"},
+      {"kaizyouKichiOffset", 4, true, STATE_PER_MISSION, nullptr},
+      {"pickups", 2 * sizeof(PickupRecord) + offsetof(PickupRecord, y) + sizeof(float), false, STATE_PER_PROCESS,
+       nullptr},
+      {"pickups", 2 * sizeof(PickupRecord) + offsetof(PickupRecord, y), true, STATE_PER_PROCESS, nullptr},
+  };
+  for (const auto& c : cases) {
+    const StatePlace* place = placeNamed(c.entry);
+    ASSERT_NE(place, nullptr) << c.entry;
+    const std::vector<ListedByte> bytes = listedBytes(*place);
+    ASSERT_LT(c.byte, bytes.size()) << c.entry;
+    const ListedByte& b = bytes[c.byte];
+    EXPECT_EQ(b.meaningful, c.meaningful) << c.entry << " byte " << c.byte;
+    EXPECT_EQ(b.lifetime, c.lifetime) << c.entry << " byte " << c.byte;
+    EXPECT_STREQ(b.part != nullptr ? b.part->name : nullptr, c.part) << c.entry << " byte " << c.byte;
+  }
 }
 
 // A sheet of cells w x h, columns x rows, each cell one colour of its own.
