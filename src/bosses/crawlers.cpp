@@ -40,8 +40,8 @@ CrawlerRecord kuroHebi = {};
 
 bool inCrawlerVisibleZone(float x, float y) { return insideLargeBoxLowEdgesIn(x, y); }
 bool inCrawlerOuterZone(float x, float y) { return insideOuterBoxLowEdgesIn(x, y); }
-bool inHebiInnerZone(float x, float y) { return x >= 48 && x < 552 && y >= 24 && y < 351; }
-bool inMukadeInnerZone(float x, float y) { return x >= 168 && x < 432 && y >= 72 && y < 303; }
+bool inHebiInnerZone(float x, float y) { return insideHebiInnerBox(x, y); }
+bool inMukadeInnerZone(float x, float y) { return insideMukadeInnerBox(x, y); }
 
 namespace {
 
@@ -467,7 +467,7 @@ void returnToMission() {
     missionType = MISSION_TYPE_BAKUGEKI;
   }
   setWeather(WEATHER_HARE_AFTER_BOSS);
-  convertMapChipTheme(1);
+  convertMapChipTheme(CHIP_THEME_TO_AREA);
 }
 
 void defeatKuroHebi(CrawlerRecord& c) {
@@ -616,7 +616,7 @@ void triggerKuroHebi() {
     if (kouzyouCount == 1) {
       missionType = MISSION_TYPE_BAKUGEKI_OTORI;
     } else if (kouzyouCount == 0 && musicFadedOut()) {
-      convertMapChipTheme(0);
+      convertMapChipTheme(CHIP_THEME_TO_STORM);
       bringKuroHebi(MISSION_TYPE_CARRIER_ESCORT);
     }
   } else if (isAreaCIsekiChousa() && (kuroHebi.state == KURO_HEBI_ABSENT || kuroHebi.state == KURO_HEBI_DONE)) {

@@ -93,7 +93,7 @@ void triggerInB11() {
     missionType = MISSION_TYPE_BAKUGEKI_OTORI;
   } else if (kuukouCount == 0) {
     if (!musicFadedOut()) return;
-    convertMapChipTheme(0);
+    convertMapChipTheme(CHIP_THEME_TO_STORM);
     destroyAllOtori();
     missionType = MISSION_TYPE_CARRIER_ESCORT;
     startBoss();
@@ -219,7 +219,7 @@ void fight() {
 
 // The weather clears and the mission's own music and chips return.
 void closeFight() {
-  convertMapChipTheme(1);
+  convertMapChipTheme(CHIP_THEME_TO_AREA);
   playMusic(missionNumber == 8 ? MUSIC_KUUSEN_B : MUSIC_AREA_B, -1);
   setWeather(WEATHER_HARE_AFTER_BOSS);
 }

@@ -31,7 +31,7 @@ int32_t& kodaizinIsekiIndex = ruinKodaizin.extraB;
 int32_t unmoWanderDir[4] = {};
 uint32_t unmoWanderTime[4] = {};
 
-int32_t unmoEventState = 0;
+int32_t unmoEventState = UNMO_EVENT_NONE;
 uint32_t unmoEventTime = 0;
 int8_t unmoPower = 0;
 int32_t kodaiTechCount = 0;
@@ -40,7 +40,7 @@ int32_t kodaizinAllyCount = 0;
 namespace {
 
 enum { KODAIZIN_WANDER_INDEX = 3, KODAIZIN_APPEARING_LAST_FRAME = 80, UNMO_LAST_FRAME = 32 };
-enum { GATHERING_MS = 8000, FAREWELL_STEP_MS = 200, FAREWELL_LAST_STEP = 27 };
+enum { GATHERING_MS = 8000, FAREWELL_STEP_MS = 200 };
 enum { VOICE_CHANNEL = 6, EXPLOSION_CHANNEL = 5 };
 const float GATHERING_ENERGY = 1000.0f;
 
@@ -239,7 +239,7 @@ void runAreaXEvents() {
 // The last-boss area: the UFOs say farewell and go up in 25 bursts, 200 ms apart.
 void runFarewell() {
   if (unmoEventState == UNMO_EVENT_SHIELD) {
-    unmoEventState = 3;
+    unmoEventState = UNMO_EVENT_FAREWELL_FIRST_STEP;
     unmoKika.anim = 0;
     playVoice(VOICE_SARABA, 0, VOICE_CHANNEL);
     return;
@@ -251,7 +251,7 @@ void runFarewell() {
     }
     return;
   }
-  const bool last = unmoEventState == FAREWELL_LAST_STEP;
+  const bool last = unmoEventState == UNMO_EVENT_FAREWELL_LAST_STEP;
   for (const UnmoRecord* u : ufoRecords) {
     if (last) explosionBigAt(u->x, u->y);
     else explosionMediumAt(u->x, u->y);
@@ -352,7 +352,7 @@ void grantKodaiTechnology() {
 void updateUnmoEvents() {
   if (areaLetter == 'D' && missionNumber == AREA_X_NUMBER) {
     runAreaXEvents();
-  } else if (areaLetter == 'E' && unmoEventState <= FAREWELL_LAST_STEP &&
+  } else if (areaLetter == 'E' && unmoEventState <= UNMO_EVENT_FAREWELL_LAST_STEP &&
              everyUfo([](int32_t s) { return s >= UNMO_GATHERED; })) {
     runFarewell();
   } else if (areaLetter != 'E') {

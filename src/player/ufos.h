@@ -23,6 +23,7 @@ enum {
   UNMO_RELEASED = 1,
   UNMO_WANDERING = 2,
   UNMO_TOUCHED = 3,
+  UNMO_MESSAGE_ON_SHOW = 4,
   UNMO_OWNED = 5,
   UNMO_GATHERED = 6,
   UNMO_GONE = 7,
@@ -32,8 +33,16 @@ inline bool isUnmoOwned(const UnmoRecord& ufo) { return ufo.state >= UNMO_TOUCHE
 // The KODAIZIN's states; the ruin sets 1 when it falls, and 0 follows when it is lost.
 enum { KODAIZIN_ABSENT = 0, KODAIZIN_APPEARING = 1, KODAIZIN_WAITING = 2, KODAIZIN_TOUCHED = 3 };
 enum { UNMO_SOUND_QUIET = 1, UNMO_SOUND_HUMMING = 2 };
-// The director's event states: the AREA X gathering, the shield, the farewell's steps.
-enum { UNMO_EVENT_NONE = 0, UNMO_EVENT_GATHERING = 1, UNMO_EVENT_SHIELD = 2, UNMO_EVENT_FAREWELL_OVER = 28 };
+// The director's event states: the AREA X gathering, the shield, the farewell's steps, one burst
+// each, 3 to 27, the last one big.
+enum {
+  UNMO_EVENT_NONE = 0,
+  UNMO_EVENT_GATHERING = 1,
+  UNMO_EVENT_SHIELD = 2,
+  UNMO_EVENT_FAREWELL_FIRST_STEP = 3,
+  UNMO_EVENT_FAREWELL_LAST_STEP = 27,
+  UNMO_EVENT_FAREWELL_OVER = 28,
+};
 
 enum {
   UNMO_SIZE = 24,
