@@ -492,20 +492,14 @@ void defeatKuroHebi(CrawlerRecord& c) {
 
 // The UFO is collected, or ended unclaimed once its window has passed.
 void waitForUfo(CrawlerRecord& c) {
-  if (unmoMi.state >= UNMO_TOUCHED) {
+  if (isUnmoOwned(unmoMi)) {
     ++c.phaseCounter;
-    if (c.phaseCounter <= 37) return;
+    if (c.phaseCounter <= UNMO_COLLECTED_FRAMES) return;
     c.state = KURO_HEBI_DONE;
     returnToMission();
     return;
   }
-  if (nowMs - c.timerMs < KURO_HEBI_UFO_WINDOW_MS) return;
-  if (insideScreenWindow(unmoMi.x, unmoMi.y)) {
-    explosionBigAt(unmoMi.x, unmoMi.y);
-    playSe(SE_HIT_2, 0, 5);
-    platformHaltChannel(UNMO_HUM_CHANNEL);
-  }
-  unmoMi.state = UNMO_ABSENT;
+  if (!missUnmoAfterLife(unmoMi, c.timerMs)) return;
   c.state = KURO_HEBI_UFO_MISSED;
   returnToMission();
 }

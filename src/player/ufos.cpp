@@ -277,6 +277,18 @@ void silenceUnmoHum(UnmoRecord& record) {
   record.soundState = UNMO_SOUND_QUIET;
 }
 
+bool missUnmoAfterLife(UnmoRecord& ufo, uint32_t beatenMs) {
+  if (nowMs - beatenMs < UNMO_LIFE_MS) return false;
+  // A UFO wandering off screen goes silently.
+  if (insideScreenWindow(ufo.x, ufo.y)) {
+    explosionBigAt(ufo.x, ufo.y);
+    playSe(SE_HIT_2, 0, EXPLOSION_CHANNEL);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
+  }
+  ufo.state = UNMO_ABSENT;
+  return true;
+}
+
 void updateUnmoMi() { updateUfo(unmoMiKind); }
 void updateUnmoKika() { updateUfo(unmoKikaKind); }
 void updateUnmoIwa() { updateUfo(unmoIwaKind); }

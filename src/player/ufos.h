@@ -46,7 +46,8 @@ enum {
 
 enum {
   UNMO_SIZE = 24,
-  UNMO_LIFE_MS = 30000,
+  UNMO_LIFE_MS = 30000,        // a released UFO's, or the KODAIZIN's, time to be touched
+  UNMO_COLLECTED_FRAMES = 37,  // the beaten boss's frames after the touch, before its fight closes
   UNMO_WANDER_MS = 1000,
   UNMO_HUM_CHANNEL = 7,
   UNMO_MAX_ENERGY_GAIN = 111,
@@ -81,6 +82,10 @@ void updateUnmoIwa();
 void updateRuinKodaizin();
 // One KODAI technology not yet owned, at random; nothing when all four are owned.
 void grantKodaiTechnology();
+// A UFO released when its boss fell at beatenMs and not touched for UNMO_LIFE_MS is missed:
+// one on the screen blows up and its hum is halted, and it is free again. True when it was
+// missed now.
+bool missUnmoAfterLife(UnmoRecord& ufo, uint32_t beatenMs);
 // Channel 7 carries every UFO's hum: a record's hum is stopped only while it is the one
 // humming (its sound word back to quiet), so it never cuts another UFO's hum or the sea base.
 void silenceUnmoHum(UnmoRecord& record);
