@@ -242,7 +242,7 @@ TEST_F(MenuBackdropContrast, SetupScreenWithEveryLine) {
   playerMaxEnergy = 1000;
   energyRates.flight = 1.024f;
   unmoPower = 1;
-  unmoMi.state = unmoKika.state = unmoIwa.state = 3;
+  unmoMi.state = unmoKika.state = unmoIwa.state = UNMO_TOUCHED;
   kodaiTechCount = 4;
   kodaizinAllyCount = 4;
   techTebureShot = techHomingBomb = techCustomEngine = techTedareShot = 1;

@@ -170,7 +170,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
   // Full pools: nothing, no counter, no sound, the stamp kept.
   for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FIGHTING;
   for (CrawlerRecord& m : mukadePool) m.state = CRAWLER_FIGHTING;
-  missionPhase = 0;
+  missionPhase = MISSION_PHASE_PLAYING;
   fighterCount = 0;
   const uint32_t stamp = lastHebiSpawnMs;
   headlessClearSoundLog();
@@ -182,7 +182,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
 }
 
 TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
-  shiroYakkai.state = 0;
+  shiroYakkai.state = SHIRO_YAKKAI_ABSENT;
   hebiMinuteSpawnMs = nowMs - 70000;  // an earlier mission's stamp
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiPool[0].state, CRAWLER_ENTERING);
@@ -195,11 +195,11 @@ TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiMinuteSpawnMs, nowMs);
   for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FREE;
-  shiroYakkai.state = -1;
+  shiroYakkai.state = SHIRO_YAKKAI_BEATEN_IN_C;
   nowMs += 120000;
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiPool[0].state, CRAWLER_FREE);
-  shiroYakkai.state = 0;
+  shiroYakkai.state = SHIRO_YAKKAI_ABSENT;
 }
 
 TEST_F(Crawlers, AHebiSpinsUntouchableFor151FramesThenFightsHuntingFirst) {
@@ -375,7 +375,7 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     EXPECT_EQ(m.segX[12], m.segX[0]);
   }
   scrollDeltaDiv15 = scrollDeltaDiv30 = {};
-  unmoMi.state = 0;
+  unmoMi.state = UNMO_ABSENT;
 }
 
 TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
@@ -520,7 +520,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
     std::memset(hebiPool, 0, sizeof hebiPool);
     in(c.area, c.mission);
     missionPhase = c.phase;
-    missionType = 0;
+    missionType = MISSION_TYPE_BAKUGEKI;
     kuroHebi.state = c.state;
     remainingPoints = c.points;
     kouzyouCount = c.kouzyou;
@@ -551,7 +551,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
   remainingPoints = 250;
   musicFadeState = 0;
   musicVolume = 115;
-  for (int f = 0; f < 2000 && kuroHebi.state == 0; ++f) {
+  for (int f = 0; f < 2000 && kuroHebi.state == KURO_HEBI_ABSENT; ++f) {
     nowMs += 16;
     triggerKuroHebi();
   }
@@ -797,7 +797,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     unmoMi = {};
     fighterCount = destroyedCount = 0;
     in('A', c.mission);
-    missionType = 5;
+    missionType = MISSION_TYPE_CARRIERS;
     startAndWarn();
     kuroHebi.hp = 0;
     for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 100;
@@ -806,7 +806,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     enemyFrames(updateKuroHebi);
     ASSERT_EQ(kuroHebi.state, KURO_HEBI_UFO_OUT);
     EXPECT_EQ(kuroHebi.timerMs, nowMs);
-    EXPECT_EQ(unmoMi.state, 1);
+    EXPECT_EQ(unmoMi.state, UNMO_RELEASED);
     EXPECT_TRUE(energyPopupAt(132.3f, kuroHebi.segX[0], kuroHebi.segY[0]));
     EXPECT_EQ(destroyedCount, 1);
     EXPECT_EQ(fighterCount, 0);
@@ -818,19 +818,19 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     int framesAfterCollection = 0;
     headlessClearSoundLog();
     while (kuroHebi.state == KURO_HEBI_UFO_OUT && nowMs - beatenAt < 40000) {
-      if (c.collected && nowMs - beatenAt > 5000) unmoMi.state = 3, ++framesAfterCollection;
-      else if (unmoMi.state == 1) unmoMi.state = 2;
+      if (c.collected && nowMs - beatenAt > 5000) unmoMi.state = UNMO_TOUCHED, ++framesAfterCollection;
+      else if (unmoMi.state == UNMO_RELEASED) unmoMi.state = UNMO_WANDERING;
       enemyFrames(updateKuroHebi);
     }
     EXPECT_EQ(kuroHebi.state, c.endState);
     if (c.collected) {
       // The counter, left at 11 by the fight, passes 37 on the 27th frame after the collection.
       EXPECT_EQ(framesAfterCollection, 27);
-      EXPECT_EQ(unmoMi.state, 3);
+      EXPECT_EQ(unmoMi.state, UNMO_TOUCHED);
     } else {
       EXPECT_GE(nowMs - beatenAt, 30000u);
       EXPECT_LT(nowMs - beatenAt, 30016u);
-      EXPECT_EQ(unmoMi.state, 0);
+      EXPECT_EQ(unmoMi.state, UNMO_ABSENT);
       EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.ufoOnScreen ? 1 : 0);
       EXPECT_EQ(bigExplosionAt(100, 100), c.ufoOnScreen);
     }
@@ -851,7 +851,7 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
     kuroHebi = {};
     unmoMi = {};
     in('C', 0);
-    missionType = 5;
+    missionType = MISSION_TYPE_CARRIERS;
     weatherCode = 47;
     startAndWarn();
     EXPECT_STREQ(kuroHebi.name, "KURO HEBI 2");
@@ -868,8 +868,8 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
       EXPECT_EQ(drops[size_t(d)].x, kuroHebi.segX[d]);
       EXPECT_EQ(drops[size_t(d)].y, kuroHebi.segY[d]);
     }
-    EXPECT_EQ(unmoMi.state, 0);
-    EXPECT_EQ(missionType, 5);
+    EXPECT_EQ(unmoMi.state, UNMO_ABSENT);
+    EXPECT_EQ(missionType, MISSION_TYPE_CARRIERS);
     EXPECT_EQ(weatherCode, 47);
     enemyFrames(updateKuroHebi, 10);
     EXPECT_EQ(kuroHebi.state, KURO_HEBI_BEATEN_IN_RUIN);

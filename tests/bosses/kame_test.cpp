@@ -76,7 +76,7 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     EXPECT_EQ(!tracedCallsNamed("spawnBuhinB").empty(), c.breaks) << c.hitsBefore << " + " << c.bombs;
     // The bombs past the fifth hit are not used up by the wreck.
     const int counted = c.hitsAfter - c.hitsBefore;
-    for (int b = 0; b < c.bombs; ++b) EXPECT_EQ(bombs[b].state, b < counted ? 0 : 2) << b;
+    for (int b = 0; b < c.bombs; ++b) EXPECT_EQ(bombs[b].state, b < counted ? BOMB_SLOT_FREE : BOMB_SLOT_BURST) << b;
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
     burstOver(0, 200.0f + c.atX, 150.0f + c.atY);
     framePhase4 = 0;
     updateKame();
-    EXPECT_EQ(bombs[0].state, 0) << c.name;
+    EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE) << c.name;
     for (int p = 0; p < KAME_PART_COUNT; ++p)
       EXPECT_EQ(kame.partHp[p] < before.partHp[p], p == c.hitPart) << c.name << " part " << p;
     if (c.hitPart < 0) {
@@ -231,14 +231,14 @@ TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {
     EXPECT_GE(500 - hp, 35) << homing;
     EXPECT_LE(500 - hp, 64) << homing;
     EXPECT_EQ(1000 - kame.totalHp, (500 - hp) / 7) << homing;
-    EXPECT_EQ(bombs[2].state, homing ? 2 : 0) << homing;
+    EXPECT_EQ(bombs[2].state, homing ? BOMB_SLOT_BURST : BOMB_SLOT_FREE) << homing;
     EXPECT_EQ(homingBombs.state[2], homing ? int(HOMING_FREE) : int(HOMING_FALL_WINDOW)) << homing;
   }
   // Near zero the ship loses one less, so the whole never falls below the truncation.
   kame.totalHp = 3;
   int hp = 100;
   techHomingBomb = 0;
-  bombs[0].state = 2;
+  bombs[0].state = BOMB_SLOT_BURST;
   damageKamePartByBomb(&hp, 0);
   EXPECT_EQ(kame.totalHp, 3 - (100 - hp) / 7 + 1);
 }
@@ -264,7 +264,7 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
     missionNumber = c.mission;
     remainingPoints = c.points;
     musicFadeState = c.fade;
-    missionType = 0;
+    missionType = MISSION_TYPE_BAKUGEKI;
     triggerKame();
     EXPECT_EQ(kame.state, c.state) << c.area << int(c.mission) << " " << c.points;
     EXPECT_EQ(missionType, c.type) << c.area << int(c.mission) << " " << c.points;

@@ -239,7 +239,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
     const int32_t points = remainingPoints;
     updateZyamaShiro();
     EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_BEATEN);
-    EXPECT_EQ(unmoIwa.state, 1);
+    EXPECT_EQ(unmoIwa.state, UNMO_RELEASED);
     EXPECT_EQ(remainingPoints, points);
     EXPECT_TRUE(energyPopupAt(31.52f, 224, 112));
     const uint32_t beaten = nowMs;
@@ -249,7 +249,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
     int frames = 0;
     if (collected) {
       nowMs += 29000;
-      unmoIwa.state = 3;
+      unmoIwa.state = UNMO_TOUCHED;
     }
     while (zyamaShiro.state == ZYAMA_SHIRO_BEATEN && frames < 3000) {
       nowMs += 16;
@@ -263,7 +263,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
     } else {
       EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_UFO_MISSED);
       EXPECT_GE(nowMs - beaten, 30000u);
-      EXPECT_EQ(unmoIwa.state, 0);
+      EXPECT_EQ(unmoIwa.state, UNMO_ABSENT);
       EXPECT_FALSE(anyEffectRunning());  // it went silently
     }
   }

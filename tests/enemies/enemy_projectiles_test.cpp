@@ -89,14 +89,14 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
         EXPECT_EQ(b.birthMs, nowMs);
         EXPECT_EQ(b.animCounter, 0);
       }
-      EXPECT_EQ(enemyBulletPool[want.size()].state, 0u);
+      EXPECT_EQ(enemyBulletPool[want.size()].state, SHOT_FREE);
     }
   }
 }
 
 TEST_F(EnemyBullets, AFullPoolDropsTheBulletsThatFindNoRecordAndNoOtherPatternFires) {
-  for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) enemyBulletPool[i].state = 1;
-  for (int i : {5, 20, 63}) enemyBulletPool[i].state = 0;
+  for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) enemyBulletPool[i].state = SHOT_FLYING;
+  for (int i : {5, 20, 63}) enemyBulletPool[i].state = SHOT_FREE;
   spawnEnemyBullet(4, 300, 300);  // a dying MANZI's spray with three records left
   const float aim = std::atan2(183.0f - 300, 296.0f - 300);
   EXPECT_FLOAT_EQ(enemyBulletPool[5].angle, aim);
@@ -117,7 +117,7 @@ TEST_F(EnemyBullets, OnlyAPlayedMissionOrTheLastBossFightFiresBullets) {
     emptyEnemySky();
     missionPhase = c.phase;
     spawnEnemyBullet(1, 100, 100);
-    EXPECT_EQ(enemyBulletPool[0].state == 1, c.fires) << int(c.phase);
+    EXPECT_EQ(enemyBulletPool[0].state == SHOT_FLYING, c.fires) << int(c.phase);
   }
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_BULLET)), 0);  // bullets fire without a sound
 }
@@ -135,10 +135,10 @@ TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutO
   // 5000 ms after firing it is spent, drawn once more, and sparks out on the next frame.
   nowMs += 5000;
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 3u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_SPENT);
   EXPECT_EQ(effectPool[0].sparkActive, 0);
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 0u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_FREE);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.x - 12, enemyBulletPool[0].x - 5);
 
@@ -146,7 +146,7 @@ TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutO
   enemyBulletPool[1] = {"TAMA", 622, 100, 0, 2, 2.0f, 0, 1, 0, 0, 0, 0, nowMs};
   scrollDeltaDiv15 = {0, 0};
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[1].state, 0u);
+  EXPECT_EQ(enemyBulletPool[1].state, SHOT_FREE);
   EXPECT_EQ(effectPool[1].sparkActive, 0);
 }
 
@@ -154,11 +154,11 @@ TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
   // Parked on the craft's hit box.
   enemyBulletPool[0] = {"TAMA", 297, 184, 0, 0, 0, 0, 1, 0, 0, 0, 0, nowMs - 499};
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 1u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_FLYING);
   EXPECT_EQ(playerEnergy, 1000.0f);
   nowMs += 1;
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 0u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_FREE);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - (0.005f * 1000 + 19));
   EXPECT_EQ(chunkCalls(seId(SE_DAMAGE), 0, 3), 1);
   EXPECT_EQ(effectPool[0].playerHitActive, 1);
@@ -168,7 +168,7 @@ TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
   playerDead = 1;
   enemyBulletPool[1] = {"TAMA", 297, 184, 0, 0, 0, 0, 1, 0, 0, 0, 0, nowMs - 600};
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[1].state, 1u);
+  EXPECT_EQ(enemyBulletPool[1].state, SHOT_FLYING);
 }
 
 // A bullet's damage scales the craft's maximum energy, not its current energy.

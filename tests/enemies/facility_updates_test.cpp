@@ -340,13 +340,13 @@ TEST_F(FacilityUpdates, OnlyTheBombsOfTheOwnedTechnologyAreTested) {
     placeSouko(12, 7);  // its corner at (288, 168)
     FacilityRecord& souko = soukoTable[0];
     burstBombOn(0, souko.x, souko.y);
-    homingBombs.state[0] = 3;
+    homingBombs.state[0] = HOMING_FALL_WINDOW;
     homingBombs.x[0] = souko.x - 2;
     homingBombs.y[0] = souko.y - 2;
     facilityFrame();
     EXPECT_EQ(seCalls(15, 1), 1);
-    EXPECT_EQ(bombs[0].state, homing ? 2 : 0);
-    EXPECT_EQ(homingBombs.state[0], homing ? 0 : 3);
+    EXPECT_EQ(bombs[0].state, homing ? BOMB_SLOT_BURST : BOMB_SLOT_FREE);
+    EXPECT_EQ(homingBombs.state[0], homing ? HOMING_FREE : HOMING_FALL_WINDOW);
   }
 }
 
@@ -355,7 +355,7 @@ TEST_F(FacilityUpdates, AnIsekiIsAHittableTargetOnlyInARuinSurvey) {
   FacilityRecord& iseki = isekiTable[0];
   burstBombOn(0, iseki.x, iseki.y);
   facilityFrame();
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_EQ(seCalls(15, 1), 0);
   missionType = MISSION_TYPE_ISEKI_CHOUSA;
   facilityFrame();
@@ -372,7 +372,7 @@ TEST_F(FacilityUpdates, AFallenIsekiFreesTheKodaizinOnlyAtItsIndex) {
   EXPECT_EQ(mapLayerC[0][1], 507);
   EXPECT_EQ(mapLayerC[0][2], 508);
   EXPECT_EQ(mapLayerC[1][3], 509);
-  EXPECT_EQ(ruinKodaizin.state, 1);
+  EXPECT_EQ(ruinKodaizin.state, KODAIZIN_APPEARING);
   EXPECT_STREQ(ruinKodaizin.name, "KODAIZIN");
   EXPECT_FLOAT_EQ(ruinKodaizin.x, 48);
   EXPECT_FLOAT_EQ(ruinKodaizin.y, 0);

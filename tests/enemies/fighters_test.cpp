@@ -307,7 +307,7 @@ TEST_F(Fighters, ZakoAndHayabusaLaunchAMissileEvery361FramesOnScreen) {
   EXPECT_EQ(liveRecords(enemyMissilePool, ENEMY_MISSILE_POOL_SIZE), 0);
   updateZako();
   updateHayabusa();
-  EXPECT_EQ(enemyMissilePool[0].state, 2u);
+  EXPECT_EQ(enemyMissilePool[0].state, MISSILE_FLYING);
   EXPECT_EQ(enemyMissilePool[0].x, 500 + 6 + 5.0f);
   EXPECT_EQ(enemyMissilePool[1].x, 100 + 6 + 5.0f);
   EXPECT_EQ(z.missileCounter, 0u);
@@ -439,7 +439,7 @@ TEST_F(Fighters, AShotHayabusaSometimesLeavesAPartingMissile) {
     shotAt(0, 90, 90);
     updateHayabusa();
     EXPECT_EQ(hayabusaPool[0].state, ENEMY_FREE);
-    (enemyMissilePool[0].state == 2 ? launched : not_launched) = true;
+    (enemyMissilePool[0].state == MISSILE_FLYING ? launched : not_launched) = true;
   }
   EXPECT_TRUE(launched);
   EXPECT_TRUE(not_launched);

@@ -183,7 +183,7 @@ TEST_F(MapDrawing, BareBackdropMissionsMoveAndWrapTheOriginButDrawNoChip) {
     EXPECT_EQ(rgbAt(11, 10) != 0u, c.drawn) << int(c.number) << " type " << c.type;
   }
   // The origin wraps at the world's bounds: 900.25 becomes -(50 * 24 + 300).
-  missionType = 1;
+  missionType = MISSION_TYPE_KUUSEN;
   missionNumber = 1;
   scrollDeltaDiv30 = {0.25f, 0.0f};
   mapOrigin = {900.0f, 0.0f};
@@ -225,7 +225,7 @@ TEST_F(MapDrawing, SmallMapWritesTheSamePixelsAsOneBlitPerLayer) {
   // Odd frames and bare-backdrop missions leave the dots out.
   for (int pass = 0; pass < 2; ++pass) {
     frameParity = pass == 0 ? 1 : 0;
-    missionType = pass == 0 ? 0 : 1;
+    missionType = pass == 0 ? MISSION_TYPE_BAKUGEKI : MISSION_TYPE_KUUSEN;
     fillScreen(mapRgb(1, 2, 3));
     drawSmallMap(y);
     EXPECT_EQ(rgbAt(433, y + 6), packRgb(1, 2, 3)) << pass;

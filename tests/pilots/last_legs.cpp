@@ -1,5 +1,7 @@
 #include "pilots/last_legs.h"
 
+#include "enemies/gohreath.h"
+
 int lastLegFrames = 0;
 
 void keepCraftAtFullEnergy() { giveEnergyUpTo(std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR)); }
@@ -102,7 +104,7 @@ bool flyAreaX(int budget, void (*afterPass)()) {
     const bool lastBoss = missionPhase == MISSION_PHASE_LAST_BOSS;
     const bool bombing = missionPhase == MISSION_PHASE_PLAYING || (lastBoss && lasubosu.state == LASUBOSU_ABSENT);
     const bool fighting = lastBoss && lasubosu.state == LASUBOSU_FIGHT;
-    const bool baseStanding = lastBoss && lasubosu.state >= LASUBOSU_DYING && honkyochi.state >= 1;
+    const bool baseStanding = lastBoss && lasubosu.state >= LASUBOSU_DYING && honkyochi.state >= HONKYOCHI_REQUESTED;
     if (bombing && remainingPoints >= 1) {
       bombAreaXTargets(run, hunt);
       if ((hunt.ship != nullptr ? sailor : guard).frame() == GUARD_SHOOT) run.bomber.charging = false;

@@ -128,8 +128,8 @@ TEST_F(KaizyouKichi, OwnBombsHurtThePadHomingOnesOneAFrame) {
   updateKaizyouKichi();
   EXPECT_GE(kaizyouKichiShield, 1000.0f - 2 * 69);
   EXPECT_LE(kaizyouKichiShield, 1000.0f - 2 * 40);
-  EXPECT_EQ(bombs[0].state, 0);
-  EXPECT_EQ(bombs[1].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
+  EXPECT_EQ(bombs[1].state, BOMB_SLOT_FREE);
   EXPECT_EQ(kaizyouKichiUnderAttack, 1);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
 
@@ -140,12 +140,12 @@ TEST_F(KaizyouKichi, OwnBombsHurtThePadHomingOnesOneAFrame) {
   for (int i = 0; i < 2; ++i) {
     homingBombs.x[i] = 290;
     homingBombs.y[i] = 190;
-    homingBombs.state[i] = 4;
+    homingBombs.state[i] = HOMING_DIVE_WINDOW;
   }
   updateKaizyouKichi();
-  EXPECT_EQ(homingBombs.state[0], 0);
-  EXPECT_EQ(homingBombs.state[1], 4);
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(homingBombs.state[0], HOMING_FREE);
+  EXPECT_EQ(homingBombs.state[1], HOMING_DIVE_WINDOW);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_LT(kaizyouKichiShield, 1000 - 33 + 1.0f);
 }
 
@@ -202,9 +202,9 @@ TEST_F(KaizyouKichi, CounterAttackNeedsALevelAndTreatsChanceZeroAsAlways) {
     kaizyouKichiShield = 500;
     kaizyouKichiAttackMessageActive = 0;
     fighterCount = shipCount = 3;
-    int enemyState = 2;
+    int enemyState = ENEMY_ACTIVE;
     rollKaizyouKichiCounterAttack(c.kind, c.chance, &enemyState, 100, 50);
-    EXPECT_EQ(enemyState, c.fires ? 0 : 2);
+    EXPECT_EQ(enemyState, c.fires ? ENEMY_FREE : ENEMY_ACTIVE);
     EXPECT_EQ(kaizyouKichiAttackMessageActive, c.fires ? 1 : 0);
     EXPECT_GE(kaizyouKichiShield - 500, c.minGain);
     EXPECT_LE(kaizyouKichiShield - 500, c.maxGain);

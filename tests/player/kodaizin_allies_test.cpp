@@ -304,7 +304,7 @@ TEST_F(KodaizinAllies, AHitFallsOnTheFirstAllyInFormationThatTheBoxOverlaps) {
   }
   // The damage scales with what is left: 100 x 0.5 + 3 + 0.5 = 53.5 takes 53.
   kodaizinAllies[0].state = ALLY_IN_FORMATION;
-  lasubosu.state = 10;
+  lasubosu.state = LASUBOSU_FIGHT;
   kodaizinAllies[0].hp = 100;
   int counter = 1;
   SDL_Rect box = {110, 110, 8, 8};

@@ -88,7 +88,7 @@ TEST_F(KosameRain, TheKosameMissionsTurnTheirSpawnSetsAsTheQuotaRunsDown) {
     missionNumber = c.number;
     remainingPoints = c.points;
     kosameEventState = c.eventState;
-    missionType = 1;
+    missionType = MISSION_TYPE_KUUSEN;
     checkKosameEvent();
     EXPECT_EQ(missionType, c.type) << c.area << int(c.number) << " at " << c.points;
     EXPECT_EQ(kosameEventState, c.eventState);
@@ -217,8 +217,8 @@ TEST_F(KosameRain, TheEndOfTheRainClearsTheMissionAndOpensItsHiddenNeighbours) {
     rainFrame();
     EXPECT_EQ(kosameEventState, KOSAME_FINISHED);
     EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-    EXPECT_EQ(botamochiPool[5].state, 0);
-    EXPECT_EQ(houzyuPool[9].state, 0);
+    EXPECT_EQ(botamochiPool[5].state, FALLING_ITEM_FREE);
+    EXPECT_EQ(houzyuPool[9].state, FALLING_ITEM_FREE);
     for (int i = 0; i < MISSION_STATUS_COUNT; ++i) {
       int want = i == at('C', 8) ? MISSION_CLEARED : MISSION_HIDDEN;
       if (i == at('C', c.number)) want = MISSION_CLEARED;

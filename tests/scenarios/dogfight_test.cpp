@@ -118,8 +118,8 @@ void look(FightLog& log, const EnemyShotRecord (&missilesBefore)[ENEMY_MISSILE_P
   for (const SmokePuff& p : missileSmokePool)
     if (p.active == 1) log.smoke = true;
   for (int i = 0; i < SHURIKEN_POOL_SIZE; ++i) {
-    if (shurikenPool[i].state != 0) log.highestShuriken = std::max(log.highestShuriken, i);
-    if (shurikenPool[i].state == 1 && shurikenPool[i].hp < 8 && nowMs - shurikenPool[i].lastHitMs < 20)
+    if (shurikenPool[i].state != SHOT_FREE) log.highestShuriken = std::max(log.highestShuriken, i);
+    if (shurikenPool[i].state == SHOT_FLYING && shurikenPool[i].hp < 8 && nowMs - shurikenPool[i].lastHitMs < 20)
       log.shurikenHit = true;
   }
   log.kills = destroyedCount;

@@ -390,7 +390,7 @@ TEST_F(HudMission, ABombedFacilityLeavesItsPartsAndThePilotFliesOntoThem) {
       const float dy = dropOffsetY(target->y);
       steerByOffset(dx, dy, 3);
       setKey(SDLK_z, std::hypot(dx, dy) > 400);
-      if (charging && bombState == 2 && std::fabs(dx) < 8 && std::fabs(dy) < 8) {
+      if (charging && bombState == BOMB_READY && std::fabs(dx) < 8 && std::fabs(dy) < 8) {
         setKey(SDLK_a, false);
         charging = false;
       } else {

@@ -13,6 +13,7 @@
 
 #include "bosses/lasubosu.h"
 #include "enemies/facilities.h"
+#include "enemies/gohreath.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
 #include "harness/harness.h"
@@ -82,9 +83,10 @@ void watchFight() {
       s.pictured = true, s.pictureMismatch = screenPictureMismatch("lasubosu_fight");
   }
   if (lasubosu.state >= LASUBOSU_DYING) s.coreFell = true;
-  if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= 1) s.baseRequestedInLastBoss = true;
-  if (honkyochi.state >= 20) s.baseFell = true;
-  if (missionPhase == 4 && areaLetter == 'F') s.areaFInEnding = true;
+  if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= HONKYOCHI_REQUESTED)
+    s.baseRequestedInLastBoss = true;
+  if (honkyochi.state >= HONKYOCHI_HIT) s.baseFell = true;
+  if (missionPhase == MISSION_PHASE_ENDING_TEXT && areaLetter == 'F') s.areaFInEnding = true;
 }
 
 void pictureResult() { saveSurfacePng(screenSurface, artefactPath("result_after_the_last_boss.png")); }

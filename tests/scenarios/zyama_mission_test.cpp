@@ -158,7 +158,7 @@ TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
   }
   ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_BEATEN);
   EXPECT_EQ(zyamaShiro.coreAlive, 0u);
-  EXPECT_GE(unmoIwa.state, 1);  // the UNMO IWA is out
+  EXPECT_GE(unmoIwa.state, UNMO_RELEASED);  // the UNMO IWA is out
 }
 
 }  // namespace

@@ -214,11 +214,11 @@ TEST_F(CampaignState, PairsOutsideTheTableChangeNothing) {
   for (auto [area, number] : pairs) {
     areaLetter = area;
     missionNumber = number;
-    missionType = 7;
+    missionType = MISSION_TYPE_KUUSEN_RUSH;
     remainingPoints = 3;
     kodaizinIsekiIndex = 20;
     setMissionParameters();
-    EXPECT_EQ(missionType, 7);
+    EXPECT_EQ(missionType, MISSION_TYPE_KUUSEN_RUSH);
     EXPECT_EQ(remainingPoints, 3);
     EXPECT_EQ(kodaizinIsekiIndex, 20);
   }

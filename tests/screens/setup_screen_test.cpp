@@ -136,7 +136,7 @@ TEST_F(SetupScreen, LaunchBooksTheMissionAndBlocks) {
   EXPECT_EQ(screenPhase, 'A');
   EXPECT_EQ(menuCursor, 0);
   EXPECT_EQ(setupSlideOffset, SETUP_SLIDE_START);
-  EXPECT_EQ(missionType, 2);
+  EXPECT_EQ(missionType, MISSION_TYPE_SENKAN);
   EXPECT_EQ(remainingPoints, 1500);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 1);
   EXPECT_NE(lastSoundCall(SOUND_CALL_HALT_MUSIC), nullptr);
@@ -176,7 +176,7 @@ TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CANCEL)), 1);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
   uint32_t slept = headless.delayedMsTotal;
-  missionType = 0;
+  missionType = MISSION_TYPE_BAKUGEKI;
   remainingPoints = 7;
   nowMs = 22200;
   runFirstSetupScreen();
@@ -185,7 +185,7 @@ TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
   EXPECT_EQ(weatherCode, FIRST_MISSION_WEATHER);
   EXPECT_EQ(headless.delayedMsTotal - slept, uint32_t(LAUNCH_PAUSE_MS));
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 1);
-  EXPECT_EQ(missionType, 0);  // no table parameters for the first mission
+  EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);  // no table parameters for the first mission
   EXPECT_EQ(remainingPoints, 7);
 }
 

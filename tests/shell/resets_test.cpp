@@ -275,13 +275,13 @@ TEST_F(ResetTest, LaunchPutsTheKameBackButKeepsItsWreckHits) {
     kame.wreckHits = 4;
     kame.totalHp = 99;
     prepareNextMission();
-    EXPECT_EQ(kame.state, 0) << state;
+    EXPECT_EQ(kame.state, KAME_ABSENT) << state;
     EXPECT_EQ(kame.wreckHits, 4) << state;
     EXPECT_EQ(kame.totalHp, 99) << state;
   }
-  lasubosu.state = 12;
+  lasubosu.state = LASUBOSU_DEAD;
   prepareNextMission();
-  EXPECT_EQ(lasubosu.state, 12);
+  EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
 }
 
 TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {

@@ -82,7 +82,7 @@ class FacilityTest : public PlayerFlight {
   static void burstBombOn(int slot, float x, float y) {
     bombs[slot].x = x - 2.0f;
     bombs[slot].y = y - 2.0f;
-    bombs[slot].state = 2;
+    bombs[slot].state = BOMB_SLOT_BURST;
     bombs[slot].age = 0;
   }
   static int seCalls(int index, int channel) { return chunkCalls(seId(index), 0, channel); }

@@ -26,7 +26,7 @@ inline void enterLastBossArea() {
   missionNumber = AREA_X_NUMBER;
   prepareNextMission();
   missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 10;
+  missionType = MISSION_TYPE_SEA_ONLY;
   remainingPoints = 0;
   weatherCode = 14;
   weatherName = "HARE";
