@@ -135,7 +135,7 @@ int shurikenCap() {
   if (missionNumber == AREA_X_NUMBER) return SHURIKEN_POOL_SIZE;
   if (missionNumber == 0) return 0;
   if (missionNumber == 1) return 3;
-  return kame.wreckHits == 5 ? 2 : 11;
+  return kame.wreckHits == KAME_WRECK_HITS_FULL ? 2 : 11;
 }
 
 void shurikenShotTest(EnemyShotRecord& s, const SDL_Rect& box) {
