@@ -142,10 +142,11 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
     bool spawns;
     // clang-format off
   } cases[] = {
-      {'B', 0, 1200000, 0, true},  {'B', 0, 1199999, 0, false}, {'A', 0, 5000000, 0, false},
-      {'A', 1, 0, 0, true},        {'C', 1, 0, 2, true},        {'B', 0, 1200000, 2, true},
-      {'B', 1, 5000000, 1, false}, {'B', 1, 0, 3, false},       {'B', 1, 0, 4, false},
-      {'B', 1, 0, 100, false},
+      {'B', 0, 1200000, MISSION_PHASE_PLAYING, true},   {'B', 0, 1199999, MISSION_PHASE_PLAYING, false},
+      {'A', 0, 5000000, MISSION_PHASE_PLAYING, false},  {'A', 1, 0, MISSION_PHASE_PLAYING, true},
+      {'C', 1, 0, MISSION_PHASE_LAST_BOSS, true},       {'B', 0, 1200000, MISSION_PHASE_LAST_BOSS, true},
+      {'B', 1, 5000000, MISSION_PHASE_COMPLETE, false}, {'B', 1, 0, MISSION_PHASE_ENDING_STAGE, false},
+      {'B', 1, 0, MISSION_PHASE_ENDING_TEXT, false},    {'B', 1, 0, MISSION_PHASE_KOSAME, false},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -355,8 +356,10 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     int32_t ufo;
     bool flyingLayer;
     // clang-format off
-  } cases[] = {{36, false, 0, true}, {48, false, 0, false}, {48, false, 3, true},
-               {36, false, 3, false}, {54, true, 0, true}, {36, true, 0, false}};
+  } cases[] = {
+      {36, false, UNMO_ABSENT, true},   {48, false, UNMO_ABSENT, false}, {48, false, UNMO_TOUCHED, true},
+      {36, false, UNMO_TOUCHED, false}, {54, true, UNMO_ABSENT, true},   {36, true, UNMO_ABSENT, false},
+  };
   // clang-format on
   scrollDeltaDiv15 = {1.0f, 0};
   scrollDeltaDiv30 = {0.5f, 0};
@@ -501,17 +504,31 @@ TEST_F(KuroHebi, TheTriggerTable) {
     int32_t wantState, wantType;
     bool bossMusic;
   } cases[] = {
-      {'A', 9, 0, 0, 600, 3, 0, 0, 0, false},    {'A', 9, 0, 0, 500, 3, 0, 0, 7, false},
-      {'A', 9, 0, 0, 301, 3, 0, 0, 7, false},    {'A', 9, 0, 0, 300, 3, 0, 0, 0, false},
-      {'A', 9, 0, 0, 300, 3, 1, 0, 0, false},    {'A', 9, 2, 0, 300, 3, 2, 1, 5, true},
-      {'A', 9, 0, 0, -40, 3, 22, 1, 5, true},    {'A', 9, 1, 0, 300, 3, 2, 0, 0, false},
-      {'A', 9, 0, 5, 300, 3, 2, 5, 0, false},    {'A', 9, 0, 6, 300, 3, 2, 6, 0, false},
-      {'A', 11, 0, 0, 900, 2, 2, 0, 0, false},   {'A', 11, 0, 0, 900, 1, 2, 0, 4, false},
-      {'A', 11, 0, 0, 900, 0, 0, 0, 0, false},   {'A', 11, 0, 0, 900, 0, 2, 1, 9, true},
-      {'A', 11, 100, 0, 900, 0, 2, 0, 0, false}, {'A', 10, 0, 0, 100, 0, 2, 0, 0, false},
-      {'B', 9, 0, 0, 100, 0, 2, 0, 0, false},    {'C', 0, 0, 0, 900, 0, 0, 1, 0, false},
-      {'C', 0, 1, 5, 900, 0, 0, 1, 0, false},    {'C', 0, 0, -1, 900, 0, 0, -1, 0, false},
-      {'C', 1, 0, 0, 900, 0, 0, 0, 0, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 600, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 500, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_KUUSEN_RUSH, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 301, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_KUUSEN_RUSH, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 300, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 300, 3, 1, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_LAST_BOSS, KURO_HEBI_ABSENT, 300, 3, 2, KURO_HEBI_STARTING, MISSION_TYPE_CARRIERS, true},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, -40, 3, 22, KURO_HEBI_STARTING, MISSION_TYPE_CARRIERS, true},
+      {'A', 9, MISSION_PHASE_COMPLETE, KURO_HEBI_ABSENT, 300, 3, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_DONE, 300, 3, 2, KURO_HEBI_DONE, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_UFO_MISSED, 300, 3, 2, KURO_HEBI_UFO_MISSED, MISSION_TYPE_BAKUGEKI,
+       false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 2, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 1, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI_OTORI,
+       false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 2, KURO_HEBI_STARTING, MISSION_TYPE_CARRIER_ESCORT,
+       true},
+      {'A', 11, MISSION_PHASE_KOSAME, KURO_HEBI_ABSENT, 900, 0, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 10, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 100, 0, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'B', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 100, 0, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'C', 0, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 0, KURO_HEBI_STARTING, MISSION_TYPE_BAKUGEKI, false},
+      {'C', 0, MISSION_PHASE_COMPLETE, KURO_HEBI_DONE, 900, 0, 0, KURO_HEBI_STARTING, MISSION_TYPE_BAKUGEKI, false},
+      {'C', 0, MISSION_PHASE_PLAYING, KURO_HEBI_BEATEN_IN_RUIN, 900, 0, 0, KURO_HEBI_BEATEN_IN_RUIN,
+       MISSION_TYPE_BAKUGEKI, false},
+      {'C', 1, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.mission) << " phase " << int(c.phase) << " state " << c.state
@@ -525,7 +542,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
     remainingPoints = c.points;
     kouzyouCount = c.kouzyou;
     musicFadeState = c.fade;
-    weatherCode = 15;
+    weatherCode = WEATHER_HARE_AFTER_BOSS;
     spawnOtoriA(100, 100);
     headlessClearSoundLog();
     triggerKuroHebi();
@@ -534,16 +551,16 @@ TEST_F(KuroHebi, TheTriggerTable) {
     const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);
     EXPECT_EQ(music != nullptr && music->id == 10 && music->loops == -1, c.bossMusic);
     if (c.bossMusic) {
-      EXPECT_EQ(weatherCode, 5);
+      EXPECT_EQ(weatherCode, WEATHER_KUMORI);
       EXPECT_STREQ(weatherName, "KUMORI");
       EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
       EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
     } else {
-      EXPECT_EQ(weatherCode, 15);
+      EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     }
     // The ruin's start brings a HEBI beside the boss, when the mission is played.
-    const bool ruinStart = c.area == 'C' && c.mission == 0 && c.wantState == 1;
-    EXPECT_EQ(hebiPool[0].state, ruinStart && c.phase == 0 ? CRAWLER_ENTERING : CRAWLER_FREE);
+    const bool ruinStart = c.area == 'C' && c.mission == 0 && c.wantState == KURO_HEBI_STARTING;
+    EXPECT_EQ(hebiPool[0].state, ruinStart && c.phase == MISSION_PHASE_PLAYING ? CRAWLER_ENTERING : CRAWLER_FREE);
   }
   // The fade runs one step per frame while the trigger waits.
   restartMission();
@@ -787,9 +804,9 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     int32_t endState;
     int music;
     int32_t type;
-  } cases[] = {{9, true, true, KURO_HEBI_DONE, 11, 1},
-               {11, false, true, KURO_HEBI_UFO_MISSED, 1, 0},
-               {9, false, false, KURO_HEBI_UFO_MISSED, 11, 1}};
+  } cases[] = {{9, true, true, KURO_HEBI_DONE, 11, MISSION_TYPE_KUUSEN},
+               {11, false, true, KURO_HEBI_UFO_MISSED, 1, MISSION_TYPE_BAKUGEKI},
+               {9, false, false, KURO_HEBI_UFO_MISSED, 11, MISSION_TYPE_KUUSEN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mission " << int(c.mission) << " collected " << c.collected);
     restartMission();
@@ -838,7 +855,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->id, c.music);
     EXPECT_EQ(missionType, c.type);
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     EXPECT_STREQ(weatherName, "HARE");
   }
 }
@@ -852,7 +869,7 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
     unmoMi = {};
     in('C', 0);
     missionType = MISSION_TYPE_CARRIERS;
-    weatherCode = 47;
+    weatherCode = WEATHER_RAIN;
     startAndWarn();
     EXPECT_STREQ(kuroHebi.name, "KURO HEBI 2");
     kuroHebi.hp = 0;
@@ -870,7 +887,7 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
     }
     EXPECT_EQ(unmoMi.state, UNMO_ABSENT);
     EXPECT_EQ(missionType, MISSION_TYPE_CARRIERS);
-    EXPECT_EQ(weatherCode, 47);
+    EXPECT_EQ(weatherCode, WEATHER_RAIN);
     enemyFrames(updateKuroHebi, 10);
     EXPECT_EQ(kuroHebi.state, KURO_HEBI_BEATEN_IN_RUIN);
   }

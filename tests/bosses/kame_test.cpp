@@ -49,7 +49,7 @@ class KameTest : public EnemyTest {
     kame.speed = 0;
   }
   // A plain bomb bursting with its 12 x 12 box centred on a point of the ship.
-  static void burstOver(int slot, float x, float y) { bombs[slot] = BombSlot{x - 12, y - 12, 2, 0}; }
+  static void burstOver(int slot, float x, float y) { bombs[slot] = BombSlot{x - 12, y - 12, BOMB_SLOT_BURST, 0}; }
   static bool popupOf(float amount, float x, float y) {
     for (const EnergyPopup& p : energyPopupPool)
       if (p.active == 1 && p.amount == amount && std::fabs(p.x - x) < 4 && std::fabs(p.y - y) < 4) return true;
@@ -223,7 +223,7 @@ TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames)
 TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {
   for (int homing : {0, 1}) {
     techHomingBomb = homing;
-    bombs[2] = BombSlot{0, 0, 2, 0};
+    bombs[2] = BombSlot{0, 0, BOMB_SLOT_BURST, 0};
     homingBombs.state[2] = HOMING_FALL_WINDOW;
     kame.totalHp = 1000;
     int hp = 500;
@@ -250,11 +250,16 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
     int32_t state, type;
     // clang-format off
   } cases[] = {
-      {'D', 2, 0, 9000, 0, KAME_SPAWN, 0},         {'D', 3, 0, 9000, 0, KAME_SPAWN, 0},
-      {'D', 3, 1, 9000, 0, KAME_ABSENT, 0},        {'D', 1, 0, 9000, 0, KAME_ABSENT, 0},
-      {'C', 2, 0, 9000, 0, KAME_ABSENT, 0},        {'D', 4, 0, 9000, 2, KAME_ABSENT, 0},
-      {'D', 4, 0, 6000, 2, KAME_ABSENT, 6},        {'D', 4, 5, 4000, 2, KAME_ASSEMBLY_START, 8},
-      {'D', 4, 0, 4000, 1, KAME_ABSENT, 0},        {'D', 255, 0, 100, 2, KAME_ABSENT, 0},
+      {'D', 2, 0, 9000, 0, KAME_SPAWN, MISSION_TYPE_BAKUGEKI},
+      {'D', 3, 0, 9000, 0, KAME_SPAWN, MISSION_TYPE_BAKUGEKI},
+      {'D', 3, 1, 9000, 0, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 1, 0, 9000, 0, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'C', 2, 0, 9000, 0, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 4, 0, 9000, 2, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 4, 0, 6000, 2, KAME_ABSENT, MISSION_TYPE_SENKAN_ESCORT},
+      {'D', 4, 5, 4000, 2, KAME_ASSEMBLY_START, MISSION_TYPE_ALL_OUT},
+      {'D', 4, 0, 4000, 1, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 255, 0, 100, 2, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -296,7 +301,7 @@ TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
     uint8_t area, mission;
     int32_t typeAfter;
     float maxEnergyGain;
-  } cases[] = {{'D', 4, 2, 1024}, {'C', 0, 3, 0}};
+  } cases[] = {{'D', 4, MISSION_TYPE_SENKAN, 1024}, {'C', 0, MISSION_TYPE_ISEKI_CHOUSA, 0}};
   for (const auto& c : cases) {
     startAgain();
     spawnIn(c.area, c.mission, 200, 150);
@@ -309,7 +314,7 @@ TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
     updateKame();
     EXPECT_EQ(kame.state, KAME_FALLING) << c.area;
     EXPECT_EQ(shipCount, ships - 1);
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     EXPECT_TRUE(popupOf(512.71f, 272, 186));
     int frames = 0;
     const uint32_t fell = nowMs;

@@ -81,9 +81,15 @@ TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
   };
   // clang-format off
   const Case cases[] = {
-      {'E', 0, 2, 0, 10, true},     {'E', -40, 12, 0, 10, true},  {'E', 0, 22, 0, 10, true},
-      {'E', 0, 0, 0, 10, false},    {'E', 0, 1, 0, 10, false},    {'D', 0, 2, 0, 10, false},
-      {'E', 0, 2, 12, 10, false},   {'E', 3000, 2, 0, 11, false}, {'E', 3001, 2, 0, 10, false},
+      {'E', 0, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, true},
+      {'E', -40, 12, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, true},
+      {'E', 0, 22, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, true},
+      {'E', 0, 0, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
+      {'E', 0, 1, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
+      {'D', 0, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
+      {'E', 0, 2, LASUBOSU_DEAD, MISSION_TYPE_SEA_ONLY, false},
+      {'E', 3000, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_OTORI, false},
+      {'E', 3001, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -93,20 +99,20 @@ TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
     remainingPoints = c.points;
     musicFadeState = c.fade;
     missionType = MISSION_TYPE_SEA_ONLY;
-    weatherCode = 14;
+    weatherCode = WEATHER_HARE;
     weatherName = "HARE";
     spawnOtoriA(100, 100);
     triggerLasubosu();
     EXPECT_EQ(lasubosu.state == LASUBOSU_START, c.starts) << c.points << " fade " << c.fade;
     if (c.starts) {
       EXPECT_EQ(missionType, MISSION_TYPE_LAST_BOSS);
-      EXPECT_EQ(weatherCode, 5);
+      EXPECT_EQ(weatherCode, WEATHER_KUMORI);
       EXPECT_STREQ(weatherName, "KUMORI");
       EXPECT_EQ(dummyCount, 0);
       EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
     } else {
       EXPECT_EQ(missionType, c.type);
-      EXPECT_EQ(weatherCode, 14);
+      EXPECT_EQ(weatherCode, WEATHER_HARE);
     }
     destroyAllOtori();
   }

@@ -128,7 +128,10 @@ TEST_F(YakkaiTest, TheEdgeSpawnerWaitsItsIntervalThePlayingPhasesAndAFreeRecord)
   const struct {
     uint8_t phase;
     bool spawns;
-  } phases[] = {{0, true}, {1, false}, {2, true}, {3, false}, {4, false}, {100, false}};
+  } phases[] = {
+      {MISSION_PHASE_PLAYING, true},       {MISSION_PHASE_COMPLETE, false},    {MISSION_PHASE_LAST_BOSS, true},
+      {MISSION_PHASE_ENDING_STAGE, false}, {MISSION_PHASE_ENDING_TEXT, false}, {MISSION_PHASE_KOSAME, false},
+  };
   for (const auto& p : phases) {
     SCOPED_TRACE(int(p.phase));
     restartMission();

@@ -178,9 +178,12 @@ TEST_F(ZyamaTest, TheLateMissionsOfAreasAAndBSendShortLivedZako) {
     int32_t type;
     const char* name;
     // clang-format off
-  } cases[] = {{'A', 8, 4, "ZAKO CA EA"}, {'A', 7, 4, "ZAKO CA"},   {'A', 8, 3, "ZAKO CA"},
-               {'B', 7, 4, "ZAKO CA BA"}, {'B', 6, 12, "ZAKO CA"}, {'C', 11, 4, "ZAKO CA"},
-               {'A', 255, 4, "ZAKO CA"}};
+  } cases[] = {
+      {'A', 8, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA EA"}, {'A', 7, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
+      {'A', 8, MISSION_TYPE_ISEKI_CHOUSA, "ZAKO CA"},      {'B', 7, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA BA"},
+      {'B', 6, MISSION_TYPE_LAST_BOSS, "ZAKO CA"},         {'C', 11, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
+      {'A', 255, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
+  };
   // clang-format on
   for (const auto& c : cases) {
     restartMission();
@@ -204,9 +207,15 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
     int32_t minato, before, after;
     // clang-format off
   } cases[] = {
-      {0, 'C', 5, 0, 0, 1},  {2, 'C', 8, 0, 0, 1}, {0, 'C', 11, 0, 0, 1}, {0, 'C', 5, 1, 0, 0},
-      {1, 'C', 5, 0, 0, 0},  {0, 'C', 6, 0, 0, 0}, {0, 'B', 5, 0, 0, 0},  {0, 'C', 5, 0, 4, 4},
-      {0, 'C', 5, 0, 5, 5},
+      {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_START},
+      {MISSION_PHASE_LAST_BOSS, 'C', 8, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_START},
+      {MISSION_PHASE_PLAYING, 'C', 11, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_START},
+      {MISSION_PHASE_PLAYING, 'C', 5, 1, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_COMPLETE, 'C', 5, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_PLAYING, 'C', 6, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_PLAYING, 'B', 5, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_DONE, ZYAMA_SHIRO_DONE},
+      {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_UFO_MISSED, ZYAMA_SHIRO_UFO_MISSED},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -215,11 +224,11 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
     missionNumber = c.mission;
     minatoCount = c.minato;
     zyamaShiro.state = c.before;
-    weatherCode = 15;
+    weatherCode = WEATHER_HARE_AFTER_BOSS;
     triggerZyamaShiro();
     EXPECT_EQ(zyamaShiro.state, c.after) << int(c.phase) << c.area << int(c.mission) << " " << c.minato;
-    if (c.after == 1) {
-      EXPECT_EQ(weatherCode, 5);
+    if (c.after == ZYAMA_SHIRO_START) {
+      EXPECT_EQ(weatherCode, WEATHER_KUMORI);
     }
   }
 }
@@ -256,7 +265,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
       updateZyamaShiro();
       ++frames;
     }
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     if (collected) {
       EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_DONE);
       EXPECT_EQ(frames, 38);

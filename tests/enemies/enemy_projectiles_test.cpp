@@ -78,7 +78,7 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
       for (size_t k = 0; k < want.size(); ++k) {
         const EnemyShotRecord& b = enemyBulletPool[k];
         SCOPED_TRACE(testing::Message() << "pattern " << p.pattern << " seed " << seed << " bullet " << k);
-        EXPECT_EQ(b.state, 1u);
+        EXPECT_EQ(b.state, SHOT_FLYING);
         EXPECT_STREQ(b.name, want[k].tag);
         EXPECT_EQ(b.x, x);
         EXPECT_EQ(b.y, y);
@@ -112,7 +112,10 @@ TEST_F(EnemyBullets, OnlyAPlayedMissionOrTheLastBossFightFiresBullets) {
   const struct {
     uint8_t phase;
     bool fires;
-  } cases[] = {{0, true}, {1, false}, {2, true}, {3, false}, {4, false}, {100, false}};
+  } cases[] = {
+      {MISSION_PHASE_PLAYING, true},       {MISSION_PHASE_COMPLETE, false},    {MISSION_PHASE_LAST_BOSS, true},
+      {MISSION_PHASE_ENDING_STAGE, false}, {MISSION_PHASE_ENDING_TEXT, false}, {MISSION_PHASE_KOSAME, false},
+  };
   for (const auto& c : cases) {
     emptyEnemySky();
     missionPhase = c.phase;
@@ -124,7 +127,7 @@ TEST_F(EnemyBullets, OnlyAPlayedMissionOrTheLastBossFightFiresBullets) {
 
 TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutOnScreen) {
   scrollDeltaDiv15 = {0.5f, -0.25f};
-  enemyBulletPool[0] = {"TAMA", 100, 100, 0, 2, 1.5f, 1.0f, 1, 0, 0, 0, 0, nowMs};
+  enemyBulletPool[0] = {"TAMA", 100, 100, 0, 2, 1.5f, 1.0f, SHOT_FLYING, 0, 0, 0, 0, nowMs};
   updateEnemyBullets();
   EXPECT_FLOAT_EQ(enemyBulletPool[0].x, 102.0f);
   EXPECT_FLOAT_EQ(enemyBulletPool[0].y, 100.75f);
@@ -143,7 +146,7 @@ TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutO
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.x - 12, enemyBulletPool[0].x - 5);
 
   // One that leaves the small box vanishes at once, without a spark.
-  enemyBulletPool[1] = {"TAMA", 622, 100, 0, 2, 2.0f, 0, 1, 0, 0, 0, 0, nowMs};
+  enemyBulletPool[1] = {"TAMA", 622, 100, 0, 2, 2.0f, 0, SHOT_FLYING, 0, 0, 0, 0, nowMs};
   scrollDeltaDiv15 = {0, 0};
   updateEnemyBullets();
   EXPECT_EQ(enemyBulletPool[1].state, SHOT_FREE);
@@ -152,7 +155,7 @@ TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutO
 
 TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
   // Parked on the craft's hit box.
-  enemyBulletPool[0] = {"TAMA", 297, 184, 0, 0, 0, 0, 1, 0, 0, 0, 0, nowMs - 499};
+  enemyBulletPool[0] = {"TAMA", 297, 184, 0, 0, 0, 0, SHOT_FLYING, 0, 0, 0, 0, nowMs - 499};
   updateEnemyBullets();
   EXPECT_EQ(enemyBulletPool[0].state, SHOT_FLYING);
   EXPECT_EQ(playerEnergy, 1000.0f);
@@ -166,7 +169,7 @@ TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
 
   // A dead craft overlaps nothing.
   playerDead = 1;
-  enemyBulletPool[1] = {"TAMA", 297, 184, 0, 0, 0, 0, 1, 0, 0, 0, 0, nowMs - 600};
+  enemyBulletPool[1] = {"TAMA", 297, 184, 0, 0, 0, 0, SHOT_FLYING, 0, 0, 0, 0, nowMs - 600};
   updateEnemyBullets();
   EXPECT_EQ(enemyBulletPool[1].state, SHOT_FLYING);
 }

@@ -15,16 +15,18 @@ namespace {
 
 // The carriers, nests and HEBI standing in their pools.
 template <typename Record>
-int standing(const Record* pool, int size) {
+int standing(const Record* pool, int size, int32_t free) {
   int n = 0;
-  for (int i = 0; i < size; ++i) n += pool[i].state != 0;
+  for (int i = 0; i < size; ++i) n += pool[i].state != free;
   return n;
 }
-int carriersStanding() { return standing(yakkaiPool, YAKKAI_POOL_SIZE); }
-int nestsStanding() { return standing(suPool, SU_POOL_SIZE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE); }
+int carriersStanding() { return standing(yakkaiPool, YAKKAI_POOL_SIZE, YAKKAI_FREE); }
+int nestsStanding() {
+  return standing(suPool, SU_POOL_SIZE, SU_FREE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE, SU_FREE);
+}
 int hebiStanding() {
   int n = 0;
-  for (const CrawlerRecord& h : hebiPool) n += h.state != 0;
+  for (const CrawlerRecord& h : hebiPool) n += h.state != CRAWLER_FREE;
   return n;
 }
 
@@ -181,10 +183,10 @@ TEST_F(FacilityUpdates, TheBossStormHoldsProductionAndTheDueTimersComeAfterOnePe
   placeKouzyou(0, 1, 1);
   FacilityRecord& r = kouzyouTable[0];
   const uint32_t placed = nowMs;
-  weatherCode = 43;
+  weatherCode = WEATHER_BOSS_STORM;
   facilityFramesFor(60000);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(r.lastSpawnMs[k], placed);
-  weatherCode = 13;
+  weatherCode = WEATHER_APPARE;
   std::vector<int> order;
   for (int frame = 0; frame < 4; ++frame) {
     facilityFrame();
@@ -265,7 +267,7 @@ TEST_F(FacilityUpdates, FourMushiRebuildARuinAndTheDelaysStopAtZero) {
   EXPECT_EQ(mapLayerC[2][4], 480);
   EXPECT_EQ(mapClassC[2][4], MAP_CLASS_FACILITY);
   EXPECT_EQ(voiceCalls(30, 4), 1);
-  for (const EnemyRecord& m : mushiPool) EXPECT_EQ(m.state == 0 || m.state == 3, true);
+  for (const EnemyRecord& m : mushiPool) EXPECT_EQ(m.state == ENEMY_FREE || m.state == ENEMY_LEAVING, true);
   facilityFrame(true);
   EXPECT_EQ(tankCount, 0);  // taken in, gone the next frame
 
@@ -376,7 +378,7 @@ TEST_F(FacilityUpdates, AFallenIsekiFreesTheKodaizinOnlyAtItsIndex) {
   EXPECT_STREQ(ruinKodaizin.name, "KODAIZIN");
   EXPECT_FLOAT_EQ(ruinKodaizin.x, 48);
   EXPECT_FLOAT_EQ(ruinKodaizin.y, 0);
-  EXPECT_EQ(standing(shiroSuPool, SHIRO_SU_POOL_SIZE), 2);
+  EXPECT_EQ(standing(shiroSuPool, SHIRO_SU_POOL_SIZE, SU_FREE), 2);
   EXPECT_EQ(remainingPoints, 0);
   EXPECT_EQ(destroyedCount, 3);
 }

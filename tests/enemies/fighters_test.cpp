@@ -34,7 +34,7 @@ class Fighters : public EnemyFight {
   static std::string bulletTags() {
     std::string tags;
     for (const EnemyShotRecord& b : enemyBulletPool)
-      if (b.state == 1) tags += std::string(tags.empty() ? "" : " ") + b.name;
+      if (b.state == SHOT_FLYING) tags += std::string(tags.empty() ? "" : " ") + b.name;
     return tags;
   }
   static void frame(int parity, int phase3, int phase4 = 1) {
@@ -115,7 +115,7 @@ TEST_F(Fighters, EdgeSpawnersComeActiveFromOffScreenAtTheirIntervalsAndRetryWhen
     emptyEnemySky();
     *k.stamp = nowMs - k.interval + 1;
     k.spawn();
-    EXPECT_EQ(k.pool[0].state, 0u) << k.name;
+    EXPECT_EQ(k.pool[0].state, ENEMY_FREE) << k.name;
     nowMs += 1;
     k.spawn();
     const EnemyRecord& r = k.pool[0];

@@ -101,9 +101,9 @@ TEST_F(Honkyochi, RisesWhenAskedStandsUntilOneBombAndFalls) {
   EXPECT_FLOAT_EQ(honkyochi.y, 170);
 
   // Two bombs over it: both used up, one fall.
-  bombs[0] = {286, 168, 2, 0};
-  bombs[3] = {290, 172, 2, 0};
-  bombs[5] = {286, 168, 1, 0};  // still falling: not a hit
+  bombs[0] = {286, 168, BOMB_SLOT_BURST, 0};
+  bombs[3] = {290, 172, BOMB_SLOT_BURST, 0};
+  bombs[5] = {286, 168, BOMB_SLOT_FALLING, 0};  // still falling: not a hit
   facilityFrame();
   EXPECT_EQ(honkyochi.state, HONKYOCHI_HIT);
   EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
@@ -124,7 +124,7 @@ TEST_F(Honkyochi, RisesWhenAskedStandsUntilOneBombAndFalls) {
 TEST_F(Honkyochi, AHomingBombBringsItDownAndOffTheViewNothingDoes) {
   honkyochi.state = HONKYOCHI_STANDING;
   techHomingBomb = 1;
-  bombs[0] = {286, 168, 2, 0};  // plain bombs do not count once the homing bomb is owned
+  bombs[0] = {286, 168, BOMB_SLOT_BURST, 0};  // plain bombs do not count once the homing bomb is owned
   homingBombs.state[2] = HOMING_DIVE_WINDOW;
   homingBombs.x[2] = 3000;  // far from it
   homingBombs.y[2] = 3000;

@@ -85,7 +85,7 @@ class SeaEnemies : public EnemyTest {
     return false;
   }
   // A plain bomb bursting with its 12 x 12 box centred on (cx, cy).
-  static void burstBombAt(float cx, float cy) { bombs[0] = {cx - 12, cy - 12, 2, 0}; }
+  static void burstBombAt(float cx, float cy) { bombs[0] = {cx - 12, cy - 12, BOMB_SLOT_BURST, 0}; }
 };
 
 TEST_F(SeaEnemies, TheSeaStepFollowsTheDirectionTableOnTheTerrainLayer) {

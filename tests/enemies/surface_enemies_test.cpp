@@ -196,7 +196,7 @@ TEST_F(SurfaceEnemies, TheBasesCounterAttackSinksARammingSakanaForGood) {
   s.animCounter = 7;
   while (framePhase4 != 3) stepFrameCounters();
   surfaceFrame();
-  EXPECT_EQ(s.state, 0u);
+  EXPECT_EQ(s.state, ENEMY_FREE);
   EXPECT_EQ(shipCount, 0);
   EXPECT_EQ(s.animCounter, 7);                          // its frame ended there: not drawn
   EXPECT_GT(kaizyouKichiShield, 1000 - s.speed * 150);  // the base took its share back
@@ -251,7 +251,7 @@ TEST_F(SurfaceEnemies, AKurageHomesOnTheCoreAndIsSpentThereOnOneFrameInTwelve) {
     surfaceFrame();
     ++frames;
   }
-  ASSERT_EQ(k.state, 0u);
+  ASSERT_EQ(k.state, ENEMY_FREE);
   EXPECT_TRUE(overlappedBefore);
   EXPECT_EQ(frameParity + framePhase4 + framePhase3, 0);
   EXPECT_NEAR(1000 - kaizyouKichiShield, speed * 700, 1e-2);
@@ -292,7 +292,7 @@ TEST_F(SurfaceEnemies, EachKindLivesItsTimeThenLeavesWithASparkOnTheField) {
     EXPECT_EQ(r.state, ENEMY_LEAVING);
     EXPECT_EQ(*c.counter, 1);
     surfaceFrame();
-    EXPECT_EQ(r.state, 0u);
+    EXPECT_EQ(r.state, ENEMY_FREE);
     EXPECT_EQ(*c.counter, 0);
     EXPECT_EQ(effectPool[0].sparkActive, 1);
   }
@@ -316,7 +316,7 @@ TEST_F(SurfaceEnemies, KillsPayTheirEnergyAndPointsAndReleaseTheLock) {
     homingLock.locked = 1;
     const int32_t points = remainingPoints;
     surfaceFrame();
-    EXPECT_EQ(c.pool[0].state, 0u);
+    EXPECT_EQ(c.pool[0].state, ENEMY_FREE);
     EXPECT_EQ(*c.counter, 0);
     EXPECT_EQ(remainingPoints, points - c.points);
     EXPECT_EQ(homingLock.locked, 0);
@@ -335,7 +335,7 @@ TEST_F(SurfaceEnemies, OnlyTheBombsOfTheOwnedTechnologyHitThem) {
     spawnMushi(250, 150);
     EnemyRecord& m = mushiPool[0];
     m.heading = 0;
-    bombs[0] = {m.x, m.y, 2, 0};
+    bombs[0] = {m.x, m.y, BOMB_SLOT_BURST, 0};
     homingBombs.state[0] = HOMING_DIVE_WINDOW;
     homingBombs.x[0] = m.x;
     homingBombs.y[0] = m.y;

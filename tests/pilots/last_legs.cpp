@@ -176,7 +176,8 @@ void CarriedBomber::over(float x, float y) {
 void CarriedBomber::carryBombs() const {
   if (!near) return;
   for (BombSlot& b : bombs)
-    if (b.state == 1 || b.state == 2) b.x = targetX, b.y = targetY, ++pilotHelps.bombsCarried;
+    if (b.state == BOMB_SLOT_FALLING || b.state == BOMB_SLOT_BURST)
+      b.x = targetX, b.y = targetY, ++pilotHelps.bombsCarried;
   for (int i = 0; i < HOMING_BOMB_COUNT; ++i)
     if (homingBombs.state[i] >= HOMING_FALLING && homingBombs.state[i] <= HOMING_DIVE_WINDOW)
       homingBombs.x[i] = targetX, homingBombs.y[i] = targetY, ++pilotHelps.bombsCarried;

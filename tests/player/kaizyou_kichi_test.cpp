@@ -120,8 +120,8 @@ TEST_F(KaizyouKichi, DeadCraftOrEmptyStoreOrOffScreenBaseIsNotRefilled) {
 }
 
 TEST_F(KaizyouKichi, OwnBombsHurtThePadHomingOnesOneAFrame) {
-  bombs[0] = {290, 190, 2, 0};
-  bombs[1] = {290, 190, 2, 0};
+  bombs[0] = {290, 190, BOMB_SLOT_BURST, 0};
+  bombs[1] = {290, 190, BOMB_SLOT_BURST, 0};
   lovelyBombLevel = 2;
   // The drift of the frame comes first; pad (293, 206.875 -> 206) 14 x 24 covers the bombs' boxes.
   // Each plain bomb does 35 to 64, plus 5 at level 2.
@@ -136,7 +136,7 @@ TEST_F(KaizyouKichi, OwnBombsHurtThePadHomingOnesOneAFrame) {
   techHomingBomb = 1;
   kaizyouKichiShield = 1000;
   kaizyouKichiOffset = {0, 0};
-  bombs[0] = {290, 190, 2, 0};  // plain bombs no longer count
+  bombs[0] = {290, 190, BOMB_SLOT_BURST, 0};  // plain bombs no longer count
   for (int i = 0; i < 2; ++i) {
     homingBombs.x[i] = 290;
     homingBombs.y[i] = 190;

@@ -37,7 +37,7 @@ class KosameRain : public PlayerFlight {
     savedVolumeNormal = musicVolumeNormal;
     musicVolumeNormal = 115;  // as the sound check leaves it
     musicVolume = musicVolumeNormal;
-    weatherCode = 14;
+    weatherCode = WEATHER_HARE;
     weatherName = "HARE";
     mapWidth = 50;
     mapHeight = 16;
@@ -107,7 +107,7 @@ TEST_F(KosameRain, AMetQuotaWaitsForTheFadeThenWipesTheSkyAndStartsTheRain) {
     if (kosameEventState == KOSAME_NONE) {
       ++fadeFrames;
       EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
-      EXPECT_EQ(weatherCode, 14);
+      EXPECT_EQ(weatherCode, WEATHER_HARE);
     }
   }
   // From volume 115, a step every 100 ms: about 11.5 s of fading first.
@@ -416,7 +416,7 @@ TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass)
       EXPECT_EQ(item.anim, 17);
       rainFrame();
       EXPECT_EQ(item.anim, 1);  // past 16 it starts again at 0
-      item.state = 0;
+      item.state = FALLING_ITEM_FREE;
     }
 }
 

@@ -74,7 +74,7 @@ class HudMission : public ::testing::Test {
     zyosyuLevel = 1;
     areaLetter = 'A';
     missionNumber = mission;
-    screenPhase = 'D';  // the campaign map's choice of a node
+    screenPhase = SCREEN_PHASE_MAP_SHOWN;  // the campaign map's choice of a node
     screenState = SCREEN_SETUP;
     runForMs(2200);
     ASSERT_EQ(menuCursor, SLOT_ZYOSYU);

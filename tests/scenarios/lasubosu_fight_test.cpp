@@ -69,7 +69,7 @@ void watchFight() {
   }
   if (lasubosu.state == LASUBOSU_RISE)
     for (const EnemyRecord& r : dangoPool)
-      s.minionsInRise = s.minionsInRise || (r.state != 0 && std::strcmp(r.name, "DANGO LB") == 0);
+      s.minionsInRise = s.minionsInRise || (r.state != ENEMY_FREE && std::strcmp(r.name, "DANGO LB") == 0);
   if (lasubosu.state == LASUBOSU_FIGHT && s.coreAtFight == 0) {
     s.bossMusicAtFight = countSoundCalls(SOUND_CALL_MUSIC, 9);
     s.coreAtFight = lasubosu.tileHp[LASUBOSU_CORE_TILE];
@@ -114,7 +114,7 @@ TEST_F(LasubosuFight, AScriptedPilotPlaysAreaXThroughTheLastBossAndTheEndingToTh
   ASSERT_NE(seen.riseMs, 0u);
   EXPECT_GE(seen.riseMs - seen.quotaSpentMs, 11000u);
   EXPECT_EQ(seen.haltsBeforeRise, 1);
-  EXPECT_EQ(seen.typeAtRise, 12);
+  EXPECT_EQ(seen.typeAtRise, MISSION_TYPE_LAST_BOSS);
   EXPECT_STREQ(seen.weatherAtRise, "KUMORI");
   // The rise: the boss music with the first minions, then the formation comes to fight.
   EXPECT_TRUE(seen.minionsInRise);

@@ -82,7 +82,7 @@ class ShiroYakkaiMission : public ::testing::Test {
     runPasses(1);
     ASSERT_EQ(screenState, SCREEN_MISSION);
     const YakkaiRecord& b = shiroYakkai;
-    if (was.state != 2) return;
+    if (was.state != SHIRO_YAKKAI_FIGHTING) return;
     for (const PieceGeometry& g : carrierGeometry) {
       if (g.index == CORE || was.partAlive[g.index] != 1 || b.partAlive[g.index] != 0 || b.coreAlive != 1) continue;
       ++partsFallen;
@@ -197,7 +197,7 @@ TEST_F(ShiroYakkaiMission, TheLastAirfieldBringsTheBossWhichFallsToThePilotAndLe
   catchTheUfo(30000);
   EXPECT_EQ(shiroYakkai.state, SHIRO_YAKKAI_DONE);
   EXPECT_GE(unmoKika.state, UNMO_TOUCHED);  // the SUTEKI SHIELD owned
-  EXPECT_EQ(weatherCode, 15);
+  EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
   EXPECT_STREQ(weatherName, "HARE");
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 2);
   EXPECT_EQ(playerDead, 0);

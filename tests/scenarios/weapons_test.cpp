@@ -165,7 +165,7 @@ TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesThatCameInOverTheView) {
   const int32_t destroyedBefore = destroyedCount;
   const int stockBefore = flashBombStock;
   playerEnergy = 300;
-  enemyBulletPool[9].state = 2;  // a bullet in flight, cleared without a count
+  enemyBulletPool[9].state = SHOT_FLYING;  // a bullet in flight, cleared without a count
   hold(SDLK_SPACE, true);
   runPasses(1);
   hold(SDLK_SPACE, false);
@@ -196,7 +196,7 @@ TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence)
   for (int i = 0; i < 6; ++i) {
     EnemyShotRecord& m = enemyMissilePool[salvo[i]];
     m.name = "MIS A";
-    m.state = 2;
+    m.state = MISSILE_FLYING;
     m.hp = 1;
     m.x = 80.0f + 90.0f * float(i);
     m.y = i % 2 ? 0.0f : 60.0f;

@@ -271,11 +271,11 @@ TEST_F(CampaignState, AreaGatesReadOnlyTheirBorderMissions) {
 
 TEST_F(CampaignState, UnlockAllOpensClearedMissionsTooAndShowsTheMap) {
   missionStatus[5] = MISSION_CLEARED;
-  screenPhase = 'D';
+  screenPhase = SCREEN_PHASE_MAP_SHOWN;
   unlockAllMissions();
   for (int32_t status : missionStatus) EXPECT_EQ(status, MISSION_OPEN);
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-  EXPECT_EQ(screenPhase, 'D');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_MAP_SHOWN);
 }
 
 TEST_F(CampaignState, RunTotalsCarrySecondsAndMinutes) {

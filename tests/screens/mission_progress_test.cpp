@@ -102,7 +102,7 @@ TEST_F(CampaignProgress, MixedMissionsSwitchOnceToTheDogfight) {
     startMission(c.area, c.number, c.at + 1);
     missionType = MISSION_TYPE_SENKAN;
     missionPhaseChanged = 0;
-    weatherCode = 3;
+    weatherCode = WEATHER_ARASHI;
     updateMissionProgress();
     EXPECT_EQ(missionPhaseChanged, 0);
     EXPECT_EQ(missionType, MISSION_TYPE_SENKAN);
@@ -110,7 +110,7 @@ TEST_F(CampaignProgress, MixedMissionsSwitchOnceToTheDogfight) {
     updateMissionProgress();
     EXPECT_EQ(missionPhaseChanged, 1);
     EXPECT_EQ(missionType, MISSION_TYPE_KUUSEN);
-    EXPECT_EQ(weatherCode, 14);
+    EXPECT_EQ(weatherCode, WEATHER_HARE);
     EXPECT_STREQ(weatherName, "HARE");
     EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, c.music), 1);
     remainingPoints = 10;
@@ -185,7 +185,7 @@ TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
   updateMissionProgress();
   EXPECT_EQ(missionPhase, MISSION_PHASE_ENDING_STAGE);
   EXPECT_EQ(areaLetter, 'F');
-  EXPECT_EQ(weatherCode, 48);
+  EXPECT_EQ(weatherCode, WEATHER_ENDING);
   EXPECT_STREQ(weatherName, "HARE");
   EXPECT_EQ(petalPools[2].state[5], 0);
   EXPECT_FLOAT_EQ(skyB2Position.x, 600);

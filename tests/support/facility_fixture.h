@@ -63,7 +63,7 @@ class FacilityTest : public PlayerFlight {
     mapWidth = 40;
     mapHeight = 20;
     gameSrand(1234);
-    weatherCode = 13;
+    weatherCode = WEATHER_APPARE;
     missionNumber = 1;
     headlessClearSoundLog();
   }

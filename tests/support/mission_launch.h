@@ -28,7 +28,7 @@ inline void enterLastBossArea() {
   missionPhase = MISSION_PHASE_LAST_BOSS;
   missionType = MISSION_TYPE_SEA_ONLY;
   remainingPoints = 0;
-  weatherCode = 14;
+  weatherCode = WEATHER_HARE;
   weatherName = "HARE";
   musicVolumeNormal = musicVolume = 115;
   playMusic(14, -1);
