@@ -40,8 +40,8 @@ CrawlerRecord kuroHebi = {};
 
 bool inCrawlerVisibleZone(float x, float y) { return insideLargeBoxLowEdgesIn(x, y); }
 bool inCrawlerOuterZone(float x, float y) { return insideOuterBoxLowEdgesIn(x, y); }
-bool inHebiInnerZone(float x, float y) { return x >= 48 && x < 552 && y >= 24 && y < 351; }
-bool inMukadeInnerZone(float x, float y) { return x >= 168 && x < 432 && y >= 72 && y < 303; }
+bool inHebiInnerZone(float x, float y) { return insideHebiInnerBox(x, y); }
+bool inMukadeInnerZone(float x, float y) { return insideMukadeInnerBox(x, y); }
 
 namespace {
 
@@ -467,7 +467,7 @@ void returnToMission() {
     missionType = MISSION_TYPE_BAKUGEKI;
   }
   setWeather(WEATHER_HARE_AFTER_BOSS);
-  convertMapChipTheme(1);
+  convertMapChipTheme(CHIP_THEME_TO_AREA);
 }
 
 void defeatKuroHebi(CrawlerRecord& c) {
@@ -492,20 +492,14 @@ void defeatKuroHebi(CrawlerRecord& c) {
 
 // The UFO is collected, or ended unclaimed once its window has passed.
 void waitForUfo(CrawlerRecord& c) {
-  if (unmoMi.state >= UNMO_TOUCHED) {
+  if (isUnmoOwned(unmoMi)) {
     ++c.phaseCounter;
-    if (c.phaseCounter <= 37) return;
+    if (c.phaseCounter <= UNMO_COLLECTED_FRAMES) return;
     c.state = KURO_HEBI_DONE;
     returnToMission();
     return;
   }
-  if (nowMs - c.timerMs < KURO_HEBI_UFO_WINDOW_MS) return;
-  if (insideScreenWindow(unmoMi.x, unmoMi.y)) {
-    explosionBigAt(unmoMi.x, unmoMi.y);
-    playSe(SE_HIT_2, 0, 5);
-    platformHaltChannel(UNMO_HUM_CHANNEL);
-  }
-  unmoMi.state = UNMO_ABSENT;
+  if (!missUnmoAfterLife(unmoMi, c.timerMs)) return;
   c.state = KURO_HEBI_UFO_MISSED;
   returnToMission();
 }
@@ -616,7 +610,7 @@ void triggerKuroHebi() {
     if (kouzyouCount == 1) {
       missionType = MISSION_TYPE_BAKUGEKI_OTORI;
     } else if (kouzyouCount == 0 && musicFadedOut()) {
-      convertMapChipTheme(0);
+      convertMapChipTheme(CHIP_THEME_TO_STORM);
       bringKuroHebi(MISSION_TYPE_CARRIER_ESCORT);
     }
   } else if (isAreaCIsekiChousa() && (kuroHebi.state == KURO_HEBI_ABSENT || kuroHebi.state == KURO_HEBI_DONE)) {

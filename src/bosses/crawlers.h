@@ -55,7 +55,7 @@ enum {
   KURO_HEBI_BEATEN_IN_RUIN = -1,
 };
 enum { KURO_HEBI_WARNING_BEATS = 45 };
-enum : uint32_t { KURO_HEBI_BEAT_MS = 300, KURO_HEBI_UFO_WINDOW_MS = 30000 };
+enum : uint32_t { KURO_HEBI_BEAT_MS = 300 };
 extern CrawlerRecord kuroHebi;
 
 // Screen zones, tested on the head.

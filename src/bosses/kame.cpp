@@ -27,6 +27,7 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/sound_bank.h"
 
@@ -104,7 +105,7 @@ float rollSpeed() {
   return r <= 1 ? 0.6f : r <= 4 ? 1.1f : 2.4f;
 }
 
-bool isVisible() { return kame.x >= -168.0f && kame.x < 744.0f && kame.y >= -96.0f && kame.y < 447.0f; }
+bool isVisible() { return insideKameBox(kame.x, kame.y); }
 
 // A point of a box around the ship, the vertical value drawn first.
 PointF randomPoint(int left, int top, int width, int height) {
@@ -343,7 +344,7 @@ void finishFall() {
   for (int e = 0; e < 24; ++e) smallExplosionInBox(-12, -12, 164, 96);
   k.state = KAME_FIGHT_WRECK;
   if (areaLetter == 'C') {
-    convertMapChipTheme(1);
+    convertMapChipTheme(CHIP_THEME_TO_AREA);
     missionType = MISSION_TYPE_ISEKI_CHOUSA;
     destroyAllEnemies();
     playMusic(MUSIC_ISEKI, -1);
@@ -517,7 +518,7 @@ void releaseFromKame(int mode, int enable, float x, float y) {
   } else if (mode == 1) {
     const int r = gameRand() % 26;
     if (r <= 10) spawnZako(x, y);
-    else if (r <= 14) spawnHayabusa(x, y, 1);
+    else if (r <= 14) spawnHayabusa(x, y, ENEMY_ENTERING);
     else if (r <= 17) spawnManzi(x, y);
     else if (r <= 21) spawnZyama(x, y);
     else if (r <= 24) spawnSu(x, y);

@@ -126,9 +126,9 @@ void launchLasubosuManzi() {
 // Fills every free record met from index 0 until the running count closes a batch of nine;
 // a pool that runs out leaves the count part-way, and the next call completes that batch.
 template <typename Record, typename Fill>
-static void fillBatch(Record* pool, int size, int32_t& batchCount, Fill fill) {
+static void fillBatch(Record* pool, int size, uint32_t free, int32_t& batchCount, Fill fill) {
   for (int i = 0; i < size; ++i) {
-    if (pool[i].state != 0) continue;
+    if (pool[i].state != free) continue;
     fill(pool[i]);
     if (batchCount < LASUBOSU_BATCH_LAST) {
       batchCount += 1;
@@ -154,7 +154,7 @@ static void fillMine(EnemyRecord& r, const char* name, int32_t hp, const float* 
 
 void spawnDangoFromLasubosu() {
   static const float speeds[3] = {1.35f, 1.8f, 2.1f};
-  fillBatch(dangoPool, DANGO_POOL_SIZE, dangoLbBatchCount, [](EnemyRecord& r) {
+  fillBatch(dangoPool, DANGO_POOL_SIZE, ENEMY_FREE, dangoLbBatchCount, [](EnemyRecord& r) {
     fillMine(r, "DANGO LB", 11, speeds);
     r.lastHitMs = 0;
     r.lastContactMs = 0;
@@ -164,11 +164,12 @@ void spawnDangoFromLasubosu() {
 void spawnHoshiFromLasubosu() {
   static const float speeds[3] = {0.25f, 0.375f, 0.5f};
   // The HOSHI's stamps stay as the record's last user left them.
-  fillBatch(hoshiPool, HOSHI_POOL_SIZE, hoshiLbBatchCount, [](EnemyRecord& r) { fillMine(r, "HOSHI LB", 1, speeds); });
+  fillBatch(hoshiPool, HOSHI_POOL_SIZE, ENEMY_FREE, hoshiLbBatchCount,
+            [](EnemyRecord& r) { fillMine(r, "HOSHI LB", 1, speeds); });
 }
 
 void spawnSyurikenFromLasubosu() {
-  fillBatch(shurikenPool, SHURIKEN_POOL_SIZE, syurikenLbBatchCount,
+  fillBatch(shurikenPool, SHURIKEN_POOL_SIZE, SHOT_FREE, syurikenLbBatchCount,
             [](EnemyShotRecord& r) { throwShuriken(r, "SYURIKEN LB"); });
 }
 

@@ -31,8 +31,8 @@ int32_t shiroYakkaiTurnOffset = 0;
 
 namespace {
 
-enum : uint32_t { MATERIALISE_WAIT_MS = 11001, UFO_WINDOW_MS = 30000 };
-enum { MATERIALISE_FRAMES = 841, UFO_TOUCHED_FRAMES = 37, TURN_BASE_FRAMES = 600 };
+enum : uint32_t { MATERIALISE_WAIT_MS = 11001 };
+enum { MATERIALISE_FRAMES = 841, TURN_BASE_FRAMES = 600 };
 
 const float speeds[3] = {1.7f, 2.0f, 2.3f};
 const int32_t turnOffsets[5] = {-240, -120, 0, 120, 240};
@@ -93,7 +93,7 @@ void triggerInB11() {
     missionType = MISSION_TYPE_BAKUGEKI_OTORI;
   } else if (kuukouCount == 0) {
     if (!musicFadedOut()) return;
-    convertMapChipTheme(0);
+    convertMapChipTheme(CHIP_THEME_TO_STORM);
     destroyAllOtori();
     missionType = MISSION_TYPE_CARRIER_ESCORT;
     startBoss();
@@ -219,7 +219,7 @@ void fight() {
 
 // The weather clears and the mission's own music and chips return.
 void closeFight() {
-  convertMapChipTheme(1);
+  convertMapChipTheme(CHIP_THEME_TO_AREA);
   playMusic(missionNumber == 8 ? MUSIC_KUUSEN_B : MUSIC_AREA_B, -1);
   setWeather(WEATHER_HARE_AFTER_BOSS);
 }
@@ -228,22 +228,14 @@ void awaitUfo() {
   YakkaiRecord& b = shiroYakkai;
   if (isUnmoOwned(unmoKika)) {
     b.animCounter += 1;
-    if (b.animCounter <= UFO_TOUCHED_FRAMES) return;
+    if (b.animCounter <= UNMO_COLLECTED_FRAMES) return;
     b.state = SHIRO_YAKKAI_DONE;
     closeFight();
     return;
   }
-  if (nowMs - b.timerMs < UFO_WINDOW_MS) return;
-  const float ux = unmoKika.x;
-  const float uy = unmoKika.y;
-  if (insideScreenWindow(ux, uy)) {
-    explosionBigAt(ux, uy);
-    playSe(SE_HIT_2, 0, 5);
-    platformHaltChannel(UNMO_HUM_CHANNEL);
-  }
+  if (!missUnmoAfterLife(unmoKika, b.timerMs)) return;
   b.state = SHIRO_YAKKAI_UFO_MISSED;
   closeFight();
-  unmoKika.state = UNMO_ABSENT;
 }
 
 }  // namespace

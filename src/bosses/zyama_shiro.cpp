@@ -29,9 +29,6 @@ const ZyamaKind shiroKind = {drawBossAPartD, drawZyamaShiroCore, GATE_AFTER_EXPL
                              GATE_NEVER, GATE_AFTER_EXPLOSION, 0.05f, 0.05f, 0.024f, 0.05f, 5.31f};
 // clang-format on
 
-enum : uint32_t { UFO_WINDOW_MS = 30000 };
-enum { UFO_COLLECTED_FRAMES = 37 };
-
 float rollSpeed() {
   static const float speeds[5] = {3.3f, 3.8f, 4.3f, 4.8f, 5.3f};
   return speeds[gameRand() % 5];
@@ -131,20 +128,13 @@ void awaitUfo() {
   ZyamaRecord& b = zyamaShiro;
   if (isUnmoOwned(unmoIwa)) {
     b.animCounter += 1;
-    if (b.animCounter > UFO_COLLECTED_FRAMES) {
+    if (b.animCounter > UNMO_COLLECTED_FRAMES) {
       b.state = ZYAMA_SHIRO_DONE;
       clearWeather();
     }
     return;
   }
-  if (nowMs - b.timerMs < UFO_WINDOW_MS) return;
-  // A UFO wandering off screen goes silently.
-  if (insideScreenWindow(unmoIwa.x, unmoIwa.y)) {
-    explosionBigAt(unmoIwa.x, unmoIwa.y);
-    playSe(SE_HIT_2, 0, 5);
-    platformHaltChannel(UNMO_HUM_CHANNEL);
-  }
-  unmoIwa.state = UNMO_ABSENT;
+  if (!missUnmoAfterLife(unmoIwa, b.timerMs)) return;
   b.state = ZYAMA_SHIRO_UFO_MISSED;
   clearWeather();
 }

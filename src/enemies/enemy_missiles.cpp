@@ -46,8 +46,6 @@ const float shurikenJitter[18] = {1.0f, 0.875f,  0.75f,  0.625f,  0.5f,  0.375f,
 const float CRAFT_X = float(SUZAKU_SPRITE_X);
 const float CRAFT_Y = float(SUZAKU_SPRITE_Y);
 
-bool nearScreen(float x, float y) { return x > -120.0f && x < 720.0f && y > -120.0f && y < 495.0f; }
-
 void launch(EnemyShotRecord& m, uint32_t state, const char* name, float x, float y) {
   m.state = state;
   m.name = name;
@@ -98,19 +96,19 @@ void slideMissile(EnemyShotRecord& m) {
   if (insideLargeBox(m.x, m.y)) drawStartEneMS(m.animCounter, m.turn == 1 ? 11 : 0, m.x, m.y);
   if (m.animCounter >= MISSILE_SLIDE_FRAMES) {
     m.animCounter = 0;
-    m.state = 2;
+    m.state = MISSILE_FLYING;
   } else {
     m.animCounter += 1;
   }
 }
 
 void flyMissile(EnemyShotRecord& m, int slot) {
-  if (nowMs - m.birthMs >= MISSILE_LIFE_MS) m.state = 3;
+  if (nowMs - m.birthMs >= MISSILE_LIFE_MS) m.state = SHOT_SPENT;
   if (framePhase3 != 0) steerMissile(m);
   moveAngle16Layer15(m.angle, &m.x, &m.y, m.speed);
   wrapWorldPosition(&m.x, &m.y);
-  if (!nearScreen(m.x, m.y)) {
-    m.state = 0;
+  if (!insideMissileBox(m.x, m.y)) {
+    m.state = SHOT_FREE;
     return;
   }
   if (nowMs - missileSmokeStamps[slot] > SMOKE_EVERY_MS) {
@@ -125,7 +123,7 @@ void flyMissile(EnemyShotRecord& m, int slot) {
   // A HANAGATA MISSILE destroys missiles by setting their hit points to 0; this carries it out.
   if (m.hp <= 0) {
     playSe(SE_ENEMY_DESTROY_1, 0, 2);
-    m.state = 0;
+    m.state = SHOT_FREE;
     remainingPoints -= 1;
     explosionBigAt(m.x, m.y);
   }
@@ -135,7 +133,7 @@ int shurikenCap() {
   if (missionNumber == AREA_X_NUMBER) return SHURIKEN_POOL_SIZE;
   if (missionNumber == 0) return 0;
   if (missionNumber == 1) return 3;
-  return kame.wreckHits == 5 ? 2 : 11;
+  return kame.wreckHits == KAME_WRECK_HITS_FULL ? 2 : 11;
 }
 
 void shurikenShotTest(EnemyShotRecord& s, const SDL_Rect& box) {
@@ -170,9 +168,8 @@ void shurikenContact(EnemyShotRecord& s, SDL_Rect& box) {
 void flyShuriken(EnemyShotRecord& s) {
   s.x += scrollDeltaDiv15.x + s.vx;
   s.y += scrollDeltaDiv15.y + s.vy;
-  // The shuriken's own box: the large box across, 24 pixels shorter at the top and the bottom.
-  if (s.x <= -72.0f || s.x >= 672.0f || s.y <= -48.0f || s.y >= 423.0f) {
-    s.state = 0;
+  if (!insideShurikenBox(s.x, s.y)) {
+    s.state = SHOT_FREE;
     kiraiCount -= 1;
     return;
   }
@@ -183,12 +180,12 @@ void flyShuriken(EnemyShotRecord& s) {
   shurikenShotTest(s, box);
   shurikenContact(s, box);
   // The UFO POWER shield blows up what comes within 36 pixels of the craft, for nothing.
-  if (unmoEventState == 2 && s.x >= 264.0f && s.x <= 336.0f && s.y >= 151.0f && s.y <= 223.0f) s.state = 2;
+  if (unmoEventState == UNMO_EVENT_SHIELD && insideUnmoShieldBox(s.x, s.y)) s.state = SHURIKEN_BLOWN_UP;
   if (s.hp < 1) {
     explosionBigAt(s.x - 6.0f, s.y - 6.0f);
     rewardEnergy(0, 5.5f, s.x, s.y);
     playSe(SE_ENEMY_DESTROY_1, 0, 2);
-    s.state = 0;
+    s.state = SHOT_FREE;
     remainingPoints -= 5;
     destroyedCount += 1;
     kiraiCount -= 1;
@@ -199,7 +196,7 @@ void flyShuriken(EnemyShotRecord& s) {
 
 void throwShuriken(EnemyShotRecord& s, const char* name) {
   kiraiCount += 1;
-  s.state = 1;
+  s.state = SHOT_FLYING;
   s.name = name;
   s.animCounter = 0;
   s.hp = 8;
@@ -221,14 +218,14 @@ void spawnEnemyMissile(int kind, float x, float y) {
     if (slot >= 0) {
       EnemyShotRecord& m = enemyMissilePool[slot];
       if (kind == 0) {
-        launch(m, 2, "MIS A", x, y);
+        launch(m, MISSILE_FLYING, "MIS A", x, y);
         m.turn = missileTurns[gameRand() % 10];
         m.angle = gameDegrees(std::atan2(CRAFT_Y - m.y, CRAFT_X - m.x)) + float(m.turn);
         if (m.angle < 0.0f) m.angle += 360.0f;
         else if (m.angle > 360.0f) m.angle -= 360.0f;
         m.vx = bearingDegrees(m.x, m.y, CRAFT_X, CRAFT_Y);
       } else {
-        launch(m, 1, "MIS B", x, y);
+        launch(m, MISSILE_SLIDING, "MIS B", x, y);
         m.turn = gameRand() % 2;
         m.angle = m.turn == 1 ? 0.0f : 180.0f;
       }
@@ -240,12 +237,12 @@ void spawnEnemyMissile(int kind, float x, float y) {
 void updateEnemyMissiles() {
   for (int i = 0; i < ENEMY_MISSILE_POOL_SIZE; ++i) {
     EnemyShotRecord& m = enemyMissilePool[i];
-    if (m.state == 1) {
+    if (m.state == MISSILE_SLIDING) {
       slideMissile(m);
-    } else if (m.state == 3) {
-      m.state = 0;
-      if (nearScreen(m.x, m.y)) sparkAt(m.x - 5.0f, m.y - 5.0f);
-    } else if (m.state == 2) {
+    } else if (m.state == SHOT_SPENT) {
+      m.state = SHOT_FREE;
+      if (insideMissileBox(m.x, m.y)) sparkAt(m.x - 5.0f, m.y - 5.0f);
+    } else if (m.state == MISSILE_FLYING) {
       flyMissile(m, i);
     }
   }
@@ -280,12 +277,12 @@ void spawnShuriken() {
 
 void updateShuriken() {
   for (EnemyShotRecord& s : shurikenPool) {
-    if (s.state == 2) {
+    if (s.state == SHURIKEN_BLOWN_UP) {
       explosionMediumAt(s.x - 6.0f, s.y - 6.0f);
-      s.state = 0;
+      s.state = SHOT_FREE;
       destroyedCount += 1;
       kiraiCount -= 1;
-    } else if (s.state == 1) {
+    } else if (s.state == SHOT_FLYING) {
       flyShuriken(s);
     }
   }

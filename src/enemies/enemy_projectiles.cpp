@@ -86,7 +86,7 @@ void roll(RollKind kind, PatternRolls& rolls) {
 void placeBullet(EnemyShotRecord& b, const PatternBullet& shot, const PatternRolls& rolls, float x, float y) {
   const float aim = std::atan2(float(SUZAKU_HIT_Y) - y, float(SUZAKU_HIT_X) - x);
   const float offset = shot.fixedOffset + (shot.offsets ? shot.sign * shot.offsets[rolls.d] : 0.0f);
-  b.state = 1;
+  b.state = SHOT_FLYING;
   b.name = shot.tag;
   b.animCounter = 0;
   b.x = x;
@@ -103,7 +103,7 @@ void bulletContact(EnemyShotRecord& b) {
   if (nowMs - b.birthMs < BULLET_HARMLESS_MS) return;
   SDL_Rect box = {toCoordinate16(b.x - 1.0f), toCoordinate16(b.y - 1.0f), 7, 7};
   if (overlapsPlayer(&box)) {
-    b.state = 0;
+    b.state = SHOT_FREE;
     damagePlayerByBullet(0.005f, 19);
     rollEquipmentLoss(0.003f, 256);
     b.birthMs = nowMs;
@@ -112,7 +112,7 @@ void bulletContact(EnemyShotRecord& b) {
   }
   int state = int(b.state);
   if (hitKodaizinAlly(&box, 0, 0.005f, 19, &state) == 1) {
-    b.state = 0;
+    b.state = SHOT_FREE;
     explosionBigAt(b.x, b.y);
     b.birthMs = nowMs;
   } else {
@@ -123,9 +123,9 @@ void bulletContact(EnemyShotRecord& b) {
 void flyBullet(EnemyShotRecord& b) {
   b.x += scrollDeltaDiv15.x + b.vx;
   b.y += scrollDeltaDiv15.y + b.vy;
-  if (nowMs - b.birthMs >= BULLET_LIFE_MS) b.state = 3;
+  if (nowMs - b.birthMs >= BULLET_LIFE_MS) b.state = SHOT_SPENT;
   if (!insideSmallBox(b.x, b.y)) {
-    b.state = 0;
+    b.state = SHOT_FREE;
     return;
   }
   drawEnemyBulletSprite(b.animCounter, b.x, b.y);
@@ -159,10 +159,10 @@ void spawnEnemyBullet(int pattern, float x, float y) {
 
 void updateEnemyBullets() {
   for (EnemyShotRecord& b : enemyBulletPool) {
-    if (b.state == 1) {
+    if (b.state == SHOT_FLYING) {
       flyBullet(b);
-    } else if (b.state == 3) {
-      b.state = 0;
+    } else if (b.state == SHOT_SPENT) {
+      b.state = SHOT_FREE;
       if (insideBulletSparkBox(b.x, b.y)) sparkAt(b.x - 5.0f, b.y - 5.0f);
     }
   }

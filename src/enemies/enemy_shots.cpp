@@ -18,7 +18,7 @@ const int SMOKE_BLANK = -1;
 
 int firstFreeShotRecord(const EnemyShotRecord* pool, int count) {
   for (int i = 0; i < count; ++i)
-    if (pool[i].state == 0) return i;
+    if (pool[i].state == SHOT_FREE) return i;
   return -1;
 }
 

@@ -12,6 +12,18 @@ enum {
   MISSILE_SMOKE_POOL_SIZE = 512,
 };
 
+// A shot record's states. Bullets and shuriken fly in 1; a missile slides out of its launcher in
+// 1 and flies in 2; the UFO POWER shield leaves a shuriken blown up in 2, paid for on the next
+// frame; a spent bullet or missile sparks in 3 and is freed on the next frame.
+enum : uint32_t {
+  SHOT_FREE = 0,
+  SHOT_FLYING = 1,
+  MISSILE_SLIDING = 1,
+  MISSILE_FLYING = 2,
+  SHURIKEN_BLOWN_UP = 2,
+  SHOT_SPENT = 3,
+};
+
 // Field meanings differ by kind: a bullet's and a shuriken's angle is in radians with vx, vy
 // its velocity; a missile's angle is its heading in degrees and vx the bearing of the missile
 // seen from the craft. A shuriken's birthMs is its last contact.
@@ -23,7 +35,7 @@ struct EnemyShotRecord {
   float speed;
   float vx;
   float vy;
-  uint32_t state;
+  uint32_t state;  // SHOT_*, MISSILE_*, SHURIKEN_*
   int32_t animCounter;
   int32_t hp;
   int32_t turn;

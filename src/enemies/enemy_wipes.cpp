@@ -28,19 +28,20 @@ void explodeIfVisibleSmall(int32_t mode, uint32_t* state, float* x, float* y) {
 
 namespace {
 
-template <typename Record, int N>
-void wipeBig(Record (&pool)[N]) {
+// Each record ends in its pool's free state.
+template <typename Record, int N, typename Free>
+void wipeBig(Record (&pool)[N], Free free) {
   for (Record& r : pool) {
     explodeIfVisibleBig(0, uint32_t(r.state), &r.x, &r.y);
-    r.state = 0;
+    r.state = free;
   }
 }
 
-template <typename Record, int N>
-void wipeSmall(Record (&pool)[N], int32_t mode) {
+template <typename Record, int N, typename Free>
+void wipeSmall(Record (&pool)[N], int32_t mode, Free free) {
   for (Record& r : pool) {
     explodeIfVisibleSmall(mode, &r.state, &r.x, &r.y);
-    r.state = 0;
+    r.state = free;
   }
 }
 
@@ -49,7 +50,7 @@ template <int N>
 void wipeCrawlers(CrawlerRecord (&pool)[N]) {
   for (CrawlerRecord& r : pool) {
     explodeIfVisibleBig(0, uint32_t(r.state), &r.segX[0], &r.segY[0]);
-    r.state = 0;
+    r.state = CRAWLER_FREE;
   }
 }
 
@@ -71,28 +72,28 @@ void destroyAllOtori() {
 }
 
 void destroyAllEnemies() {
-  wipeBig(dangoPool);
-  wipeBig(hoshiPool);
+  wipeBig(dangoPool, ENEMY_FREE);
+  wipeBig(hoshiPool, ENEMY_FREE);
   wipeOtori();
-  wipeBig(zakoPool);
-  wipeBig(hayabusaPool);
-  wipeBig(manziPool);
-  wipeSmall(sakanaPool, 0);
-  wipeSmall(mushiPool, 0);
-  wipeSmall(kuragePool, 0);
+  wipeBig(zakoPool, ENEMY_FREE);
+  wipeBig(hayabusaPool, ENEMY_FREE);
+  wipeBig(manziPool, ENEMY_FREE);
+  wipeSmall(sakanaPool, 0, ENEMY_FREE);
+  wipeSmall(mushiPool, 0, ENEMY_FREE);
+  wipeSmall(kuragePool, 0, ENEMY_FREE);
   wipeCrawlers(hebiPool);
   wipeCrawlers(mukadePool);
   for (int i = 0; i < SQUID_POOL_SIZE; ++i) {
-    ikaPool[i].state = 0;
-    midoriIkaPool[i].state = 0;
+    ikaPool[i].state = ENEMY_FREE;
+    midoriIkaPool[i].state = ENEMY_FREE;
   }
   clearSeaEnemies();
-  wipeBig(yakkaiPool);
-  wipeBig(zyamaPool);
-  wipeBig(suPool);
-  wipeSmall(shurikenPool, 0);
-  wipeSmall(enemyBulletPool, 1);
-  wipeSmall(enemyMissilePool, 0);
+  wipeBig(yakkaiPool, YAKKAI_FREE);
+  wipeBig(zyamaPool, ZYAMA_FREE);
+  wipeBig(suPool, SU_FREE);
+  wipeSmall(shurikenPool, 0, SHOT_FREE);
+  wipeSmall(enemyBulletPool, 1, SHOT_FREE);
+  wipeSmall(enemyMissilePool, 0, SHOT_FREE);
   clearClassCounters();
   playSe(SE_ENEMY_DESTROY_2, 0, 1);
 }

@@ -202,7 +202,7 @@ void updateProducers(int32_t kind) {
 void freeKodaizin(const FacilityRecord& record) {
   ruinKodaizin.name = "KODAIZIN";
   ruinKodaizin.state = KODAIZIN_APPEARING;
-  ruinKodaizin.soundState = 1;
+  ruinKodaizin.soundState = UNMO_SOUND_QUIET;
   ruinKodaizin.touched = 0;
   ruinKodaizin.anim = 0;
   ruinKodaizin.x = record.x;
@@ -232,7 +232,7 @@ void updateStores(int32_t kind, bool hittable, void (*fallen)(int index, Facilit
 }  // namespace
 
 void runFacilityDestruction(int32_t kind, uint32_t* state, uint32_t* stage, uint32_t* stageStartMs, float x, float y) {
-  if (kind < 1 || kind > FACILITY_KIND_COUNT) return;
+  if (kind < FACILITY_KIND_SHIREITOU || kind > FACILITY_KIND_COUNT) return;
   const FacilityKind& info = facilityKinds[kind - 1];
   if (*stage == 0) {
     if (info.liveCounter != nullptr) *info.liveCounter -= 1;

@@ -238,7 +238,7 @@ void rammedByCraftOrAlly(EnemyRecord& r, SDL_Rect& box, const FighterKind& kind)
 void steerZako(EnemyRecord& z) {
   const bool aimFrame = frameParity == 0 && framePhase3 == 0;
   if (z.mode != 0) {
-    if (z.x > -600.0f && z.x < 1200.0f && z.y > -375.0f && z.y < 750.0f) {
+    if (insideOneViewAroundBox(z.x, z.y)) {
       if (aimFrame) z.aimHeading = bearingDegrees(z.x, z.y, CRAFT_X, CRAFT_Y);
     } else if (z.animCounter >= REHEADING_FRAMES) {
       pickRandomHeading(&z.heading);
@@ -329,7 +329,7 @@ void flyZako(EnemyRecord& z) {
 // ---- HAYABUSA ----
 
 void steerHayabusa(EnemyRecord& h) {
-  const bool inside = h.x > -1200.0f && h.x < 1800.0f && h.y > -750.0f && h.y < 1125.0f;
+  const bool inside = insideTwoViewsAroundBox(h.x, h.y);
   if (inside) {
     if (frameParity == 0 && framePhase3 == 0) h.aimHeading = bearingDegrees(h.x, h.y, CRAFT_X, CRAFT_Y);
   } else if (h.animCounter >= REHEADING_FRAMES) {
@@ -393,7 +393,7 @@ void steerManzi(EnemyRecord& m) {
     moveAngle16Layer30(m.heading, &m.x, &m.y, -m.speed);
     return;
   }
-  if (m.x > -300.0f && m.x < 900.0f && m.y > -187.5f && m.y < 562.5f) {
+  if (insideHalfViewAroundBox(m.x, m.y)) {
     if (m.mode < 90) {
       m.mode += 1;
     } else {

@@ -333,7 +333,7 @@ void finishSeaEnemy(int32_t noReward, uint32_t* state, uint32_t* stampMs, float 
   if (dropOneIn > 0 && gameRand() % dropOneIn == 0) spawnBuhinB(x, y);
 }
 
-int32_t isSeaEnemyOnField(float x, float y) { return x > -12.0f && x < 612.0f && y > -12.0f && y < 387.0f ? 1 : 0; }
+int32_t isSeaEnemyOnField(float x, float y) { return insideSeaFireBox(x, y) ? 1 : 0; }
 
 void clearSeaEnemies() {
   SeaEnemyRecord* pools[4] = {samePool, syachiPool, kazikiPool, kuziraPool};

@@ -110,7 +110,7 @@ void updateOneSakana(int index, EnemyRecord& r) {
   turnTowardAim(r, SAKANA_TURN_STEP);
   moveForward(r);
   if (nowMs - r.actionTimer >= carrierProductionDelayMs + 43000) {
-    if (isAreaBReached() == 1) spawnHayabusa(r.x, r.y, 1);
+    if (isAreaBReached() == 1) spawnHayabusa(r.x, r.y, ENEMY_ENTERING);
     r.actionTimer = nowMs;
   }
   SDL_Rect box = surfaceBox(r.x, r.y, 6, 12);

@@ -7,6 +7,7 @@
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 #include "shell/sheet_blit.h"
 
 PetalPool petalPools[PETAL_POOL_COUNT];
@@ -97,7 +98,7 @@ void stepPetal(PetalPool& pool, const PetalPoolRule& rule, int i) {
     pool.state[i] = 1;
     return;
   }
-  if (x < -60.0f || x > 660.0f || y < -60.0f || y > 435.0f) {
+  if (!insidePetalBox(x, y)) {
     pool.state[i] = 0;
     return;
   }

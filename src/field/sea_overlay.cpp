@@ -5,6 +5,7 @@
 #include "player/player_state.h"
 #include "shell/image_bank.h"
 #include "shell/main_loop.h"
+#include "shell/screen_boxes.h"
 #include "shell/sheet_blit.h"
 
 // Never reset: the sea carries over between missions and rests while other weathers run.
@@ -46,9 +47,7 @@ void driftSea(PointF& position) {
 }
 
 // A quarter may be on the screen.
-bool quarterInView(const PointF& position) {
-  return position.x > -1250.0f && position.x < 600.0f && position.y > -770.0f && position.y < 375.0f;
-}
+bool quarterInView(const PointF& position) { return insideSeaQuarterBox(position.x, position.y); }
 
 }  // namespace
 

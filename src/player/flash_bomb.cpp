@@ -11,7 +11,7 @@ uint32_t flashButtonTime = 0;
 namespace {
 
 // The blast reaches one view around the view; explosions only show near it.
-bool inBlastWindow(float x, float y) { return x >= -600 && x <= 1200 && y >= -375 && y <= 750; }
+bool inBlastWindow(float x, float y) { return insideOneViewAroundBoxEdgesIn(x, y); }
 
 // Nothing frees an effect slot during a blast, so the search for the next free one goes on from
 // where the last one was found instead of from the first slot each time.
@@ -44,6 +44,7 @@ int fourFifths(int hp) { return int(double(hp) * 0.8 - 0.5); }
 // Most records keep their state words unsigned; the blast reads them as the signed words they hold.
 int* word(uint32_t& w) { return reinterpret_cast<int*>(&w); }
 
+// 0 is the free state of every kind the blast kills.
 void kill(int* state, int32_t* classCounter) {
   *state = 0;
   destroyedCount += 1;
@@ -90,20 +91,20 @@ void blastCrawler(CrawlerRecord& c, int headKind) {
 
 // A freed carrier may keep stale part flags; only a record in use has parts to blast.
 void blastZyama(ZyamaRecord& z, int turretKind) {
-  if (z.state != 0)
+  if (z.state != ZYAMA_FREE)
     for (int p = 0; p < ZYAMA_BAY_COUNT; ++p)
       blastTurret(turretKind, word(z.partAlive[p]), p, &z.x, &z.y, &z.partHp[p]);
   blastObject(FLASH_KIND_ZYAMA_CORE, &z.state, &z.x, &z.y, &z.coreHp);
 }
 
 void blastSu(SuRecord& s, int turretKind) {
-  if (s.state != 0)
+  if (s.state != SU_FREE)
     for (int p = 1; p < SU_PART_COUNT; ++p) blastTurret(turretKind, word(s.partAlive[p]), p, &s.x, &s.y, &s.partHp[p]);
   blastObject(FLASH_KIND_BODY, &s.state, &s.x, &s.y, &s.partHp[0]);
 }
 
 void blastCarrierParts(YakkaiRecord& y, int kindBase) {
-  if (y.state == 0) return;
+  if (y.state == YAKKAI_FREE) return;
   // Groups 1 and 2, then 3, 4 and 5.
   static const int order[4] = {FLASH_YAKKAI_GROUPS_1_2, FLASH_YAKKAI_GROUP_3, FLASH_YAKKAI_GROUP_4,
                                FLASH_YAKKAI_GROUP_5};
@@ -278,7 +279,7 @@ void runFlashBombBlast() {
     blastCarrierParts(y, FLASH_YAKKAI_GROUP_3);
   }
   blastPool(shurikenPool, FLASH_KIND_SHURIKEN);
-  for (EnemyShotRecord& b : enemyBulletPool) b.state = 0;
+  for (EnemyShotRecord& b : enemyBulletPool) b.state = SHOT_FREE;
   blastPool(enemyMissilePool, FLASH_KIND_PROJECTILE);
   blastLasubosu();
   cursor.inBlast = false;

@@ -9,14 +9,13 @@
 #include "shell/main_loop.h"
 #include "shell/motion.h"
 #include "shell/platform/platform.h"
+#include "shell/screen_boxes.h"
 
 HanagataMissile hanagataMissiles[HANAGATA_MISSILE_SLOT_COUNT] = {};
 uint32_t hanagataTrailTime[HANAGATA_MISSILE_SLOT_COUNT] = {};
 HanagataTrail hanagataTrails[HANAGATA_TRAIL_COUNT] = {};
 
 namespace {
-
-enum { MISSILE_FLYING = 2 };
 
 bool missileQualifies(int t, int slot) {
   return t >= 0 && t < ENEMY_MISSILE_POOL_SIZE && enemyMissilePool[t].state == MISSILE_FLYING &&
@@ -59,7 +58,7 @@ void launchChecks() {
   }
 }
 
-bool outOfArea(const HanagataMissile& m) { return m.x < -120 || m.x >= 720 || m.y < -120 || m.y >= 495; }
+bool outOfArea(const HanagataMissile& m) { return !insideMissileBoxLowEdgesIn(m.x, m.y); }
 
 void flyInterceptor(int s) {
   HanagataMissile& m = hanagataMissiles[s];
@@ -68,7 +67,7 @@ void flyInterceptor(int s) {
     return;
   }
   EnemyShotRecord& missile = enemyMissilePool[m.targetIndex];
-  if (missile.state == 0) {
+  if (missile.state == SHOT_FREE) {
     m.state = 3;
     return;
   }

@@ -6,6 +6,7 @@
 #include "player/charge_bomb.h"
 #include "player/player_state.h"
 #include "player/sprite_blit.h"
+#include "player/steering.h"
 #include "player/target_pointers.h"
 #include "shell/effect_pool.h"
 #include "shell/frame_pacer.h"
@@ -164,7 +165,8 @@ void releaseFromCharge() {
 void updateLockZone() {
   if (homingLock.locked == 1) return;
   const bool large = zyosyuLevel >= 2;
-  const int step = playerHeading / 15;
+  // The ring folds its steps as the heading's entry does.
+  const int step = headingIndex(playerHeading);
   homingLock.squares[0] = ringSquare(step, large);
   homingLock.squares[1] = ringSquare(step + 1, large);
   homingLock.squares[2] = ringSquare(step - 1, large);

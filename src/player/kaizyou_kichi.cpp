@@ -184,7 +184,7 @@ void rollKaizyouKichiCounterAttack(int kind, int chance, int* enemyState, float 
   } else {
     return;
   }
-  *enemyState = 0;
+  *enemyState = 0;  // free, for a small enemy and a MUKADE alike
   kaizyouKichiAttackMessageActive = 1;
   kaizyouKichiAttackMessageFrames = 0;
   kaizyouKichiAttackMessagePos = {x, y};

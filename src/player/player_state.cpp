@@ -1,5 +1,7 @@
 #include "player/player_state.h"
 
+#include "player/charge_bomb.h"
+
 EquipmentSlot equipmentSlots[EQUIPMENT_SLOT_COUNT] = {};
 const char* const slotNames[EQUIPMENT_SLOT_COUNT] = {
     "ZYOSYU", "HANAGATA MISSILE", "LOVELY BOMB", "SCANNER", "RADAR", "OSHIRI SHOT", "TSUBAME ENGINE", "PSYCHO LASER",
@@ -12,7 +14,7 @@ float playerEnergy = 0;
 float playerMaxEnergy = 0;
 float usedEnergyTotal = 0;
 uint8_t fireButtonLatch = 0;
-uint8_t bombState = 0;
+uint8_t bombState = BOMB_IDLE;
 uint8_t boostSoundOn = 0;
 float playerSpeed = 0;
 float missionDamage = 0;

@@ -85,7 +85,7 @@ void updateSuzaku() {
     if (nowMs - deathTime >= DEATH_TO_TITLE_MS) screenState = SCREEN_TITLE;
   }
 
-  if (unmoEventState == 2) drawUnmoPowerShield();
+  if (unmoEventState == UNMO_EVENT_SHIELD) drawUnmoPowerShield();
 
   updateEffectsOverCraft();
   updateTargetPointers();

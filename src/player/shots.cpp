@@ -27,7 +27,7 @@ bool fireButtonHeld() { return joystickInput.button1 == 1 || keyboardInput.butto
 void updateFireAndBoost() {
   if (fireButtonLatch == 0 && fireButtonHeld()) {
     fireButtonLatch = 1;
-    if (bombState == 0) bombState = 1;
+    if (bombState == BOMB_IDLE) bombState = BOMB_CHARGING;
     fireShotVolley();
     bombChargeStart = nowMs;
   }

@@ -121,8 +121,9 @@ static PointF scaled(double factor) {
 void moveSuzaku() {
   if (playerHeading >= 360) playerHeading = 0;
   else if (playerHeading <= -15) playerHeading = 345;
-  int index = headingIndex(playerHeading);
-  craftSpriteColumn = playerHeading / 15 * 24;
+  // The fold above leaves -14..359, where the entry is the heading's own step.
+  const int index = headingIndex(playerHeading);
+  craftSpriteColumn = index * 24;
   scrollVelocity.x = headingScrollX[index] == 0.0f ? 0.0f : playerSpeed * headingScrollX[index];
   scrollVelocity.y = headingScrollY[index] == 0.0f ? 0.0f : playerSpeed * headingScrollY[index];
 

@@ -12,6 +12,7 @@
 #include "enemies/sea_enemies.h"
 #include "enemies/small_enemies.h"
 #include "enemies/squids.h"
+#include "enemies/surface_enemies.h"
 #include "player/kaizyou_kichi.h"
 #include "player/player_state.h"
 #include "player/sprite_blit.h"
@@ -22,7 +23,7 @@
 #include "shell/main_loop.h"
 #include "shell/platform/platform.h"
 
-int32_t scannerSweepState = 0;
+int32_t scannerSweepState = SCANNER_SWEEP_IDLE;
 uint32_t scannerSweepStart = 0;
 float targetPointerAngle = 0;
 uint32_t targetPointerTime = 0;
@@ -32,7 +33,7 @@ int32_t zyosyuTargetIndex = 0;
 float zyosyuTargetAngle = 0;
 float kaizyouKichiAngle = 0;
 uint32_t zyosyuRefreshTime = 0;
-int32_t zyosyuLockMissionType = 0;
+int32_t zyosyuLockMissionType = MISSION_TYPE_BAKUGEKI;
 
 namespace {
 
@@ -151,18 +152,20 @@ const TargetPool facilityTargets[] = {
     TARGET_POOL(shireitouTable, FACILITY_INTACT), TARGET_POOL(kouzyouTable, FACILITY_INTACT),
     TARGET_POOL(kuukouTable, FACILITY_INTACT), TARGET_POOL(minatoTable, FACILITY_INTACT)};
 // Warships: the four sea kinds, active records.
-const TargetPool warshipTargets[] = {TARGET_POOL(samePool, 2), TARGET_POOL(syachiPool, 2), TARGET_POOL(kazikiPool, 2),
-                                     TARGET_POOL(kuziraPool, 2)};
+const TargetPool warshipTargets[] = {TARGET_POOL(samePool, ENEMY_ACTIVE), TARGET_POOL(syachiPool, ENEMY_ACTIVE),
+                                     TARGET_POOL(kazikiPool, ENEMY_ACTIVE), TARGET_POOL(kuziraPool, ENEMY_ACTIVE)};
 // Ruin survey: the ruins, standing.
 const TargetPool ruinTargets[] = {TARGET_POOL(isekiTable, FACILITY_INTACT)};
 // Air battle, by kind code; SAKANA's active state is 1.
 // clang-format off
 const TargetPool airTargets[] = {
-    TARGET_POOL(yakkaiPool, 2),   TARGET_POOL(hebiPool, 2),     TARGET_POOL(suPool, 2),
-    TARGET_POOL(zyamaPool, 2),    TARGET_POOL(sakanaPool, 1),   TARGET_POOL(manziPool, 2),
-    TARGET_POOL(mukadePool, 2),   TARGET_POOL(hayabusaPool, 2), TARGET_POOL(zakoPool, 2),
-    TARGET_POOL(dangoPool, 2),    TARGET_POOL(hoshiPool, 2),    TARGET_POOL(midoriIkaPool, 2),
-    TARGET_POOL(ikaPool, 2),
+    TARGET_POOL(yakkaiPool, YAKKAI_ACTIVE),     TARGET_POOL(hebiPool, CRAWLER_FIGHTING),
+    TARGET_POOL(suPool, SU_ACTIVE),             TARGET_POOL(zyamaPool, ZYAMA_ACTIVE),
+    TARGET_POOL(sakanaPool, SAKANA_ALIVE),      TARGET_POOL(manziPool, ENEMY_ACTIVE),
+    TARGET_POOL(mukadePool, CRAWLER_FIGHTING),  TARGET_POOL(hayabusaPool, ENEMY_ACTIVE),
+    TARGET_POOL(zakoPool, ENEMY_ACTIVE),        TARGET_POOL(dangoPool, ENEMY_ACTIVE),
+    TARGET_POOL(hoshiPool, ENEMY_ACTIVE),       TARGET_POOL(midoriIkaPool, ENEMY_ACTIVE),
+    TARGET_POOL(ikaPool, ENEMY_ACTIVE),
 };
 // clang-format on
 const int8_t airSearchOrder[] = {11, 12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

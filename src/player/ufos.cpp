@@ -31,7 +31,7 @@ int32_t& kodaizinIsekiIndex = ruinKodaizin.extraB;
 int32_t unmoWanderDir[4] = {};
 uint32_t unmoWanderTime[4] = {};
 
-int32_t unmoEventState = 0;
+int32_t unmoEventState = UNMO_EVENT_NONE;
 uint32_t unmoEventTime = 0;
 int8_t unmoPower = 0;
 int32_t kodaiTechCount = 0;
@@ -40,7 +40,7 @@ int32_t kodaizinAllyCount = 0;
 namespace {
 
 enum { KODAIZIN_WANDER_INDEX = 3, KODAIZIN_APPEARING_LAST_FRAME = 80, UNMO_LAST_FRAME = 32 };
-enum { GATHERING_MS = 8000, FAREWELL_STEP_MS = 200, FAREWELL_LAST_STEP = 27 };
+enum { GATHERING_MS = 8000, FAREWELL_STEP_MS = 200 };
 enum { VOICE_CHANNEL = 6, EXPLOSION_CHANNEL = 5 };
 const float GATHERING_ENERGY = 1000.0f;
 
@@ -237,7 +237,7 @@ void runAreaXEvents() {
 // The last-boss area: the UFOs say farewell and go up in 25 bursts, 200 ms apart.
 void runFarewell() {
   if (unmoEventState == UNMO_EVENT_SHIELD) {
-    unmoEventState = 3;
+    unmoEventState = UNMO_EVENT_FAREWELL_FIRST_STEP;
     unmoKika.anim = 0;
     playVoice(VOICE_SARABA, 0, VOICE_CHANNEL);
     return;
@@ -249,7 +249,7 @@ void runFarewell() {
     }
     return;
   }
-  const bool last = unmoEventState == FAREWELL_LAST_STEP;
+  const bool last = unmoEventState == UNMO_EVENT_FAREWELL_LAST_STEP;
   for (const UnmoRecord* u : ufoRecords) {
     if (last) explosionBigAt(u->x, u->y);
     else explosionMediumAt(u->x, u->y);
@@ -273,6 +273,18 @@ int unmoColumn(int32_t frame) {
 void silenceUnmoHum(UnmoRecord& record) {
   if (record.soundState == UNMO_SOUND_HUMMING) platformHaltChannel(UNMO_HUM_CHANNEL);
   record.soundState = UNMO_SOUND_QUIET;
+}
+
+bool missUnmoAfterLife(UnmoRecord& ufo, uint32_t beatenMs) {
+  if (nowMs - beatenMs < UNMO_LIFE_MS) return false;
+  // A UFO wandering off screen goes silently.
+  if (insideScreenWindow(ufo.x, ufo.y)) {
+    explosionBigAt(ufo.x, ufo.y);
+    playSe(SE_HIT_2, 0, EXPLOSION_CHANNEL);
+    platformHaltChannel(UNMO_HUM_CHANNEL);
+  }
+  ufo.state = UNMO_ABSENT;
+  return true;
 }
 
 void updateUnmoMi() { updateUfo(unmoMiKind); }
@@ -350,7 +362,7 @@ void grantKodaiTechnology() {
 void updateUnmoEvents() {
   if (areaLetter == 'D' && missionNumber == AREA_X_NUMBER) {
     runAreaXEvents();
-  } else if (areaLetter == 'E' && unmoEventState <= FAREWELL_LAST_STEP &&
+  } else if (areaLetter == 'E' && unmoEventState <= UNMO_EVENT_FAREWELL_LAST_STEP &&
              everyUfo([](int32_t s) { return s >= UNMO_GATHERED; })) {
     runFarewell();
   } else if (areaLetter != 'E') {

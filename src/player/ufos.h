@@ -23,6 +23,7 @@ enum {
   UNMO_RELEASED = 1,
   UNMO_WANDERING = 2,
   UNMO_TOUCHED = 3,
+  UNMO_MESSAGE_ON_SHOW = 4,
   UNMO_OWNED = 5,
   UNMO_GATHERED = 6,
   UNMO_GONE = 7,
@@ -32,12 +33,21 @@ inline bool isUnmoOwned(const UnmoRecord& ufo) { return ufo.state >= UNMO_TOUCHE
 // The KODAIZIN's states; the ruin sets 1 when it falls, and 0 follows when it is lost.
 enum { KODAIZIN_ABSENT = 0, KODAIZIN_APPEARING = 1, KODAIZIN_WAITING = 2, KODAIZIN_TOUCHED = 3 };
 enum { UNMO_SOUND_QUIET = 1, UNMO_SOUND_HUMMING = 2 };
-// The director's event states: the AREA X gathering, the shield, the farewell's steps.
-enum { UNMO_EVENT_NONE = 0, UNMO_EVENT_GATHERING = 1, UNMO_EVENT_SHIELD = 2, UNMO_EVENT_FAREWELL_OVER = 28 };
+// The director's event states: the AREA X gathering, the shield, the farewell's steps, one burst
+// each, 3 to 27, the last one big.
+enum {
+  UNMO_EVENT_NONE = 0,
+  UNMO_EVENT_GATHERING = 1,
+  UNMO_EVENT_SHIELD = 2,
+  UNMO_EVENT_FAREWELL_FIRST_STEP = 3,
+  UNMO_EVENT_FAREWELL_LAST_STEP = 27,
+  UNMO_EVENT_FAREWELL_OVER = 28,
+};
 
 enum {
   UNMO_SIZE = 24,
-  UNMO_LIFE_MS = 30000,
+  UNMO_LIFE_MS = 30000,        // a released UFO's, or the KODAIZIN's, time to be touched
+  UNMO_COLLECTED_FRAMES = 37,  // the beaten boss's frames after the touch, before its fight closes
   UNMO_WANDER_MS = 1000,
   UNMO_HUM_CHANNEL = 7,
   UNMO_MAX_ENERGY_GAIN = 111,
@@ -72,6 +82,10 @@ void updateUnmoIwa();
 void updateRuinKodaizin();
 // One KODAI technology not yet owned, at random; nothing when all four are owned.
 void grantKodaiTechnology();
+// A UFO released when its boss fell at beatenMs and not touched for UNMO_LIFE_MS is missed:
+// one on the screen blows up and its hum is halted, and it is free again. True when it was
+// missed now.
+bool missUnmoAfterLife(UnmoRecord& ufo, uint32_t beatenMs);
 // Channel 7 carries every UFO's hum: a record's hum is stopped only while it is the one
 // humming (its sound word back to quiet), so it never cuts another UFO's hum or the sea base.
 void silenceUnmoHum(UnmoRecord& record);

@@ -1,6 +1,7 @@
 #include "screens/mission_progress.h"
 
 #include "screens/campaign_state.h"
+#include "enemies/gohreath.h"
 #include "field/chip_theme.h"
 #include "field/flower_petals.h"
 #include "field/scene_blitters.h"
@@ -115,7 +116,7 @@ void updateMissionProgress() {
     drawTextB6(screenSurface, 240, 150, "TO ZYUNBI FOR NEXT MISSION");
   } else if (areaLetter >= 'A' && areaLetter <= 'D' && missionPhase == MISSION_PHASE_PLAYING) {
     testClear();
-  } else if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= HONKYOCHI_FALLEN_STATE) {
+  } else if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= HONKYOCHI_HIT) {
     startEndingStage();
   } else if (missionPhase == MISSION_PHASE_ENDING_STAGE && nowMs - missionEndTime > ENDING_STAGE_QUIET_MS) {
     missionEndTime = nowMs;

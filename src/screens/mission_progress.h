@@ -9,7 +9,6 @@ enum {
   ENDING_TEXT_MS = 30000,
   LAST_BOSS_QUOTA = 15000,
   AREA_X_EVENT_POINTS = 15000,
-  HONKYOCHI_FALLEN_STATE = 20,
 };
 
 // Called by the in-mission frame once per frame, after the triggers.

@@ -6,18 +6,19 @@
 
 namespace {
 
-template <typename Record, int N, typename Word>
-void emptyPool(Record (&pool)[N], Word Record::* inUse) {
-  for (int i = 0; i < N; ++i) pool[i].*inUse = 0;
+// Every record's word back to its free value: the state's name where the record has one.
+template <typename Record, int N, typename Word, typename Free>
+void emptyPool(Record (&pool)[N], Word Record::* inUse, Free free) {
+  for (int i = 0; i < N; ++i) pool[i].*inUse = Word(free);
 }
 
 void resetPlayerWeapons() {
   for (ShotSlot& s : shots) s.active = 0, s.velocitySet = 0;
   for (ShotSlot& s : rearShots) s.active = 0, s.velocitySet = 0;
-  for (PsychoBeam& b : psychoBeams) b.state = 0, b.targetKind = 0, b.targetIndex = 0;
-  emptyPool(hanagataMissiles, &HanagataMissile::state);
-  emptyPool(bombs, &BombSlot::state);
-  for (int32_t& state : homingBombs.state) state = 0;
+  for (PsychoBeam& b : psychoBeams) b.state = 0, b.targetKind = PSYCHO_TARGET_NONE, b.targetIndex = 0;
+  emptyPool(hanagataMissiles, &HanagataMissile::state, 0);
+  emptyPool(bombs, &BombSlot::state, BOMB_SLOT_FREE);
+  for (int32_t& state : homingBombs.state) state = HOMING_FREE;
   homingLock.locked = 0;
   // A LOVELY BOMB second bomb still due from the last mission is not dropped into the next.
   twinBombPending = twinBombDelay = 0;
@@ -26,43 +27,43 @@ void resetPlayerWeapons() {
 }
 
 void resetEnemyPools() {
-  emptyPool(dangoPool, &EnemyRecord::state);
-  emptyPool(hoshiPool, &EnemyRecord::state);
-  emptyPool(otoriPoolA, &EnemyRecord::state);
-  emptyPool(otoriPoolB, &EnemyRecord::state);
-  emptyPool(zakoPool, &EnemyRecord::state);
-  emptyPool(hayabusaPool, &EnemyRecord::state);
-  emptyPool(manziPool, &EnemyRecord::state);
-  emptyPool(sakanaPool, &EnemyRecord::state);
-  emptyPool(mushiPool, &EnemyRecord::state);
-  emptyPool(kuragePool, &EnemyRecord::state);
-  emptyPool(hebiPool, &CrawlerRecord::state);
-  emptyPool(mukadePool, &CrawlerRecord::state);
-  emptyPool(ikaPool, &SquidRecord::state);
-  emptyPool(midoriIkaPool, &SquidRecord::state);
-  emptyPool(samePool, &SeaEnemyRecord::state);
-  emptyPool(syachiPool, &SeaEnemyRecord::state);
-  emptyPool(kazikiPool, &SeaEnemyRecord::state);
-  emptyPool(kuziraPool, &SeaEnemyRecord::state);
-  emptyPool(yakkaiPool, &YakkaiRecord::state);
-  emptyPool(zyamaPool, &ZyamaRecord::state);
-  emptyPool(suPool, &SuRecord::state);
-  emptyPool(shiroSuPool, &SuRecord::state);
-  emptyPool(shurikenPool, &EnemyShotRecord::state);
-  emptyPool(enemyBulletPool, &EnemyShotRecord::state);
-  emptyPool(enemyMissilePool, &EnemyShotRecord::state);
-  emptyPool(missileSmokePool, &SmokePuff::active);
-  emptyPool(hanagataTrails, &HanagataTrail::state);
+  emptyPool(dangoPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(hoshiPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(otoriPoolA, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(otoriPoolB, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(zakoPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(hayabusaPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(manziPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(sakanaPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(mushiPool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(kuragePool, &EnemyRecord::state, ENEMY_FREE);
+  emptyPool(hebiPool, &CrawlerRecord::state, CRAWLER_FREE);
+  emptyPool(mukadePool, &CrawlerRecord::state, CRAWLER_FREE);
+  emptyPool(ikaPool, &SquidRecord::state, ENEMY_FREE);
+  emptyPool(midoriIkaPool, &SquidRecord::state, ENEMY_FREE);
+  emptyPool(samePool, &SeaEnemyRecord::state, ENEMY_FREE);
+  emptyPool(syachiPool, &SeaEnemyRecord::state, ENEMY_FREE);
+  emptyPool(kazikiPool, &SeaEnemyRecord::state, ENEMY_FREE);
+  emptyPool(kuziraPool, &SeaEnemyRecord::state, ENEMY_FREE);
+  emptyPool(yakkaiPool, &YakkaiRecord::state, YAKKAI_FREE);
+  emptyPool(zyamaPool, &ZyamaRecord::state, ZYAMA_FREE);
+  emptyPool(suPool, &SuRecord::state, SU_FREE);
+  emptyPool(shiroSuPool, &SuRecord::state, SU_FREE);
+  emptyPool(shurikenPool, &EnemyShotRecord::state, SHOT_FREE);
+  emptyPool(enemyBulletPool, &EnemyShotRecord::state, SHOT_FREE);
+  emptyPool(enemyMissilePool, &EnemyShotRecord::state, SHOT_FREE);
+  emptyPool(missileSmokePool, &SmokePuff::active, 0);
+  emptyPool(hanagataTrails, &HanagataTrail::state, 0);
 }
 
 void resetFacilityTables() {
-  emptyPool(shireitouTable, &FacilityRecord::state);
-  emptyPool(kouzyouTable, &FacilityRecord::state);
-  emptyPool(kuukouTable, &FacilityRecord::state);
-  emptyPool(minatoTable, &FacilityRecord::state);
-  emptyPool(soukoTable, &FacilityRecord::state);
-  emptyPool(isekiTable, &FacilityRecord::state);
-  emptyPool(gohreathTable, &FacilityRecord::state);
+  emptyPool(shireitouTable, &FacilityRecord::state, FACILITY_FREE);
+  emptyPool(kouzyouTable, &FacilityRecord::state, FACILITY_FREE);
+  emptyPool(kuukouTable, &FacilityRecord::state, FACILITY_FREE);
+  emptyPool(minatoTable, &FacilityRecord::state, FACILITY_FREE);
+  emptyPool(soukoTable, &FacilityRecord::state, FACILITY_FREE);
+  emptyPool(isekiTable, &FacilityRecord::state, FACILITY_FREE);
+  emptyPool(gohreathTable, &FacilityRecord::state, FACILITY_FREE);
 }
 
 void resetCounters() {
@@ -83,11 +84,11 @@ void resetCraftForMission() {
   playerHeading = 0;
   energyWarningState = 0;
   missionDamage = 0;
-  bombState = 0;
+  bombState = BOMB_IDLE;
   boostSoundOn = 0;
   unmoEventTime = 0;
   zyosyuTargetLock = 0;
-  scannerSweepState = 0;
+  scannerSweepState = SCANNER_SWEEP_IDLE;
   craftSpriteColumn = 0;
   panelDamage = 0;
 }
@@ -134,8 +135,8 @@ void keepIfOwned(UnmoRecord& ufo) {
   if (!isUnmoOwned(ufo)) ufo.state = UNMO_ABSENT;
 }
 
-void keepIfDone(int32_t& state, int32_t done) {
-  if (state != done) state = 0;
+void keepIfDone(int32_t& state, int32_t done, int32_t absent) {
+  if (state != done) state = absent;
 }
 
 }  // namespace
@@ -146,9 +147,9 @@ void resetMissionState() {
   resetEnemyPools();
   resetFacilityTables();
   resetEffectPools();
-  emptyPool(botamochiPool, &FallingItem::state);
-  emptyPool(houzyuPool, &FallingItem::state);
-  emptyPool(pickups, &PickupRecord::kind);
+  emptyPool(botamochiPool, &FallingItem::state, FALLING_ITEM_FREE);
+  emptyPool(houzyuPool, &FallingItem::state, FALLING_ITEM_FREE);
+  emptyPool(pickups, &PickupRecord::kind, PICKUP_FREE);
   resetCounters();
   giantFlyby.state = 0;
   ruinKodaizin.state = KODAIZIN_ABSENT;
@@ -182,7 +183,7 @@ void resetNewGame() {
   // The campaign map clears chosen on its entry; a run that ended in the field never got
   // there, so it is cleared here too and a new run starts as the program does.
   for (EquipmentSlot& slot : equipmentSlots) slot.owned = 0, slot.fitted = 0, slot.setupOk = 0, slot.chosen = 0;
-  for (KodaizinAlly& ally : kodaizinAllies) ally.state = 0;
+  for (KodaizinAlly& ally : kodaizinAllies) ally.state = ALLY_WAITING;
   mapCursorRow = 0;
   mapCursorColumn = 0;
 
@@ -199,7 +200,7 @@ void resetNewGame() {
 
   gohreathPlacedTotal = 0;
   kodaiTechCount = 0;
-  unmoEventState = 0;
+  unmoEventState = UNMO_EVENT_NONE;
   kodaizinAllyCount = 0;
   techTebureShot = 0;
   techHomingBomb = 0;
@@ -257,13 +258,13 @@ void prepareNextMission() {
   keepIfOwned(unmoMi);
   keepIfOwned(unmoKika);
   keepIfOwned(unmoIwa);
-  keepIfDone(shiroYakkai.state, SHIRO_YAKKAI_DONE);
-  keepIfDone(kuroHebi.state, KURO_HEBI_DONE);
-  keepIfDone(zyamaShiro.state, ZYAMA_SHIRO_DONE);
+  keepIfDone(shiroYakkai.state, SHIRO_YAKKAI_DONE, SHIRO_YAKKAI_ABSENT);
+  keepIfDone(kuroHebi.state, KURO_HEBI_DONE, KURO_HEBI_ABSENT);
+  keepIfDone(zyamaShiro.state, ZYAMA_SHIRO_DONE, ZYAMA_SHIRO_ABSENT);
   // Nothing of a KAME fight or wreck outlasts its mission; only its wreck hits carry over.
   kame.state = KAME_ABSENT;
   loadMapFile();
-  if (isAreaCIsekiChousa()) convertMapChipTheme(0);
+  if (isAreaCIsekiChousa()) convertMapChipTheme(CHIP_THEME_TO_STORM);
   finishMissionSetup();
 }
 

@@ -22,10 +22,12 @@ struct BackdropCase {
   bool bare;  // no terrain map is drawn over it
 };
 const BackdropCase kCases[] = {
-    {"senkan_a", 'A', 2, 2, true}, {"senkan_b", 'B', 3, 2, true}, {"senkan_c", 'C', 4, 2, true},
-    {"senkan_d", 'D', 4, 2, true}, {"kuusen_a", 'A', 7, 1, true}, {"kuusen_b", 'B', 9, 1, true},
-    {"kuusen_c", 'C', 7, 1, true}, {"ending", 'F', 5, 10, true},  {"bakugeki_d", 'D', 1, 0, false},
-    {"ruins", 'A', 0, 3, false},   {"area_x", 'D', 5, 0, false},  {"area_e", 'E', 5, 10, false},
+    {"senkan_a", 'A', 2, MISSION_TYPE_SENKAN, true},      {"senkan_b", 'B', 3, MISSION_TYPE_SENKAN, true},
+    {"senkan_c", 'C', 4, MISSION_TYPE_SENKAN, true},      {"senkan_d", 'D', 4, MISSION_TYPE_SENKAN, true},
+    {"kuusen_a", 'A', 7, MISSION_TYPE_KUUSEN, true},      {"kuusen_b", 'B', 9, MISSION_TYPE_KUUSEN, true},
+    {"kuusen_c", 'C', 7, MISSION_TYPE_KUUSEN, true},      {"ending", 'F', 5, MISSION_TYPE_SEA_ONLY, true},
+    {"bakugeki_d", 'D', 1, MISSION_TYPE_BAKUGEKI, false}, {"ruins", 'A', 0, MISSION_TYPE_ISEKI_CHOUSA, false},
+    {"area_x", 'D', 5, MISSION_TYPE_BAKUGEKI, false},     {"area_e", 'E', 5, MISSION_TYPE_SEA_ONLY, false},
 };
 
 // Above this, patches of a quarter tile stand out from one another and the repeat shows at a glance.

@@ -219,7 +219,7 @@ TEST_F(MenuBackdropContrast, MissionEditPage) {
 
 TEST_F(MenuBackdropContrast, CampaignMapAtTheStartOfARun) {
   clearMission('A', FIRST_MISSION_NUMBER);
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   expectLegible("map_start", [&] { runFrame(SCREEN_MISSION_MAP, MAP_REVEAL_MS + 200); });
 }
 
@@ -228,7 +228,7 @@ TEST_F(MenuBackdropContrast, CampaignMapWithEveryNodeAndPath) {
   clearMission('A', FIRST_MISSION_NUMBER);
   for (int32_t& status : missionStatus) status = MISSION_CLEARED;
   missionStatus[missionStatusIndex('D', AREA_X_NUMBER)] = MISSION_OPEN;
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   expectLegible("map_every_node", [&] { runFrame(SCREEN_MISSION_MAP, MAP_REVEAL_MS + 200); });
 }
 
@@ -242,13 +242,13 @@ TEST_F(MenuBackdropContrast, SetupScreenWithEveryLine) {
   playerMaxEnergy = 1000;
   energyRates.flight = 1.024f;
   unmoPower = 1;
-  unmoMi.state = unmoKika.state = unmoIwa.state = 3;
+  unmoMi.state = unmoKika.state = unmoIwa.state = UNMO_TOUCHED;
   kodaiTechCount = 4;
   kodaizinAllyCount = 4;
   techTebureShot = techHomingBomb = techCustomEngine = techTedareShot = 1;
   kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 2;
   kaizyouKichiEnergyRegen = kaizyouKichiShieldRegen = 0.5f;
-  screenPhase = 'D';
+  screenPhase = SCREEN_PHASE_MAP_SHOWN;
   enterScreen(SCREEN_SETUP);
   runForMs(2500);
   for (int row = 0; row <= 8; ++row)
@@ -259,7 +259,7 @@ TEST_F(MenuBackdropContrast, SetupScreenWithEveryLine) {
 }
 
 TEST_F(MenuBackdropContrast, FirstSetupScreen) {
-  screenPhase = 'A';
+  screenPhase = FIRST_SETUP_PHASE_ENTRY;
   expectLegible("first_setup_rows", [&] { runFrame(SCREEN_FIRST_SETUP, 1700); });
 }
 

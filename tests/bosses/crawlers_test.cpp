@@ -140,14 +140,13 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
     uint32_t sinceLastMs;
     uint8_t phase;
     bool spawns;
-    // clang-format off
   } cases[] = {
-      {'B', 0, 1200000, 0, true},  {'B', 0, 1199999, 0, false}, {'A', 0, 5000000, 0, false},
-      {'A', 1, 0, 0, true},        {'C', 1, 0, 2, true},        {'B', 0, 1200000, 2, true},
-      {'B', 1, 5000000, 1, false}, {'B', 1, 0, 3, false},       {'B', 1, 0, 4, false},
-      {'B', 1, 0, 100, false},
+      {'B', 0, 1200000, MISSION_PHASE_PLAYING, true},   {'B', 0, 1199999, MISSION_PHASE_PLAYING, false},
+      {'A', 0, 5000000, MISSION_PHASE_PLAYING, false},  {'A', 1, 0, MISSION_PHASE_PLAYING, true},
+      {'C', 1, 0, MISSION_PHASE_LAST_BOSS, true},       {'B', 0, 1200000, MISSION_PHASE_LAST_BOSS, true},
+      {'B', 1, 5000000, MISSION_PHASE_COMPLETE, false}, {'B', 1, 0, MISSION_PHASE_ENDING_STAGE, false},
+      {'B', 1, 0, MISSION_PHASE_ENDING_TEXT, false},    {'B', 1, 0, MISSION_PHASE_KOSAME, false},
   };
-  // clang-format on
   for (const Case& c : cases) {
     restartMission();
     fighterCount = 0;
@@ -170,7 +169,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
   // Full pools: nothing, no counter, no sound, the stamp kept.
   for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FIGHTING;
   for (CrawlerRecord& m : mukadePool) m.state = CRAWLER_FIGHTING;
-  missionPhase = 0;
+  missionPhase = MISSION_PHASE_PLAYING;
   fighterCount = 0;
   const uint32_t stamp = lastHebiSpawnMs;
   headlessClearSoundLog();
@@ -182,7 +181,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
 }
 
 TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
-  shiroYakkai.state = 0;
+  shiroYakkai.state = SHIRO_YAKKAI_ABSENT;
   hebiMinuteSpawnMs = nowMs - 70000;  // an earlier mission's stamp
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiPool[0].state, CRAWLER_ENTERING);
@@ -195,11 +194,11 @@ TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiMinuteSpawnMs, nowMs);
   for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FREE;
-  shiroYakkai.state = -1;
+  shiroYakkai.state = SHIRO_YAKKAI_BEATEN_IN_C;
   nowMs += 120000;
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiPool[0].state, CRAWLER_FREE);
-  shiroYakkai.state = 0;
+  shiroYakkai.state = SHIRO_YAKKAI_ABSENT;
 }
 
 TEST_F(Crawlers, AHebiSpinsUntouchableFor151FramesThenFightsHuntingFirst) {
@@ -354,8 +353,10 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     bool tsubame;
     int32_t ufo;
     bool flyingLayer;
-  } cases[] = {{36, false, 0, true},  {48, false, 0, false}, {48, false, 3, true},
-               {36, false, 3, false}, {54, true, 0, true},   {36, true, 0, false}};
+  } cases[] = {
+      {36, false, UNMO_ABSENT, true},   {48, false, UNMO_ABSENT, false}, {48, false, UNMO_TOUCHED, true},
+      {36, false, UNMO_TOUCHED, false}, {54, true, UNMO_ABSENT, true},   {36, true, UNMO_ABSENT, false},
+  };
   scrollDeltaDiv15 = {1.0f, 0};
   scrollDeltaDiv30 = {0.5f, 0};
   for (const Case& c : cases) {
@@ -373,7 +374,7 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     EXPECT_EQ(m.segX[12], m.segX[0]);
   }
   scrollDeltaDiv15 = scrollDeltaDiv30 = {};
-  unmoMi.state = 0;
+  unmoMi.state = UNMO_ABSENT;
 }
 
 TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
@@ -497,17 +498,31 @@ TEST_F(KuroHebi, TheTriggerTable) {
     int32_t wantState, wantType;
     bool bossMusic;
   } cases[] = {
-      {'A', 9, 0, 0, 600, 3, 0, 0, 0, false},    {'A', 9, 0, 0, 500, 3, 0, 0, 7, false},
-      {'A', 9, 0, 0, 301, 3, 0, 0, 7, false},    {'A', 9, 0, 0, 300, 3, 0, 0, 0, false},
-      {'A', 9, 0, 0, 300, 3, 1, 0, 0, false},    {'A', 9, 2, 0, 300, 3, 2, 1, 5, true},
-      {'A', 9, 0, 0, -40, 3, 22, 1, 5, true},    {'A', 9, 1, 0, 300, 3, 2, 0, 0, false},
-      {'A', 9, 0, 5, 300, 3, 2, 5, 0, false},    {'A', 9, 0, 6, 300, 3, 2, 6, 0, false},
-      {'A', 11, 0, 0, 900, 2, 2, 0, 0, false},   {'A', 11, 0, 0, 900, 1, 2, 0, 4, false},
-      {'A', 11, 0, 0, 900, 0, 0, 0, 0, false},   {'A', 11, 0, 0, 900, 0, 2, 1, 9, true},
-      {'A', 11, 100, 0, 900, 0, 2, 0, 0, false}, {'A', 10, 0, 0, 100, 0, 2, 0, 0, false},
-      {'B', 9, 0, 0, 100, 0, 2, 0, 0, false},    {'C', 0, 0, 0, 900, 0, 0, 1, 0, false},
-      {'C', 0, 1, 5, 900, 0, 0, 1, 0, false},    {'C', 0, 0, -1, 900, 0, 0, -1, 0, false},
-      {'C', 1, 0, 0, 900, 0, 0, 0, 0, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 600, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 500, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_KUUSEN_RUSH, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 301, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_KUUSEN_RUSH, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 300, 3, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 300, 3, 1, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_LAST_BOSS, KURO_HEBI_ABSENT, 300, 3, 2, KURO_HEBI_STARTING, MISSION_TYPE_CARRIERS, true},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, -40, 3, 22, KURO_HEBI_STARTING, MISSION_TYPE_CARRIERS, true},
+      {'A', 9, MISSION_PHASE_COMPLETE, KURO_HEBI_ABSENT, 300, 3, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_DONE, 300, 3, 2, KURO_HEBI_DONE, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 9, MISSION_PHASE_PLAYING, KURO_HEBI_UFO_MISSED, 300, 3, 2, KURO_HEBI_UFO_MISSED, MISSION_TYPE_BAKUGEKI,
+       false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 2, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 1, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI_OTORI,
+       false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 11, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 2, KURO_HEBI_STARTING, MISSION_TYPE_CARRIER_ESCORT,
+       true},
+      {'A', 11, MISSION_PHASE_KOSAME, KURO_HEBI_ABSENT, 900, 0, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'A', 10, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 100, 0, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'B', 9, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 100, 0, 2, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
+      {'C', 0, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 0, KURO_HEBI_STARTING, MISSION_TYPE_BAKUGEKI, false},
+      {'C', 0, MISSION_PHASE_COMPLETE, KURO_HEBI_DONE, 900, 0, 0, KURO_HEBI_STARTING, MISSION_TYPE_BAKUGEKI, false},
+      {'C', 0, MISSION_PHASE_PLAYING, KURO_HEBI_BEATEN_IN_RUIN, 900, 0, 0, KURO_HEBI_BEATEN_IN_RUIN,
+       MISSION_TYPE_BAKUGEKI, false},
+      {'C', 1, MISSION_PHASE_PLAYING, KURO_HEBI_ABSENT, 900, 0, 0, KURO_HEBI_ABSENT, MISSION_TYPE_BAKUGEKI, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.mission) << " phase " << int(c.phase) << " state " << c.state
@@ -516,12 +531,12 @@ TEST_F(KuroHebi, TheTriggerTable) {
     std::memset(hebiPool, 0, sizeof hebiPool);
     in(c.area, c.mission);
     missionPhase = c.phase;
-    missionType = 0;
+    missionType = MISSION_TYPE_BAKUGEKI;
     kuroHebi.state = c.state;
     remainingPoints = c.points;
     kouzyouCount = c.kouzyou;
     musicFadeState = c.fade;
-    weatherCode = 15;
+    weatherCode = WEATHER_HARE_AFTER_BOSS;
     spawnOtoriA(100, 100);
     headlessClearSoundLog();
     triggerKuroHebi();
@@ -530,16 +545,16 @@ TEST_F(KuroHebi, TheTriggerTable) {
     const SoundCall* music = lastSoundCall(SOUND_CALL_MUSIC);
     EXPECT_EQ(music != nullptr && music->id == 10 && music->loops == -1, c.bossMusic);
     if (c.bossMusic) {
-      EXPECT_EQ(weatherCode, 5);
+      EXPECT_EQ(weatherCode, WEATHER_KUMORI);
       EXPECT_STREQ(weatherName, "KUMORI");
       EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
       EXPECT_EQ(chunkCalls(seId(SE_ENEMY_DESTROY_1), 0, 2), 1);
     } else {
-      EXPECT_EQ(weatherCode, 15);
+      EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     }
     // The ruin's start brings a HEBI beside the boss, when the mission is played.
-    const bool ruinStart = c.area == 'C' && c.mission == 0 && c.wantState == 1;
-    EXPECT_EQ(hebiPool[0].state, ruinStart && c.phase == 0 ? CRAWLER_ENTERING : CRAWLER_FREE);
+    const bool ruinStart = c.area == 'C' && c.mission == 0 && c.wantState == KURO_HEBI_STARTING;
+    EXPECT_EQ(hebiPool[0].state, ruinStart && c.phase == MISSION_PHASE_PLAYING ? CRAWLER_ENTERING : CRAWLER_FREE);
   }
   // The fade runs one step per frame while the trigger waits.
   restartMission();
@@ -547,7 +562,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
   remainingPoints = 250;
   musicFadeState = 0;
   musicVolume = 115;
-  for (int f = 0; f < 2000 && kuroHebi.state == 0; ++f) {
+  for (int f = 0; f < 2000 && kuroHebi.state == KURO_HEBI_ABSENT; ++f) {
     nowMs += 16;
     triggerKuroHebi();
   }
@@ -783,9 +798,9 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     int32_t endState;
     int music;
     int32_t type;
-  } cases[] = {{9, true, true, KURO_HEBI_DONE, 11, 1},
-               {11, false, true, KURO_HEBI_UFO_MISSED, 1, 0},
-               {9, false, false, KURO_HEBI_UFO_MISSED, 11, 1}};
+  } cases[] = {{9, true, true, KURO_HEBI_DONE, 11, MISSION_TYPE_KUUSEN},
+               {11, false, true, KURO_HEBI_UFO_MISSED, 1, MISSION_TYPE_BAKUGEKI},
+               {9, false, false, KURO_HEBI_UFO_MISSED, 11, MISSION_TYPE_KUUSEN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mission " << int(c.mission) << " collected " << c.collected);
     restartMission();
@@ -793,7 +808,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     unmoMi = {};
     fighterCount = destroyedCount = 0;
     in('A', c.mission);
-    missionType = 5;
+    missionType = MISSION_TYPE_CARRIERS;
     startAndWarn();
     kuroHebi.hp = 0;
     for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) kuroHebi.segX[i] = 300, kuroHebi.segY[i] = 100;
@@ -802,7 +817,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     enemyFrames(updateKuroHebi);
     ASSERT_EQ(kuroHebi.state, KURO_HEBI_UFO_OUT);
     EXPECT_EQ(kuroHebi.timerMs, nowMs);
-    EXPECT_EQ(unmoMi.state, 1);
+    EXPECT_EQ(unmoMi.state, UNMO_RELEASED);
     EXPECT_TRUE(energyPopupAt(132.3f, kuroHebi.segX[0], kuroHebi.segY[0]));
     EXPECT_EQ(destroyedCount, 1);
     EXPECT_EQ(fighterCount, 0);
@@ -814,19 +829,19 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     int framesAfterCollection = 0;
     headlessClearSoundLog();
     while (kuroHebi.state == KURO_HEBI_UFO_OUT && nowMs - beatenAt < 40000) {
-      if (c.collected && nowMs - beatenAt > 5000) unmoMi.state = 3, ++framesAfterCollection;
-      else if (unmoMi.state == 1) unmoMi.state = 2;
+      if (c.collected && nowMs - beatenAt > 5000) unmoMi.state = UNMO_TOUCHED, ++framesAfterCollection;
+      else if (unmoMi.state == UNMO_RELEASED) unmoMi.state = UNMO_WANDERING;
       enemyFrames(updateKuroHebi);
     }
     EXPECT_EQ(kuroHebi.state, c.endState);
     if (c.collected) {
       // The counter, left at 11 by the fight, passes 37 on the 27th frame after the collection.
       EXPECT_EQ(framesAfterCollection, 27);
-      EXPECT_EQ(unmoMi.state, 3);
+      EXPECT_EQ(unmoMi.state, UNMO_TOUCHED);
     } else {
       EXPECT_GE(nowMs - beatenAt, 30000u);
       EXPECT_LT(nowMs - beatenAt, 30016u);
-      EXPECT_EQ(unmoMi.state, 0);
+      EXPECT_EQ(unmoMi.state, UNMO_ABSENT);
       EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.ufoOnScreen ? 1 : 0);
       EXPECT_EQ(bigExplosionAt(100, 100), c.ufoOnScreen);
     }
@@ -834,7 +849,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->id, c.music);
     EXPECT_EQ(missionType, c.type);
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     EXPECT_STREQ(weatherName, "HARE");
   }
 }
@@ -847,8 +862,8 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
     kuroHebi = {};
     unmoMi = {};
     in('C', 0);
-    missionType = 5;
-    weatherCode = 47;
+    missionType = MISSION_TYPE_CARRIERS;
+    weatherCode = WEATHER_RAIN;
     startAndWarn();
     EXPECT_STREQ(kuroHebi.name, "KURO HEBI 2");
     kuroHebi.hp = 0;
@@ -864,9 +879,9 @@ TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
       EXPECT_EQ(drops[size_t(d)].x, kuroHebi.segX[d]);
       EXPECT_EQ(drops[size_t(d)].y, kuroHebi.segY[d]);
     }
-    EXPECT_EQ(unmoMi.state, 0);
-    EXPECT_EQ(missionType, 5);
-    EXPECT_EQ(weatherCode, 47);
+    EXPECT_EQ(unmoMi.state, UNMO_ABSENT);
+    EXPECT_EQ(missionType, MISSION_TYPE_CARRIERS);
+    EXPECT_EQ(weatherCode, WEATHER_RAIN);
     enemyFrames(updateKuroHebi, 10);
     EXPECT_EQ(kuroHebi.state, KURO_HEBI_BEATEN_IN_RUIN);
   }

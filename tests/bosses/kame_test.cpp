@@ -49,7 +49,7 @@ class KameTest : public EnemyTest {
     kame.speed = 0;
   }
   // A plain bomb bursting with its 12 x 12 box centred on a point of the ship.
-  static void burstOver(int slot, float x, float y) { bombs[slot] = BombSlot{x - 12, y - 12, 2, 0}; }
+  static void burstOver(int slot, float x, float y) { bombs[slot] = BombSlot{x - 12, y - 12, BOMB_SLOT_BURST, 0}; }
   static bool popupOf(float amount, float x, float y) {
     for (const EnergyPopup& p : energyPopupPool)
       if (p.active == 1 && p.amount == amount && std::fabs(p.x - x) < 4 && std::fabs(p.y - y) < 4) return true;
@@ -76,7 +76,7 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     EXPECT_EQ(!tracedCallsNamed("spawnBuhinB").empty(), c.breaks) << c.hitsBefore << " + " << c.bombs;
     // The bombs past the fifth hit are not used up by the wreck.
     const int counted = c.hitsAfter - c.hitsBefore;
-    for (int b = 0; b < c.bombs; ++b) EXPECT_EQ(bombs[b].state, b < counted ? 0 : 2) << b;
+    for (int b = 0; b < c.bombs; ++b) EXPECT_EQ(bombs[b].state, b < counted ? BOMB_SLOT_FREE : BOMB_SLOT_BURST) << b;
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
     burstOver(0, 200.0f + c.atX, 150.0f + c.atY);
     framePhase4 = 0;
     updateKame();
-    EXPECT_EQ(bombs[0].state, 0) << c.name;
+    EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE) << c.name;
     for (int p = 0; p < KAME_PART_COUNT; ++p)
       EXPECT_EQ(kame.partHp[p] < before.partHp[p], p == c.hitPart) << c.name << " part " << p;
     if (c.hitPart < 0) {
@@ -223,7 +223,7 @@ TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames)
 TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {
   for (int homing : {0, 1}) {
     techHomingBomb = homing;
-    bombs[2] = BombSlot{0, 0, 2, 0};
+    bombs[2] = BombSlot{0, 0, BOMB_SLOT_BURST, 0};
     homingBombs.state[2] = HOMING_FALL_WINDOW;
     kame.totalHp = 1000;
     int hp = 500;
@@ -231,14 +231,14 @@ TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {
     EXPECT_GE(500 - hp, 35) << homing;
     EXPECT_LE(500 - hp, 64) << homing;
     EXPECT_EQ(1000 - kame.totalHp, (500 - hp) / 7) << homing;
-    EXPECT_EQ(bombs[2].state, homing ? 2 : 0) << homing;
+    EXPECT_EQ(bombs[2].state, homing ? BOMB_SLOT_BURST : BOMB_SLOT_FREE) << homing;
     EXPECT_EQ(homingBombs.state[2], homing ? int(HOMING_FREE) : int(HOMING_FALL_WINDOW)) << homing;
   }
   // Near zero the ship loses one less, so the whole never falls below the truncation.
   kame.totalHp = 3;
   int hp = 100;
   techHomingBomb = 0;
-  bombs[0].state = 2;
+  bombs[0].state = BOMB_SLOT_BURST;
   damageKamePartByBomb(&hp, 0);
   EXPECT_EQ(kame.totalHp, 3 - (100 - hp) / 7 + 1);
 }
@@ -249,11 +249,16 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
     int32_t wreckHits, points, fade;
     int32_t state, type;
   } cases[] = {
-      {'D', 2, 0, 9000, 0, KAME_SPAWN, 0},  {'D', 3, 0, 9000, 0, KAME_SPAWN, 0},
-      {'D', 3, 1, 9000, 0, KAME_ABSENT, 0}, {'D', 1, 0, 9000, 0, KAME_ABSENT, 0},
-      {'C', 2, 0, 9000, 0, KAME_ABSENT, 0}, {'D', 4, 0, 9000, 2, KAME_ABSENT, 0},
-      {'D', 4, 0, 6000, 2, KAME_ABSENT, 6}, {'D', 4, 5, 4000, 2, KAME_ASSEMBLY_START, 8},
-      {'D', 4, 0, 4000, 1, KAME_ABSENT, 0}, {'D', 255, 0, 100, 2, KAME_ABSENT, 0},
+      {'D', 2, 0, 9000, 0, KAME_SPAWN, MISSION_TYPE_BAKUGEKI},
+      {'D', 3, 0, 9000, 0, KAME_SPAWN, MISSION_TYPE_BAKUGEKI},
+      {'D', 3, 1, 9000, 0, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 1, 0, 9000, 0, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'C', 2, 0, 9000, 0, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 4, 0, 9000, 2, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 4, 0, 6000, 2, KAME_ABSENT, MISSION_TYPE_SENKAN_ESCORT},
+      {'D', 4, 5, 4000, 2, KAME_ASSEMBLY_START, MISSION_TYPE_ALL_OUT},
+      {'D', 4, 0, 4000, 1, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
+      {'D', 255, 0, 100, 2, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
   };
   for (const auto& c : cases) {
     kame.state = KAME_ABSENT;
@@ -262,7 +267,7 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
     missionNumber = c.mission;
     remainingPoints = c.points;
     musicFadeState = c.fade;
-    missionType = 0;
+    missionType = MISSION_TYPE_BAKUGEKI;
     triggerKame();
     EXPECT_EQ(kame.state, c.state) << c.area << int(c.mission) << " " << c.points;
     EXPECT_EQ(missionType, c.type) << c.area << int(c.mission) << " " << c.points;
@@ -292,7 +297,7 @@ TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
     uint8_t area, mission;
     int32_t typeAfter;
     float maxEnergyGain;
-  } cases[] = {{'D', 4, 2, 1024}, {'C', 0, 3, 0}};
+  } cases[] = {{'D', 4, MISSION_TYPE_SENKAN, 1024}, {'C', 0, MISSION_TYPE_ISEKI_CHOUSA, 0}};
   for (const auto& c : cases) {
     startAgain();
     spawnIn(c.area, c.mission, 200, 150);
@@ -305,7 +310,7 @@ TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
     updateKame();
     EXPECT_EQ(kame.state, KAME_FALLING) << c.area;
     EXPECT_EQ(shipCount, ships - 1);
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     EXPECT_TRUE(popupOf(512.71f, 272, 186));
     int frames = 0;
     const uint32_t fell = nowMs;

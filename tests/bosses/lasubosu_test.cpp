@@ -7,6 +7,7 @@
 #include "bosses/lasubosu_weapons.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/facilities.h"
+#include "enemies/gohreath.h"
 #include "field/weather.h"
 #include "shell/motion.h"
 #include "shell/sound_bank.h"
@@ -58,7 +59,7 @@ class Lasubosu : public EnemyTest {
   static int records(const EnemyRecord* pool, int size, const char* name) {
     int n = 0;
     for (int i = 0; i < size; ++i)
-      n += pool[i].state != 0 && pool[i].name != nullptr && std::strcmp(pool[i].name, name) == 0;
+      n += pool[i].state != ENEMY_FREE && pool[i].name != nullptr && std::strcmp(pool[i].name, name) == 0;
     return n;
   }
   // The formation's drift of one frame along direction 0, measured on a scratch position.
@@ -79,9 +80,15 @@ TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
     bool starts;
   };
   const Case cases[] = {
-      {'E', 0, 2, 0, 10, true},   {'E', -40, 12, 0, 10, true},  {'E', 0, 22, 0, 10, true},
-      {'E', 0, 0, 0, 10, false},  {'E', 0, 1, 0, 10, false},    {'D', 0, 2, 0, 10, false},
-      {'E', 0, 2, 12, 10, false}, {'E', 3000, 2, 0, 11, false}, {'E', 3001, 2, 0, 10, false},
+      {'E', 0, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, true},
+      {'E', -40, 12, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, true},
+      {'E', 0, 22, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, true},
+      {'E', 0, 0, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
+      {'E', 0, 1, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
+      {'D', 0, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
+      {'E', 0, 2, LASUBOSU_DEAD, MISSION_TYPE_SEA_ONLY, false},
+      {'E', 3000, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_OTORI, false},
+      {'E', 3001, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
   };
   for (const Case& c : cases) {
     lasubosu = {};
@@ -89,21 +96,21 @@ TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
     areaLetter = c.area;
     remainingPoints = c.points;
     musicFadeState = c.fade;
-    missionType = 10;
-    weatherCode = 14;
+    missionType = MISSION_TYPE_SEA_ONLY;
+    weatherCode = WEATHER_HARE;
     weatherName = "HARE";
     spawnOtoriA(100, 100);
     triggerLasubosu();
     EXPECT_EQ(lasubosu.state == LASUBOSU_START, c.starts) << c.points << " fade " << c.fade;
     if (c.starts) {
-      EXPECT_EQ(missionType, 12);
-      EXPECT_EQ(weatherCode, 5);
+      EXPECT_EQ(missionType, MISSION_TYPE_LAST_BOSS);
+      EXPECT_EQ(weatherCode, WEATHER_KUMORI);
       EXPECT_STREQ(weatherName, "KUMORI");
       EXPECT_EQ(dummyCount, 0);
-      EXPECT_EQ(otoriPoolA[0].state, 0u);
+      EXPECT_EQ(otoriPoolA[0].state, ENEMY_FREE);
     } else {
       EXPECT_EQ(missionType, c.type);
-      EXPECT_EQ(weatherCode, 14);
+      EXPECT_EQ(weatherCode, WEATHER_HARE);
     }
     destroyAllOtori();
   }
@@ -118,7 +125,7 @@ TEST_F(Lasubosu, WithTheQuotaSpentTheTriggerFadesTheMusicOutAndStartsTheFrameAft
     nowMs += 16;
     triggerLasubosu();
     ++frames;
-    ASSERT_EQ(lasubosu.state, 0);
+    ASSERT_EQ(lasubosu.state, LASUBOSU_ABSENT);
   }
   EXPECT_EQ(musicFadeState, 2);
   // One volume step every 100 ms from 115, each on the first 16 ms frame past its time.
@@ -279,7 +286,7 @@ TEST_F(Lasubosu, OneTileAFrameTakesShotsAndTheGateHoldsTwentyMilliseconds) {
   holdFormationAt(100, 0);
   bossFrame();
   PointF step = stepOf(0);
-  unmoIwa.state = 3;  // KANTSUU BULLET: the shot flies on
+  unmoIwa.state = UNMO_TOUCHED;  // KANTSUU BULLET: the shot flies on
   // Tiles 4 (B part 0) and 0 (A part 0) stand side by side; one shot over both edges.
   float x = lasubosu.tileX[4] + step.x - 12, y = lasubosu.tileY[4] + step.y + 12;
   aimShotAt(0, x, y);
@@ -294,7 +301,7 @@ TEST_F(Lasubosu, OneTileAFrameTakesShotsAndTheGateHoldsTwentyMilliseconds) {
   aimShotAt(0, x + 2 * step.x, y + 2 * step.y);
   bossFrame();  // 32 ms: open again
   EXPECT_EQ(lasubosu.tileHp[0], 252);
-  unmoIwa.state = 0;
+  unmoIwa.state = UNMO_ABSENT;
 }
 
 TEST_F(Lasubosu, RearShotsHitOnlyWithTheOshiriShotFittedAndSpareTheCore) {
@@ -387,16 +394,16 @@ TEST_F(Lasubosu, TheCoresFallEndsTheBossInOneFrameAndRequestsTheHonkyochi) {
   EXPECT_EQ(lasubosu.state, LASUBOSU_DYING);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_2)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 5);
-  EXPECT_EQ(honkyochi.state, 0);
+  EXPECT_EQ(honkyochi.state, HONKYOCHI_NONE);
   std::memset(effectPool, 0, sizeof effectPool);
   bossFrame();
   EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
-  EXPECT_EQ(honkyochi.state, 1);
+  EXPECT_EQ(honkyochi.state, HONKYOCHI_REQUESTED);
   EXPECT_TRUE(mediumExplosionAt(lasubosu.tileX[0] + 24, lasubosu.tileY[0] + 24));
-  honkyochi.state = 10;
+  honkyochi.state = HONKYOCHI_STANDING;
   bossFrame(100);
   EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
-  EXPECT_EQ(honkyochi.state, 10);
+  EXPECT_EQ(honkyochi.state, HONKYOCHI_STANDING);
 }
 
 TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
@@ -435,7 +442,7 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
     note(seen[6], frame, records(dangoPool, DANGO_POOL_SIZE, "DANGO LB"));
     note(seen[7], frame, records(hoshiPool, HOSHI_POOL_SIZE, "HOSHI LB"));
     int syuriken = 0;
-    for (const EnemyShotRecord& r : shurikenPool) syuriken += r.state != 0;
+    for (const EnemyShotRecord& r : shurikenPool) syuriken += r.state != SHOT_FREE;
     note(seen[8], frame, syuriken);
     if (frame == 91) {
       // E, G, I one bullet each tile, F and H pairs, then the core's two patterns.
@@ -516,7 +523,8 @@ TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
   };
   const Case cases[] = {{128, 0, 9, 0}, {5, 0, 5, 5}, {128, 5, 4, 0}, {0, 3, 0, 3}, {128, 8, 1, 0}};
   for (const Case& c : cases) {
-    for (int i = 0; i < DANGO_POOL_SIZE; ++i) dangoPool[i].state = i < DANGO_POOL_SIZE - c.freeRecords ? 2 : 0;
+    for (int i = 0; i < DANGO_POOL_SIZE; ++i)
+      dangoPool[i].state = i < DANGO_POOL_SIZE - c.freeRecords ? ENEMY_ACTIVE : ENEMY_FREE;
     dangoLbBatchCount = c.countBefore;
     int32_t mines = kiraiCount;
     spawnDangoFromLasubosu();
@@ -528,7 +536,7 @@ TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
   spawnHoshiFromLasubosu();
   int n = 0;
   for (const EnemyRecord& r : hoshiPool) {
-    if (r.state == 0) continue;
+    if (r.state == ENEMY_FREE) continue;
     ++n;
     EXPECT_EQ(r.state, ENEMY_ENTERING);
     EXPECT_EQ(r.hp, 1);
@@ -587,7 +595,7 @@ TEST_F(Lasubosu, OtoriComeByTurnsEveryHalfSecondAndAFullPoolStillTurns) {
   EXPECT_EQ(lasubosuOtoriFlip, 1);
   nowMs += 499;
   launchLasubosuOtori();
-  EXPECT_EQ(otoriPoolB[0].state, 0u);
+  EXPECT_EQ(otoriPoolB[0].state, ENEMY_FREE);
   nowMs += 1;
   for (EnemyRecord& r : otoriPoolB) r.state = ENEMY_ACTIVE;
   launchLasubosuOtori();

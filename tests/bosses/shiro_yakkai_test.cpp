@@ -8,6 +8,7 @@
 #include "bosses/crawlers.h"
 #include "bosses/kame.h"
 #include "enemies/facilities.h"
+#include "field/chip_theme.h"
 #include "field/weather.h"
 #include "shell/image_bank.h"
 #include "shell/sound_bank.h"
@@ -29,25 +30,25 @@ class ShiroYakkaiTest : public CarrierTest {
   void SetUp() override {
     CarrierTest::SetUp();
     musicFadeState = 2;
-    weatherCode = 15;
+    weatherCode = WEATHER_HARE_AFTER_BOSS;
     weatherName = "HARE";
     enterMission('B', 8);
   }
   static void enterMission(uint8_t area, uint8_t number) {
     areaLetter = area;
     missionNumber = number;
-    missionType = area == 'B' && number == 8 ? 2 : 0;
+    missionType = area == 'B' && number == 8 ? MISSION_TYPE_SENKAN : MISSION_TYPE_BAKUGEKI;
   }
 
   // Calls the trigger as the mission frame does, then the boss's updates until it fights.
   void bringBossToFight() {
-    if (areaLetter == 'C') kuroHebi.state = -1;
+    if (areaLetter == 'C') kuroHebi.state = KURO_HEBI_BEATEN_IN_RUIN;
     remainingPoints = 1400;
     kuukouCount = 0;
     musicFadeState = 2;
     triggerShiroYakkai();
-    ASSERT_EQ(shiroYakkai.state, 1);
-    while (shiroYakkai.state != 2 && !HasFatalFailure()) enemyFrames(updateShiroYakkai);
+    ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_MATERIALISING);
+    while (shiroYakkai.state != SHIRO_YAKKAI_FIGHTING && !HasFatalFailure()) enemyFrames(updateShiroYakkai);
   }
   // The fight frame with the boss held still at (x, y).
   void holdAt(float x, float y) {
@@ -73,28 +74,50 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
     int32_t type;  // -1: unchanged
     bool starts, storm, fadeStepped, chipsSwapped;
   } cases[] = {
-      {"B-8 above 1600", 'B', 8, 1601, 0, 0, 2, 0, 0, -1, false, false, false, false},
-      {"B-8 at 1600", 'B', 8, 1600, 0, 0, 2, 0, 0, 7, false, false, false, false},
-      {"B-8 at 1401", 'B', 8, 1401, 0, 0, 2, 0, 0, 7, false, false, false, false},
-      {"B-8 at 1400 while the music plays", 'B', 8, 1400, 0, 0, 0, 0, 0, -1, false, false, true, false},
-      {"B-8 at 1400 while it fades", 'B', 8, 1400, 0, 0, 1, 0, 0, -1, false, false, true, false},
-      {"B-8 at 1400 faded", 'B', 8, 1400, 0, 0, 2, 0, 0, 5, true, true, false, false},
-      {"B-8 in the last-boss phase", 'B', 8, 900, 0, 0, 22, 2, 0, 5, true, true, false, false},
-      {"B-8 complete", 'B', 8, 1400, 0, 0, 2, 1, 0, -1, false, false, false, false},
-      {"B-8 with the UFO collected", 'B', 8, 1400, 0, 0, 2, 0, 5, -1, false, false, false, false},
-      {"B-8 during the fight", 'B', 8, 1500, 0, 0, 2, 0, 2, -1, false, false, false, false},
-      {"B-11 two KUUKOU", 'B', 11, 0, 2, 0, 2, 0, 0, -1, false, false, false, false},
-      {"B-11 one KUUKOU", 'B', 11, 0, 1, 0, 2, 0, 0, 4, false, false, false, false},
-      {"B-11 none, music playing", 'B', 11, 0, 0, 0, 0, 0, 0, -1, false, false, true, false},
-      {"B-11 none, faded", 'B', 11, 0, 0, 0, 2, 0, 0, 9, true, true, false, true},
-      {"B-11 with the UFO collected", 'B', 11, 0, 0, 0, 2, 0, 5, -1, false, false, false, false},
-      {"C-0 KURO HEBI beaten", 'C', 0, 5000, 0, -1, 0, 0, 0, -1, true, false, false, false},
-      {"C-0 after the mission's end", 'C', 0, 0, 0, -1, 0, 1, 0, -1, true, false, false, false},
-      {"C-0 UFO collected in B", 'C', 0, 5000, 0, -1, 0, 0, 5, -1, true, false, false, false},
-      {"C-0 beaten here", 'C', 0, 5000, 0, -1, 0, 0, -1, -1, false, false, false, false},
-      {"C-0 KURO HEBI fighting", 'C', 0, 5000, 0, 2, 0, 0, 0, -1, false, false, false, false},
-      {"B-7", 'B', 7, 1400, 0, -1, 2, 0, 0, -1, false, false, false, false},
-      {"A-8", 'A', 8, 1400, 0, -1, 2, 0, 0, -1, false, false, false, false},
+      {"B-8 above 1600", 'B', 8, 1601, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT, -1, false,
+       false, false, false},
+      {"B-8 at 1600", 'B', 8, 1600, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       MISSION_TYPE_KUUSEN_RUSH, false, false, false, false},
+      {"B-8 at 1401", 'B', 8, 1401, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       MISSION_TYPE_KUUSEN_RUSH, false, false, false, false},
+      {"B-8 at 1400 while the music plays", 'B', 8, 1400, 0, KURO_HEBI_ABSENT, 0, MISSION_PHASE_PLAYING,
+       SHIRO_YAKKAI_ABSENT, -1, false, false, true, false},
+      {"B-8 at 1400 while it fades", 'B', 8, 1400, 0, KURO_HEBI_ABSENT, 1, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       -1, false, false, true, false},
+      {"B-8 at 1400 faded", 'B', 8, 1400, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       MISSION_TYPE_CARRIERS, true, true, false, false},
+      {"B-8 in the last-boss phase", 'B', 8, 900, 0, KURO_HEBI_ABSENT, 22, MISSION_PHASE_LAST_BOSS, SHIRO_YAKKAI_ABSENT,
+       MISSION_TYPE_CARRIERS, true, true, false, false},
+      {"B-8 complete", 'B', 8, 1400, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_COMPLETE, SHIRO_YAKKAI_ABSENT, -1, false,
+       false, false, false},
+      {"B-8 with the UFO collected", 'B', 8, 1400, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_DONE, -1,
+       false, false, false, false},
+      {"B-8 during the fight", 'B', 8, 1500, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_FIGHTING, -1,
+       false, false, false, false},
+      {"B-11 two KUUKOU", 'B', 11, 0, 2, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT, -1, false,
+       false, false, false},
+      {"B-11 one KUUKOU", 'B', 11, 0, 1, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       MISSION_TYPE_BAKUGEKI_OTORI, false, false, false, false},
+      {"B-11 none, music playing", 'B', 11, 0, 0, KURO_HEBI_ABSENT, 0, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT, -1,
+       false, false, true, false},
+      {"B-11 none, faded", 'B', 11, 0, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       MISSION_TYPE_CARRIER_ESCORT, true, true, false, true},
+      {"B-11 with the UFO collected", 'B', 11, 0, 0, KURO_HEBI_ABSENT, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_DONE, -1,
+       false, false, false, false},
+      {"C-0 KURO HEBI beaten", 'C', 0, 5000, 0, KURO_HEBI_BEATEN_IN_RUIN, 0, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT,
+       -1, true, false, false, false},
+      {"C-0 after the mission's end", 'C', 0, 0, 0, KURO_HEBI_BEATEN_IN_RUIN, 0, MISSION_PHASE_COMPLETE,
+       SHIRO_YAKKAI_ABSENT, -1, true, false, false, false},
+      {"C-0 UFO collected in B", 'C', 0, 5000, 0, KURO_HEBI_BEATEN_IN_RUIN, 0, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_DONE,
+       -1, true, false, false, false},
+      {"C-0 beaten here", 'C', 0, 5000, 0, KURO_HEBI_BEATEN_IN_RUIN, 0, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_BEATEN_IN_C,
+       -1, false, false, false, false},
+      {"C-0 KURO HEBI fighting", 'C', 0, 5000, 0, KURO_HEBI_FIGHTING, 0, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT, -1,
+       false, false, false, false},
+      {"B-7", 'B', 7, 1400, 0, KURO_HEBI_BEATEN_IN_RUIN, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT, -1, false,
+       false, false, false},
+      {"A-8", 'A', 8, 1400, 0, KURO_HEBI_BEATEN_IN_RUIN, 2, MISSION_PHASE_PLAYING, SHIRO_YAKKAI_ABSENT, -1, false,
+       false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,24 +131,24 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
     missionPhase = c.phase;
     shiroYakkai = {};
     shiroYakkai.state = c.stateBefore;
-    weatherCode = 15;
+    weatherCode = WEATHER_HARE_AFTER_BOSS;
     weatherName = "HARE";
     std::memset(otoriPoolA, 0, sizeof otoriPoolA);
-    otoriPoolA[3].state = 2;
+    otoriPoolA[3].state = ENEMY_ACTIVE;
     dummyCount = 1;
     startCallTrace();
     triggerShiroYakkai();
     EXPECT_EQ(missionType, c.type < 0 ? typeBefore : c.type);
-    EXPECT_EQ(shiroYakkai.state, c.starts ? 1 : c.stateBefore);
-    EXPECT_EQ(weatherCode, c.storm ? 43 : 15);
+    EXPECT_EQ(shiroYakkai.state, c.starts ? SHIRO_YAKKAI_MATERIALISING : c.stateBefore);
+    EXPECT_EQ(weatherCode, c.storm ? WEATHER_BOSS_STORM : WEATHER_HARE_AFTER_BOSS);
     EXPECT_STREQ(weatherName, c.storm ? "ARASHI" : "HARE");
     EXPECT_EQ(musicFadeState != c.fadeState, c.fadeStepped);
     EXPECT_EQ(tracedCallNames({"convertMapChipTheme"}).size(), c.chipsSwapped ? 1u : 0u);
     if (c.chipsSwapped) {
-      EXPECT_EQ(tracedCallsNamed("convertMapChipTheme").back().args[0], 0);
+      EXPECT_EQ(tracedCallsNamed("convertMapChipTheme").back().args[0], CHIP_THEME_TO_STORM);
     }
     // The storm's start clears the sky of OTORI.
-    EXPECT_EQ(otoriPoolA[3].state, c.storm ? 0u : 2u);
+    EXPECT_EQ(otoriPoolA[3].state, c.storm ? ENEMY_FREE : ENEMY_ACTIVE);
     if (!c.starts) {
       EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
       continue;
@@ -136,7 +159,7 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
     EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->loops, -1);
     EXPECT_EQ(shiroYakkai.timerMs, nowMs);
   }
-  missionPhase = 0;
+  missionPhase = MISSION_PHASE_PLAYING;
 }
 
 TEST_F(ShiroYakkaiTest, ItMaterialisesAfter11SecondsFor841FramesThenStartsUpByItsArea) {
@@ -154,14 +177,14 @@ TEST_F(ShiroYakkaiTest, ItMaterialisesAfter11SecondsFor841FramesThenStartsUpByIt
     enterMission(c.area, c.number);
     shiroYakkai = {};
     shiroYakkai.coreHp = 1;
-    kuroHebi.state = -1;
+    kuroHebi.state = KURO_HEBI_BEATEN_IN_RUIN;
     remainingPoints = 1400;
     musicFadeState = 2;
     triggerShiroYakkai();
     const uint32_t startMs = nowMs;
     // Nothing until the wait is over; the layers blink from then on, the first shown at once.
     int framesAfterWait = 0;
-    while (shiroYakkai.state == 1 && framesAfterWait < 2000) {
+    while (shiroYakkai.state == SHIRO_YAKKAI_MATERIALISING && framesAfterWait < 2000) {
       fillScreen(mapRgb(0, 0, 0));
       enemyFrames(updateShiroYakkai);
       const bool waited = nowMs - startMs >= 11001;
@@ -173,7 +196,7 @@ TEST_F(ShiroYakkaiTest, ItMaterialisesAfter11SecondsFor841FramesThenStartsUpByIt
       framesAfterWait += waited;
     }
     EXPECT_EQ(framesAfterWait, 841);
-    EXPECT_EQ(shiroYakkai.state, 10);
+    EXPECT_EQ(shiroYakkai.state, SHIRO_YAKKAI_START_UP);
     EXPECT_EQ(carrierCount, 1);
     // The start-up frame draws nothing; the direction is drawn before the speed.
     const uint32_t seed = 99;
@@ -186,7 +209,7 @@ TEST_F(ShiroYakkaiTest, ItMaterialisesAfter11SecondsFor841FramesThenStartsUpByIt
     enemyFrames(updateShiroYakkai);
     EXPECT_EQ(rgbAt(300, 70), 0u);
     const YakkaiRecord& b = shiroYakkai;
-    EXPECT_EQ(b.state, 2);
+    EXPECT_EQ(b.state, SHIRO_YAKKAI_FIGHTING);
     EXPECT_STREQ(b.name, c.name);
     EXPECT_EQ(b.x, 204.0f);
     EXPECT_EQ(b.y, 24.0f);
@@ -370,14 +393,16 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     uint8_t area, number;
     int32_t state, type;
     bool ufo;
-  } cases[] = {{'B', 8, 4, 1, true}, {'B', 11, 4, 0, true}, {'C', 0, -1, 0, false}};
+  } cases[] = {{'B', 8, SHIRO_YAKKAI_UFO_OUT, MISSION_TYPE_KUUSEN, true},
+               {'B', 11, SHIRO_YAKKAI_UFO_OUT, MISSION_TYPE_BAKUGEKI, true},
+               {'C', 0, SHIRO_YAKKAI_BEATEN_IN_C, MISSION_TYPE_BAKUGEKI, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.number));
     restartMission();
     launchCraftForTest();
     enterMission(c.area, c.number);
     shiroYakkai = {};
-    kame.state = 0;
+    kame.state = KAME_ABSENT;
     bringBossToFight();
     holdAt(200, 100);
     for (int p : {3, 11, 19, 30}) shiroYakkai.partAlive[p] = 0;
@@ -397,13 +422,13 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
     EXPECT_EQ(remainingPoints, points);
     EXPECT_EQ(shiroYakkai.coreAlive, 0u);
     EXPECT_EQ(shiroYakkai.state, c.state);
-    EXPECT_EQ(missionType, c.area == 'C' ? 0 : c.type);
-    EXPECT_EQ(unmoKika.state, c.ufo ? 1 : 0);
+    EXPECT_EQ(missionType, c.area == 'C' ? MISSION_TYPE_BAKUGEKI : c.type);
+    EXPECT_EQ(unmoKika.state, c.ufo ? UNMO_RELEASED : UNMO_ABSENT);
     if (c.ufo) {
       EXPECT_EQ(shiroYakkai.timerMs, nowMs);
     }
     if (c.area == 'C') {
-      EXPECT_EQ(kame.state, 10);
+      EXPECT_EQ(kame.state, KAME_ASSEMBLY_START);
       ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
       EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 18);
       const int hakase = int(tracedCallsNamed("spawnHakase").size());
@@ -450,14 +475,14 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     bool blownUp;
     int music;
   } cases[] = {
-      {"B-8 collected", 8, 0, 100, 300, 150, 5, false, 12},
-      {"B-11 collected", 11, 0, 3, 300, 150, 5, false, 2},
-      {"B-8 missed on screen at 599", 8, 0, -1, 599.0f, 375.0f, 6, true, 12},
-      {"B-11 missed at -24, -24", 11, 0, -1, -24.0f, -24.0f, 6, true, 2},
-      {"B-8 missed at 599.5", 8, 0, -1, 599.5f, 100.0f, 6, false, 12},
-      {"B-8 missed below the screen", 8, 0, -1, 100.0f, 375.5f, 6, false, 12},
+      {"B-8 collected", 8, UNMO_ABSENT, 100, 300, 150, SHIRO_YAKKAI_DONE, false, 12},
+      {"B-11 collected", 11, UNMO_ABSENT, 3, 300, 150, SHIRO_YAKKAI_DONE, false, 2},
+      {"B-8 missed on screen at 599", 8, UNMO_ABSENT, -1, 599.0f, 375.0f, SHIRO_YAKKAI_UFO_MISSED, true, 12},
+      {"B-11 missed at -24, -24", 11, UNMO_ABSENT, -1, -24.0f, -24.0f, SHIRO_YAKKAI_UFO_MISSED, true, 2},
+      {"B-8 missed at 599.5", 8, UNMO_ABSENT, -1, 599.5f, 100.0f, SHIRO_YAKKAI_UFO_MISSED, false, 12},
+      {"B-8 missed below the screen", 8, UNMO_ABSENT, -1, 100.0f, 375.5f, SHIRO_YAKKAI_UFO_MISSED, false, 12},
       // Owned from an earlier fight: the defeat leaves it owned and the closing follows at once.
-      {"B-11 SUTEKI SHIELD already owned", 11, 5, -1, 300, 150, 5, false, 2},
+      {"B-11 SUTEKI SHIELD already owned", 11, UNMO_OWNED, -1, 300, 150, SHIRO_YAKKAI_DONE, false, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -470,9 +495,9 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     holdAt(200, 100);
     beatBoss();
     const uint32_t defeatMs = nowMs;
-    EXPECT_EQ(unmoKika.state, c.ufoBefore == 0 ? 1 : c.ufoBefore);
+    EXPECT_EQ(unmoKika.state, c.ufoBefore == UNMO_ABSENT ? UNMO_RELEASED : c.ufoBefore);
     // The UFO's own logic places it and lets it wander; here it stands where the case puts it.
-    unmoKika.state = c.ufoBefore == 0 ? 2 : c.ufoBefore;
+    unmoKika.state = c.ufoBefore == UNMO_ABSENT ? UNMO_WANDERING : c.ufoBefore;
     unmoKika.x = c.ufoX;
     unmoKika.y = c.ufoY;
     std::memset(effectPool, 0, sizeof effectPool);
@@ -481,29 +506,29 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     // Frames the boss runs with its UFO touched.
     int touchedFrames = 0;
     int frame = 0;
-    while (shiroYakkai.state == 4 && nowMs - defeatMs < 40000) {
-      if (frame++ == c.touchAfterFrames) unmoKika.state = 3;
-      if (unmoKika.state >= 3) ++touchedFrames;
+    while (shiroYakkai.state == SHIRO_YAKKAI_UFO_OUT && nowMs - defeatMs < 40000) {
+      if (frame++ == c.touchAfterFrames) unmoKika.state = UNMO_TOUCHED;
+      if (unmoKika.state >= UNMO_TOUCHED) ++touchedFrames;
       enemyFrames(updateShiroYakkai);
     }
     EXPECT_EQ(shiroYakkai.state, c.endState);
-    if (c.endState == 5) {
+    if (c.endState == SHIRO_YAKKAI_DONE) {
       EXPECT_EQ(touchedFrames, 38);
-      EXPECT_EQ(unmoKika.state, c.ufoBefore >= 3 ? c.ufoBefore : 3);
+      EXPECT_EQ(unmoKika.state, c.ufoBefore >= UNMO_TOUCHED ? c.ufoBefore : UNMO_TOUCHED);
     } else {
       EXPECT_GE(nowMs - defeatMs, 30000u);
       EXPECT_LT(nowMs - defeatMs, 30016u);
-      EXPECT_EQ(unmoKika.state, 0);
+      EXPECT_EQ(unmoKika.state, UNMO_ABSENT);
     }
     EXPECT_EQ(bigExplosionAt(c.ufoX, c.ufoY), c.blownUp);
     EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), c.blownUp ? 1 : 0);
     EXPECT_EQ(haltsOfChannel7(), c.blownUp ? 1 : 0);
     // The closing: the area's own chips, the mission's music, clear weather.
     ASSERT_EQ(tracedCallNames({"convertMapChipTheme"}).size(), 1u);
-    EXPECT_EQ(tracedCallsNamed("convertMapChipTheme").back().args[0], 1);
+    EXPECT_EQ(tracedCallsNamed("convertMapChipTheme").back().args[0], CHIP_THEME_TO_AREA);
     ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, c.music);
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     EXPECT_STREQ(weatherName, "HARE");
     // After that the boss does nothing more.
     startCallTrace();

@@ -27,7 +27,7 @@ const Kind shiroKind = {"SHIRO SU", shiroSuPool, SHIRO_SU_POOL_SIZE, updateShiro
 
 int live(const CrawlerRecord* pool, int n) {
   int count = 0;
-  for (int i = 0; i < n; ++i) count += pool[i].state != 0;
+  for (int i = 0; i < n; ++i) count += pool[i].state != SU_FREE;
   return count;
 }
 int liveMukade() { return live(mukadePool, MUKADE_POOL_SIZE); }
@@ -89,7 +89,8 @@ TEST_F(SuNests, SpawnersFillTheRecordAndCountACarrierWhileTheMissionIsPlayed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (uint8_t phase : {1, 3, 4, 100}) {
+    for (uint8_t phase :
+         {MISSION_PHASE_COMPLETE, MISSION_PHASE_ENDING_STAGE, MISSION_PHASE_ENDING_TEXT, MISSION_PHASE_KOSAME}) {
       restartMission();
       missionPhase = phase;
       c.spawn();
@@ -97,7 +98,7 @@ TEST_F(SuNests, SpawnersFillTheRecordAndCountACarrierWhileTheMissionIsPlayed) {
     }
     restartMission();
     carrierCount = 0;
-    missionPhase = 2;
+    missionPhase = MISSION_PHASE_LAST_BOSS;
     std::memset(c.record, 0x5a, sizeof *c.record);  // a stale occupant
     c.record->state = SU_FREE;
     c.spawn();

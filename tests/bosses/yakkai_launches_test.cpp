@@ -19,7 +19,7 @@ enum Launch { DANGO_PAIR, WAVE, OTORI_A, OTORI_B };
 
 int liveRecords(const EnemyRecord* pool, int size) {
   int n = 0;
-  for (int i = 0; i < size; ++i) n += pool[i].state != 0;
+  for (int i = 0; i < size; ++i) n += pool[i].state != ENEMY_FREE;
   return n;
 }
 
@@ -95,7 +95,7 @@ TEST_F(CarrierLaunches, AYakkaiLaunchesOnItsScheduleStretchedByTheProductionDela
     EXPECT_EQ(kiraiCount, liveRecords(dangoPool, DANGO_POOL_SIZE));
     EXPECT_EQ(fighterCount, 4 * int(log.at[WAVE].size()));
     EXPECT_EQ(dummyCount, int(log.at[OTORI_A].size() + log.at[OTORI_B].size()));
-    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.state, YAKKAI_ACTIVE);
   }
   carrierProductionDelayMs = 0;
 }
@@ -133,7 +133,7 @@ TEST_F(CarrierLaunches, FallenBaysAndFullPoolsDropTheirLaunchButTheScheduleRunsO
     EXPECT_EQ(liveRecords(zakoPool, ZAKO_POOL_SIZE) + liveRecords(hayabusaPool, HAYABUSA_POOL_SIZE), 2);
     for (int i = 0; i < 2; ++i) {
       const EnemyRecord& m = waves[wave][0].pool[i];
-      EXPECT_EQ(m.state, 2u);
+      EXPECT_EQ(m.state, ENEMY_ACTIVE);
       EXPECT_EQ(m.x, waves[wave][i].x);
       EXPECT_EQ(m.y, waves[wave][i].y);
       EXPECT_EQ(m.heading, waves[wave][i].heading);
@@ -144,17 +144,17 @@ TEST_F(CarrierLaunches, FallenBaysAndFullPoolsDropTheirLaunchButTheScheduleRunsO
   // A full DANGO pool: the pair is lost and not tried again before the next interval.
   restartMission();
   YakkaiRecord& f = carrierAt(1000, 100);
-  for (EnemyRecord& d : dangoPool) d.state = 2, d.birthMs = nowMs;
+  for (EnemyRecord& d : dangoPool) d.state = ENEMY_ACTIVE, d.birthMs = nowMs;
   f.launchMs[0] = nowMs - 15005;
   enemyFrames(updateYakkai);
   EXPECT_EQ(kiraiCount, 0);
   EXPECT_EQ(f.launchMs[0], nowMs);
   EXPECT_EQ(f.bayFlipA, 1u);
-  dangoPool[5].state = 0;
+  dangoPool[5].state = ENEMY_FREE;
   enemyFrames(updateYakkai, 937);
-  EXPECT_EQ(dangoPool[5].state, 0u);
+  EXPECT_EQ(dangoPool[5].state, ENEMY_FREE);
   enemyFrames(updateYakkai);
-  EXPECT_EQ(dangoPool[5].state, 2u);
+  EXPECT_EQ(dangoPool[5].state, ENEMY_ACTIVE);
   EXPECT_EQ(dangoPool[5].x, 1012.0f);  // C1 on the second turn
   EXPECT_EQ(dangoPool[5].y, 172.0f);
 }
@@ -269,7 +269,7 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
       SCOPED_TRACE(testing::Message() << c.name << " seed " << seed);
       EnemyRecord& r = c.pool[0];
       std::memset(&r, 0x5a, sizeof r);
-      r.state = 0;
+      r.state = ENEMY_FREE;
       const EnemyRecord stale = r;
       *c.counter = 10;
       gameSrand(seed);
@@ -283,7 +283,7 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
       gameSrand(seed);
       c.spawn();
       EXPECT_STREQ(r.name, c.name);
-      EXPECT_EQ(r.state, 2u);
+      EXPECT_EQ(r.state, ENEMY_ACTIVE);
       EXPECT_EQ(r.animCounter, 0);
       EXPECT_EQ(r.hp, c.hp);
       EXPECT_EQ(r.x, 107.5f);
@@ -305,13 +305,13 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
     }
     EXPECT_TRUE(sawModeZero && sawSpeedZero) << c.name;
     // A full pool: nothing, and the class keeps its count.
-    for (int i = 0; i < c.poolSize; ++i) c.pool[i].state = 2;
+    for (int i = 0; i < c.poolSize; ++i) c.pool[i].state = ENEMY_ACTIVE;
     *c.counter = 10;
     c.spawn();
     EXPECT_EQ(*c.counter, 10) << c.name;
     std::memset(c.pool, 0, sizeof(EnemyRecord) * size_t(c.poolSize));
   }
-  missionPhase = 0;
+  missionPhase = MISSION_PHASE_PLAYING;
   // A carrier index outside the pool launches nothing.
   kiraiCount = 0;
   spawnDangoFromYakkai(YAKKAI_POOL_SIZE, 0, 0);
@@ -344,7 +344,7 @@ TEST_F(CarrierLaunches, MinionsLeaveTheirPoolsWhenTheirShortenedLivesRunOut) {
     const uint32_t bornMs = nowMs;
     c.spawn();
     c.record->speed = 0;
-    while (c.record->state != 0 && nowMs - bornMs < 70000) enemyFrames(c.update);
+    while (c.record->state != ENEMY_FREE && nowMs - bornMs < 70000) enemyFrames(c.update);
     EXPECT_GE(nowMs - bornMs, c.lifeMs);
     EXPECT_LE(nowMs - bornMs, c.lifeMs + 32);
     mapWidth = 50;

@@ -235,11 +235,11 @@ TEST_F(CarrierFigures, EachFigureShowsWhatAWholeLiveCarrierShowsOnTheSameFrames)
   }
   // The SHIRO YAKKAI's figure against its fight frames.
   shiroYakkai = {};
-  shiroYakkai.state = 10;
+  shiroYakkai.state = SHIRO_YAKKAI_START_UP;
   areaLetter = 'B';
   missionNumber = 8;
   enemyFrames(updateShiroYakkai);
-  ASSERT_EQ(shiroYakkai.state, 2);
+  ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_FIGHTING);
   for (int frame = 0; frame < 130; frame += 1) {
     shiroYakkai.x = 100;
     shiroYakkai.y = 100;

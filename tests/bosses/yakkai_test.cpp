@@ -61,7 +61,7 @@ void expectArmed(const YakkaiRecord& r, uint32_t spawnMs) {
 
 TEST_F(YakkaiTest, SpawnYakkaiArmsAnArrivingCarrierAndKeepsTheOldGateStamps) {
   std::memset(&yakkaiPool[0], 0x5a, sizeof yakkaiPool[0]);
-  yakkaiPool[0].state = 0;
+  yakkaiPool[0].state = YAKKAI_FREE;
   carrierCount = 4;
   gameSrand(77);
   const uint32_t direction = uint32_t(gameRand() & 31);
@@ -69,7 +69,7 @@ TEST_F(YakkaiTest, SpawnYakkaiArmsAnArrivingCarrierAndKeepsTheOldGateStamps) {
   gameSrand(77);
   spawnYakkai(-10.5f, 20.25f);
   const YakkaiRecord& r = yakkaiPool[0];
-  EXPECT_EQ(r.state, 1);
+  EXPECT_EQ(r.state, YAKKAI_ARRIVING);
   EXPECT_EQ(r.x, -10.5f);
   EXPECT_EQ(r.y, 20.25f);
   EXPECT_EQ(r.direction, direction);
@@ -96,7 +96,7 @@ TEST_F(YakkaiTest, TheEdgeSpawnerPlacesAnActiveCarrierJustOutsideEachEdge) {
     spawnYakkaiFromEdge();
     const YakkaiRecord& r = yakkaiPool[0];
     SCOPED_TRACE(edge);
-    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.state, YAKKAI_ACTIVE);
     EXPECT_EQ(r.x, x[edge]);
     EXPECT_EQ(r.y, y[edge]);
     EXPECT_EQ(r.direction, direction);
@@ -128,7 +128,10 @@ TEST_F(YakkaiTest, TheEdgeSpawnerWaitsItsIntervalThePlayingPhasesAndAFreeRecord)
   const struct {
     uint8_t phase;
     bool spawns;
-  } phases[] = {{0, true}, {1, false}, {2, true}, {3, false}, {4, false}, {100, false}};
+  } phases[] = {
+      {MISSION_PHASE_PLAYING, true},       {MISSION_PHASE_COMPLETE, false},    {MISSION_PHASE_LAST_BOSS, true},
+      {MISSION_PHASE_ENDING_STAGE, false}, {MISSION_PHASE_ENDING_TEXT, false}, {MISSION_PHASE_KOSAME, false},
+  };
   for (const auto& p : phases) {
     SCOPED_TRACE(int(p.phase));
     restartMission();
@@ -138,21 +141,21 @@ TEST_F(YakkaiTest, TheEdgeSpawnerWaitsItsIntervalThePlayingPhasesAndAFreeRecord)
     spawnYakkai(100, 100);
     EXPECT_EQ(carrierCount, p.spawns ? 2 : 0);
   }
-  missionPhase = 0;
+  missionPhase = MISSION_PHASE_PLAYING;
 
   // A full pool: nothing changes, and the stamp stays so the next spawner frame tries again.
   restartMission();
-  for (YakkaiRecord& r : yakkaiPool) r.state = 2;
+  for (YakkaiRecord& r : yakkaiPool) r.state = YAKKAI_ACTIVE;
   lastYakkaiEdgeSpawnMs = nowMs - 30000;
   const uint32_t stamp = lastYakkaiEdgeSpawnMs;
   spawnYakkaiFromEdge();
   spawnYakkai(10, 10);
   EXPECT_EQ(carrierCount, 0);
   EXPECT_EQ(lastYakkaiEdgeSpawnMs, stamp);
-  yakkaiPool[77].state = 0;
+  yakkaiPool[77].state = YAKKAI_FREE;
   nowMs += 64;
   spawnYakkaiFromEdge();
-  EXPECT_EQ(yakkaiPool[77].state, 2);
+  EXPECT_EQ(yakkaiPool[77].state, YAKKAI_ACTIVE);
   EXPECT_EQ(yakkaiPool[77].launchMs[0], nowMs);
   EXPECT_EQ(lastYakkaiEdgeSpawnMs, nowMs);
 }
@@ -170,7 +173,7 @@ TEST_F(YakkaiTest, AnArrivingCarrierDriftsWithTheTerrainFor141FramesThenFliesWit
   for (int frame = 1; frame <= 141; ++frame) {
     fillScreen(mapRgb(0, 0, 0));
     enemyFrames(updateYakkai);
-    ASSERT_EQ(r.state, frame < 141 ? 1 : 2) << frame;
+    ASSERT_EQ(r.state, frame < 141 ? YAKKAI_ARRIVING : YAKKAI_ACTIVE) << frame;
     EXPECT_EQ(r.x, 100.0f + float(frame));
     // The materialise animation, not the body; no shot taken.
     EXPECT_EQ(rgbAt(int(r.x) + 1, int(r.y) + 1), 0x00c800u) << frame;
@@ -192,7 +195,7 @@ TEST_F(YakkaiTest, AnArrivingCarrierDriftsWithTheTerrainFor141FramesThenFliesWit
   s.direction = 5;
   enemyFrames(updateYakkai);
   const float arriving = std::hypot(s.x - 100.0f, s.y - 100.0f);
-  while (s.state == 1) enemyFrames(updateYakkai);
+  while (s.state == YAKKAI_ARRIVING) enemyFrames(updateYakkai);
   const float x0 = s.x, y0 = s.y;
   enemyFrames(updateYakkai);
   const float flying = std::hypot(s.x - x0, s.y - y0);
@@ -233,14 +236,14 @@ TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
     r.launchMs[2] = nowMs - 20000;
     enemyFrames(updateYakkai);
     EXPECT_EQ(bool(noTracedPlacement()), !c.inRange);  // the loaded guns fire in range only
-    EXPECT_EQ(r.state, c.inRange ? 0 : 2);
+    EXPECT_EQ(r.state, c.inRange ? YAKKAI_FREE : YAKKAI_ACTIVE);
     // The OTORI launch comes either way.
     EXPECT_EQ(dummyCount, 1);
     if (c.inRange) continue;
     r.x = 100;
     r.y = 100;
     enemyFrames(updateYakkai);
-    EXPECT_EQ(r.state, 0);
+    EXPECT_EQ(r.state, YAKKAI_FREE);
   }
 }
 
@@ -329,7 +332,7 @@ TEST_F(YakkaiTest, EachPieceTakesShotsInsideItsBoxAndFallsAtItsAnchorWithItsGrou
     EXPECT_TRUE(bigExplosionAt(ax, ay));
     EXPECT_TRUE(energyPopupAt(rewardOf(g.group), ax, ay));
     EXPECT_EQ(chunkCalls(seId(g.index == CORE ? 11 : 8), 0, 5), 1);
-    if (g.index == CORE) EXPECT_EQ(r.state, 0);
+    if (g.index == CORE) EXPECT_EQ(r.state, YAKKAI_FREE);
     else EXPECT_EQ(r.partAlive[g.index], 0u);
   }
 }
@@ -456,7 +459,7 @@ TEST_F(YakkaiTest, FallenPartsLeaveOneAFrameAndPayOnlyWithTheirExplosion) {
   r.coreHp = 0;
   const int32_t points = remainingPoints;
   enemyFrames(updateYakkai);
-  EXPECT_EQ(r.state, 0);
+  EXPECT_EQ(r.state, YAKKAI_FREE);
   EXPECT_EQ(playerEnergy, energy);
   EXPECT_EQ(remainingPoints, points - 43);
 }
@@ -480,7 +483,7 @@ TEST_F(YakkaiTest, TheCoresFallBlowsUpEveryPartAndFreesTheCarrier) {
   EXPECT_TRUE(bigExplosionAt(284, 136));
   EXPECT_TRUE(energyPopupAt(4.35f, 284, 136));
   EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
-  EXPECT_EQ(r.state, 0);
+  EXPECT_EQ(r.state, YAKKAI_FREE);
   EXPECT_EQ(r.coreAlive, 0u);
   EXPECT_EQ(carrierCount, 3);
   EXPECT_EQ(destroyedCount, 8);

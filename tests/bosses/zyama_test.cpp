@@ -177,11 +177,12 @@ TEST_F(ZyamaTest, TheLateMissionsOfAreasAAndBSendShortLivedZako) {
     uint8_t area, mission;
     int32_t type;
     const char* name;
-    // clang-format off
-  } cases[] = {{'A', 8, 4, "ZAKO CA EA"}, {'A', 7, 4, "ZAKO CA"},   {'A', 8, 3, "ZAKO CA"},
-               {'B', 7, 4, "ZAKO CA BA"}, {'B', 6, 12, "ZAKO CA"}, {'C', 11, 4, "ZAKO CA"},
-               {'A', 255, 4, "ZAKO CA"}};
-  // clang-format on
+  } cases[] = {
+      {'A', 8, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA EA"}, {'A', 7, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
+      {'A', 8, MISSION_TYPE_ISEKI_CHOUSA, "ZAKO CA"},      {'B', 7, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA BA"},
+      {'B', 6, MISSION_TYPE_LAST_BOSS, "ZAKO CA"},         {'C', 11, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
+      {'A', 255, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
+  };
   for (const auto& c : cases) {
     restartMission();
     areaLetter = c.area;
@@ -202,24 +203,28 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
   const struct {
     uint8_t phase, area, mission;
     int32_t minato, before, after;
-    // clang-format off
   } cases[] = {
-      {0, 'C', 5, 0, 0, 1},  {2, 'C', 8, 0, 0, 1}, {0, 'C', 11, 0, 0, 1}, {0, 'C', 5, 1, 0, 0},
-      {1, 'C', 5, 0, 0, 0},  {0, 'C', 6, 0, 0, 0}, {0, 'B', 5, 0, 0, 0},  {0, 'C', 5, 0, 4, 4},
-      {0, 'C', 5, 0, 5, 5},
+      {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_START},
+      {MISSION_PHASE_LAST_BOSS, 'C', 8, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_START},
+      {MISSION_PHASE_PLAYING, 'C', 11, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_START},
+      {MISSION_PHASE_PLAYING, 'C', 5, 1, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_COMPLETE, 'C', 5, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_PLAYING, 'C', 6, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_PLAYING, 'B', 5, 0, ZYAMA_SHIRO_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_DONE, ZYAMA_SHIRO_DONE},
+      {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_UFO_MISSED, ZYAMA_SHIRO_UFO_MISSED},
   };
-  // clang-format on
   for (const auto& c : cases) {
     missionPhase = c.phase;
     areaLetter = c.area;
     missionNumber = c.mission;
     minatoCount = c.minato;
     zyamaShiro.state = c.before;
-    weatherCode = 15;
+    weatherCode = WEATHER_HARE_AFTER_BOSS;
     triggerZyamaShiro();
     EXPECT_EQ(zyamaShiro.state, c.after) << int(c.phase) << c.area << int(c.mission) << " " << c.minato;
-    if (c.after == 1) {
-      EXPECT_EQ(weatherCode, 5);
+    if (c.after == ZYAMA_SHIRO_START) {
+      EXPECT_EQ(weatherCode, WEATHER_KUMORI);
     }
   }
 }
@@ -239,7 +244,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
     const int32_t points = remainingPoints;
     updateZyamaShiro();
     EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_BEATEN);
-    EXPECT_EQ(unmoIwa.state, 1);
+    EXPECT_EQ(unmoIwa.state, UNMO_RELEASED);
     EXPECT_EQ(remainingPoints, points);
     EXPECT_TRUE(energyPopupAt(31.52f, 224, 112));
     const uint32_t beaten = nowMs;
@@ -249,21 +254,21 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
     int frames = 0;
     if (collected) {
       nowMs += 29000;
-      unmoIwa.state = 3;
+      unmoIwa.state = UNMO_TOUCHED;
     }
     while (zyamaShiro.state == ZYAMA_SHIRO_BEATEN && frames < 3000) {
       nowMs += 16;
       updateZyamaShiro();
       ++frames;
     }
-    EXPECT_EQ(weatherCode, 15);
+    EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
     if (collected) {
       EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_DONE);
       EXPECT_EQ(frames, 38);
     } else {
       EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_UFO_MISSED);
       EXPECT_GE(nowMs - beaten, 30000u);
-      EXPECT_EQ(unmoIwa.state, 0);
+      EXPECT_EQ(unmoIwa.state, UNMO_ABSENT);
       EXPECT_FALSE(anyEffectRunning());  // it went silently
     }
   }

@@ -6,7 +6,7 @@ class EnemyMissiles : public EnemyFight {
  protected:
   // A "MIS A" in flight at (x, y) on heading `angle`, launched `ageMs` ago.
   EnemyShotRecord& flyingMissile(int slot, float x, float y, float angle, uint32_t ageMs, float speed = 4.0f) {
-    enemyMissilePool[slot] = {"MIS A", x, y, angle, speed, 0, 0, 2, 0, 1, 90, 0, nowMs - ageMs};
+    enemyMissilePool[slot] = {"MIS A", x, y, angle, speed, 0, 0, MISSILE_FLYING, 0, 1, 90, 0, nowMs - ageMs};
     missileSmokeStamps[slot] = nowMs;
     return enemyMissilePool[slot];
   }
@@ -27,7 +27,7 @@ TEST_F(EnemyMissiles, LaunchesAMisAAtUpTo157DegreesOffTheCraftAndAMisBSideways) 
     spawnEnemyMissile(0, 95, 395);
     spawnEnemyMissile(1, 495, 45);
     const EnemyShotRecord& a = enemyMissilePool[0];
-    EXPECT_EQ(a.state, 2u);
+    EXPECT_EQ(a.state, MISSILE_FLYING);
     EXPECT_STREQ(a.name, "MIS A");
     EXPECT_EQ(a.hp, 1);
     EXPECT_EQ(a.x, 100.0f);
@@ -40,7 +40,7 @@ TEST_F(EnemyMissiles, LaunchesAMisAAtUpTo157DegreesOffTheCraftAndAMisBSideways) 
     EXPECT_FLOAT_EQ(a.angle, angle);
     EXPECT_FLOAT_EQ(a.vx, degreesTo(288, 175, 100, 400));  // seen from the craft: down and left
     const EnemyShotRecord& b = enemyMissilePool[1];
-    EXPECT_EQ(b.state, 1u);
+    EXPECT_EQ(b.state, MISSILE_SLIDING);
     EXPECT_STREQ(b.name, "MIS B");
     EXPECT_EQ(b.x, 500.0f);
     EXPECT_EQ(b.y, 50.0f);
@@ -56,14 +56,17 @@ TEST_F(EnemyMissiles, EveryLaunchPlaysItsSoundEvenWhenNothingIsLaunched) {
     bool poolFull;
     int kind;
     bool launched;
-  } cases[] = {{0, false, 0, true},    {2, false, 1, true}, {1, false, 0, false},
-               {100, false, 1, false}, {0, true, 0, false}, {0, false, 2, false}};
+    // clang-format off
+  } cases[] = {{MISSION_PHASE_PLAYING, false, 0, true},   {MISSION_PHASE_LAST_BOSS, false, 1, true},
+               {MISSION_PHASE_COMPLETE, false, 0, false},  {MISSION_PHASE_KOSAME, false, 1, false},
+               {MISSION_PHASE_PLAYING, true, 0, false},    {MISSION_PHASE_PLAYING, false, 2, false}};
+  // clang-format on
   for (const auto& c : cases) {
     emptyEnemySky();
     headlessClearSoundLog();
     missionPhase = c.phase;
     if (c.poolFull)
-      for (EnemyShotRecord& m : enemyMissilePool) m.state = 2, m.x = 9999;
+      for (EnemyShotRecord& m : enemyMissilePool) m.state = MISSILE_FLYING, m.x = 9999;
     spawnEnemyMissile(c.kind, 100, 100);
     EXPECT_EQ(chunkCalls(seId(SE_ENEMY_BULLET), 0, 2), 1) << int(c.phase) << " " << c.kind;
     EXPECT_EQ(enemyMissilePool[0].x == 105.0f, c.launched) << int(c.phase) << " " << c.kind;
@@ -100,7 +103,7 @@ TEST_F(EnemyMissiles, HomesOnTheCraftInStepsOnTwoFramesOfThree) {
   emptyEnemySky();
   EnemyShotRecord& m = flyingMissile(0, 560, 40, 0, 0);
   float closest = 1e9f;
-  for (int frame = 0; frame < 200 && m.state == 2; ++frame) {
+  for (int frame = 0; frame < 200 && m.state == MISSILE_FLYING; ++frame) {
     framePhase3 = frame % 3;
     nowMs += 16;
     updateEnemyMissiles();
@@ -112,31 +115,31 @@ TEST_F(EnemyMissiles, HomesOnTheCraftInStepsOnTwoFramesOfThree) {
 TEST_F(EnemyMissiles, FliesFor4500MsThenSparksOutAndLeavingTheBoxEndsItSilently) {
   EnemyShotRecord& m = flyingMissile(0, 100, 100, 90, 4499, 0);
   updateEnemyMissiles();
-  EXPECT_EQ(m.state, 2u);
+  EXPECT_EQ(m.state, MISSILE_FLYING);
   nowMs += 1;
   updateEnemyMissiles();
-  EXPECT_EQ(m.state, 3u);
+  EXPECT_EQ(m.state, SHOT_SPENT);
   updateEnemyMissiles();
-  EXPECT_EQ(m.state, 0u);
+  EXPECT_EQ(m.state, SHOT_FREE);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
 
   EnemyShotRecord& gone = flyingMissile(1, 716, 100, 0, 100, 4.4f);
   updateEnemyMissiles();
-  EXPECT_EQ(gone.state, 0u);
+  EXPECT_EQ(gone.state, SHOT_FREE);
   EXPECT_EQ(effectPool[1].sparkActive, 0);
   EXPECT_EQ(missileSmokePool[0].active, 0u);
 }
 
 TEST_F(EnemyMissiles, AMisBSlidesSidewaysFor91FramesBeforeItHomes) {
   scrollDeltaDiv15 = {2, -1};
-  enemyMissilePool[0] = {"MIS B", 100, 100, 0, 4, 0, 0, 1, 0, 1, 1, 0, nowMs};
-  enemyMissilePool[1] = {"MIS B", 300, 100, 180, 4, 0, 0, 1, 0, 1, 0, 0, nowMs};
+  enemyMissilePool[0] = {"MIS B", 100, 100, 0, 4, 0, 0, MISSILE_SLIDING, 0, 1, 1, 0, nowMs};
+  enemyMissilePool[1] = {"MIS B", 300, 100, 180, 4, 0, 0, MISSILE_SLIDING, 0, 1, 0, 0, nowMs};
   updateEnemyMissiles();
   EXPECT_FLOAT_EQ(enemyMissilePool[0].x, 100 + 1 + 1);  // half the layer, plus a quarter of its speed
   EXPECT_FLOAT_EQ(enemyMissilePool[1].x, 300 + 1 - 1);
   EXPECT_FLOAT_EQ(enemyMissilePool[0].y, 99.5f);
   for (int frame = 1; frame < 91; ++frame) updateEnemyMissiles();
-  EXPECT_EQ(enemyMissilePool[0].state, 2u);
+  EXPECT_EQ(enemyMissilePool[0].state, MISSILE_FLYING);
   EXPECT_EQ(enemyMissilePool[0].animCounter, 0);
   EXPECT_FLOAT_EQ(enemyMissilePool[0].x, 100 + 91 * 2.0f);
 }
@@ -173,7 +176,7 @@ TEST_F(EnemyMissiles, OneShotDestroysItAndFliesOn) {
   EnemyShotRecord& m = flyingMissile(0, 100, 100, 90, 100, 0);
   shotAt(2, 90, 95);
   updateEnemyMissiles();
-  EXPECT_EQ(m.state, 0u);
+  EXPECT_EQ(m.state, SHOT_FREE);
   EXPECT_EQ(shots[2].active, 1);  // not used up
   EXPECT_EQ(remainingPoints, 9);
   EXPECT_EQ(destroyedCount, 0);
@@ -186,11 +189,11 @@ TEST_F(EnemyMissiles, OneShotDestroysItAndFliesOn) {
   shots[2].active = 0;
   rearShots[0] = {94, 94, 1, 1, 0};
   updateEnemyMissiles();
-  EXPECT_EQ(r.state, 2u);
+  EXPECT_EQ(r.state, MISSILE_FLYING);
   equipmentSlots[SLOT_OSHIRI_SHOT].fitted = 1;
   nowMs += 16;
   updateEnemyMissiles();
-  EXPECT_EQ(r.state, 0u);
+  EXPECT_EQ(r.state, SHOT_FREE);
   EXPECT_EQ(rearShots[0].active, 1);
 }
 
@@ -198,11 +201,11 @@ TEST_F(EnemyMissiles, RamsTheCraftOnlyAfter500MsAndNotOnceDestroyedThatFrame) {
   remainingPoints = 10;
   EnemyShotRecord& m = flyingMissile(0, 294, 181, 90, 499, 0);
   updateEnemyMissiles();
-  EXPECT_EQ(m.state, 2u);
+  EXPECT_EQ(m.state, MISSILE_FLYING);
   EXPECT_EQ(playerEnergy, 1000.0f);
   nowMs += 1;
   updateEnemyMissiles();
-  EXPECT_EQ(m.state, 0u);
+  EXPECT_EQ(m.state, SHOT_FREE);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - (0.017f * 1000 + 97));
   EXPECT_EQ(remainingPoints, 9);
   EXPECT_EQ(effectPool[0].playerHitActive, 1);
@@ -216,7 +219,7 @@ TEST_F(EnemyMissiles, RamsTheCraftOnlyAfter500MsAndNotOnceDestroyedThatFrame) {
     if (shot) shotAt(0, 285, 175);
     else late.hp = 0;
     updateEnemyMissiles();
-    EXPECT_EQ(late.state, 0u);
+    EXPECT_EQ(late.state, SHOT_FREE);
     EXPECT_EQ(playerEnergy, 1000.0f) << shot;
     EXPECT_EQ(remainingPoints, -1);
   }
@@ -236,7 +239,7 @@ class Shuriken : public EnemyFight {
     }
     int highest = -1;
     for (int i = 0; i < SHURIKEN_POOL_SIZE; ++i)
-      if (shurikenPool[i].state != 0) highest = i;
+      if (shurikenPool[i].state != SHOT_FREE) highest = i;
     return highest;
   }
 };
@@ -249,9 +252,11 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
     uint8_t phase;
     int cap;
     // clang-format off
-  } cases[] = {{'D', 0, 0, 0, 0},  {'D', 1, 0, 0, 3},  {'D', 2, 0, 0, 11}, {'D', 4, 4, 0, 11},
-               {'D', 3, 5, 0, 2},  {'D', 5, 5, 2, 32}, {'C', 5, 0, 0, 0},  {'D', 5, 0, 1, 0},
-               {'D', 5, 0, 100, 0}};
+  } cases[] = {{'D', 0, 0, MISSION_PHASE_PLAYING, 0},   {'D', 1, 0, MISSION_PHASE_PLAYING, 3},
+               {'D', 2, 0, MISSION_PHASE_PLAYING, 11},  {'D', 4, 4, MISSION_PHASE_PLAYING, 11},
+               {'D', 3, 5, MISSION_PHASE_PLAYING, 2},   {'D', 5, 5, MISSION_PHASE_LAST_BOSS, 32},
+               {'C', 5, 0, MISSION_PHASE_PLAYING, 0},   {'D', 5, 0, MISSION_PHASE_COMPLETE, 0},
+               {'D', 5, 0, MISSION_PHASE_KOSAME, 0}};
   // clang-format on
   for (const auto& c : cases) {
     emptyEnemySky();
@@ -266,11 +271,11 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
   emptyEnemySky();
   areaLetter = 'D';
   missionNumber = 1;
-  missionPhase = 0;
+  missionPhase = MISSION_PHASE_PLAYING;
   spawnShuriken();
   nowMs += 49;
   spawnShuriken();
-  EXPECT_EQ(shurikenPool[1].state, 0u);
+  EXPECT_EQ(shurikenPool[1].state, SHOT_FREE);
   throwForTwoSeconds();
   EXPECT_EQ(shurikenThrowStampMs, nowMs - 40 * 50 + 100);
 }
@@ -292,7 +297,7 @@ TEST_F(Shuriken, ComesFromAnEdgeStraightAtTheCraftWithAJitter) {
     const EnemyShotRecord& s = shurikenPool[0];
     const float x = edge == 0 ? -12.0f : edge == 1 ? 612.0f : along;
     const float y = edge < 2 ? along : edge == 2 ? -12.0f : 387.0f;
-    EXPECT_EQ(s.state, 1u);
+    EXPECT_EQ(s.state, SHOT_FLYING);
     EXPECT_STREQ(s.name, "SYURIKEN");
     EXPECT_EQ(s.hp, 8);
     EXPECT_EQ(s.x, x);
@@ -307,10 +312,10 @@ TEST_F(Shuriken, ComesFromAnEdgeStraightAtTheCraftWithAJitter) {
 TEST_F(Shuriken, RammingTheCraftCostsItAHitPointUntilTheLastPaysInFull) {
   remainingPoints = 20;
   kiraiCount = 1;
-  shurikenPool[0] = {"SYURIKEN", 295, 180, 0, 0, 0, 0, 1, 0, 2, 0, 0, 0};
+  shurikenPool[0] = {"SYURIKEN", 295, 180, 0, 0, 0, 0, SHOT_FLYING, 0, 2, 0, 0, 0};
   updateShuriken();
   EXPECT_EQ(shurikenPool[0].hp, 1);
-  EXPECT_EQ(shurikenPool[0].state, 1u);
+  EXPECT_EQ(shurikenPool[0].state, SHOT_FLYING);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - (0.017f * 1000 + 23));
   const float energy = playerEnergy;
   nowMs += 499;
@@ -318,7 +323,7 @@ TEST_F(Shuriken, RammingTheCraftCostsItAHitPointUntilTheLastPaysInFull) {
   EXPECT_EQ(shurikenPool[0].hp, 1);
   nowMs += 1;
   updateShuriken();
-  EXPECT_EQ(shurikenPool[0].state, 0u);
+  EXPECT_EQ(shurikenPool[0].state, SHOT_FREE);
   EXPECT_FLOAT_EQ(playerEnergy, energy - (0.017f * energy + 23) + 5.5f);
   EXPECT_EQ(remainingPoints, 15);
   EXPECT_EQ(destroyedCount, 1);
@@ -328,40 +333,40 @@ TEST_F(Shuriken, RammingTheCraftCostsItAHitPointUntilTheLastPaysInFull) {
 TEST_F(Shuriken, ShotsWearItDownBehindA20MsGateAndAShotKillDoesNotRam) {
   remainingPoints = 20;
   kiraiCount = 1;
-  shurikenPool[0] = {"SYURIKEN", 100, 100, 0, 0, 0, 0, 1, 0, 8, 0, 0, 0};
+  shurikenPool[0] = {"SYURIKEN", 100, 100, 0, 0, 0, 0, SHOT_FLYING, 0, 8, 0, 0, 0};
   int hits = 0;
-  for (int frame = 0; frame < 8 && shurikenPool[0].state == 1; ++frame) {
+  for (int frame = 0; frame < 8 && shurikenPool[0].state == SHOT_FLYING; ++frame) {
     shotAt(0, 95, 95);
     updateShuriken();
     hits += shots[0].active == 0;
     nowMs += 10;  // every other frame passes the gate
   }
   EXPECT_EQ(hits, 4);  // 2 a hit: eight hit points
-  EXPECT_EQ(shurikenPool[0].state, 0u);
+  EXPECT_EQ(shurikenPool[0].state, SHOT_FREE);
   EXPECT_EQ(remainingPoints, 15);
   EXPECT_FLOAT_EQ(playerEnergy, 1005.5f);
 
   // Killed by a shot on the craft itself: the reward, no ram.
   playerEnergy = 1000;
-  shurikenPool[1] = {"SYURIKEN", 295, 180, 0, 0, 0, 0, 1, 0, 2, 0, 0, 0};
+  shurikenPool[1] = {"SYURIKEN", 295, 180, 0, 0, 0, 0, SHOT_FLYING, 0, 2, 0, 0, 0};
   kiraiCount = 1;
   shotAt(0, 290, 175);
   updateShuriken();
-  EXPECT_EQ(shurikenPool[1].state, 0u);
+  EXPECT_EQ(shurikenPool[1].state, SHOT_FREE);
   EXPECT_FLOAT_EQ(playerEnergy, 1005.5f);
 }
 
 TEST_F(Shuriken, TheUfoPowerShieldBlowsUpWhatComesNearWithoutPay) {
-  unmoEventState = 2;
+  unmoEventState = UNMO_EVENT_SHIELD;
   remainingPoints = 20;
   kiraiCount = 2;
-  shurikenPool[0] = {"SYURIKEN", 264, 223, 0, 0, 0, 0, 1, 0, 8, 0, 0, nowMs};
-  shurikenPool[1] = {"SYURIKEN", 263.5f, 200, 0, 0, 0, 0, 1, 0, 8, 0, 0, nowMs};
+  shurikenPool[0] = {"SYURIKEN", 264, 223, 0, 0, 0, 0, SHOT_FLYING, 0, 8, 0, 0, nowMs};
+  shurikenPool[1] = {"SYURIKEN", 263.5f, 200, 0, 0, 0, 0, SHOT_FLYING, 0, 8, 0, 0, nowMs};
   updateShuriken();
-  EXPECT_EQ(shurikenPool[0].state, 2u);
-  EXPECT_EQ(shurikenPool[1].state, 1u);
+  EXPECT_EQ(shurikenPool[0].state, SHURIKEN_BLOWN_UP);
+  EXPECT_EQ(shurikenPool[1].state, SHOT_FLYING);
   updateShuriken();
-  EXPECT_EQ(shurikenPool[0].state, 0u);
+  EXPECT_EQ(shurikenPool[0].state, SHOT_FREE);
   EXPECT_EQ(effectPool[0].explosionMediumActive, 1);
   EXPECT_EQ(remainingPoints, 20);
   EXPECT_EQ(playerEnergy, 1000.0f);
@@ -371,7 +376,7 @@ TEST_F(Shuriken, TheUfoPowerShieldBlowsUpWhatComesNearWithoutPay) {
   // Off the edges it is gone without a trace.
   shurikenPool[1].vx = -340;  // past -72
   updateShuriken();
-  EXPECT_EQ(shurikenPool[1].state, 0u);
+  EXPECT_EQ(shurikenPool[1].state, SHOT_FREE);
   EXPECT_EQ(kiraiCount, 0);
   EXPECT_EQ(destroyedCount, 1);
 }

@@ -78,7 +78,7 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
       for (size_t k = 0; k < want.size(); ++k) {
         const EnemyShotRecord& b = enemyBulletPool[k];
         SCOPED_TRACE(testing::Message() << "pattern " << p.pattern << " seed " << seed << " bullet " << k);
-        EXPECT_EQ(b.state, 1u);
+        EXPECT_EQ(b.state, SHOT_FLYING);
         EXPECT_STREQ(b.name, want[k].tag);
         EXPECT_EQ(b.x, x);
         EXPECT_EQ(b.y, y);
@@ -89,14 +89,14 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
         EXPECT_EQ(b.birthMs, nowMs);
         EXPECT_EQ(b.animCounter, 0);
       }
-      EXPECT_EQ(enemyBulletPool[want.size()].state, 0u);
+      EXPECT_EQ(enemyBulletPool[want.size()].state, SHOT_FREE);
     }
   }
 }
 
 TEST_F(EnemyBullets, AFullPoolDropsTheBulletsThatFindNoRecordAndNoOtherPatternFires) {
-  for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) enemyBulletPool[i].state = 1;
-  for (int i : {5, 20, 63}) enemyBulletPool[i].state = 0;
+  for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) enemyBulletPool[i].state = SHOT_FLYING;
+  for (int i : {5, 20, 63}) enemyBulletPool[i].state = SHOT_FREE;
   spawnEnemyBullet(4, 300, 300);  // a dying MANZI's spray with three records left
   const float aim = std::atan2(183.0f - 300, 296.0f - 300);
   EXPECT_FLOAT_EQ(enemyBulletPool[5].angle, aim);
@@ -112,19 +112,22 @@ TEST_F(EnemyBullets, OnlyAPlayedMissionOrTheLastBossFightFiresBullets) {
   const struct {
     uint8_t phase;
     bool fires;
-  } cases[] = {{0, true}, {1, false}, {2, true}, {3, false}, {4, false}, {100, false}};
+  } cases[] = {
+      {MISSION_PHASE_PLAYING, true},       {MISSION_PHASE_COMPLETE, false},    {MISSION_PHASE_LAST_BOSS, true},
+      {MISSION_PHASE_ENDING_STAGE, false}, {MISSION_PHASE_ENDING_TEXT, false}, {MISSION_PHASE_KOSAME, false},
+  };
   for (const auto& c : cases) {
     emptyEnemySky();
     missionPhase = c.phase;
     spawnEnemyBullet(1, 100, 100);
-    EXPECT_EQ(enemyBulletPool[0].state == 1, c.fires) << int(c.phase);
+    EXPECT_EQ(enemyBulletPool[0].state == SHOT_FLYING, c.fires) << int(c.phase);
   }
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_BULLET)), 0);  // bullets fire without a sound
 }
 
 TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutOnScreen) {
   scrollDeltaDiv15 = {0.5f, -0.25f};
-  enemyBulletPool[0] = {"TAMA", 100, 100, 0, 2, 1.5f, 1.0f, 1, 0, 0, 0, 0, nowMs};
+  enemyBulletPool[0] = {"TAMA", 100, 100, 0, 2, 1.5f, 1.0f, SHOT_FLYING, 0, 0, 0, 0, nowMs};
   updateEnemyBullets();
   EXPECT_FLOAT_EQ(enemyBulletPool[0].x, 102.0f);
   EXPECT_FLOAT_EQ(enemyBulletPool[0].y, 100.75f);
@@ -135,30 +138,30 @@ TEST_F(EnemyBullets, ABulletFliesWithTheWorldAndSparksOutOnlyWhenItsTimeRunsOutO
   // 5000 ms after firing it is spent, drawn once more, and sparks out on the next frame.
   nowMs += 5000;
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 3u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_SPENT);
   EXPECT_EQ(effectPool[0].sparkActive, 0);
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 0u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_FREE);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.x - 12, enemyBulletPool[0].x - 5);
 
   // One that leaves the small box vanishes at once, without a spark.
-  enemyBulletPool[1] = {"TAMA", 622, 100, 0, 2, 2.0f, 0, 1, 0, 0, 0, 0, nowMs};
+  enemyBulletPool[1] = {"TAMA", 622, 100, 0, 2, 2.0f, 0, SHOT_FLYING, 0, 0, 0, 0, nowMs};
   scrollDeltaDiv15 = {0, 0};
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[1].state, 0u);
+  EXPECT_EQ(enemyBulletPool[1].state, SHOT_FREE);
   EXPECT_EQ(effectPool[1].sparkActive, 0);
 }
 
 TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
   // Parked on the craft's hit box.
-  enemyBulletPool[0] = {"TAMA", 297, 184, 0, 0, 0, 0, 1, 0, 0, 0, 0, nowMs - 499};
+  enemyBulletPool[0] = {"TAMA", 297, 184, 0, 0, 0, 0, SHOT_FLYING, 0, 0, 0, 0, nowMs - 499};
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 1u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_FLYING);
   EXPECT_EQ(playerEnergy, 1000.0f);
   nowMs += 1;
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[0].state, 0u);
+  EXPECT_EQ(enemyBulletPool[0].state, SHOT_FREE);
   EXPECT_FLOAT_EQ(playerEnergy, 1000 - (0.005f * 1000 + 19));
   EXPECT_EQ(chunkCalls(seId(SE_DAMAGE), 0, 3), 1);
   EXPECT_EQ(effectPool[0].playerHitActive, 1);
@@ -166,9 +169,9 @@ TEST_F(EnemyBullets, ABulletPassesThroughTheCraftForItsFirst500MsAndHitsAfter) {
 
   // A dead craft overlaps nothing.
   playerDead = 1;
-  enemyBulletPool[1] = {"TAMA", 297, 184, 0, 0, 0, 0, 1, 0, 0, 0, 0, nowMs - 600};
+  enemyBulletPool[1] = {"TAMA", 297, 184, 0, 0, 0, 0, SHOT_FLYING, 0, 0, 0, 0, nowMs - 600};
   updateEnemyBullets();
-  EXPECT_EQ(enemyBulletPool[1].state, 1u);
+  EXPECT_EQ(enemyBulletPool[1].state, SHOT_FLYING);
 }
 
 // A bullet's damage scales the craft's maximum energy, not its current energy.

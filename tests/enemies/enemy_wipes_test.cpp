@@ -70,18 +70,18 @@ TEST_F(EnemyWipes, DestroyAllEnemiesFreesEveryPoolItNamesAndPaysNothing) {
   populate(sakanaPool, 80, 10);
   populate(mushiPool, 90, 10);
   populate(kuragePool, 100, 10);
-  hebiPool[0].state = 2, hebiPool[0].segX[0] = 110, hebiPool[0].segY[0] = 10;
-  mukadePool[5].state = 1, mukadePool[5].segX[0] = 120, mukadePool[5].segY[0] = 10;
-  ikaPool[3].state = 2, ikaPool[3].x = 130, ikaPool[3].y = 10;
-  midoriIkaPool[63].state = 2;
+  hebiPool[0].state = CRAWLER_FIGHTING, hebiPool[0].segX[0] = 110, hebiPool[0].segY[0] = 10;
+  mukadePool[5].state = CRAWLER_ENTERING, mukadePool[5].segX[0] = 120, mukadePool[5].segY[0] = 10;
+  ikaPool[3].state = ENEMY_ACTIVE, ikaPool[3].x = 130, ikaPool[3].y = 10;
+  midoriIkaPool[63].state = ENEMY_ACTIVE;
   populate(yakkaiPool, 140, 10);
   populate(zyamaPool, 150, 10);
   populate(suPool, 160, 10);
   populate(shurikenPool, 170, 10);
   populate(enemyBulletPool, 180, 10);
   populate(enemyMissilePool, 190, 10);
-  shiroSuPool[0].state = 2;
-  shiroYakkai.state = 2;
+  shiroSuPool[0].state = SU_ACTIVE;
+  shiroYakkai.state = SHIRO_YAKKAI_FIGHTING;
   missileSmokePool[0].active = 1;
   fighterCount = kiraiCount = dummyCount = carrierCount = shipCount = tankCount = 9;
   destroyedCount = 42;
@@ -104,8 +104,8 @@ TEST_F(EnemyWipes, DestroyAllEnemiesFreesEveryPoolItNamesAndPaysNothing) {
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ENEMY_DESTROY_2)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 1);
   // Left standing.
-  EXPECT_EQ(shiroSuPool[0].state, 2);
-  EXPECT_EQ(shiroYakkai.state, 2);
+  EXPECT_EQ(shiroSuPool[0].state, SU_ACTIVE);
+  EXPECT_EQ(shiroYakkai.state, SHIRO_YAKKAI_FIGHTING);
   EXPECT_EQ(missileSmokePool[0].active, 1u);
 
   // Big explosions at the air kinds, carriers and crawlers; small ones, or a spark for a

@@ -84,7 +84,7 @@ TEST_F(FacilityPlacement, TheSeventeenthOfAKindIsAnInertPicture) {
   // The last one is never run: a bomb over it hits nothing and spends nothing.
   burstBombOn(0, 16 * 24.0f, 0);
   facilityFrame();
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_EQ(remainingPoints, 16 * 15000);
 }
 

@@ -15,16 +15,18 @@ namespace {
 
 // The carriers, nests and HEBI standing in their pools.
 template <typename Record>
-int standing(const Record* pool, int size) {
+int standing(const Record* pool, int size, int32_t free) {
   int n = 0;
-  for (int i = 0; i < size; ++i) n += pool[i].state != 0;
+  for (int i = 0; i < size; ++i) n += pool[i].state != free;
   return n;
 }
-int carriersStanding() { return standing(yakkaiPool, YAKKAI_POOL_SIZE); }
-int nestsStanding() { return standing(suPool, SU_POOL_SIZE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE); }
+int carriersStanding() { return standing(yakkaiPool, YAKKAI_POOL_SIZE, YAKKAI_FREE); }
+int nestsStanding() {
+  return standing(suPool, SU_POOL_SIZE, SU_FREE) + standing(shiroSuPool, SHIRO_SU_POOL_SIZE, SU_FREE);
+}
 int hebiStanding() {
   int n = 0;
-  for (const CrawlerRecord& h : hebiPool) n += h.state != 0;
+  for (const CrawlerRecord& h : hebiPool) n += h.state != CRAWLER_FREE;
   return n;
 }
 
@@ -181,10 +183,10 @@ TEST_F(FacilityUpdates, TheBossStormHoldsProductionAndTheDueTimersComeAfterOnePe
   placeKouzyou(0, 1, 1);
   FacilityRecord& r = kouzyouTable[0];
   const uint32_t placed = nowMs;
-  weatherCode = 43;
+  weatherCode = WEATHER_BOSS_STORM;
   facilityFramesFor(60000);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(r.lastSpawnMs[k], placed);
-  weatherCode = 13;
+  weatherCode = WEATHER_APPARE;
   std::vector<int> order;
   for (int frame = 0; frame < 4; ++frame) {
     facilityFrame();
@@ -265,7 +267,7 @@ TEST_F(FacilityUpdates, FourMushiRebuildARuinAndTheDelaysStopAtZero) {
   EXPECT_EQ(mapLayerC[2][4], 480);
   EXPECT_EQ(mapClassC[2][4], MAP_CLASS_FACILITY);
   EXPECT_EQ(voiceCalls(30, 4), 1);
-  for (const EnemyRecord& m : mushiPool) EXPECT_EQ(m.state == 0 || m.state == 3, true);
+  for (const EnemyRecord& m : mushiPool) EXPECT_EQ(m.state == ENEMY_FREE || m.state == ENEMY_LEAVING, true);
   facilityFrame(true);
   EXPECT_EQ(tankCount, 0);  // taken in, gone the next frame
 
@@ -340,13 +342,13 @@ TEST_F(FacilityUpdates, OnlyTheBombsOfTheOwnedTechnologyAreTested) {
     placeSouko(12, 7);  // its corner at (288, 168)
     FacilityRecord& souko = soukoTable[0];
     burstBombOn(0, souko.x, souko.y);
-    homingBombs.state[0] = 3;
+    homingBombs.state[0] = HOMING_FALL_WINDOW;
     homingBombs.x[0] = souko.x - 2;
     homingBombs.y[0] = souko.y - 2;
     facilityFrame();
     EXPECT_EQ(seCalls(15, 1), 1);
-    EXPECT_EQ(bombs[0].state, homing ? 2 : 0);
-    EXPECT_EQ(homingBombs.state[0], homing ? 0 : 3);
+    EXPECT_EQ(bombs[0].state, homing ? BOMB_SLOT_BURST : BOMB_SLOT_FREE);
+    EXPECT_EQ(homingBombs.state[0], homing ? HOMING_FREE : HOMING_FALL_WINDOW);
   }
 }
 
@@ -355,7 +357,7 @@ TEST_F(FacilityUpdates, AnIsekiIsAHittableTargetOnlyInARuinSurvey) {
   FacilityRecord& iseki = isekiTable[0];
   burstBombOn(0, iseki.x, iseki.y);
   facilityFrame();
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_EQ(seCalls(15, 1), 0);
   missionType = MISSION_TYPE_ISEKI_CHOUSA;
   facilityFrame();
@@ -372,11 +374,11 @@ TEST_F(FacilityUpdates, AFallenIsekiFreesTheKodaizinOnlyAtItsIndex) {
   EXPECT_EQ(mapLayerC[0][1], 507);
   EXPECT_EQ(mapLayerC[0][2], 508);
   EXPECT_EQ(mapLayerC[1][3], 509);
-  EXPECT_EQ(ruinKodaizin.state, 1);
+  EXPECT_EQ(ruinKodaizin.state, KODAIZIN_APPEARING);
   EXPECT_STREQ(ruinKodaizin.name, "KODAIZIN");
   EXPECT_FLOAT_EQ(ruinKodaizin.x, 48);
   EXPECT_FLOAT_EQ(ruinKodaizin.y, 0);
-  EXPECT_EQ(standing(shiroSuPool, SHIRO_SU_POOL_SIZE), 2);
+  EXPECT_EQ(standing(shiroSuPool, SHIRO_SU_POOL_SIZE, SU_FREE), 2);
   EXPECT_EQ(remainingPoints, 0);
   EXPECT_EQ(destroyedCount, 3);
 }

@@ -34,7 +34,7 @@ class Fighters : public EnemyFight {
   static std::string bulletTags() {
     std::string tags;
     for (const EnemyShotRecord& b : enemyBulletPool)
-      if (b.state == 1) tags += std::string(tags.empty() ? "" : " ") + b.name;
+      if (b.state == SHOT_FLYING) tags += std::string(tags.empty() ? "" : " ") + b.name;
     return tags;
   }
   static void frame(int parity, int phase3, int phase4 = 1) {
@@ -115,7 +115,7 @@ TEST_F(Fighters, EdgeSpawnersComeActiveFromOffScreenAtTheirIntervalsAndRetryWhen
     emptyEnemySky();
     *k.stamp = nowMs - k.interval + 1;
     k.spawn();
-    EXPECT_EQ(k.pool[0].state, 0u) << k.name;
+    EXPECT_EQ(k.pool[0].state, ENEMY_FREE) << k.name;
     nowMs += 1;
     k.spawn();
     const EnemyRecord& r = k.pool[0];
@@ -305,7 +305,7 @@ TEST_F(Fighters, ZakoAndHayabusaLaunchAMissileEvery361FramesOnScreen) {
   EXPECT_EQ(liveRecords(enemyMissilePool, ENEMY_MISSILE_POOL_SIZE), 0);
   updateZako();
   updateHayabusa();
-  EXPECT_EQ(enemyMissilePool[0].state, 2u);
+  EXPECT_EQ(enemyMissilePool[0].state, MISSILE_FLYING);
   EXPECT_EQ(enemyMissilePool[0].x, 500 + 6 + 5.0f);
   EXPECT_EQ(enemyMissilePool[1].x, 100 + 6 + 5.0f);
   EXPECT_EQ(z.missileCounter, 0u);
@@ -437,7 +437,7 @@ TEST_F(Fighters, AShotHayabusaSometimesLeavesAPartingMissile) {
     shotAt(0, 90, 90);
     updateHayabusa();
     EXPECT_EQ(hayabusaPool[0].state, ENEMY_FREE);
-    (enemyMissilePool[0].state == 2 ? launched : not_launched) = true;
+    (enemyMissilePool[0].state == MISSILE_FLYING ? launched : not_launched) = true;
   }
   EXPECT_TRUE(launched);
   EXPECT_TRUE(not_launched);

@@ -51,7 +51,7 @@ TEST_F(Gohreath, ItFallsOffTheViewTooButIsHitOnlyInIt) {
   FacilityRecord& g = placeOne(1, 1);  // at (-676, 24)
   burstBombOn(0, -676, 24);
   facilityFrame();
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_EQ(seCalls(15, 1), 0);
   g.hp = 0;
   facilityFrame();
@@ -75,7 +75,7 @@ TEST_F(Gohreath, OneStrongBlowFellsItAsleep) {
   EXPECT_EQ(g.state, FACILITY_DESTROYED);
   EXPECT_EQ(mapLayerC[7][12], GOHREATH_CHIP_SLEEPING);
   EXPECT_EQ(missionGohreathDestroyed, 1);
-  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
 }
 
 class Honkyochi : public FacilityTest {
@@ -101,14 +101,14 @@ TEST_F(Honkyochi, RisesWhenAskedStandsUntilOneBombAndFalls) {
   EXPECT_FLOAT_EQ(honkyochi.y, 170);
 
   // Two bombs over it: both used up, one fall.
-  bombs[0] = {286, 168, 2, 0};
-  bombs[3] = {290, 172, 2, 0};
-  bombs[5] = {286, 168, 1, 0};  // still falling: not a hit
+  bombs[0] = {286, 168, BOMB_SLOT_BURST, 0};
+  bombs[3] = {290, 172, BOMB_SLOT_BURST, 0};
+  bombs[5] = {286, 168, BOMB_SLOT_FALLING, 0};  // still falling: not a hit
   facilityFrame();
   EXPECT_EQ(honkyochi.state, HONKYOCHI_HIT);
-  EXPECT_EQ(bombs[0].state, 0);
-  EXPECT_EQ(bombs[3].state, 0);
-  EXPECT_EQ(bombs[5].state, 1);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
+  EXPECT_EQ(bombs[3].state, BOMB_SLOT_FREE);
+  EXPECT_EQ(bombs[5].state, BOMB_SLOT_FALLING);
   EXPECT_EQ(effectPool[0].explosionMediumActive + effectPool[1].explosionMediumActive, 2);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT)), 0);
   facilityFrame();
@@ -124,24 +124,24 @@ TEST_F(Honkyochi, RisesWhenAskedStandsUntilOneBombAndFalls) {
 TEST_F(Honkyochi, AHomingBombBringsItDownAndOffTheViewNothingDoes) {
   honkyochi.state = HONKYOCHI_STANDING;
   techHomingBomb = 1;
-  bombs[0] = {286, 168, 2, 0};  // plain bombs do not count once the homing bomb is owned
-  homingBombs.state[2] = 4;
+  bombs[0] = {286, 168, BOMB_SLOT_BURST, 0};  // plain bombs do not count once the homing bomb is owned
+  homingBombs.state[2] = HOMING_DIVE_WINDOW;
   homingBombs.x[2] = 3000;  // far from it
   homingBombs.y[2] = 3000;
   facilityFrame();
   EXPECT_EQ(honkyochi.state, HONKYOCHI_STANDING);
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
 
   mapOrigin.x -= 800;  // off the view
   homingBombs.x[2] = 288 - 800;
   homingBombs.y[2] = 170;
   facilityFrame();
   EXPECT_EQ(honkyochi.state, HONKYOCHI_STANDING);
-  EXPECT_EQ(homingBombs.state[2], 4);
+  EXPECT_EQ(homingBombs.state[2], HOMING_DIVE_WINDOW);
 
   mapOrigin.x += 800;
   homingBombs.x[2] = 288;
   facilityFrame();
   EXPECT_EQ(honkyochi.state, HONKYOCHI_HIT);
-  EXPECT_EQ(homingBombs.state[2], 0);
+  EXPECT_EQ(homingBombs.state[2], HOMING_FREE);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "enemies/sea_enemies.h"
+#include "enemies/surface_enemies.h"
 #include "support/enemy_fixture.h"
 #include "trace/call_trace.h"
 
@@ -84,7 +85,7 @@ class SeaEnemies : public EnemyTest {
     return false;
   }
   // A plain bomb bursting with its 12 x 12 box centred on (cx, cy).
-  static void burstBombAt(float cx, float cy) { bombs[0] = {cx - 12, cy - 12, 2, 0}; }
+  static void burstBombAt(float cx, float cy) { bombs[0] = {cx - 12, cy - 12, BOMB_SLOT_BURST, 0}; }
 };
 
 TEST_F(SeaEnemies, TheSeaStepFollowsTheDirectionTableOnTheTerrainLayer) {
@@ -359,7 +360,8 @@ TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
     const float bombX = bombs[0].x, bombY = bombs[0].y;
     c.update();
     EXPECT_EQ(r.hp < 500, s.hits);
-    EXPECT_EQ(bombs[0].state, s.hits ? 0 : 2);  // a hit ends the bomb; a miss lets it burst on
+    EXPECT_EQ(bombs[0].state,
+              s.hits ? BOMB_SLOT_FREE : BOMB_SLOT_BURST);  // a hit ends the bomb; a miss lets it burst on
     EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ROUND_HIT)), s.hits ? 1 : 0);
     if (s.hits) {
       const float sx = float(int(r.x + s.stripX)), sy = float(int(r.y + s.stripY));
@@ -386,7 +388,7 @@ TEST_F(SeaEnemies, WithTheHomingBombOwnedOnlyHomingBombsInTheirWindowsHitAndTheS
     homingLock = {-1, -1, 0, {0, 0}, {}};
     c.update();
     EXPECT_EQ(r.hp < 500, w.hits) << w.state;
-    EXPECT_EQ(bombs[0].state, 2);
+    EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   }
   // Outside every strip a homing bomb in the box flies on.
   r.hp = 500;
@@ -472,7 +474,7 @@ TEST_F(SeaEnemies, ASunkShipPaysItsRewardAndBurnsForThreeAndAHalfSecondsAtHalfSp
     c.update();
     EXPECT_FLOAT_EQ(s.x, x0 + 0.25f);
     EXPECT_TRUE(noTracedPlacement());
-    EXPECT_EQ(bombs[0].state, 2);
+    EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
     EXPECT_EQ(s.hp, -3);
     EXPECT_EQ(smallExplosions(), 1);  // it bursts into small explosions
     nowMs = sunkAt + SEA_ENEMY_BURN_MS - 1;
@@ -508,7 +510,7 @@ TEST_F(SeaEnemies, ClearingEndsLiveShipsWithoutRewardAndCountsOnlyThemOff) {
   samePool[0] = {"SAME", 300, 100, 0.6f, ENEMY_ACTIVE, 1, 0, 0, 50, 0, 0, {}};
   kuziraPool[3] = {"KUZIRA", 750, 100, 0.4f, ENEMY_ACTIVE, 1, 0, 0, 150, 0, 0, {}};
   syachiPool[1] = {"SYACHI", 100, 100, 0.5f, ENEMY_LEAVING, 1, 0, 0, 0, 0, nowMs - 1000, {}};
-  sakanaPool[0].state = 1;
+  sakanaPool[0].state = SAKANA_ALIVE;
   shipCount = 3;  // the two live ships and the SAKANA
   remainingPoints = 900;
   destroyedCount = 4;

@@ -8,7 +8,7 @@ namespace {
 
 int live(const EnemyRecord* pool, int size) {
   int n = 0;
-  for (int i = 0; i < size; ++i) n += pool[i].state != 0 ? 1 : 0;
+  for (int i = 0; i < size; ++i) n += pool[i].state != ENEMY_FREE ? 1 : 0;
   return n;
 }
 
@@ -106,7 +106,7 @@ TEST_F(SurfaceEnemies, TheTimedSakanaComesFromBeyondTheFieldEvery12500ms) {
   nowMs += 20000;
   spawnSakanaFromEdge();
   EXPECT_EQ(sakanaEdgeSpawnMs, stamp);
-  sakanaPool[7].state = 0;
+  sakanaPool[7].state = ENEMY_FREE;
   spawnSakanaFromEdge();
   EXPECT_EQ(sakanaPool[7].state, SAKANA_ALIVE);
   EXPECT_EQ(sakanaEdgeSpawnMs, nowMs);
@@ -155,7 +155,7 @@ TEST_F(SurfaceEnemies, ASakanaRaidsTheSeaBaseAndLaunchesAllItsLife) {
   // A HAYABUSA every 43 s of its life, missiles while it is on the field.
   EXPECT_EQ(live(hayabusaPool, HAYABUSA_POOL_SIZE), 8);
   int missiles = 0;
-  for (const EnemyShotRecord& m : enemyMissilePool) missiles += m.state != 0 ? 1 : 0;
+  for (const EnemyShotRecord& m : enemyMissilePool) missiles += m.state != SHOT_FREE ? 1 : 0;
   EXPECT_GE(missiles, 1);
   surfaceFrame();
   EXPECT_EQ(shipCount, 0);
@@ -196,7 +196,7 @@ TEST_F(SurfaceEnemies, TheBasesCounterAttackSinksARammingSakanaForGood) {
   s.animCounter = 7;
   while (framePhase4 != 3) stepFrameCounters();
   surfaceFrame();
-  EXPECT_EQ(s.state, 0u);
+  EXPECT_EQ(s.state, ENEMY_FREE);
   EXPECT_EQ(shipCount, 0);
   EXPECT_EQ(s.animCounter, 7);                          // its frame ended there: not drawn
   EXPECT_GT(kaizyouKichiShield, 1000 - s.speed * 150);  // the base took its share back
@@ -216,7 +216,7 @@ TEST_F(SurfaceEnemies, OffTheFieldASakanaOnlySteersLaunchesAndRams) {
   surfaceFrame();
   EXPECT_EQ(s.animCounter, 0);
   EXPECT_EQ(s.missileCounter, 830u);
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_EQ(s.hp, 35);
   EXPECT_EQ(live(hayabusaPool, HAYABUSA_POOL_SIZE), 1);
   EXPECT_NE(s.heading, heading);
@@ -251,7 +251,7 @@ TEST_F(SurfaceEnemies, AKurageHomesOnTheCoreAndIsSpentThereOnOneFrameInTwelve) {
     surfaceFrame();
     ++frames;
   }
-  ASSERT_EQ(k.state, 0u);
+  ASSERT_EQ(k.state, ENEMY_FREE);
   EXPECT_TRUE(overlappedBefore);
   EXPECT_EQ(frameParity + framePhase4 + framePhase3, 0);
   EXPECT_NEAR(1000 - kaizyouKichiShield, speed * 700, 1e-2);
@@ -268,7 +268,7 @@ TEST_F(SurfaceEnemies, AKurageGivesUpOnABaseWithoutShield) {
   surfaceFramesFor(4990);
   EXPECT_EQ(kuragePool[0].state, KURAGE_ALIVE);
   surfaceFramesFor(32);
-  EXPECT_EQ(kuragePool[0].state, 0u);
+  EXPECT_EQ(kuragePool[0].state, ENEMY_FREE);
   EXPECT_EQ(kiraiCount, 0);
 }
 
@@ -292,7 +292,7 @@ TEST_F(SurfaceEnemies, EachKindLivesItsTimeThenLeavesWithASparkOnTheField) {
     EXPECT_EQ(r.state, ENEMY_LEAVING);
     EXPECT_EQ(*c.counter, 1);
     surfaceFrame();
-    EXPECT_EQ(r.state, 0u);
+    EXPECT_EQ(r.state, ENEMY_FREE);
     EXPECT_EQ(*c.counter, 0);
     EXPECT_EQ(effectPool[0].sparkActive, 1);
   }
@@ -316,7 +316,7 @@ TEST_F(SurfaceEnemies, KillsPayTheirEnergyAndPointsAndReleaseTheLock) {
     homingLock.locked = 1;
     const int32_t points = remainingPoints;
     surfaceFrame();
-    EXPECT_EQ(c.pool[0].state, 0u);
+    EXPECT_EQ(c.pool[0].state, ENEMY_FREE);
     EXPECT_EQ(*c.counter, 0);
     EXPECT_EQ(remainingPoints, points - c.points);
     EXPECT_EQ(homingLock.locked, 0);
@@ -335,14 +335,14 @@ TEST_F(SurfaceEnemies, OnlyTheBombsOfTheOwnedTechnologyHitThem) {
     spawnMushi(250, 150);
     EnemyRecord& m = mushiPool[0];
     m.heading = 0;
-    bombs[0] = {m.x, m.y, 2, 0};
-    homingBombs.state[0] = 4;
+    bombs[0] = {m.x, m.y, BOMB_SLOT_BURST, 0};
+    homingBombs.state[0] = HOMING_DIVE_WINDOW;
     homingBombs.x[0] = m.x;
     homingBombs.y[0] = m.y;
     surfaceFrame();
     EXPECT_LT(m.hp, 35);
-    EXPECT_EQ(bombs[0].state, homing ? 2 : 0);
-    EXPECT_EQ(homingBombs.state[0], homing ? 0 : 4);
+    EXPECT_EQ(bombs[0].state, homing ? BOMB_SLOT_BURST : BOMB_SLOT_FREE);
+    EXPECT_EQ(homingBombs.state[0], homing ? HOMING_FREE : HOMING_DIVE_WINDOW);
   }
 }
 

@@ -56,22 +56,22 @@ TEST_F(FieldBackground, EachMissionTakesItsCase) {
     SDL_Surface** topLeft;   // what shows at (0, 0)
     SDL_Surface** topRight;  // at (48, 0), or (24, 0) where an overlay of 24-pixel quarters lies on top
   } cases[] = {
-      {'A', 255, 0, &imgBackA0, &imgBackA1},  // the first mission
-      {'C', 0, 5, &imgBackD0, &imgBackD1},    // area C's ruin mission: only quad set 2
-      {'A', 0, 3, &imgBackD0, &imgBackD1},
-      {'E', 5, 10, &imgBackE2, &imgBackE3},
-      {'E', 5, 1, &imgBackG4, &imgBackG5},  // with the overlay
-      {'F', 5, 10, &imgBackC02, &imgBackC03},
-      {'A', 2, 2, &imgBackB0, &imgBackB1},  // 24-pixel tiles under quad set 1
-      {'B', 3, 6, &imgBackH4, &imgBackH5},
-      {'C', 4, 8, &imgBackF10, &imgBackF11},  // animated set 2, variant 1 in row 1
-      {'D', 4, 2, &imgBackB0, &imgBackB1},
-      {'B', 1, 0, &imgBackH0, &imgBackH1},
-      {'C', 1, 0, &imgBackF04, &imgBackF05},
-      {'D', 5, 0, &imgBackE0, &imgBackE1},
-      {'D', 2, 0, &imgBackF04, &imgBackF05},
-      {'A', 7, 1, &imgBackG4, &imgBackG5},
-      {'B', 9, 7, &imgBackG4, &imgBackG5},
+      {'A', 255, MISSION_TYPE_BAKUGEKI, &imgBackA0, &imgBackA1},     // the first mission
+      {'C', 0, MISSION_TYPE_RUIN_SURVEY_C, &imgBackD0, &imgBackD1},  // area C's ruin mission: only quad set 2
+      {'A', 0, MISSION_TYPE_ISEKI_CHOUSA, &imgBackD0, &imgBackD1},
+      {'E', 5, MISSION_TYPE_SEA_ONLY, &imgBackE2, &imgBackE3},
+      {'E', 5, MISSION_TYPE_KUUSEN, &imgBackG4, &imgBackG5},  // with the overlay
+      {'F', 5, MISSION_TYPE_SEA_ONLY, &imgBackC02, &imgBackC03},
+      {'A', 2, MISSION_TYPE_SENKAN, &imgBackB0, &imgBackB1},  // 24-pixel tiles under quad set 1
+      {'B', 3, MISSION_TYPE_SENKAN_ESCORT, &imgBackH4, &imgBackH5},
+      {'C', 4, MISSION_TYPE_ALL_OUT, &imgBackF10, &imgBackF11},  // animated set 2, variant 1 in row 1
+      {'D', 4, MISSION_TYPE_SENKAN, &imgBackB0, &imgBackB1},
+      {'B', 1, MISSION_TYPE_BAKUGEKI, &imgBackH0, &imgBackH1},
+      {'C', 1, MISSION_TYPE_BAKUGEKI, &imgBackF04, &imgBackF05},
+      {'D', 5, MISSION_TYPE_BAKUGEKI, &imgBackE0, &imgBackE1},
+      {'D', 2, MISSION_TYPE_BAKUGEKI, &imgBackF04, &imgBackF05},
+      {'A', 7, MISSION_TYPE_KUUSEN, &imgBackG4, &imgBackG5},
+      {'B', 9, MISSION_TYPE_KUUSEN_RUSH, &imgBackG4, &imgBackG5},
   };
   for (const Case& c : cases) {
     start(c.area, c.number, c.type);
@@ -83,12 +83,12 @@ TEST_F(FieldBackground, EachMissionTakesItsCase) {
   // The 24-pixel grid of area D's SENKAN missions starts at image 12: tile (2, 4) shows 12 + 2.
   SDL_Surface* layer2[4] = {imgBackB0, imgBackB1, imgBackB2, imgBackB3};
   imgBackB0 = imgBackB1 = imgBackB2 = imgBackB3 = nullptr;  // let the layer under it show
-  start('D', 4, 2);
+  start('D', 4, MISSION_TYPE_SENKAN);
   drawFieldBackground();
   EXPECT_EQ(rgbAt(0, 50), colourOf[&imgBackC14]);
   imgBackB0 = layer2[0], imgBackB1 = layer2[1], imgBackB2 = layer2[2], imgBackB3 = layer2[3];
   // Another area draws no backdrop and leaves its offset still.
-  start('Z', 1, 0);
+  start('Z', 1, MISSION_TYPE_BAKUGEKI);
   scrollDeltaDiv72 = {5.0f, 5.0f};
   drawFieldBackground();
   EXPECT_EQ(rgbAt(0, 0), 0u);
@@ -96,7 +96,7 @@ TEST_F(FieldBackground, EachMissionTakesItsCase) {
 }
 
 TEST_F(FieldBackground, AnimatedAndTwentyFourPixelGridsRepeatTheirVariantsEveryFrame) {
-  start('C', 1, 0);
+  start('C', 1, MISSION_TYPE_BAKUGEKI);
   for (int frame = 0; frame < 2; ++frame) {
     drawFieldBackground();
     // Row r of 96-pixel tiles (r = 1, 2, 3 at y 0, 96, 192) shows variant r mod 3.
@@ -106,7 +106,7 @@ TEST_F(FieldBackground, AnimatedAndTwentyFourPixelGridsRepeatTheirVariantsEveryF
     EXPECT_EQ(rgbAt(0, 192), colourOf[&imgBackF00]);
     EXPECT_EQ(backdropAnimFrame, 0);
   }
-  start('F', 5, 10);
+  start('F', 5, MISSION_TYPE_SEA_ONLY);
   drawFieldBackground();
   SDL_Surface** images[4] = {&imgBackC00, &imgBackC01, &imgBackC02, &imgBackC03};
   for (int r = 2; r < 6; ++r)
@@ -135,7 +135,7 @@ TEST_F(FieldBackground, FoldsKeepTheOffsetsInsideOneTile) {
     EXPECT_EQ(offset.y, c.after.y) << c.before.x << "," << c.before.y;
   }
   // In a ruin mission (96.5, 120) becomes (0, 120), then (0, 0) in the next frame.
-  start('C', 0, 5);
+  start('C', 0, MISSION_TYPE_RUIN_SURVEY_C);
   backdropLayer1Offset = {96.5f, 120.0f};
   drawFieldBackground();
   EXPECT_EQ(backdropLayer1Offset.x, 0.0f);
@@ -145,7 +145,7 @@ TEST_F(FieldBackground, FoldsKeepTheOffsetsInsideOneTile) {
 }
 
 TEST_F(FieldBackground, LayersFollowTheirDeltas) {
-  start('A', 7, 1);
+  start('A', 7, MISSION_TYPE_KUUSEN);
   scrollDeltaDiv72 = {1.5f, -2.0f};
   scrollDelta2Div9 = {3.0f, 5.0f};
   drawFieldBackground();
@@ -153,14 +153,14 @@ TEST_F(FieldBackground, LayersFollowTheirDeltas) {
   EXPECT_EQ(backdropLayer1Offset.y, -2.0f);
   EXPECT_EQ(backdropLayer2Offset.x, 1.5f);  // the overlay moves by half of its delta
   EXPECT_EQ(backdropLayer2Offset.y, 2.5f);
-  start('B', 3, 2);
+  start('B', 3, MISSION_TYPE_SENKAN);
   scrollDeltaDiv30 = {4.0f, 1.0f};
   drawFieldBackground();
   EXPECT_EQ(backdropLayer2Offset.x, 4.0f);
   EXPECT_EQ(backdropLayer2Offset.y, 1.0f);
   // With no motion nothing moves.
   scrollDeltaDiv72 = scrollDeltaDiv30 = scrollDelta2Div9 = {0.0f, 0.0f};
-  start('A', 1, 1);
+  start('A', 1, MISSION_TYPE_KUUSEN);
   drawFieldBackground();
   EXPECT_EQ(backdropLayer1Offset.x, 0.0f);
   EXPECT_EQ(backdropLayer2Offset.y, 0.0f);

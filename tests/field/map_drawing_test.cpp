@@ -166,10 +166,15 @@ TEST_F(MapDrawing, BareBackdropMissionsMoveAndWrapTheOriginButDrawNoChip) {
     uint8_t number;
     int32_t type;
     bool drawn;
-    // clang-format off
-  } cases[] = {{1, 1, false}, {1, 2, false}, {3, 5, false}, {3, 6, false}, {3, 7, false}, {3, 8, false},
-               {1, 0, true},  {1, 3, true},  {1, 4, true},  {1, 9, true},  {1, 10, true}, {0, 1, true}, {0, 2, true}};
-  // clang-format on
+  } cases[] = {
+      {1, MISSION_TYPE_KUUSEN, false},        {1, MISSION_TYPE_SENKAN, false},
+      {3, MISSION_TYPE_CARRIERS, false},      {3, MISSION_TYPE_SENKAN_ESCORT, false},
+      {3, MISSION_TYPE_KUUSEN_RUSH, false},   {3, MISSION_TYPE_ALL_OUT, false},
+      {1, MISSION_TYPE_BAKUGEKI, true},       {1, MISSION_TYPE_ISEKI_CHOUSA, true},
+      {1, MISSION_TYPE_BAKUGEKI_OTORI, true}, {1, MISSION_TYPE_CARRIER_ESCORT, true},
+      {1, MISSION_TYPE_SEA_ONLY, true},       {0, MISSION_TYPE_KUUSEN, true},
+      {0, MISSION_TYPE_SENKAN, true},
+  };
   for (const Case& c : cases) {
     missionNumber = c.number;
     missionType = c.type;
@@ -181,7 +186,7 @@ TEST_F(MapDrawing, BareBackdropMissionsMoveAndWrapTheOriginButDrawNoChip) {
     EXPECT_EQ(rgbAt(11, 10) != 0u, c.drawn) << int(c.number) << " type " << c.type;
   }
   // The origin wraps at the world's bounds: 900.25 becomes -(50 * 24 + 300).
-  missionType = 1;
+  missionType = MISSION_TYPE_KUUSEN;
   missionNumber = 1;
   scrollDeltaDiv30 = {0.25f, 0.0f};
   mapOrigin = {900.0f, 0.0f};
@@ -223,7 +228,7 @@ TEST_F(MapDrawing, SmallMapWritesTheSamePixelsAsOneBlitPerLayer) {
   // Odd frames and bare-backdrop missions leave the dots out.
   for (int pass = 0; pass < 2; ++pass) {
     frameParity = pass == 0 ? 1 : 0;
-    missionType = pass == 0 ? 0 : 1;
+    missionType = pass == 0 ? MISSION_TYPE_BAKUGEKI : MISSION_TYPE_KUUSEN;
     fillScreen(mapRgb(1, 2, 3));
     drawSmallMap(y);
     EXPECT_EQ(rgbAt(433, y + 6), packRgb(1, 2, 3)) << pass;
@@ -258,18 +263,32 @@ struct Mission {
   bool bare;
 };
 
-// The kind each map's mission has at launch (KUUSEN 1, SENKAN 2; the ruin of C is kind 5).
+// The kind each map's mission has at launch.
+// clang-format off
 const Mission MISSIONS[] = {
-    {'A', 255, 0, false}, {'A', 0, 3, false},  {'A', 1, 0, false},  {'A', 2, 2, true},   {'A', 3, 0, false},
-    {'A', 4, 2, true},    {'A', 5, 0, false},  {'A', 6, 2, true},   {'A', 7, 1, true},   {'A', 8, 0, false},
-    {'A', 9, 2, true},    {'A', 10, 1, true},  {'A', 11, 0, false}, {'B', 0, 3, false},  {'B', 1, 0, false},
-    {'B', 2, 0, false},   {'B', 3, 2, true},   {'B', 4, 0, false},  {'B', 5, 2, true},   {'B', 6, 2, true},
-    {'B', 7, 0, false},   {'B', 8, 2, true},   {'B', 9, 1, true},   {'B', 10, 1, true},  {'B', 11, 0, false},
-    {'C', 0, 5, false},   {'C', 1, 0, false},  {'C', 2, 0, false},  {'C', 3, 0, false},  {'C', 4, 2, true},
-    {'C', 5, 0, false},   {'C', 6, 2, true},   {'C', 7, 1, true},   {'C', 8, 0, false},  {'C', 9, 2, true},
-    {'C', 10, 1, true},   {'C', 11, 0, false}, {'D', 0, 3, false},  {'D', 1, 0, false},  {'D', 2, 0, false},
-    {'D', 3, 0, false},   {'D', 4, 2, true},   {'D', 5, 0, false},  {'E', 5, 10, false}, {'F', 5, 10, false},
-    {'Z', 0, 0, false},
+    {'A', 255, MISSION_TYPE_BAKUGEKI, false}, {'A', 0, MISSION_TYPE_ISEKI_CHOUSA, false},
+    {'A', 1, MISSION_TYPE_BAKUGEKI, false},   {'A', 2, MISSION_TYPE_SENKAN, true},
+    {'A', 3, MISSION_TYPE_BAKUGEKI, false},   {'A', 4, MISSION_TYPE_SENKAN, true},
+    {'A', 5, MISSION_TYPE_BAKUGEKI, false},   {'A', 6, MISSION_TYPE_SENKAN, true},
+    {'A', 7, MISSION_TYPE_KUUSEN, true},      {'A', 8, MISSION_TYPE_BAKUGEKI, false},
+    {'A', 9, MISSION_TYPE_SENKAN, true},      {'A', 10, MISSION_TYPE_KUUSEN, true},
+    {'A', 11, MISSION_TYPE_BAKUGEKI, false},  {'B', 0, MISSION_TYPE_ISEKI_CHOUSA, false},
+    {'B', 1, MISSION_TYPE_BAKUGEKI, false},   {'B', 2, MISSION_TYPE_BAKUGEKI, false},
+    {'B', 3, MISSION_TYPE_SENKAN, true},      {'B', 4, MISSION_TYPE_BAKUGEKI, false},
+    {'B', 5, MISSION_TYPE_SENKAN, true},      {'B', 6, MISSION_TYPE_SENKAN, true},
+    {'B', 7, MISSION_TYPE_BAKUGEKI, false},   {'B', 8, MISSION_TYPE_SENKAN, true},
+    {'B', 9, MISSION_TYPE_KUUSEN, true},      {'B', 10, MISSION_TYPE_KUUSEN, true},
+    {'B', 11, MISSION_TYPE_BAKUGEKI, false},  {'C', 0, MISSION_TYPE_RUIN_SURVEY_C, false},
+    {'C', 1, MISSION_TYPE_BAKUGEKI, false},   {'C', 2, MISSION_TYPE_BAKUGEKI, false},
+    {'C', 3, MISSION_TYPE_BAKUGEKI, false},   {'C', 4, MISSION_TYPE_SENKAN, true},
+    {'C', 5, MISSION_TYPE_BAKUGEKI, false},   {'C', 6, MISSION_TYPE_SENKAN, true},
+    {'C', 7, MISSION_TYPE_KUUSEN, true},      {'C', 8, MISSION_TYPE_BAKUGEKI, false},
+    {'C', 9, MISSION_TYPE_SENKAN, true},      {'C', 10, MISSION_TYPE_KUUSEN, true},
+    {'C', 11, MISSION_TYPE_BAKUGEKI, false},  {'D', 0, MISSION_TYPE_ISEKI_CHOUSA, false},
+    {'D', 1, MISSION_TYPE_BAKUGEKI, false},   {'D', 2, MISSION_TYPE_BAKUGEKI, false},
+    {'D', 3, MISSION_TYPE_BAKUGEKI, false},   {'D', 4, MISSION_TYPE_SENKAN, true},
+    {'D', 5, MISSION_TYPE_BAKUGEKI, false},   {'E', 5, MISSION_TYPE_SEA_ONLY, false},
+    {'F', 5, MISSION_TYPE_SEA_ONLY, false},   {'Z', 0, MISSION_TYPE_BAKUGEKI, false},
 };
 
 class FieldFrame : public testing::Test {

@@ -106,7 +106,7 @@ TEST(Weather, LaunchPlaysTheMissionsMusicAndSetsTheFixedWeathers) {
 TEST(WeatherComposers, EachComposerRunsItsLayersAroundTheMapAndTheDispatcher) {
   harnessStart();
   missionNumber = 1;
-  missionType = 1;  // no chips: only the order matters here
+  missionType = MISSION_TYPE_KUUSEN;  // no chips: only the order matters here
   typedef std::vector<std::string> Names;
   const Names core = {"scrollAndDrawMap", "dispatchEnemies"};
   auto with = [&](Names under, Names over) {

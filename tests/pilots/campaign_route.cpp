@@ -1,7 +1,8 @@
 #include "pilots/campaign_route.h"
 
 bool chooseAndLaunch(uint8_t area, uint8_t number) {
-  if (!runUntil([] { return screenState == SCREEN_MISSION_MAP && screenPhase == 'D'; }, 600)) return false;
+  if (!runUntil([] { return screenState == SCREEN_MISSION_MAP && screenPhase == SCREEN_PHASE_MAP_SHOWN; }, 600))
+    return false;
   const MissionEntry* entry = findMission(area, number);
   if (entry == nullptr) return false;
   // AREA X alone is offered once the SUZAKU ISEKI is cleared; the cursor is already there.
@@ -12,7 +13,8 @@ bool chooseAndLaunch(uint8_t area, uint8_t number) {
       tapKey((entry->row - mapCursorRow + 7) % 7 <= 3 ? SDLK_DOWN : SDLK_UP);
   }
   tapKey(SDLK_a);
-  if (!runUntil([] { return screenState == SCREEN_SETUP && screenPhase == 'F'; }, 600)) return false;
+  if (!runUntil([] { return screenState == SCREEN_SETUP && screenPhase == SCREEN_PHASE_SETUP_READY; }, 600))
+    return false;
   runUntil([] { return screenState != SCREEN_SETUP || menuCursor == SETUP_LAUNCH_ROW; }, 200);
   // A piece of equipment owned holds the cursor on its row: the cursor is moved on past it,
   // nothing fitted.
@@ -35,6 +37,6 @@ void openRouteTo(int stop) {
     const int index = missionStatusIndex(campaignRoute[i].area, campaignRoute[i].number);
     if (index >= 0 && missionStatus[index] == MISSION_HIDDEN) missionStatus[index] = MISSION_OPEN;
   }
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   enterScreen(SCREEN_MISSION_MAP);
 }

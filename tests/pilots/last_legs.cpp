@@ -1,5 +1,7 @@
 #include "pilots/last_legs.h"
 
+#include "enemies/gohreath.h"
+
 int lastLegFrames = 0;
 
 void keepCraftAtFullEnergy() { giveEnergyUpTo(std::fmax(playerMaxEnergy, LAST_LEGS_ENERGY_FLOOR)); }
@@ -102,7 +104,7 @@ bool flyAreaX(int budget, void (*afterPass)()) {
     const bool lastBoss = missionPhase == MISSION_PHASE_LAST_BOSS;
     const bool bombing = missionPhase == MISSION_PHASE_PLAYING || (lastBoss && lasubosu.state == LASUBOSU_ABSENT);
     const bool fighting = lastBoss && lasubosu.state == LASUBOSU_FIGHT;
-    const bool baseStanding = lastBoss && lasubosu.state >= LASUBOSU_DYING && honkyochi.state >= 1;
+    const bool baseStanding = lastBoss && lasubosu.state >= LASUBOSU_DYING && honkyochi.state >= HONKYOCHI_REQUESTED;
     if (bombing && remainingPoints >= 1) {
       bombAreaXTargets(run, hunt);
       if ((hunt.ship != nullptr ? sailor : guard).frame() == GUARD_SHOOT) run.bomber.charging = false;
@@ -174,7 +176,8 @@ void CarriedBomber::over(float x, float y) {
 void CarriedBomber::carryBombs() const {
   if (!near) return;
   for (BombSlot& b : bombs)
-    if (b.state == 1 || b.state == 2) b.x = targetX, b.y = targetY, ++pilotHelps.bombsCarried;
+    if (b.state == BOMB_SLOT_FALLING || b.state == BOMB_SLOT_BURST)
+      b.x = targetX, b.y = targetY, ++pilotHelps.bombsCarried;
   for (int i = 0; i < HOMING_BOMB_COUNT; ++i)
     if (homingBombs.state[i] >= HOMING_FALLING && homingBombs.state[i] <= HOMING_DIVE_WINDOW)
       homingBombs.x[i] = targetX, homingBombs.y[i] = targetY, ++pilotHelps.bombsCarried;

@@ -66,7 +66,7 @@ TEST_F(PilotHelpsTest, EveryShotInFlightCarriedOntoATargetIsCounted) {
 TEST_F(PilotHelpsTest, EveryBombInFlightCarriedOntoTheHuntedTargetIsCounted) {
   for (BombSlot& b : bombs) b = {};
   homingBombs = {};
-  bombs[0].state = 1, bombs[1].state = 2, bombs[2].state = 3;
+  bombs[0].state = BOMB_SLOT_FALLING, bombs[1].state = BOMB_SLOT_BURST, bombs[2].state = BOMB_SLOT_MISSED;
   homingBombs.state[0] = HOMING_FALLING, homingBombs.state[1] = HOMING_MISSED;
   CarriedBomber run;
   run.targetX = 400, run.targetY = 90;

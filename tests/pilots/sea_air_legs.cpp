@@ -105,7 +105,7 @@ AirTargets findAirTargets() {
     for (int i = 0; i < p.size; ++i)
       if (p.records[i].state == ENEMY_ACTIVE) consider(0, p.records[i].x, p.records[i].y);
   for (const EnemyShotRecord& m : enemyMissilePool)
-    if (m.state == 2) consider(0, m.x - 6.5f, m.y - 6.5f);
+    if (m.state == MISSILE_FLYING) consider(0, m.x - 6.5f, m.y - 6.5f);
   for (const ZyamaRecord& r : zyamaPool)
     if (r.state == ZYAMA_ACTIVE && r.coreAlive == 1) consider(1, r.x + 24, r.y + 12);
   for (const SuRecord& r : suPool)

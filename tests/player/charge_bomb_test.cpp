@@ -35,20 +35,20 @@ TEST_F(ChargeBomb, HeldFireIsReadyAfter750msAndTheReleaseDropsTheBomb) {
   const PointF ground = scrollDeltaDiv30;  // the bomb moves in the frame it drops
   releaseFire();
   EXPECT_EQ(bombState, BOMB_IDLE);
-  EXPECT_EQ(bombs[0].state, 1);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FALLING);
   EXPECT_FLOAT_EQ(bombs[0].x, 288 + ground.x);
   EXPECT_FLOAT_EQ(bombs[0].y, 175 + ground.y);
   EXPECT_EQ(chunkCalls(seId(SE_MY_BOMB), 0, 1), 1);
   EXPECT_FLOAT_EQ(playerEnergy, before - 77);
   EXPECT_EQ(bombChargeStart, nowMs);
-  EXPECT_EQ(bombs[1].state, 0);  // no second bomb without LOVELY BOMB
+  EXPECT_EQ(bombs[1].state, BOMB_SLOT_FREE);  // no second bomb without LOVELY BOMB
 }
 
 TEST_F(ChargeBomb, ReleaseBeforeTheChargeDropsNothingAndTheNextPressChargesAfresh) {
   holdFireFor(700);
   releaseFire();
   EXPECT_EQ(bombState, BOMB_CHARGING);
-  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
   flyFrames(30);
   EXPECT_EQ(bombState, BOMB_CHARGING);  // the released button keeps the charge from running on
   holdFireFor(730);
@@ -67,11 +67,11 @@ TEST_F(ChargeBomb, LovelyBombNeedsMoreEnergyCostsMoreAndDropsTwoBombsTwelveFrame
   const float before = playerEnergy;
   releaseFire();
   EXPECT_FLOAT_EQ(playerEnergy, before - 98.9f);
-  EXPECT_EQ(bombs[0].state, 1);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FALLING);
   flyFrames(11);
-  EXPECT_EQ(bombs[1].state, 0);
+  EXPECT_EQ(bombs[1].state, BOMB_SLOT_FREE);
   flyFrame();
-  EXPECT_EQ(bombs[1].state, 1);
+  EXPECT_EQ(bombs[1].state, BOMB_SLOT_FALLING);
   EXPECT_EQ(bombs[0].age - bombs[1].age, 12);
   EXPECT_EQ(chunkCalls(seId(SE_MY_BOMB), 0, 1), 2);
   EXPECT_EQ(twinBombPending, 0);
@@ -85,7 +85,7 @@ TEST_F(ChargeBomb, ASecondBombStillDueWhenTheMissionEndsIsNotDroppedInTheNext) {
   twinHomingMode = 3;
   resetMissionState();
   flyFrames(20);
-  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
   techHomingBomb = 1;
   flyFrames(20);
   EXPECT_EQ(homingBombs.state[0], HOMING_FREE);
@@ -106,7 +106,7 @@ TEST_F(ChargeBomb, TooLittleEnergyRefusesFourTimesAndTheReleaseCostsNothing) {
   releaseFire();
   EXPECT_EQ(bombState, BOMB_IDLE);
   EXPECT_FLOAT_EQ(playerEnergy, before);
-  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
 }
 
 TEST_F(ChargeBomb, EnergyLostWhileHoldingTurnsTheReadyBombIntoTheRefusal) {
@@ -120,7 +120,7 @@ TEST_F(ChargeBomb, EnergyLostWhileHoldingTurnsTheReadyBombIntoTheRefusal) {
   releaseFire();
   EXPECT_EQ(bombState, BOMB_IDLE);
   EXPECT_FLOAT_EQ(playerEnergy, 150);
-  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
 }
 
 TEST_F(ChargeBomb, WithEveryBombInTheAirTheReleaseWaitsForAFreeSlot) {
@@ -130,29 +130,29 @@ TEST_F(ChargeBomb, WithEveryBombInTheAirTheReleaseWaitsForAFreeSlot) {
   EXPECT_EQ(bombState, BOMB_RELEASE_PLAIN);
   flyFrames(3);
   EXPECT_EQ(bombState, BOMB_RELEASE_PLAIN);
-  bombs[5].state = 0;
+  bombs[5].state = BOMB_SLOT_FREE;
   flyFrame();
   EXPECT_EQ(bombState, BOMB_IDLE);
-  EXPECT_EQ(bombs[5].state, 1);
+  EXPECT_EQ(bombs[5].state, BOMB_SLOT_FALLING);
   EXPECT_EQ(bombs[5].age, 1);
 }
 
 TEST_F(ChargeBomb, FallsWithTheGroundFor91FramesBurstsFor10AndAMissSparks) {
-  bombs[0] = {288, 175, 1, 0};
+  bombs[0] = {288, 175, BOMB_SLOT_FALLING, 0};
   scrollDeltaDiv30 = {0.5f, -0.25f};
   for (int i = 0; i < BOMB_FALL_FRAMES - 1; ++i) updateBombs();
-  EXPECT_EQ(bombs[0].state, 1);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FALLING);
   updateBombs();
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_EQ(bombs[0].age, 0);
   EXPECT_FLOAT_EQ(bombs[0].x, 288 + 91 * 0.5f);
   for (int i = 0; i < BOMB_BURST_FRAMES - 1; ++i) updateBombs();
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   updateBombs();
-  EXPECT_EQ(bombs[0].state, 3);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_MISSED);
   const float x = bombs[0].x, y = bombs[0].y;
   explodeExpiredBombs();
-  EXPECT_EQ(bombs[0].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.x, x + 12);
   EXPECT_FLOAT_EQ(effectPool[0].sparkPos.y, y + 12);
@@ -174,17 +174,17 @@ TEST_F(ChargeBomb, BurstDamageFollowsTheBandsOfTheRollAndTheLovelyLevel) {
   for (const Case& c : cases) {
     equipmentSlots[SLOT_LOVELY_BOMB].fitted = c.lovely ? 1 : 0;
     lovelyBombLevel = c.level;
-    bombs[3] = {100, 100, 2, 4};
+    bombs[3] = {100, 100, BOMB_SLOT_BURST, 4};
     int hp = 100;
     seedRolling(c.r);
     damageByBomb(&hp, 3);
     EXPECT_EQ(100 - hp, c.damage) << "r " << c.r << " lovely " << c.lovely << " level " << c.level;
-    EXPECT_EQ(bombs[3].state, 0);
+    EXPECT_EQ(bombs[3].state, BOMB_SLOT_FREE);
   }
 }
 
 TEST_F(ChargeBomb, OneBurstHurtsOnlyTheFirstTargetThatTestsIt) {
-  bombs[0] = {100, 100, 2, 3};
+  bombs[0] = {100, 100, BOMB_SLOT_BURST, 3};
   SDL_Rect box = {100, 100, 24, 24};
   int hp[2] = {200, 200};
   for (int& target : hp)
@@ -243,19 +243,19 @@ TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
 }
 
 TEST_F(ChargeBomb, PlainBombsLeftWhenHomingArrivesStillHurtAndStillMiss) {
-  bombs[0] = {100, 100, 1, 10};
-  bombs[1] = {200, 100, 2, 3};
-  bombs[2] = {300, 100, 3, 10};
+  bombs[0] = {100, 100, BOMB_SLOT_FALLING, 10};
+  bombs[1] = {200, 100, BOMB_SLOT_BURST, 3};
+  bombs[2] = {300, 100, BOMB_SLOT_MISSED, 10};
   techHomingBomb = 1;
   scrollDeltaDiv30 = {1, 1};
   flyFrame();
   EXPECT_FLOAT_EQ(bombs[0].x, 100);  // no longer moved
   EXPECT_EQ(bombs[0].age, 10);
-  EXPECT_EQ(bombs[2].state, 0);
+  EXPECT_EQ(bombs[2].state, BOMB_SLOT_FREE);
   EXPECT_EQ(chunkCalls(voiceId(VOICE_HAZURE), 0, 5), 1);
   int hp = 100;
   SDL_Rect box = {200, 100, 24, 24};
-  if (bombs[1].state == 2 && overlapsBomb(&box, 1) == 1) damageByBomb(&hp, 1);
+  if (bombs[1].state == BOMB_SLOT_BURST && overlapsBomb(&box, 1) == 1) damageByBomb(&hp, 1);
   EXPECT_LT(hp, 100);
 }
 

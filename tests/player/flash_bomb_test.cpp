@@ -1,5 +1,7 @@
 #include "support/weapons_fixture.h"
 
+#include "enemies/surface_enemies.h"
+
 namespace {
 
 class FlashBomb : public Weapons {
@@ -27,7 +29,7 @@ class FlashBomb : public Weapons {
 
 template <typename Record>
 void place(Record& r, float x, float y, int hp) {
-  r.state = 2;
+  r.state = ENEMY_ACTIVE;
   r.x = x;
   r.y = y;
   r.hp = hp;
@@ -36,7 +38,7 @@ void place(Record& r, float x, float y, int hp) {
 TEST_F(FlashBomb, ButtonFourSpendsOneBlastsTheViewAndRefillsAQuarterPlus70) {
   place(dangoPool[5], 100, 100, 9);
   kiraiCount = 1;
-  enemyBulletPool[3].state = 2;
+  enemyBulletPool[3].state = SHOT_FLYING;
   playerEnergy = 400;
   energyWarningState = 1;
   setKey(SDLK_SPACE, true);
@@ -46,10 +48,10 @@ TEST_F(FlashBomb, ButtonFourSpendsOneBlastsTheViewAndRefillsAQuarterPlus70) {
   EXPECT_EQ(chunkCalls(seId(SE_HIT_2), 0, 5), 1);
   EXPECT_FLOAT_EQ(playerEnergy, 400 + 250 + 70);
   EXPECT_EQ(energyWarningState, 0);
-  EXPECT_EQ(dangoPool[5].state, 0u);
+  EXPECT_EQ(dangoPool[5].state, ENEMY_FREE);
   EXPECT_EQ(kiraiCount, 0);
   EXPECT_EQ(destroyedCount, 1);
-  EXPECT_EQ(enemyBulletPool[3].state, 0u);
+  EXPECT_EQ(enemyBulletPool[3].state, SHOT_FREE);
   // Held: the next one 500 ms later; above the maximum the same frame's warning step caps it.
   flyFrames(31);
   EXPECT_EQ(flashBombStock, 2);
@@ -98,55 +100,57 @@ TEST_F(FlashBomb, EachPoolIsKilledOrWoundedWithItsCounterAndExplosion) {
     Effect effect;
     int hpAfter;
     Burst burst;
+    uint32_t live;   // the state the record is blasted in
+    uint32_t freed;  // its kind's free state
   };
   // clang-format off
   Case cases[] = {
       {"DANGO", &dangoPool[5].state, &dangoPool[5].x, &dangoPool[5].y, &dangoPool[5].hp,
-       &kiraiCount, KILL, 10, BIG},
+       &kiraiCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"HOSHI", &hoshiPool[0].state, &hoshiPool[0].x, &hoshiPool[0].y, &hoshiPool[0].hp,
-       &kiraiCount, KILL, 10, BIG},
+       &kiraiCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"OTORI A", &otoriPoolA[3].state, &otoriPoolA[3].x, &otoriPoolA[3].y, &otoriPoolA[3].hp,
-       &dummyCount, KILL, 10, BIG},
+       &dummyCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"OTORI B", &otoriPoolB[255].state, &otoriPoolB[255].x, &otoriPoolB[255].y, &otoriPoolB[255].hp,
-       &dummyCount, KILL, 10, BIG},
+       &dummyCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"ZAKO", &zakoPool[9].state, &zakoPool[9].x, &zakoPool[9].y, &zakoPool[9].hp,
-       &fighterCount, KILL, 10, BIG},
+       &fighterCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"HAYABUSA", &hayabusaPool[1].state, &hayabusaPool[1].x, &hayabusaPool[1].y, &hayabusaPool[1].hp,
-       &fighterCount, KILL, 10, BIG},
+       &fighterCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"MANZI", &manziPool[2].state, &manziPool[2].x, &manziPool[2].y, &manziPool[2].hp,
-       &fighterCount, KILL, 10, BIG},
+       &fighterCount, KILL, 10, BIG, ENEMY_ACTIVE, ENEMY_FREE},
       {"SAKANA", &sakanaPool[4].state, &sakanaPool[4].x, &sakanaPool[4].y, &sakanaPool[4].hp,
-       &shipCount, KILL, 10, SMALL},
+       &shipCount, KILL, 10, SMALL, SAKANA_ALIVE, ENEMY_FREE},
       {"MUSHI", &mushiPool[4].state, &mushiPool[4].x, &mushiPool[4].y, &mushiPool[4].hp,
-       &tankCount, KILL, 10, SMALL},
+       &tankCount, KILL, 10, SMALL, MUSHI_ALIVE, ENEMY_FREE},
       {"KURAGE", &kuragePool[4].state, &kuragePool[4].x, &kuragePool[4].y, &kuragePool[4].hp,
-       &kiraiCount, KILL, 10, SMALL},
+       &kiraiCount, KILL, 10, SMALL, KURAGE_ALIVE, ENEMY_FREE},
       {"SAME", &samePool[1].state, &samePool[1].x, &samePool[1].y, &samePool[1].hp,
-       nullptr, WOUND, 4, SMALL},
+       nullptr, WOUND, 4, SMALL, ENEMY_ACTIVE, ENEMY_FREE},
       {"SYACHI", &syachiPool[1].state, &syachiPool[1].x, &syachiPool[1].y, &syachiPool[1].hp,
-       nullptr, WOUND, 4, SMALL},
+       nullptr, WOUND, 4, SMALL, ENEMY_ACTIVE, ENEMY_FREE},
       {"KAZIKI", &kazikiPool[1].state, &kazikiPool[1].x, &kazikiPool[1].y, &kazikiPool[1].hp,
-       nullptr, WOUND, 4, SMALL},
+       nullptr, WOUND, 4, SMALL, ENEMY_ACTIVE, ENEMY_FREE},
       {"KUZIRA", &kuziraPool[31].state, &kuziraPool[31].x, &kuziraPool[31].y, &kuziraPool[31].hp,
-       nullptr, WOUND, 4, SMALL},
+       nullptr, WOUND, 4, SMALL, ENEMY_ACTIVE, ENEMY_FREE},
       {"SYURIKEN", &shurikenPool[7].state, &shurikenPool[7].x, &shurikenPool[7].y, &shurikenPool[7].hp,
-       &kiraiCount, KILL, 10, BIG},
+       &kiraiCount, KILL, 10, BIG, SHOT_FLYING, SHOT_FREE},
       {"MIS A", &enemyMissilePool[7].state, &enemyMissilePool[7].x, &enemyMissilePool[7].y, &enemyMissilePool[7].hp,
-       nullptr, KILL, 10, BIG},
+       nullptr, KILL, 10, BIG, MISSILE_FLYING, SHOT_FREE},
       {"bullet", &enemyBulletPool[7].state, &enemyBulletPool[7].x, &enemyBulletPool[7].y, &enemyBulletPool[7].hp,
-       nullptr, CLEAR, 10, NONE},
+       nullptr, CLEAR, 10, NONE, SHOT_FLYING, SHOT_FREE},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clearTargetsAndWeapons();
-    *c.state = 2;
+    *c.state = c.live;
     *c.x = 200;
     *c.y = 150;
     *c.hp = 10;
     if (c.counter) *c.counter = 5;
     blast();
-    EXPECT_EQ(*c.state, c.effect == WOUND ? 2u : 0u);
+    EXPECT_EQ(*c.state, c.effect == WOUND ? c.live : c.freed);
     EXPECT_EQ(*c.hp, c.hpAfter);
     EXPECT_EQ(destroyedCount, c.effect == KILL ? 1 : 0);
     if (c.counter) {
@@ -165,35 +169,36 @@ TEST_F(FlashBomb, BossBodiesAndCoresAreWoundedWithTheirExplosionPoints) {
   struct Case {
     const char* name;
     int32_t* state;
+    int32_t fighting;  // the state the body is blasted in, and keeps
     int* hp;
     int hpAfter;
     float burstX, burstY;
   };
   const float x = 300, y = 100;
   Case cases[] = {
-      {"HEBI", &hebiPool[3].state, &hebiPool[3].hp, 4, x, y},
-      {"KURO HEBI", &kuroHebi.state, &kuroHebi.hp, 7, x, y},
-      {"ZYAMA", &zyamaPool[3].state, &zyamaPool[3].coreHp, 4, x + 12, y + 12},
-      {"ZYAMA SHIRO", &zyamaShiro.state, &zyamaShiro.coreHp, 4, x + 12, y + 12},
-      {"SU", &suPool[3].state, &suPool[3].partHp[0], 4, x, y},
-      {"SHIRO SU", &shiroSuPool[3].state, &shiroSuPool[3].partHp[0], 4, x, y},
+      {"HEBI", &hebiPool[3].state, CRAWLER_FIGHTING, &hebiPool[3].hp, 4, x, y},
+      {"KURO HEBI", &kuroHebi.state, KURO_HEBI_FIGHTING, &kuroHebi.hp, 7, x, y},
+      {"ZYAMA", &zyamaPool[3].state, ZYAMA_ACTIVE, &zyamaPool[3].coreHp, 4, x + 12, y + 12},
+      {"ZYAMA SHIRO", &zyamaShiro.state, ZYAMA_SHIRO_FIGHTING, &zyamaShiro.coreHp, 4, x + 12, y + 12},
+      {"SU", &suPool[3].state, SU_ACTIVE, &suPool[3].partHp[0], 4, x, y},
+      {"SHIRO SU", &shiroSuPool[3].state, SU_ACTIVE, &shiroSuPool[3].partHp[0], 4, x, y},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clearTargetsAndWeapons();
     hebiPool[3].segX[0] = kuroHebi.segX[0] = zyamaPool[3].x = zyamaShiro.x = suPool[3].x = shiroSuPool[3].x = x;
     hebiPool[3].segY[0] = kuroHebi.segY[0] = zyamaPool[3].y = zyamaShiro.y = suPool[3].y = shiroSuPool[3].y = y;
-    *c.state = 2;
+    *c.state = c.fighting;
     *c.hp = 10;
     blast();
-    EXPECT_EQ(*c.state, 2);
+    EXPECT_EQ(*c.state, c.fighting);
     EXPECT_EQ(*c.hp, c.hpAfter);
     EXPECT_TRUE(bigExplosionAt(c.burstX, c.burstY));
   }
   // The carriers' cores are tested by their alive flags.
   clearTargetsAndWeapons();
   yakkaiPool[0] = {};
-  yakkaiPool[0].state = 2;
+  yakkaiPool[0].state = YAKKAI_ACTIVE;
   yakkaiPool[0].coreAlive = 1;
   yakkaiPool[0].coreHp = 10;
   yakkaiPool[0].x = x;
@@ -216,7 +221,7 @@ TEST_F(FlashBomb, HalvingAndFourFifthsRoundTowardZeroBelowTheMiddle) {
   for (const auto& c : cases) {
     clearTargetsAndWeapons();
     place(samePool[0], 10, 10, c.hp);
-    kuroHebi.state = 1;
+    kuroHebi.state = KURO_HEBI_STARTING;
     kuroHebi.hp = c.hp;
     blast();
     EXPECT_EQ(samePool[0].hp, c.halved) << c.hp;
@@ -235,13 +240,13 @@ TEST_F(FlashBomb, TheBlastReachesAViewAroundAndExplosionsShowOnlyNearTheView) {
     clearTargetsAndWeapons();
     place(dangoPool[0], c.x, c.y, 4);
     blast();
-    EXPECT_EQ(dangoPool[0].state == 0, c.killed) << c.x << "," << c.y;
+    EXPECT_EQ(dangoPool[0].state == ENEMY_FREE, c.killed) << c.x << "," << c.y;
     EXPECT_EQ(anyBigExplosion(), c.explodes) << c.x << "," << c.y;
   }
   // Large bodies explode within the wider window.
   for (float hx : {744.0f, 745.0f}) {
     clearTargetsAndWeapons();
-    hebiPool[0].state = 2;
+    hebiPool[0].state = CRAWLER_FIGHTING;
     for (float& segX : hebiPool[0].segX) segX = hx;
     hebiPool[0].hp = 10;
     blast();
@@ -249,18 +254,18 @@ TEST_F(FlashBomb, TheBlastReachesAViewAroundAndExplosionsShowOnlyNearTheView) {
     EXPECT_EQ(anyBigExplosion(), hx == 744.0f);
   }
   // Entering and leaving states.
-  for (uint32_t state : {1u, 3u}) {
+  for (uint32_t state : {ENEMY_ENTERING, ENEMY_LEAVING}) {
     clearTargetsAndWeapons();
     place(dangoPool[0], 10, 10, 4);
     dangoPool[0].state = state;
     blast();
-    EXPECT_EQ(dangoPool[0].state, state == 1 ? 0u : 3u);
+    EXPECT_EQ(dangoPool[0].state, state == ENEMY_ENTERING ? ENEMY_FREE : ENEMY_LEAVING);
   }
 }
 
 TEST_F(FlashBomb, CarrierPartsFallOrLoseHitPointsByGroupEvenWithADeadCore) {
   YakkaiRecord& y = yakkaiPool[2];
-  y.state = 2;
+  y.state = YAKKAI_ACTIVE;
   y.coreAlive = 0;
   y.coreHp = 10;
   y.x = 100;
@@ -291,13 +296,13 @@ TEST_F(FlashBomb, CarrierPartsFallOrLoseHitPointsByGroupEvenWithADeadCore) {
 
 TEST_F(FlashBomb, BaysAndShellsFallOnTheCarriersAndLoseHalfOnTheBosses) {
   ZyamaRecord& z = zyamaPool[1];
-  z.state = 1;
+  z.state = ZYAMA_ENTERING;
   z.x = 100;
   z.y = 100;
   for (int p = 0; p < ZYAMA_BAY_COUNT; ++p) z.partAlive[p] = 1, z.partHp[p] = 6;
   zyamaShiro = z;
   SuRecord& s = suPool[4];
-  s.state = 3;
+  s.state = SU_HATCHING;
   s.x = 400;
   s.y = 200;
   for (int p = 0; p < SU_PART_COUNT; ++p) s.partAlive[p] = 1, s.partHp[p] = 6;
@@ -320,21 +325,21 @@ TEST_F(FlashBomb, BaysAndShellsFallOnTheCarriersAndLoseHalfOnTheBosses) {
 
 TEST_F(FlashBomb, CrawlerSegmentsExplodeWhileItLivesEvenWithTheHeadOutOfView) {
   CrawlerRecord& m = mukadePool[0];
-  m.state = 2;
+  m.state = CRAWLER_FIGHTING;
   m.hp = 7;
   m.segX[0] = -100;
   m.segY[0] = 100;
   for (int s = 1; s < CRAWLER_SEGMENT_COUNT; ++s) m.segX[s] = float(10 * s), m.segY[s] = 100;
   fighterCount = 1;
   blast();
-  EXPECT_EQ(m.state, 0);
+  EXPECT_EQ(m.state, CRAWLER_FREE);
   EXPECT_EQ(fighterCount, 0);
   for (int s = 1; s < CRAWLER_SEGMENT_COUNT; ++s) EXPECT_TRUE(bigExplosionAt(float(10 * s), 100)) << s;
   EXPECT_FALSE(bigExplosionAt(-100, 100));
-  m.state = 3;  // dying: the segments still burst, the head is not blasted
+  m.state = MUKADE_LEAVING;  // dying: the segments still burst, the head is not blasted
   blast();
   EXPECT_TRUE(bigExplosionAt(120, 100));
-  EXPECT_EQ(m.state, 3);
+  EXPECT_EQ(m.state, MUKADE_LEAVING);
   EXPECT_EQ(destroyedCount, 1);
 }
 
@@ -357,7 +362,10 @@ TEST_F(FlashBomb, TheLastBossLosesATenthOfEveryStandingTileOnlyInItsFight) {
     int32_t state;
     float x;
     bool hit;
-  } cases[] = {{10, 300, true}, {11, 300, false}, {10, 1080, false}, {10, 1079, true}};
+  } cases[] = {{LASUBOSU_FIGHT, 300, true},
+               {LASUBOSU_DYING, 300, false},
+               {LASUBOSU_FIGHT, 1080, false},
+               {LASUBOSU_FIGHT, 1079, true}};
   for (const auto& c : cases) {
     clearTargetsAndWeapons();
     lasubosu.state = c.state;

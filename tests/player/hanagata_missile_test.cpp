@@ -11,7 +11,7 @@ class Interceptors : public Weapons {
   }
   static void flyingMissile(int i, float x, float y) {
     enemyMissilePool[i] = {};
-    enemyMissilePool[i].state = 2;
+    enemyMissilePool[i].state = MISSILE_FLYING;
     enemyMissilePool[i].x = x;
     enemyMissilePool[i].y = y;
     enemyMissilePool[i].hp = 1;
@@ -31,7 +31,7 @@ TEST_F(Interceptors, EachLevelLaunchesItsSlotsAtTheirOwnPartOfThePool) {
     clearTargetsAndWeapons();
     hanagataMissileLevel = c.level;
     for (int i : {3, 20, 40, 60}) flyingMissile(i, 100, 50);
-    enemyMissilePool[10].state = 1;  // still appearing: never chosen
+    enemyMissilePool[10].state = MISSILE_SLIDING;  // still appearing: never chosen
     enemyMissilePool[10].x = 100;
     updateHanagataMissiles();
     for (int s = 0; s < HANAGATA_MISSILE_SLOT_COUNT; ++s)
@@ -105,11 +105,11 @@ TEST_F(Interceptors, AMissileThatStopsFlyingHoldsTheInterceptorAndOneThatEndsSpa
   updateHanagataMissiles();
   updateHanagataMissiles();
   const float x = hanagataMissiles[0].x;
-  enemyMissilePool[2].state = 1;
+  enemyMissilePool[2].state = MISSILE_SLIDING;
   updateHanagataMissiles();
   EXPECT_FLOAT_EQ(hanagataMissiles[0].x, x);
   EXPECT_EQ(hanagataMissiles[0].state, 1);
-  enemyMissilePool[2].state = 0;
+  enemyMissilePool[2].state = SHOT_FREE;
   updateHanagataMissiles();
   EXPECT_EQ(hanagataMissiles[0].state, 3);
   updateHanagataMissiles();

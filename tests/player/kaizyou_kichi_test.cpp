@@ -119,32 +119,32 @@ TEST_F(KaizyouKichi, DeadCraftOrEmptyStoreOrOffScreenBaseIsNotRefilled) {
 }
 
 TEST_F(KaizyouKichi, OwnBombsHurtThePadHomingOnesOneAFrame) {
-  bombs[0] = {290, 190, 2, 0};
-  bombs[1] = {290, 190, 2, 0};
+  bombs[0] = {290, 190, BOMB_SLOT_BURST, 0};
+  bombs[1] = {290, 190, BOMB_SLOT_BURST, 0};
   lovelyBombLevel = 2;
   // The drift of the frame comes first; pad (293, 206.875 -> 206) 14 x 24 covers the bombs' boxes.
   // Each plain bomb does 35 to 64, plus 5 at level 2.
   updateKaizyouKichi();
   EXPECT_GE(kaizyouKichiShield, 1000.0f - 2 * 69);
   EXPECT_LE(kaizyouKichiShield, 1000.0f - 2 * 40);
-  EXPECT_EQ(bombs[0].state, 0);
-  EXPECT_EQ(bombs[1].state, 0);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
+  EXPECT_EQ(bombs[1].state, BOMB_SLOT_FREE);
   EXPECT_EQ(kaizyouKichiUnderAttack, 1);
   EXPECT_EQ(effectPool[0].sparkActive, 1);
 
   techHomingBomb = 1;
   kaizyouKichiShield = 1000;
   kaizyouKichiOffset = {0, 0};
-  bombs[0] = {290, 190, 2, 0};  // plain bombs no longer count
+  bombs[0] = {290, 190, BOMB_SLOT_BURST, 0};  // plain bombs no longer count
   for (int i = 0; i < 2; ++i) {
     homingBombs.x[i] = 290;
     homingBombs.y[i] = 190;
-    homingBombs.state[i] = 4;
+    homingBombs.state[i] = HOMING_DIVE_WINDOW;
   }
   updateKaizyouKichi();
-  EXPECT_EQ(homingBombs.state[0], 0);
-  EXPECT_EQ(homingBombs.state[1], 4);
-  EXPECT_EQ(bombs[0].state, 2);
+  EXPECT_EQ(homingBombs.state[0], HOMING_FREE);
+  EXPECT_EQ(homingBombs.state[1], HOMING_DIVE_WINDOW);
+  EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   EXPECT_LT(kaizyouKichiShield, 1000 - 33 + 1.0f);
 }
 
@@ -201,9 +201,9 @@ TEST_F(KaizyouKichi, CounterAttackNeedsALevelAndTreatsChanceZeroAsAlways) {
     kaizyouKichiShield = 500;
     kaizyouKichiAttackMessageActive = 0;
     fighterCount = shipCount = 3;
-    int enemyState = 2;
+    int enemyState = ENEMY_ACTIVE;
     rollKaizyouKichiCounterAttack(c.kind, c.chance, &enemyState, 100, 50);
-    EXPECT_EQ(enemyState, c.fires ? 0 : 2);
+    EXPECT_EQ(enemyState, c.fires ? ENEMY_FREE : ENEMY_ACTIVE);
     EXPECT_EQ(kaizyouKichiAttackMessageActive, c.fires ? 1 : 0);
     EXPECT_GE(kaizyouKichiShield - 500, c.minGain);
     EXPECT_LE(kaizyouKichiShield - 500, c.maxGain);

@@ -63,7 +63,11 @@ TEST_F(KodaizinAllies, NothingRunsBeforeTheLastBossFightsOrAboveHalfEnergy) {
     int32_t bossState;
     float energy;
     int32_t allyState;
-  } cases[] = {{0, 400, 0}, {9, 400, 0}, {10, 500, 0}, {10, 499.9f, 1}, {11, 400, 1}};
+  } cases[] = {{LASUBOSU_ABSENT, 400, ALLY_WAITING},
+               {9, 400, ALLY_WAITING},
+               {LASUBOSU_FIGHT, 500, ALLY_WAITING},
+               {LASUBOSU_FIGHT, 499.9f, ALLY_FLYING_OUT},
+               {LASUBOSU_DYING, 400, ALLY_FLYING_OUT}};
   for (const auto& c : cases) {
     std::memset(kodaizinAllies, 0, sizeof kodaizinAllies);
     headlessClearSoundLog();
@@ -71,7 +75,7 @@ TEST_F(KodaizinAllies, NothingRunsBeforeTheLastBossFightsOrAboveHalfEnergy) {
     playerEnergy = c.energy;
     step();
     for (const KodaizinAlly& a : kodaizinAllies) EXPECT_EQ(a.state, c.allyState) << c.bossState << " " << c.energy;
-    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_MATASETANA)) > 0, c.allyState == 1);
+    EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_MATASETANA)) > 0, c.allyState == ALLY_FLYING_OUT);
   }
 }
 
@@ -277,12 +281,20 @@ TEST_F(KodaizinAllies, AHitFallsOnTheFirstAllyInFormationThatTheBoxOverlaps) {
     int counter;
     int32_t fighters;
   } cases[] = {
-      {"bullet", 10, 10, {110, 110, 8, 8}, 0, 1, 1000 - 24, 4, 7},  // 1000 x 0.005 + 19 + 0.5 = 24.5
-      {"mine", 10, 10, {90, 90, 12, 12}, 1, 1, 1000 - 24, 0, 7},
-      {"fighter", 10, 10, {123, 123, 4, 4}, 2, 1, 1000 - 24, 0, 6},
-      {"edge to edge", 10, 10, {124, 100, 8, 8}, 0, 0, 1000, 5, 7},
-      {"out of the fight", 11, 10, {110, 110, 8, 8}, 0, 0, 1000, 5, 7},
-      {"still flying out", 10, 1, {110, 110, 8, 8}, 0, 0, 1000, 5, 7},
+      {"bullet",
+       LASUBOSU_FIGHT,
+       ALLY_IN_FORMATION,
+       {110, 110, 8, 8},
+       0,
+       1,
+       1000 - 24,
+       4,
+       7},  // 1000 x 0.005 + 19 + 0.5 = 24.5
+      {"mine", LASUBOSU_FIGHT, ALLY_IN_FORMATION, {90, 90, 12, 12}, 1, 1, 1000 - 24, 0, 7},
+      {"fighter", LASUBOSU_FIGHT, ALLY_IN_FORMATION, {123, 123, 4, 4}, 2, 1, 1000 - 24, 0, 6},
+      {"edge to edge", LASUBOSU_FIGHT, ALLY_IN_FORMATION, {124, 100, 8, 8}, 0, 0, 1000, 5, 7},
+      {"out of the fight", LASUBOSU_DYING, ALLY_IN_FORMATION, {110, 110, 8, 8}, 0, 0, 1000, 5, 7},
+      {"still flying out", LASUBOSU_FIGHT, ALLY_FLYING_OUT, {110, 110, 8, 8}, 0, 0, 1000, 5, 7},
   };
   for (const auto& c : cases) {
     kodaizinAllies[0].hp = kodaizinAllies[1].hp = 1000;
@@ -304,7 +316,7 @@ TEST_F(KodaizinAllies, AHitFallsOnTheFirstAllyInFormationThatTheBoxOverlaps) {
   }
   // The damage scales with what is left: 100 x 0.5 + 3 + 0.5 = 53.5 takes 53.
   kodaizinAllies[0].state = ALLY_IN_FORMATION;
-  lasubosu.state = 10;
+  lasubosu.state = LASUBOSU_FIGHT;
   kodaizinAllies[0].hp = 100;
   int counter = 1;
   SDL_Rect box = {110, 110, 8, 8};

@@ -37,7 +37,7 @@ class KosameRain : public PlayerFlight {
     savedVolumeNormal = musicVolumeNormal;
     musicVolumeNormal = 115;  // as the sound check leaves it
     musicVolume = musicVolumeNormal;
-    weatherCode = 14;
+    weatherCode = WEATHER_HARE;
     weatherName = "HARE";
     mapWidth = 50;
     mapHeight = 16;
@@ -86,7 +86,7 @@ TEST_F(KosameRain, TheKosameMissionsTurnTheirSpawnSetsAsTheQuotaRunsDown) {
     missionNumber = c.number;
     remainingPoints = c.points;
     kosameEventState = c.eventState;
-    missionType = 1;
+    missionType = MISSION_TYPE_KUUSEN;
     checkKosameEvent();
     EXPECT_EQ(missionType, c.type) << c.area << int(c.number) << " at " << c.points;
     EXPECT_EQ(kosameEventState, c.eventState);
@@ -105,7 +105,7 @@ TEST_F(KosameRain, AMetQuotaWaitsForTheFadeThenWipesTheSkyAndStartsTheRain) {
     if (kosameEventState == KOSAME_NONE) {
       ++fadeFrames;
       EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
-      EXPECT_EQ(weatherCode, 14);
+      EXPECT_EQ(weatherCode, WEATHER_HARE);
     }
   }
   // From volume 115, a step every 100 ms: about 11.5 s of fading first.
@@ -215,8 +215,8 @@ TEST_F(KosameRain, TheEndOfTheRainClearsTheMissionAndOpensItsHiddenNeighbours) {
     rainFrame();
     EXPECT_EQ(kosameEventState, KOSAME_FINISHED);
     EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-    EXPECT_EQ(botamochiPool[5].state, 0);
-    EXPECT_EQ(houzyuPool[9].state, 0);
+    EXPECT_EQ(botamochiPool[5].state, FALLING_ITEM_FREE);
+    EXPECT_EQ(houzyuPool[9].state, FALLING_ITEM_FREE);
     for (int i = 0; i < MISSION_STATUS_COUNT; ++i) {
       int want = i == at('C', 8) ? MISSION_CLEARED : MISSION_HIDDEN;
       if (i == at('C', c.number)) want = MISSION_CLEARED;
@@ -414,7 +414,7 @@ TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass)
       EXPECT_EQ(item.anim, 17);
       rainFrame();
       EXPECT_EQ(item.anim, 1);  // past 16 it starts again at 0
-      item.state = 0;
+      item.state = FALLING_ITEM_FREE;
     }
 }
 

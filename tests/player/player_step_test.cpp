@@ -55,7 +55,7 @@ TEST_F(PlayerStep, DeathTextsShowFromTheNextFrame) {
 }
 
 TEST_F(PlayerStep, UfoPowerShieldFrameChangesEveryThirdFrameAndWraps) {
-  unmoEventState = 2;
+  unmoEventState = UNMO_EVENT_SHIELD;
   unmoKika.soundState = 12;
   unmoIwa.soundState = 0;
   flyFrames(2);
@@ -94,33 +94,33 @@ TEST_F(PlayerStep, LaunchedMissionTurnsBoostsFiresAndDrains) {
 }
 
 TEST_F(PlayerStep, TechnologyMessagesShowOneAtATimeInTableOrder) {
-  unmoIwa.state = 3;
+  unmoIwa.state = UNMO_TOUCHED;
   techTedareShot = 1;
   frameParity = 1;
   showTechnologyMessages();
-  EXPECT_EQ(unmoIwa.state, 3);  // nothing on odd frames
+  EXPECT_EQ(unmoIwa.state, UNMO_TOUCHED);  // nothing on odd frames
   frameParity = 0;
   showTechnologyMessages();
-  EXPECT_EQ(unmoIwa.state, 4);
+  EXPECT_EQ(unmoIwa.state, UNMO_MESSAGE_ON_SHOW);
   EXPECT_EQ(techMessageStart, nowMs);
   showTechnologyMessages();
   EXPECT_EQ(techTedareShot, 1);  // waits for the earlier message
   nowMs += TECH_MESSAGE_MS;
   showTechnologyMessages();
-  EXPECT_EQ(unmoIwa.state, 4);
+  EXPECT_EQ(unmoIwa.state, UNMO_MESSAGE_ON_SHOW);
   nowMs += 1;
   showTechnologyMessages();
-  EXPECT_EQ(unmoIwa.state, 5);
+  EXPECT_EQ(unmoIwa.state, UNMO_OWNED);
   showTechnologyMessages();
   EXPECT_EQ(techTedareShot, 2);
   // An earlier one acquired meanwhile takes over at once on the shared stamp.
-  unmoMi.state = 3;
+  unmoMi.state = UNMO_TOUCHED;
   nowMs += 1000;
   showTechnologyMessages();
-  EXPECT_EQ(unmoMi.state, 4);
+  EXPECT_EQ(unmoMi.state, UNMO_MESSAGE_ON_SHOW);
   nowMs += TECH_MESSAGE_MS + 1;
   showTechnologyMessages();
-  EXPECT_EQ(unmoMi.state, 5);
+  EXPECT_EQ(unmoMi.state, UNMO_OWNED);
   showTechnologyMessages();
   EXPECT_EQ(techTedareShot, 3);
 }

@@ -48,7 +48,7 @@ TEST_F(PsychoLaser, BeamsByLevelChooseFromEitherEndOfThePoolsInTheirOrder) {
   psychoLaserLevel = 1;
   zakoPool[7].state = hoshiPool[9].state = ENEMY_ACTIVE;
   zakoPool[7].x = hoshiPool[9].x = 50;
-  kuroHebi.state = 2;
+  kuroHebi.state = KURO_HEBI_FIGHTING;
   kuroHebi.segX[0] = kuroHebi.segY[0] = 100;
   choosePsychoLaserTargets();
   EXPECT_EQ(held(0, PSYCHO_TARGET_HOSHI), 9);

@@ -40,7 +40,7 @@ TEST_F(Shots, HoldingTheButtonFiresOnceAndAFullPoolRefuses) {
   keyboardInput.button1 = 1;
   for (int i = 0; i < 3; ++i) updateFireAndBoost();
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_MY_BULLET)), 1);
-  EXPECT_EQ(bombState, 1);
+  EXPECT_EQ(bombState, BOMB_CHARGING);
   EXPECT_FLOAT_EQ(energyRates.lastShot, 0.316f);
   for (int press = 0; press < 6; ++press) {
     keyboardInput.button1 = 0;

@@ -235,7 +235,7 @@ TEST_F(Steering, ALaunchFliesAtTheCruiseOfItsOwnEquipmentFromItsFirstFrame) {
 
 TEST_F(Steering, SutekiShieldShowsWhileTheSpeedDiffersFromCruise) {
   imgFeild = makeSolidSheet(576, 24, 0, 250, 0);
-  unmoKika.state = 3;
+  unmoKika.state = UNMO_TOUCHED;
   playerEnergy = 1000;
   frameParity = 0;  // an even frame, the one the craft blinks out on
   fillScreen(0);

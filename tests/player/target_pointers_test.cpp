@@ -19,6 +19,7 @@
 #include "enemies/sea_enemies.h"
 #include "enemies/small_enemies.h"
 #include "enemies/squids.h"
+#include "enemies/surface_enemies.h"
 #include "harness/harness.h"
 #include "player/kaizyou_kichi.h"
 #include "player/player_state.h"
@@ -198,7 +199,7 @@ TEST_F(TargetPointers, AnglesFallIntoTheirRingSectorsAndStraightLeftIsHalfARound
 }
 
 TEST_F(TargetPointers, TheSweepFillsTheRingClockwiseFromTheTopThenThePointerShows) {
-  ruinKodaizin.state = 2;
+  ruinKodaizin.state = KODAIZIN_WAITING;
   ruinKodaizin.x = 288 + 200;
   ruinKodaizin.y = 213;
   evenFrame();
@@ -236,10 +237,10 @@ TEST_F(TargetPointers, TheSweepFillsTheRingClockwiseFromTheTopThenThePointerShow
   evenFrame();
   EXPECT_EQ(pointerMarksShown(), std::vector<int>({12}));
   // Gone: the sweep starts over for the next special target.
-  ruinKodaizin.state = 3;
+  ruinKodaizin.state = KODAIZIN_TOUCHED;
   frame();
   EXPECT_EQ(scannerSweepState, SCANNER_SWEEP_IDLE);
-  unmoKika.state = 2;
+  unmoKika.state = UNMO_WANDERING;
   evenFrame();
   EXPECT_EQ(scannerSweepState, SCANNER_SWEEP_RUNNING);
 }
@@ -261,18 +262,22 @@ TEST_F(TargetPointers, ThePointerFollowsTheFirstPresentSpecialTargetInItsOrder) 
     std::vector<Present> present;
     int position;
   } cases[] = {
-      {{{&ruinKodaizin.state, 2}, {&kuroHebi.state, 2}}, 0},
-      {{{&unmoMi.state, 2}, {&shiroYakkai.state, 2}}, 6},
-      {{{&unmoIwa.state, 2}, {&kame.state, 2}, {&lasubosu.state, 10}}, 12},
-      {{{&unmoMi.state, 2}, {&lasubosu.state, 10}}, 18},
-      {{{&unmoKika.state, 2}, {&unmoIwa.state, 2}}, 9},
-      {{{&unmoIwa.state, 2}, {&ruinKodaizin.state, 2}}, 15},
-      {{{&ruinKodaizin.state, 2}, {&kame.state, 3}, {&lasubosu.state, 11}}, 21},
+      {{{&ruinKodaizin.state, KODAIZIN_WAITING}, {&kuroHebi.state, KURO_HEBI_FIGHTING}}, 0},
+      {{{&unmoMi.state, UNMO_WANDERING}, {&shiroYakkai.state, SHIRO_YAKKAI_FIGHTING}}, 6},
+      {{{&unmoIwa.state, UNMO_WANDERING}, {&kame.state, KAME_FIGHTING}, {&lasubosu.state, LASUBOSU_FIGHT}}, 12},
+      {{{&unmoMi.state, UNMO_WANDERING}, {&lasubosu.state, LASUBOSU_FIGHT}}, 18},
+      {{{&unmoKika.state, UNMO_WANDERING}, {&unmoIwa.state, UNMO_WANDERING}}, 9},
+      {{{&unmoIwa.state, UNMO_WANDERING}, {&ruinKodaizin.state, KODAIZIN_WAITING}}, 15},
+      {{{&ruinKodaizin.state, KODAIZIN_WAITING}, {&kame.state, KAME_FALLING}, {&lasubosu.state, LASUBOSU_DYING}}, 21},
+  };
+  const Present absent[] = {
+      {&kuroHebi.state, KURO_HEBI_ABSENT}, {&shiroYakkai.state, SHIRO_YAKKAI_ABSENT},
+      {&kame.state, KAME_ABSENT},          {&lasubosu.state, LASUBOSU_ABSENT},
+      {&unmoMi.state, UNMO_ABSENT},        {&unmoKika.state, UNMO_ABSENT},
+      {&unmoIwa.state, UNMO_ABSENT},       {&ruinKodaizin.state, KODAIZIN_ABSENT},
   };
   for (const auto& c : cases) {
-    for (int32_t* state : {&kuroHebi.state, &shiroYakkai.state, &kame.state, &lasubosu.state, &unmoMi.state,
-                           &unmoKika.state, &unmoIwa.state, &ruinKodaizin.state})
-      *state = 0;
+    for (const Present& p : absent) *p.state = p.value;
     for (const Present& p : c.present) *p.state = p.value;
     scannerSweepState = SCANNER_SWEEP_DONE;
     targetPointerTime = nowMs - POINTER_REFRESH_MS;
@@ -328,32 +333,32 @@ TEST_F(TargetPointers, ZyosyuPointsAtAnIntactFacilityAndFromItsFirstKyoukaAtTheS
 
 TEST_F(TargetPointers, EachMissionTypeChoosesItsTargetFromItsOwnPools) {
   fitZyosyu();
-  for (SeaEnemyRecord& s : kazikiPool) s.state = 0;
-  kazikiPool[5].state = 2;
+  for (SeaEnemyRecord& s : kazikiPool) s.state = ENEMY_FREE;
+  kazikiPool[5].state = ENEMY_ACTIVE;
   kazikiPool[5].x = 288 + 100, kazikiPool[5].y = 213;
-  for (FacilityRecord& f : isekiTable) f.state = 0;
+  for (FacilityRecord& f : isekiTable) f.state = FACILITY_FREE;
   isekiTable[7].state = FACILITY_INTACT;
   isekiTable[7].x = 288, isekiTable[7].y = 213 + 100;
-  for (EnemyRecord& e : dangoPool) e.state = 0;
-  for (EnemyRecord& e : sakanaPool) e.state = 0;
-  for (SquidRecord& s : midoriIkaPool) s.state = 0;
-  dangoPool[4].state = 2;
+  for (EnemyRecord& e : dangoPool) e.state = ENEMY_FREE;
+  for (EnemyRecord& e : sakanaPool) e.state = ENEMY_FREE;
+  for (SquidRecord& s : midoriIkaPool) s.state = ENEMY_FREE;
+  dangoPool[4].state = ENEMY_ACTIVE;
   dangoPool[4].x = 288 - 100, dangoPool[4].y = 213;
-  midoriIkaPool[60].state = 2;
+  midoriIkaPool[60].state = ENEMY_ACTIVE;
   midoriIkaPool[60].x = 288, midoriIkaPool[60].y = 213 - 100;
-  sakanaPool[2].state = 1;
+  sakanaPool[2].state = SAKANA_ALIVE;
   sakanaPool[2].x = 288 + 70, sakanaPool[2].y = 213 + 70;
-  sakanaPool[1].state = 2;  // not SAKANA's active state
+  sakanaPool[1].state = ENEMY_ACTIVE;  // not SAKANA's active state
   const struct {
     int32_t missionType;
     std::vector<Draw> draws;
     int32_t kind, index;
     int position;  // of the target ring on the refresh after the choice
   } cases[] = {
-      {2, {{4, 2}}, 2, 5, 0},
-      {6, {{4, 2}}, 2, 5, 0},
-      {3, {{16, 7}}, 0, 7, 6},
-      {1, {}, 11, 60, 18},
+      {MISSION_TYPE_SENKAN, {{4, 2}}, 2, 5, 0},
+      {MISSION_TYPE_SENKAN_ESCORT, {{4, 2}}, 2, 5, 0},
+      {MISSION_TYPE_ISEKI_CHOUSA, {{16, 7}}, 0, 7, 6},
+      {MISSION_TYPE_KUUSEN, {}, 11, 60, 18},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missionType);
@@ -363,27 +368,27 @@ TEST_F(TargetPointers, EachMissionTypeChoosesItsTargetFromItsOwnPools) {
     EXPECT_EQ(zyosyuTargetKind, c.kind);
     EXPECT_EQ(zyosyuTargetIndex, c.index);
     // A ruin's choice takes the whole frame: no rings, no restamp.
-    EXPECT_EQ(sourceAt(156 + 48, 42, RING_A_FRAME), c.missionType == 3 ? -1 : 0);
+    EXPECT_EQ(sourceAt(156 + 48, 42, RING_A_FRAME), c.missionType == MISSION_TYPE_ISEKI_CHOUSA ? -1 : 0);
     refreshOnEvenFrame();
     EXPECT_EQ(ringAMark(), c.position);
   }
   // Air battle: the squids first, then the pools in their order; a SAKANA counts in state 1.
-  midoriIkaPool[60].state = 3;
-  missionType = 7;
+  midoriIkaPool[60].state = ENEMY_LEAVING;
+  missionType = MISSION_TYPE_KUUSEN_RUSH;
   refreshOnEvenFrame();
   EXPECT_EQ(zyosyuTargetKind, 4);
   EXPECT_EQ(zyosyuTargetIndex, 2);
   // A ruin drawn empty points at the sea base; other mission types keep the angle.
-  for (int32_t type : {3, 5, 9}) {
+  for (int32_t type : {MISSION_TYPE_ISEKI_CHOUSA, MISSION_TYPE_CARRIERS, MISSION_TYPE_CARRIER_ESCORT}) {
     missionType = type;
     zyosyuTargetAngle = 100;
     kaizyouKichiAngle = -45;
     refreshOnEvenFrame({{16, 8}});
     EXPECT_EQ(zyosyuTargetLock, 0) << type;
-    EXPECT_FLOAT_EQ(zyosyuTargetAngle, type == 3 ? -45.0f : 100.0f) << type;
+    EXPECT_FLOAT_EQ(zyosyuTargetAngle, type == MISSION_TYPE_ISEKI_CHOUSA ? -45.0f : 100.0f) << type;
   }
   // ZYAMA SHIRO's fight takes the target ring whatever the mission.
-  zyamaShiro.state = 2;
+  zyamaShiro.state = ZYAMA_SHIRO_FIGHTING;
   zyamaShiro.x = 288 - 80, zyamaShiro.y = 213 + 80;
   refreshOnEvenFrame();
   EXPECT_EQ(ringAMark(), 9);
@@ -393,18 +398,18 @@ TEST_F(TargetPointers, EachMissionTypeChoosesItsTargetFromItsOwnPools) {
 // never read in another.
 TEST_F(TargetPointers, ALockDoesNotOutliveAChangeOfMissionTypeNorNameAPlaceOutsideItsTable) {
   fitZyosyu();
-  missionType = 1;
-  for (YakkaiRecord& y : yakkaiPool) y.state = 0;
-  for (SquidRecord& s : midoriIkaPool) s.state = 0;
-  for (SquidRecord& s : ikaPool) s.state = 0;
-  yakkaiPool[100].state = 2;
+  missionType = MISSION_TYPE_KUUSEN;
+  for (YakkaiRecord& y : yakkaiPool) y.state = YAKKAI_FREE;
+  for (SquidRecord& s : midoriIkaPool) s.state = ENEMY_FREE;
+  for (SquidRecord& s : ikaPool) s.state = ENEMY_FREE;
+  yakkaiPool[100].state = YAKKAI_ACTIVE;
   yakkaiPool[100].x = 288 + 100, yakkaiPool[100].y = 213;
   refreshOnEvenFrame();
   ASSERT_EQ(zyosyuTargetKind, 0);
   ASSERT_EQ(zyosyuTargetIndex, 100);
   // An event turns the battle into a bombing run: the lock is dropped before anything reads it.
-  missionType = 4;
-  for (FacilityRecord& f : shireitouTable) f.state = 0;
+  missionType = MISSION_TYPE_BAKUGEKI_OTORI;
+  for (FacilityRecord& f : shireitouTable) f.state = FACILITY_FREE;
   shireitouTable[0].state = FACILITY_INTACT;
   refreshOnEvenFrame({{4, 0}});
   EXPECT_EQ(zyosyuTargetLock, 1);

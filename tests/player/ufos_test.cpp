@@ -49,8 +49,9 @@ class Ufos : public PlayerFlight {
   }
   // A wandering record holding its direction for this frame.
   static void wanderingAt(UnmoRecord& r, int index, float x, float y, int direction) {
-    r.state = 2;
-    r.soundState = 1;
+    r.state = UNMO_WANDERING;
+    if (&r == &ruinKodaizin) r.state = KODAIZIN_WAITING;
+    r.soundState = UNMO_SOUND_QUIET;
     r.x = x;
     r.y = y;
     unmoWanderDir[index] = direction;
@@ -94,18 +95,18 @@ TEST_F(Ufos, AReleasedUfoStartsAtItsBossAndWanders) {
   } starts[] = {{&unmoMi, 100, 50}, {&unmoKika, 94, 56}, {&unmoIwa, -6, 412}};
   for (const auto& s : starts) {
     *s.record = {};
-    s.record->soundState = 2;
+    s.record->soundState = UNMO_SOUND_HUMMING;
     s.record->touched = 1;
     s.record->anim = 9;
-    s.record->state = 1;
+    s.record->state = UNMO_RELEASED;
   }
   step();
   for (const auto& s : starts) {
     const UnmoRecord& r = *s.record;
-    EXPECT_EQ(r.state, 2);
+    EXPECT_EQ(r.state, UNMO_WANDERING);
     EXPECT_EQ(r.x, s.x);
     EXPECT_EQ(r.y, s.y);
-    EXPECT_EQ(r.soundState, 1);
+    EXPECT_EQ(r.soundState, UNMO_SOUND_QUIET);
     EXPECT_EQ(r.touched, 0);
     EXPECT_EQ(r.anim, 0);
     EXPECT_EQ(r.appearTime, nowMs);
@@ -140,7 +141,7 @@ TEST_F(Ufos, EachUfoStepsByItsOwnWanderTable) {
       updateUnmoEvents();
       EXPECT_EQ(t.record->x, 600 + t.steps[d][0]) << t.index << " dir " << d;
       EXPECT_EQ(t.record->y, 100 + t.steps[d][1]) << t.index << " dir " << d;
-      t.record->state = 0;
+      t.record->state = UNMO_ABSENT;
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
     ASSERT_EQ(unmoMi.x, p.x);
     ASSERT_EQ(unmoMi.y, p.y);
     EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_UNMOUFO)) == 1, p.inView) << p.x << "," << p.y;
-    EXPECT_EQ(unmoMi.soundState, p.inView ? 2 : 1);
+    EXPECT_EQ(unmoMi.soundState, p.inView ? UNMO_SOUND_HUMMING : UNMO_SOUND_QUIET);
     // Where the sprite's corner lies on the screen, it shows there only in the window.
     const int px = int(p.x), py = int(p.y);
     if (px >= 0 && px < 600 && py >= 0 && py < 375) {
@@ -191,7 +192,7 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
   wanderingAt(unmoMi, 0, 2400.75f, 175.75f, 1);  // steps to 2400.25, past the bound
   step();
   EXPECT_EQ(unmoMi.x, -2400);
-  EXPECT_EQ(unmoMi.state, 2);
+  EXPECT_EQ(unmoMi.state, UNMO_WANDERING);
 }
 
 // One record's hum goes only with that record: a UFO that never hummed halts nothing.
@@ -200,7 +201,7 @@ TEST_F(Ufos, ChannelSevenStopsOnlyWhenThisRecordsOwnHumEnds) {
   wanderingAt(unmoMi, 0, 100, 100, 1);
   wanderingAt(unmoKika, 1, 900, 100, 1);  // far out, quiet
   step();
-  EXPECT_EQ(unmoMi.soundState, 2);
+  EXPECT_EQ(unmoMi.soundState, UNMO_SOUND_HUMMING);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_UNMOUFO)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->loops, -1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
@@ -217,7 +218,7 @@ TEST_F(Ufos, ChannelSevenStopsOnlyWhenThisRecordsOwnHumEnds) {
     step();
   }
   EXPECT_EQ(haltsOf(7), 1);
-  EXPECT_EQ(unmoMi.soundState, 1);
+  EXPECT_EQ(unmoMi.soundState, UNMO_SOUND_QUIET);
 }
 
 TEST_F(Ufos, TouchingAUfoOwnsItsTechnologyAndShowsItsMessage) {
@@ -231,7 +232,7 @@ TEST_F(Ufos, TouchingAUfoOwnsItsTechnologyAndShowsItsMessage) {
     c.record->anim = 7;
     c.record->name = c.name;
     step();
-    EXPECT_EQ(c.record->state, 3);
+    EXPECT_EQ(c.record->state, UNMO_TOUCHED);
     EXPECT_EQ(c.record->touched, 1);
     EXPECT_EQ(c.record->anim, 0);
     EXPECT_EQ(playerMaxEnergy, 1111);
@@ -241,10 +242,10 @@ TEST_F(Ufos, TouchingAUfoOwnsItsTechnologyAndShowsItsMessage) {
     EXPECT_EQ(haltsOf(7), 1);
     // The player step takes it on: the message for 7800 ms, then owned.
     flyFrames(2);
-    EXPECT_EQ(c.record->state, 4);
+    EXPECT_EQ(c.record->state, UNMO_MESSAGE_ON_SHOW);
     const uint32_t shown = techMessageStart;
-    while (c.record->state == 4 && nowMs - shown < 9000) flyFrame();
-    EXPECT_EQ(c.record->state, 5);
+    while (c.record->state == UNMO_MESSAGE_ON_SHOW && nowMs - shown < 9000) flyFrame();
+    EXPECT_EQ(c.record->state, UNMO_OWNED);
     EXPECT_GT(nowMs - shown, uint32_t(TECH_MESSAGE_MS));
     EXPECT_EQ(c.record->touched, 0);  // its burst has run
   }
@@ -303,8 +304,8 @@ TEST_F(Ufos, EachSpriteTakesTwoFramesACellAfterTheFirstThree) {
 // The ruin's release, as the fallen ISEKI leaves it.
 void freeKodaizinAt(float x, float y) {
   ruinKodaizin.name = "KODAIZIN";
-  ruinKodaizin.state = 1;
-  ruinKodaizin.soundState = 1;
+  ruinKodaizin.state = KODAIZIN_APPEARING;
+  ruinKodaizin.soundState = UNMO_SOUND_QUIET;
   ruinKodaizin.touched = 0;
   ruinKodaizin.anim = 0;
   ruinKodaizin.x = x;
@@ -320,14 +321,14 @@ TEST_F(Ufos, TheKodaizinAppearsForEightyOneFramesThenWaitsThirtySecondsAndExplod
   fillScreen(0);
   step();
   EXPECT_EQ(rgbAt(int(ruinKodaizin.x) + 1, int(ruinKodaizin.y) + 1), cellColour(5, 0, 0));  // the appearance cell
-  EXPECT_EQ(ruinKodaizin.soundState, 2);
+  EXPECT_EQ(ruinKodaizin.soundState, UNMO_SOUND_HUMMING);
   int appearing = 1;
-  while (ruinKodaizin.state == 1) {
+  while (ruinKodaizin.state == KODAIZIN_APPEARING) {
     step();
     ++appearing;
   }
   EXPECT_EQ(appearing, 81);
-  EXPECT_EQ(ruinKodaizin.state, 2);
+  EXPECT_EQ(ruinKodaizin.state, KODAIZIN_WAITING);
   EXPECT_EQ(ruinKodaizin.anim, 0);
   // It keeps away from the craft, which never moves: nothing touches it.
   ruinKodaizin.x = 40, ruinKodaizin.y = 40;
@@ -335,11 +336,11 @@ TEST_F(Ufos, TheKodaizinAppearsForEightyOneFramesThenWaitsThirtySecondsAndExplod
     unmoWanderTime[3] = nowMs;
     ruinKodaizin.x = 40, ruinKodaizin.y = 40;
     step();
-    ASSERT_EQ(ruinKodaizin.state, 2);
+    ASSERT_EQ(ruinKodaizin.state, KODAIZIN_WAITING);
   }
   headlessClearSoundLog();
   step();  // 30000 ms after the release, the appearance included
-  EXPECT_EQ(ruinKodaizin.state, 0);
+  EXPECT_EQ(ruinKodaizin.state, KODAIZIN_ABSENT);
   EXPECT_EQ(remainingPoints, 0);
   EXPECT_TRUE(explosionAt(true, ruinKodaizin.x, ruinKodaizin.y));
   EXPECT_EQ(haltsOf(7), 1);  // its own hum
@@ -352,14 +353,14 @@ TEST_F(Ufos, TouchingTheKodaizinGrantsATechnologyAndAnAllyUpToFour) {
     SCOPED_TRACE(touch);
     headlessClearSoundLog();
     freeKodaizinAt(280, 170);
-    ruinKodaizin.state = 2;
-    ruinKodaizin.soundState = 2;
+    ruinKodaizin.state = KODAIZIN_WAITING;
+    ruinKodaizin.soundState = UNMO_SOUND_HUMMING;
     wanderingAt(ruinKodaizin, 3, 280.25f, 170.25f, 1);  // (-0.25, -0.25): to (280, 170)
-    ruinKodaizin.soundState = 2;
+    ruinKodaizin.soundState = UNMO_SOUND_HUMMING;
     const float maxBefore = playerMaxEnergy;
     const int8_t powerBefore = unmoPower;
     step();
-    EXPECT_EQ(ruinKodaizin.state, 3);
+    EXPECT_EQ(ruinKodaizin.state, KODAIZIN_TOUCHED);
     EXPECT_EQ(ruinKodaizin.touched, 1);
     EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_TOKUBAN)), 1);
     EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
@@ -422,7 +423,7 @@ TEST_F(Ufos, TheKodaiDrawEndsWhenEveryTechnologyIsOwnedWhateverTheCount) {
 
 // ---- the director ----
 
-void ownAllThree() { unmoMi.state = unmoKika.state = unmoIwa.state = 5; }
+void ownAllThree() { unmoMi.state = unmoKika.state = unmoIwa.state = UNMO_OWNED; }
 
 TEST_F(Ufos, InAreaXTheOwnedUfosGatherSpreadAndRaiseTheShield) {
   areaLetter = 'D';
@@ -430,23 +431,23 @@ TEST_F(Ufos, InAreaXTheOwnedUfosGatherSpreadAndRaiseTheShield) {
   ownAllThree();
   playerEnergy = 1000;  // not below 1000: nothing
   step();
-  EXPECT_EQ(unmoEventState, 0);
-  unmoKika.state = 4;  // one message still on show: nothing
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_NONE);
+  unmoKika.state = UNMO_MESSAGE_ON_SHOW;  // one message still on show: nothing
   playerEnergy = 999;
   step();
-  EXPECT_EQ(unmoEventState, 0);
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_NONE);
   ownAllThree();
   headlessClearSoundLog();
   step();
-  EXPECT_EQ(unmoEventState, 1);
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_GATHERING);
   EXPECT_EQ(unmoEventTime, nowMs);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_UFO_POWER)), 1);
   for (const UnmoRecord* u : {&unmoMi, &unmoKika, &unmoIwa}) {
-    EXPECT_EQ(u->state, 6);
+    EXPECT_EQ(u->state, UNMO_GATHERED);
     EXPECT_EQ(u->x, 288);
     EXPECT_EQ(u->y, 175);
   }
-  EXPECT_EQ(unmoMi.soundState, 2);  // UNMO MI hums while gathered
+  EXPECT_EQ(unmoMi.soundState, UNMO_SOUND_HUMMING);  // UNMO MI hums while gathered
   EXPECT_EQ(unmoKika.soundState, 0);
   EXPECT_EQ(unmoIwa.soundState, 0);
   const uint32_t gathered = nowMs;
@@ -458,35 +459,35 @@ TEST_F(Ufos, InAreaXTheOwnedUfosGatherSpreadAndRaiseTheShield) {
   EXPECT_NEAR(unmoMi.y, 175 - 0.1f * spreadFrames, 0.01);
   EXPECT_NEAR(unmoKika.x, 288 - 0.08f * spreadFrames, 0.01);
   EXPECT_NEAR(unmoIwa.y, 175 + 0.075f * spreadFrames, 0.01);
-  EXPECT_EQ(unmoEventState, 1);
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_GATHERING);
   headlessClearSoundLog();
   step();
-  EXPECT_EQ(unmoEventState, 2);
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_SHIELD);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_ITEM_GET)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 7);
   // The shield stays up; the gathering never starts again.
   step(100);
-  EXPECT_EQ(unmoEventState, 2);
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_SHIELD);
 }
 
 TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
   areaLetter = 'E';
-  unmoMi.state = unmoKika.state = unmoIwa.state = 6;
+  unmoMi.state = unmoKika.state = unmoIwa.state = UNMO_GATHERED;
   unmoMi.x = 100, unmoKika.x = 200, unmoIwa.x = 300;
-  unmoEventState = 2;
+  unmoEventState = UNMO_EVENT_SHIELD;
   unmoEventTime = nowMs - 5000;
   headlessClearSoundLog();
   step();
-  EXPECT_EQ(unmoEventState, 3);
+  EXPECT_EQ(unmoEventState, UNMO_EVENT_FAREWELL_FIRST_STEP);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_SARABA)), 1);
   int mediumBursts = 0;
   uint32_t lastBurst = 0;
-  while (unmoEventState < 28 && nowMs < 200000) {
+  while (unmoEventState < UNMO_EVENT_FAREWELL_OVER && nowMs < 200000) {
     std::memset(effectPool, 0, sizeof effectPool);
     const int32_t before = unmoEventState;
     step();
     if (unmoEventState == before) continue;
-    const bool big = before == 27;
+    const bool big = before == UNMO_EVENT_FAREWELL_LAST_STEP;
     EXPECT_TRUE(explosionAt(big, 100, unmoMi.y) && explosionAt(big, 200, unmoKika.y) &&
                 explosionAt(big, 300, unmoIwa.y))
         << "step " << before;
@@ -497,7 +498,7 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
     lastBurst = nowMs;
   }
   EXPECT_EQ(mediumBursts, 24);
-  for (const UnmoRecord* u : {&unmoMi, &unmoKika, &unmoIwa}) EXPECT_EQ(u->state, 7);
+  for (const UnmoRecord* u : {&unmoMi, &unmoKika, &unmoIwa}) EXPECT_EQ(u->state, UNMO_GONE);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_2)), 1);
   // Over: the UFOs are no longer run; the KODAIZIN still is.
   freeKodaizinAt(50, 50);
@@ -508,14 +509,14 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
 // In the last-boss area outside the farewell, only the KODAIZIN runs.
 TEST_F(Ufos, OutsideTheFarewellTheLastBossAreaRunsNoUfo) {
   areaLetter = 'E';
-  unmoKika.state = 1;  // a release would place it, were the UFOs run
+  unmoKika.state = UNMO_RELEASED;  // a release would place it, were the UFOs run
   freeKodaizinAt(50, 50);
   step();
-  EXPECT_EQ(unmoKika.state, 1);
+  EXPECT_EQ(unmoKika.state, UNMO_RELEASED);
   EXPECT_EQ(ruinKodaizin.anim, 1);
   areaLetter = 'B';
   step();
-  EXPECT_EQ(unmoKika.state, 2);
+  EXPECT_EQ(unmoKika.state, UNMO_WANDERING);
 }
 
 }  // namespace

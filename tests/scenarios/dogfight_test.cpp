@@ -71,9 +71,9 @@ Target chooseTarget() {
   Target best = {0, 0, false};
   float bestDistance = 1e9f;
   for (const EnemyShotRecord& m : enemyMissilePool)
-    if (m.state == 2) consider(best, bestDistance, m.x + 5.5f, m.y + 5.5f, 0.5f);
+    if (m.state == MISSILE_FLYING) consider(best, bestDistance, m.x + 5.5f, m.y + 5.5f, 0.5f);
   for (const EnemyShotRecord& s : shurikenPool)
-    if (s.state == 1) consider(best, bestDistance, s.x + 6, s.y + 6, 1);
+    if (s.state == SHOT_FLYING) consider(best, bestDistance, s.x + 6, s.y + 6, 1);
   for (const auto& f : fighterPools)
     for (int i = 0; i < f.size; ++i)
       if (f.pool[i].state == ENEMY_ACTIVE) consider(best, bestDistance, f.pool[i].x + 12, f.pool[i].y + 12, 1);
@@ -105,21 +105,21 @@ void look(FightLog& log, const EnemyShotRecord (&missilesBefore)[ENEMY_MISSILE_P
         log.baseRammed = true;
     }
   for (const EnemyShotRecord& b : enemyBulletPool)
-    if (b.state == 1) log.bullets.insert(b.name);
+    if (b.state == SHOT_FLYING) log.bullets.insert(b.name);
   for (int i = 0; i < ENEMY_MISSILE_POOL_SIZE; ++i) {
     const EnemyShotRecord& m = enemyMissilePool[i];
-    if (m.state == 2) log.missileFlying = true;
+    if (m.state == MISSILE_FLYING) log.missileFlying = true;
     // Gone in flight with no hit point left, away from the craft and before its time: shot.
     const EnemyShotRecord& was = missilesBefore[i];
-    if (was.state == 2 && m.state == 0 && m.hp <= 0 && std::hypot(m.x - CRAFT_X, m.y - CRAFT_Y) > 24 &&
-        nowMs - m.birthMs < 4500)
+    if (was.state == MISSILE_FLYING && m.state == SHOT_FREE && m.hp <= 0 &&
+        std::hypot(m.x - CRAFT_X, m.y - CRAFT_Y) > 24 && nowMs - m.birthMs < 4500)
       log.missileShotDown = true;
   }
   for (const SmokePuff& p : missileSmokePool)
     if (p.active == 1) log.smoke = true;
   for (int i = 0; i < SHURIKEN_POOL_SIZE; ++i) {
-    if (shurikenPool[i].state != 0) log.highestShuriken = std::max(log.highestShuriken, i);
-    if (shurikenPool[i].state == 1 && shurikenPool[i].hp < 8 && nowMs - shurikenPool[i].lastHitMs < 20)
+    if (shurikenPool[i].state != SHOT_FREE) log.highestShuriken = std::max(log.highestShuriken, i);
+    if (shurikenPool[i].state == SHOT_FLYING && shurikenPool[i].hp < 8 && nowMs - shurikenPool[i].lastHitMs < 20)
       log.shurikenHit = true;
   }
   log.kills = destroyedCount;

@@ -74,7 +74,7 @@ class HudMission : public ::testing::Test {
     zyosyuLevel = 1;
     areaLetter = 'A';
     missionNumber = mission;
-    screenPhase = 'D';  // the campaign map's choice of a node
+    screenPhase = SCREEN_PHASE_MAP_SHOWN;  // the campaign map's choice of a node
     screenState = SCREEN_SETUP;
     runForMs(2200);
     ASSERT_EQ(menuCursor, SLOT_ZYOSYU);
@@ -394,7 +394,7 @@ TEST_F(HudMission, ABombedFacilityLeavesItsPartsAndThePilotFliesOntoThem) {
       const float dy = dropOffsetY(target->y);
       steerByOffset(dx, dy, 3);
       setKey(SDLK_z, std::hypot(dx, dy) > 400);
-      if (charging && bombState == 2 && std::fabs(dx) < 8 && std::fabs(dy) < 8) {
+      if (charging && bombState == BOMB_READY && std::fabs(dx) < 8 && std::fabs(dy) < 8) {
         setKey(SDLK_a, false);
         charging = false;
       } else {

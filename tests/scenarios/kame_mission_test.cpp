@@ -48,7 +48,7 @@ class KameMission : public ::testing::Test {
   static void launchNewRunMissionKeepingRun(uint8_t area, uint8_t number) {
     areaLetter = area;
     missionNumber = number;
-    missionType = 0;
+    missionType = MISSION_TYPE_BAKUGEKI;
     prepareNextMission();
     remainingPoints = 1000;  // a mission near its end: the D-4 boss is due
     weatherCode = WEATHER_APPARE;
@@ -109,7 +109,7 @@ TEST_F(KameMission, TheBomberBreaksTheWreckOfD3ThenBombsTheShipOfD4) {
   ASSERT_EQ(kame.state, KAME_FIGHTING);
   EXPECT_GT(frames, 876);
   EXPECT_EQ(kame.totalHp, 1024);
-  EXPECT_EQ(missionType, 8);
+  EXPECT_EQ(missionType, MISSION_TYPE_ALL_OUT);
   // The ship cruises, releases from its hatches and bays and fires its light rows' missiles
   // while the bomber catches up with it and bombs it.
   clearTracedCalls();

@@ -99,7 +99,8 @@ class KuusenMission : public ::testing::Test {
     // A missile shot down or burst on the craft takes a point off without a kill.
     bool missileDown = false;
     for (int i = 0; i < ENEMY_MISSILE_POOL_SIZE; ++i)
-      missileDown |= missileStates[i] == 2 && enemyMissilePool[i].state == 0 && enemyMissilePool[i].hp <= 0;
+      missileDown |=
+          missileStates[i] == MISSILE_FLYING && enemyMissilePool[i].state == SHOT_FREE && enemyMissilePool[i].hp <= 0;
     ASSERT_EQ(screenState, SCREEN_MISSION);
     const bool rammed = missionDamage != damageBefore;
     int kills = 0;

@@ -13,6 +13,7 @@
 
 #include "bosses/lasubosu.h"
 #include "enemies/facilities.h"
+#include "enemies/gohreath.h"
 #include "enemies/small_enemies.h"
 #include "field/weather.h"
 #include "harness/harness.h"
@@ -68,7 +69,7 @@ void watchFight() {
   }
   if (lasubosu.state == LASUBOSU_RISE)
     for (const EnemyRecord& r : dangoPool)
-      s.minionsInRise = s.minionsInRise || (r.state != 0 && std::strcmp(r.name, "DANGO LB") == 0);
+      s.minionsInRise = s.minionsInRise || (r.state != ENEMY_FREE && std::strcmp(r.name, "DANGO LB") == 0);
   if (lasubosu.state == LASUBOSU_FIGHT && s.coreAtFight == 0) {
     s.bossMusicAtFight = countSoundCalls(SOUND_CALL_MUSIC, 9);
     s.coreAtFight = lasubosu.tileHp[LASUBOSU_CORE_TILE];
@@ -82,9 +83,10 @@ void watchFight() {
       s.pictured = true, s.pictureMismatch = screenPictureMismatch("lasubosu_fight");
   }
   if (lasubosu.state >= LASUBOSU_DYING) s.coreFell = true;
-  if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= 1) s.baseRequestedInLastBoss = true;
-  if (honkyochi.state >= 20) s.baseFell = true;
-  if (missionPhase == 4 && areaLetter == 'F') s.areaFInEnding = true;
+  if (missionPhase == MISSION_PHASE_LAST_BOSS && honkyochi.state >= HONKYOCHI_REQUESTED)
+    s.baseRequestedInLastBoss = true;
+  if (honkyochi.state >= HONKYOCHI_HIT) s.baseFell = true;
+  if (missionPhase == MISSION_PHASE_ENDING_TEXT && areaLetter == 'F') s.areaFInEnding = true;
 }
 
 void pictureResult() { saveSurfacePng(screenSurface, artefactPath("result_after_the_last_boss.png")); }
@@ -112,7 +114,7 @@ TEST_F(LasubosuFight, AScriptedPilotPlaysAreaXThroughTheLastBossAndTheEndingToTh
   ASSERT_NE(seen.riseMs, 0u);
   EXPECT_GE(seen.riseMs - seen.quotaSpentMs, 11000u);
   EXPECT_EQ(seen.haltsBeforeRise, 1);
-  EXPECT_EQ(seen.typeAtRise, 12);
+  EXPECT_EQ(seen.typeAtRise, MISSION_TYPE_LAST_BOSS);
   EXPECT_STREQ(seen.weatherAtRise, "KUMORI");
   // The rise: the boss music with the first minions, then the formation comes to fight.
   EXPECT_TRUE(seen.minionsInRise);

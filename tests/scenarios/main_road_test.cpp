@@ -32,7 +32,7 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
-  EXPECT_EQ(screenPhase, 'A');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_ENTRY);
 
   // First setup: music 0, then the launch by itself, whatever is pressed.
   setKey(SDLK_z, true);
@@ -61,7 +61,7 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   EXPECT_EQ(lastMusic(), 0);
   EXPECT_FLOAT_EQ(energyRates.flight, 1.024f);
   runForMs(MAP_REVEAL_MS + 100);
-  EXPECT_EQ(screenPhase, 'D');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_MAP_SHOWN);
   tapKey(SDLK_RIGHT);
   EXPECT_EQ(mapCursorColumn, 1);
   EXPECT_EQ(mapCursorRow, 0);
@@ -74,7 +74,7 @@ TEST_F(MainRoad, FromTheTitleToTheSecondLaunch) {
   equipmentSlots[SLOT_SCANNER].owned = 1;
   itemPoints = 3;
   runForMs(2200);
-  EXPECT_EQ(screenPhase, 'F');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_SETUP_READY);
   EXPECT_EQ(menuCursor, SLOT_SCANNER);
   tapKey(SDLK_a);
   EXPECT_EQ(equipmentSlots[SLOT_SCANNER].fitted, 1);

@@ -59,7 +59,7 @@ class RuinCrawlers : public ::testing::Test {
     prepareNextMission();
     setMissionParameters();
     startMissionMusicAndWeather();
-    ASSERT_EQ(weatherCode, 47);
+    ASSERT_EQ(weatherCode, WEATHER_RAIN);
     ASSERT_TRUE(isAreaBReached());
     enterScreen(SCREEN_MISSION);
     startTracingLaunches();
@@ -208,8 +208,8 @@ TEST_F(RuinCrawlers, ThePilotMeetsTheKuroHebiTheHebiAndTheNestsAndShootsThemDown
   EXPECT_GE(mukadeFromNests, 1);
   EXPECT_EQ(fighterCount, [] {
     int n = kuroHebi.state == KURO_HEBI_WARNING || kuroHebi.state == KURO_HEBI_FIGHTING;
-    for (const CrawlerRecord& h : hebiPool) n += h.state != 0;
-    for (const CrawlerRecord& m : mukadePool) n += m.state != 0;
+    for (const CrawlerRecord& h : hebiPool) n += h.state != CRAWLER_FREE;
+    for (const CrawlerRecord& m : mukadePool) n += m.state != CRAWLER_FREE;
     for (const EnemyRecord& f : zakoPool) n += f.state != ENEMY_FREE;
     for (const EnemyRecord& f : hayabusaPool) n += f.state != ENEMY_FREE;
     for (const EnemyRecord& f : manziPool) n += f.state != ENEMY_FREE;

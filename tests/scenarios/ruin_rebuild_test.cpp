@@ -21,7 +21,7 @@ class RuinRebuild : public ::testing::Test {
     missionNumber = 1;
     prepareNextMission();
     setMissionParameters();
-    weatherCode = 13;
+    weatherCode = WEATHER_APPARE;
     // Mission A1's field with a layer C of this test's own: a KOUZYOU and, six cells east, the
     // ruin of a SHIREITOU.
     resetMissionState();

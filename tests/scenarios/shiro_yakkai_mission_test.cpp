@@ -55,7 +55,7 @@ class ShiroYakkaiMission : public ::testing::Test {
     setMissionParameters();
     startMissionMusicAndWeather();
     ASSERT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
-    ASSERT_EQ(shiroYakkai.state, 0);
+    ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_ABSENT);
     enterScreen(SCREEN_MISSION);
   }
   void TearDown() override {
@@ -82,7 +82,7 @@ class ShiroYakkaiMission : public ::testing::Test {
     runPasses(1);
     ASSERT_EQ(screenState, SCREEN_MISSION);
     const YakkaiRecord& b = shiroYakkai;
-    if (was.state != 2) return;
+    if (was.state != SHIRO_YAKKAI_FIGHTING) return;
     for (const PieceGeometry& g : carrierGeometry) {
       if (g.index == CORE || was.partAlive[g.index] != 1 || b.partAlive[g.index] != 0 || b.coreAlive != 1) continue;
       ++partsFallen;
@@ -135,7 +135,7 @@ class ShiroYakkaiMission : public ::testing::Test {
     const uint32_t until = nowMs + ms;
     AirPilot pilot;
     pilot.boostBeyond = 400;  // the boss flies slower than the craft
-    while (nowMs < until && shiroYakkai.state == 2 && !HasFatalFailure()) {
+    while (nowMs < until && shiroYakkai.state == SHIRO_YAKKAI_FIGHTING && !HasFatalFailure()) {
       pilot.steer(true, shiroYakkai.x + 96, shiroYakkai.y + 48, 160, true);
       fly();
     }
@@ -145,8 +145,8 @@ class ShiroYakkaiMission : public ::testing::Test {
   // Flies onto the UFO while it wanders.
   void catchTheUfo(uint32_t ms) {
     const uint32_t until = nowMs + ms;
-    while (nowMs < until && shiroYakkai.state == 4 && !HasFatalFailure()) {
-      if (unmoKika.state == 2) chaseUfo(unmoKika);
+    while (nowMs < until && shiroYakkai.state == SHIRO_YAKKAI_UFO_OUT && !HasFatalFailure()) {
+      if (unmoKika.state == UNMO_WANDERING) chaseUfo(unmoKika);
       fly();
     }
     releaseAllKeys();
@@ -170,34 +170,34 @@ TEST_F(ShiroYakkaiMission, TheLastAirfieldBringsTheBossWhichFallsToThePilotAndLe
   ASSERT_EQ(kuukouCount, 0);
   EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);  // other facilities stand
   // The music fades out first; then the storm and the boss.
-  EXPECT_EQ(shiroYakkai.state, 0);
-  waitFor(20000, [] { return shiroYakkai.state == 1; });
-  ASSERT_EQ(shiroYakkai.state, 1);
-  EXPECT_EQ(missionType, 9);
+  EXPECT_EQ(shiroYakkai.state, SHIRO_YAKKAI_ABSENT);
+  waitFor(20000, [] { return shiroYakkai.state == SHIRO_YAKKAI_MATERIALISING; });
+  ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_MATERIALISING);
+  EXPECT_EQ(missionType, MISSION_TYPE_CARRIER_ESCORT);
   EXPECT_EQ(weatherCode, WEATHER_BOSS_STORM);
   EXPECT_STREQ(weatherName, "ARASHI");
   ASSERT_NE(lastSoundCall(SOUND_CALL_MUSIC), nullptr);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 7);
   const uint32_t arrivalMs = nowMs;
-  waitFor(40000, [] { return shiroYakkai.state == 2; });
-  ASSERT_EQ(shiroYakkai.state, 2);
+  waitFor(40000, [] { return shiroYakkai.state == SHIRO_YAKKAI_FIGHTING; });
+  ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_FIGHTING);
   // 11 s of waiting, 841 frames of materialising and the start-up frame.
   EXPECT_GE(nowMs - arrivalMs, 11001u + 841 * 16);
   EXPECT_LT(nowMs - arrivalMs, 11001u + 843 * 16 + 16);
   EXPECT_STREQ(shiroYakkai.name, "SHIRO YAKKAI");
 
   fightTheBoss(300000);
-  ASSERT_EQ(shiroYakkai.state, 4);
+  ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_UFO_OUT);
   EXPECT_TRUE(corePaid);
   EXPECT_GE(partsFallen, 4);
   EXPECT_GE(partsPaid, partsFallen - 1);
   EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
   // The UFO's own step has placed it at the core and set it wandering.
-  EXPECT_EQ(unmoKika.state, 2);
+  EXPECT_EQ(unmoKika.state, UNMO_WANDERING);
   catchTheUfo(30000);
-  EXPECT_EQ(shiroYakkai.state, 5);
-  EXPECT_GE(unmoKika.state, 3);  // the SUTEKI SHIELD owned
-  EXPECT_EQ(weatherCode, 15);
+  EXPECT_EQ(shiroYakkai.state, SHIRO_YAKKAI_DONE);
+  EXPECT_GE(unmoKika.state, UNMO_TOUCHED);  // the SUTEKI SHIELD owned
+  EXPECT_EQ(weatherCode, WEATHER_HARE_AFTER_BOSS);
   EXPECT_STREQ(weatherName, "HARE");
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 2);
   EXPECT_EQ(playerDead, 0);
@@ -214,8 +214,8 @@ TEST_F(ShiroYakkaiMission, APictureOfTheBossInFlight) {
   startMissionMusicAndWeather();
   enterScreen(SCREEN_MISSION);
   remainingPoints = 1400;
-  waitFor(60000, [] { return shiroYakkai.state == 2; });
-  ASSERT_EQ(shiroYakkai.state, 2);
+  waitFor(60000, [] { return shiroYakkai.state == SHIRO_YAKKAI_FIGHTING; });
+  ASSERT_EQ(shiroYakkai.state, SHIRO_YAKKAI_FIGHTING);
   for (int i = 0; i < 30; ++i) fly();
   ASSERT_EQ(shiroYakkai.coreAlive, 1u);
   expectScreenHash(0xA8FAD905A5043FDEull, "shiro_yakkai_in_flight");

@@ -51,7 +51,7 @@ TEST(SuzakuIsekiLeg, TheRuinsBossesFallInTurnTheKodaizinIsTouchedAndOnlyAreaXIsL
   EXPECT_EQ(missionStatus[missionStatusIndex('C', 0)], MISSION_CLEARED);
   EXPECT_EQ(missionStatus[missionStatusIndex('D', AREA_X_NUMBER)], MISSION_OPEN);
   // From now on the campaign map offers only AREA X.
-  ASSERT_TRUE(runUntil([] { return screenPhase == 'D'; }, 600));
+  ASSERT_TRUE(runUntil([] { return screenPhase == SCREEN_PHASE_MAP_SHOWN; }, 600));
   runPasses(2);
   EXPECT_EQ(mapCursorRow, AREA_X_ROW);
   releaseAllKeys();

@@ -44,7 +44,7 @@ class UfoMissions : public ::testing::Test {
     bool charging = false;
     int bombs = 0;
     const uint32_t start = nowMs;
-    while (ruinKodaizin.state == 0 && nowMs - start < 600000 && pass()) {
+    while (ruinKodaizin.state == KODAIZIN_ABSENT && nowMs - start < 600000 && pass()) {
       const float dx = acrossTheField(ruin.x - SUZAKU_SPRITE_X, float(mapWidth * 24 + 1200));
       const float dy = acrossTheField(ruin.y - SUZAKU_SPRITE_Y, float(mapHeight * 24 + 750));
       flyCraftToward(SUZAKU_CENTRE_X + dx, SUZAKU_CENTRE_Y + dy);
@@ -134,7 +134,8 @@ TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwne
     EXPECT_FLOAT_EQ(unmoMi.y, y + (layerY[d] ? layer.y + rows[d][1] : rows[d][1])) << frames;
   }
   // Touched: its message may take it on in the same frame.
-  ASSERT_TRUE(unmoMi.state == UNMO_TOUCHED || unmoMi.state == 4) << "not caught in " << frames << " frames";
+  ASSERT_TRUE(unmoMi.state == UNMO_TOUCHED || unmoMi.state == UNMO_MESSAGE_ON_SHOW)
+      << "not caught in " << frames << " frames";
   EXPECT_LT(nowMs - kuroHebi.timerMs, 30000u);
   EXPECT_EQ(playerMaxEnergy, maxEnergy + 111);
   EXPECT_EQ(unmoPower, 1);
@@ -143,8 +144,8 @@ TEST_F(UfoMissions, AUfoFliesItsPathUntilThePilotCatchesItAndItsTechnologyIsOwne
   // The message, then the technology: QUICK TURN steers at 43 ms.
   releaseAllKeys();
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(pass());
-  EXPECT_EQ(unmoMi.state, 4);
-  for (int i = 0; i < 500 && unmoMi.state == 4; ++i) ASSERT_TRUE(pass());
+  EXPECT_EQ(unmoMi.state, UNMO_MESSAGE_ON_SHOW);
+  for (int i = 0; i < 500 && unmoMi.state == UNMO_MESSAGE_ON_SHOW; ++i) ASSERT_TRUE(pass());
   EXPECT_EQ(unmoMi.state, UNMO_OWNED);
   EXPECT_EQ(turnInterval, 43);
   // Owned, it outlasts the next launch; the next one missed does not.
@@ -219,7 +220,7 @@ TEST_F(UfoMissions, AnUntouchedKodaizinIsLostAndTheRuinEndsWithoutItsTechnology)
   const uint32_t freed = ruinKodaizin.appearTime;
   // The pilot keeps away: it flies the other way as fast as it can.
   setKey(SDLK_z, true);
-  while (ruinKodaizin.state != 0 && nowMs - freed < 31000) {
+  while (ruinKodaizin.state != KODAIZIN_ABSENT && nowMs - freed < 31000) {
     flyCraftToward(600 - ruinKodaizin.x, 375 - ruinKodaizin.y);
     ASSERT_TRUE(pass());
   }

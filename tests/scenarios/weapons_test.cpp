@@ -97,12 +97,12 @@ class WeaponsPilot : public ::testing::Test {
   }
   static int firstBusyBomb() {
     for (int i = 0; i < BOMB_SLOT_COUNT; ++i)
-      if (bombs[i].state != 0) return i;
+      if (bombs[i].state != BOMB_SLOT_FREE) return i;
     return -1;
   }
   // Frames until the bomb in slot i is gone, by a hit or a miss.
   static void waitForBomb(int i) {
-    for (int f = 0; f < 200 && bombs[i].state != 0; ++f) runPasses(1);
+    for (int f = 0; f < 200 && bombs[i].state != BOMB_SLOT_FREE; ++f) runPasses(1);
   }
   // Frames while a bomb is in the air; the base's shield mends a little every frame, so the
   // hit is the one frame's fall, with that frame's mending added back.
@@ -123,7 +123,7 @@ TEST_F(WeaponsPilot, AChargedBombDroppedOverTheSeaBaseBurstsOnItsPad) {
   const int bomb = firstBusyBomb();
   ASSERT_GE(bomb, 0);
   EXPECT_EQ(chunks(seId(SE_MY_BOMB), 1), 1);  // dropped
-  const float damage = shieldLostWhileBombFlies([bomb] { return bombs[bomb].state != 0; });
+  const float damage = shieldLostWhileBombFlies([bomb] { return bombs[bomb].state != BOMB_SLOT_FREE; });
   EXPECT_EQ(chunks(seId(SE_ROUND_HIT), 4), 1);     // the burst hit the base
   EXPECT_EQ(chunks(voiceId(VOICE_HAZURE), 5), 0);  // and did not miss
   EXPECT_GE(damage, 35);
@@ -165,7 +165,7 @@ TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesThatCameInOverTheView) {
   const int32_t destroyedBefore = destroyedCount;
   const int stockBefore = flashBombStock;
   playerEnergy = 300;
-  enemyBulletPool[9].state = 2;  // a bullet in flight, cleared without a count
+  enemyBulletPool[9].state = SHOT_FLYING;  // a bullet in flight, cleared without a count
   hold(SDLK_SPACE, true);
   runPasses(1);
   hold(SDLK_SPACE, false);
@@ -177,7 +177,7 @@ TEST_F(WeaponsPilot, TheFlashBombKeyClearsTheEnemiesThatCameInOverTheView) {
   EXPECT_GE(destroyedCount - destroyedBefore, live);                       // every one of them a kill, no reward
   EXPECT_EQ(kiraiCount, liveRecords(dangoPool) + liveRecords(hoshiPool));  // the class counters follow
   EXPECT_EQ(dummyCount, liveRecords(otoriPoolA) + liveRecords(otoriPoolB));
-  EXPECT_EQ(enemyBulletPool[9].state, 0u);
+  EXPECT_EQ(enemyBulletPool[9].state, SHOT_FREE);
   EXPECT_GT(playerEnergy, 300 + 250 + 70 - 1);  // a quarter of the maximum and 70, less a frame's drain
   // The next press of the key, after a frame with it up, spends the next charge.
   runPasses(1);
@@ -196,7 +196,7 @@ TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence)
   for (int i = 0; i < 6; ++i) {
     EnemyShotRecord& m = enemyMissilePool[salvo[i]];
     m.name = "MIS A";
-    m.state = 2;
+    m.state = MISSILE_FLYING;
     m.hp = 1;
     m.x = 80.0f + 90.0f * float(i);
     m.y = i % 2 ? 0.0f : 60.0f;
@@ -218,7 +218,7 @@ TEST_F(WeaponsPilot, TheHanagataMissileInterceptsEveryFlyingMissileAtItsCadence)
     }
     EXPECT_NE(hanagataMissiles[2].state, 1);  // level 0: two slots only
   }
-  for (int t : salvo) EXPECT_TRUE(enemyMissilePool[t].hp <= 0 || enemyMissilePool[t].state == 0) << t;
+  for (int t : salvo) EXPECT_TRUE(enemyMissilePool[t].hp <= 0 || enemyMissilePool[t].state == SHOT_FREE) << t;
   EXPECT_GE(launches, 6);
   EXPECT_LT(playerEnergy, energyBefore - 0.586f * float(launches) + 0.01f);
 }

@@ -120,13 +120,13 @@ class YakkaiMission : public ::testing::Test {
     for (int i = 0; i < YAKKAI_POOL_SIZE; ++i) {
       const YakkaiRecord& was = before[i];
       const YakkaiRecord& r = yakkaiPool[i];
-      if (was.state == 0 && r.state == 2) {
+      if (was.state == YAKKAI_FREE && r.state == YAKKAI_ACTIVE) {
         living[i] = lives.size();
         lives.push_back({frameMs, 0, false});
         continue;
       }
-      if (was.state != 2) continue;
-      if (r.state == 0) {
+      if (was.state != YAKKAI_ACTIVE) continue;
+      if (r.state == YAKKAI_FREE) {
         // The core's fall: every part's blast, its pay at the core's anchor, 43 points.
         CarrierLife& life = lives[living[i]];
         life.fell = true;
@@ -164,12 +164,12 @@ class YakkaiMission : public ::testing::Test {
     for (const TracedCall& call : tracedPlacements())
       for (const YakkaiRecord& r : yakkaiPool)
         for (const Gun& g : yakkaiGuns)
-          gunShots += r.state == 2 && call.name == g.what && call.args[0] == g.pattern && call.x == r.x + float(g.x) &&
-                      call.y == r.y + float(g.y);
+          gunShots += r.state == YAKKAI_ACTIVE && call.name == g.what && call.args[0] == g.pattern &&
+                      call.x == r.x + float(g.x) && call.y == r.y + float(g.y);
     for (const EnemyRecord* pool : {dangoPool, otoriPoolA, otoriPoolB})
       for (int i = 0; i < 128; ++i) {
         const EnemyRecord& m = pool[i];
-        if (m.state != 2 || m.name == nullptr) continue;
+        if (m.state != ENEMY_ACTIVE || m.name == nullptr) continue;
         sawDangoBB = sawDangoBB || std::string(m.name) == "DANGO BB";
         sawOtoriBB = sawOtoriBB || std::string(m.name) == "OTORI BB";
       }
@@ -184,7 +184,7 @@ class YakkaiMission : public ::testing::Test {
       const YakkaiRecord* target = nullptr;
       float best = 1e9f;
       for (const YakkaiRecord& r : yakkaiPool) {
-        if (r.state != 2) continue;
+        if (r.state != YAKKAI_ACTIVE) continue;
         const float d = std::hypot(r.x + 96 - SUZAKU_CENTRE_X, r.y + 48 - SUZAKU_CENTRE_Y);
         if (d < best) best = d, target = &r;
       }

@@ -146,7 +146,7 @@ TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
   ASSERT_EQ(minatoCount, 0) << "energy " << playerEnergy;
   releaseAllKeys();
   EXPECT_EQ(zyamaShiro.state, ZYAMA_SHIRO_START);
-  EXPECT_EQ(weatherCode, 5);
+  EXPECT_EQ(weatherCode, WEATHER_KUMORI);
   runPasses(1);
   ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_FIGHTING);
   // A craft that has come to area C has grown its energy; this gunner chases on the boost and
@@ -158,7 +158,7 @@ TEST_F(ZyamaMission, TheZyamaShiroComesOnItsTriggerAndFallsToTheGunner) {
   }
   ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_BEATEN);
   EXPECT_EQ(zyamaShiro.coreAlive, 0u);
-  EXPECT_GE(unmoIwa.state, 1);  // the UNMO IWA is out
+  EXPECT_GE(unmoIwa.state, UNMO_RELEASED);  // the UNMO IWA is out
 }
 
 }  // namespace

@@ -212,11 +212,11 @@ TEST_F(CampaignState, PairsOutsideTheTableChangeNothing) {
   for (auto [area, number] : pairs) {
     areaLetter = area;
     missionNumber = number;
-    missionType = 7;
+    missionType = MISSION_TYPE_KUUSEN_RUSH;
     remainingPoints = 3;
     kodaizinIsekiIndex = 20;
     setMissionParameters();
-    EXPECT_EQ(missionType, 7);
+    EXPECT_EQ(missionType, MISSION_TYPE_KUUSEN_RUSH);
     EXPECT_EQ(remainingPoints, 3);
     EXPECT_EQ(kodaizinIsekiIndex, 20);
   }
@@ -267,11 +267,11 @@ TEST_F(CampaignState, AreaGatesReadOnlyTheirBorderMissions) {
 
 TEST_F(CampaignState, UnlockAllOpensClearedMissionsTooAndShowsTheMap) {
   missionStatus[5] = MISSION_CLEARED;
-  screenPhase = 'D';
+  screenPhase = SCREEN_PHASE_MAP_SHOWN;
   unlockAllMissions();
   for (int32_t status : missionStatus) EXPECT_EQ(status, MISSION_OPEN);
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-  EXPECT_EQ(screenPhase, 'D');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_MAP_SHOWN);
 }
 
 TEST_F(CampaignState, RunTotalsCarrySecondsAndMinutes) {

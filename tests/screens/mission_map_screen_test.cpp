@@ -20,7 +20,7 @@ class CampaignMap : public CampaignTest {
   }
   // Entry frame, reveal restart and the reveal, up to the map proper.
   void enterAndReveal() {
-    screenPhase = 'A';
+    screenPhase = SCREEN_PHASE_ENTRY;
     frameAt(50000);
     frameAt(50016);
     frameAt(50016 + MAP_REVEAL_MS);
@@ -37,7 +37,7 @@ TEST_F(CampaignMap, EntryBooksTheMissionAndTakesEquipmentOff) {
   energyRates.equipment = 3.1f;
   equipmentSlots[SLOT_RADAR] = {1, 1, 1, 1};
   frameAt(50000);
-  EXPECT_EQ(screenPhase, 'B');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_REVEAL_RESTART);
   EXPECT_EQ(runTotals.minutes, 2);
   EXPECT_EQ(runTotals.seconds, 30);
   EXPECT_EQ(runTotals.destroyed, 700);
@@ -59,9 +59,9 @@ TEST_F(CampaignMap, EntryBooksTheMissionAndTakesEquipmentOff) {
 
   // Back from the setup screen: the reveal restarts, nothing is booked again.
   frameAt(50016);
-  EXPECT_EQ(screenPhase, 'C');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_REVEALING);
   EXPECT_EQ(mapRevealStartTime, 50016u);
-  screenPhase = 'B';
+  screenPhase = SCREEN_PHASE_REVEAL_RESTART;
   frameAt(60000);
   EXPECT_EQ(mapRevealStartTime, 60000u);
   EXPECT_EQ(runTotals.destroyed, 700);
@@ -89,7 +89,7 @@ TEST_F(CampaignMap, MusicSixteenOnceC0IsCleared) {
 
 TEST_F(CampaignMap, RevealTakesNoInputThenSoundsOnce) {
   missionStatus[1] = MISSION_OPEN;
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   frameAt(50000);
   frameAt(50016);
   keyboardInput.right = 1;
@@ -98,10 +98,10 @@ TEST_F(CampaignMap, RevealTakesNoInputThenSoundsOnce) {
   frameAt(50016 + MAP_REVEAL_MS - 1);
   EXPECT_EQ(mapCursorColumn, 0);
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-  EXPECT_EQ(screenPhase, 'C');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_REVEALING);
   setKey(SDLK_x, false);
   frameAt(50016 + MAP_REVEAL_MS);
-  EXPECT_EQ(screenPhase, 'D');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_MAP_SHOWN);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
   EXPECT_EQ(mapCursorColumn, 1);
   frameAt(50016 + MAP_REVEAL_MS + 16);
@@ -260,7 +260,7 @@ TEST_F(CampaignMap, ConfirmStartsOnlyOpenNodes) {
   }
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, 4);
-  EXPECT_EQ(screenPhase, 'D');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_MAP_SHOWN);
 }
 
 TEST_F(CampaignMap, C0ClearedLocksTheCursorOnAreaX) {
@@ -294,7 +294,7 @@ TEST_F(CampaignMap, TitleKeyWinsOverAChosenNodeAndStopsAllSound) {
   headlessClearSoundLog();
   frameAt(nowMs + 1000);
   EXPECT_EQ(screenState, SCREEN_TITLE);
-  EXPECT_EQ(screenPhase, 'A');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_ENTRY);
   EXPECT_EQ(mapCursorColumn, 0);
   EXPECT_EQ(mapCursorRow, 0);
   EXPECT_NE(lastSoundCall(SOUND_CALL_HALT_MUSIC), nullptr);
@@ -319,10 +319,10 @@ TEST_F(CampaignMap, PictureArtefact) {
   clearMission('A', 4);
   clearMission('A', 8);
   missionStatus[24] = MISSION_HIDDEN;
-  screenPhase = 'A';
+  screenPhase = SCREEN_PHASE_ENTRY;
   enterScreen(SCREEN_MISSION_MAP);
   runForMs(MAP_REVEAL_MS + 200);
-  EXPECT_EQ(screenPhase, 'D');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_MAP_SHOWN);
   fillScreen(0);  // one frame alone, whatever earlier frames left
   runPasses(1);
   expectScreenMatchesPicture("campaign_map");

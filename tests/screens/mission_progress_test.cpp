@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "enemies/facilities.h"
+#include "enemies/gohreath.h"
 #include "screens/mission_progress.h"
 #include "support/campaign_fixture.h"
 
@@ -54,10 +55,10 @@ TEST_F(CampaignProgress, FirstMissionOpensA1AndA4Only) {
 
 TEST_F(CampaignProgress, RuinClearsOnceKodaizinIsTouched) {
   startMission('B', 0, 60000);
-  ruinKodaizin.state = 2;
+  ruinKodaizin.state = KODAIZIN_WAITING;
   updateMissionProgress();
   EXPECT_EQ(missionPhase, MISSION_PHASE_PLAYING);
-  ruinKodaizin.state = 3;
+  ruinKodaizin.state = KODAIZIN_TOUCHED;
   updateMissionProgress();
   EXPECT_EQ(missionPhase, MISSION_PHASE_COMPLETE);
   EXPECT_EQ(status(12), MISSION_CLEARED);
@@ -83,7 +84,7 @@ TEST_F(CampaignProgress, KosameMissionsClearByTheRuleOnlyAfterTheEvent) {
   // C9 after C7: opens C5 and D2.
   std::memset(missionStatus, 0, sizeof missionStatus);
   startMission('C', 9, 0);
-  kosame.state = 3;
+  kosame.state = KOSAME_FINISHED;
   updateMissionProgress();
   EXPECT_EQ(status(24 + 5), MISSION_OPEN);
   EXPECT_EQ(status(36 + 2), MISSION_OPEN);
@@ -99,23 +100,23 @@ TEST_F(CampaignProgress, MixedMissionsSwitchOnceToTheDogfight) {
   for (const Case& c : cases) {
     headlessClearSoundLog();
     startMission(c.area, c.number, c.at + 1);
-    missionType = 2;
+    missionType = MISSION_TYPE_SENKAN;
     missionPhaseChanged = 0;
-    weatherCode = 3;
+    weatherCode = WEATHER_ARASHI;
     updateMissionProgress();
     EXPECT_EQ(missionPhaseChanged, 0);
-    EXPECT_EQ(missionType, 2);
+    EXPECT_EQ(missionType, MISSION_TYPE_SENKAN);
     remainingPoints = c.at;
     updateMissionProgress();
     EXPECT_EQ(missionPhaseChanged, 1);
-    EXPECT_EQ(missionType, 1);
-    EXPECT_EQ(weatherCode, 14);
+    EXPECT_EQ(missionType, MISSION_TYPE_KUUSEN);
+    EXPECT_EQ(weatherCode, WEATHER_HARE);
     EXPECT_STREQ(weatherName, "HARE");
     EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, c.music), 1);
     remainingPoints = 10;
-    missionType = 7;  // a boss may switch it later; the step leaves it
+    missionType = MISSION_TYPE_KUUSEN_RUSH;  // a boss may switch it later; the step leaves it
     updateMissionProgress();
-    EXPECT_EQ(missionType, 7);
+    EXPECT_EQ(missionType, MISSION_TYPE_KUUSEN_RUSH);
     EXPECT_EQ(countSoundCalls(SOUND_CALL_MUSIC, c.music), 1);
     remainingPoints = 0;
     updateMissionProgress();
@@ -149,20 +150,20 @@ TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
   missionStatus[36 + 5] = MISSION_OPEN;
   startMission('D', 5, 15001);
   updateMissionProgress();
-  EXPECT_EQ(missionType, 0);
+  EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);
   remainingPoints = 15000;
   updateMissionProgress();
-  EXPECT_EQ(missionType, 4);
-  missionType = 9;
+  EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI_OTORI);
+  missionType = MISSION_TYPE_CARRIER_ESCORT;
   updateMissionProgress();
-  EXPECT_EQ(missionType, 9);  // once only
+  EXPECT_EQ(missionType, MISSION_TYPE_CARRIER_ESCORT);  // once only
 
   remainingPoints = 0;
   facilityProductionDelayMs = carrierProductionDelayMs = 700;
   updateMissionProgress();
   EXPECT_EQ(missionPhase, MISSION_PHASE_LAST_BOSS);
   EXPECT_EQ(areaLetter, 'E');
-  EXPECT_EQ(missionType, 10);
+  EXPECT_EQ(missionType, MISSION_TYPE_SEA_ONLY);
   EXPECT_EQ(missionPhaseChanged, 0);
   EXPECT_EQ(remainingPoints, 15000 + areaEQuota);
   EXPECT_EQ(facilityProductionDelayMs, 0u);
@@ -172,19 +173,19 @@ TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
 
   // The fight itself belongs to the last boss; this step waits for the HONKYOCHI.
   remainingPoints = -100;
-  honkyochi.state = 10;
+  honkyochi.state = HONKYOCHI_STANDING;
   updateMissionProgress();
   EXPECT_EQ(missionPhase, MISSION_PHASE_LAST_BOSS);
 
   petalPools[2].state[5] = 1;
   skyB2Position = {10, 20};
   weatherName = "HARE";
-  honkyochi.state = 20;
+  honkyochi.state = HONKYOCHI_HIT;
   nowMs = 200000;
   updateMissionProgress();
   EXPECT_EQ(missionPhase, MISSION_PHASE_ENDING_STAGE);
   EXPECT_EQ(areaLetter, 'F');
-  EXPECT_EQ(weatherCode, 48);
+  EXPECT_EQ(weatherCode, WEATHER_ENDING);
   EXPECT_STREQ(weatherName, "HARE");
   EXPECT_EQ(petalPools[2].state[5], 0);
   EXPECT_FLOAT_EQ(skyB2Position.x, 600);

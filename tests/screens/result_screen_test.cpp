@@ -272,7 +272,7 @@ TEST_F(ResultScreen, TheRollRunsToOwariUnderItsMusic) {
       EXPECT_EQ(musicFadeState, 20);  // the slow fade-out, stepped from the next frame on
     }
     bool otori = false;
-    for (const EnemyRecord& r : otoriPoolA) otori = otori || r.state != 0;
+    for (const EnemyRecord& r : otoriPoolA) otori = otori || r.state != ENEMY_FREE;
     float y = castRollPosition.y;
     if (otori && y > -2662) otoriOutsideWindow = true;
     if (otori && y <= -2662 && y > -3162) otoriInWindow = true;

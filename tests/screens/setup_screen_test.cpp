@@ -7,7 +7,7 @@ class SetupScreen : public CampaignTest {
   void SetUp() override {
     CampaignTest::SetUp();
     screenState = SCREEN_SETUP;
-    screenPhase = 'D';
+    screenPhase = SCREEN_PHASE_MAP_SHOWN;
     areaLetter = 'A';
     missionNumber = 4;
     energyRates.flight = 1.024f;
@@ -59,23 +59,23 @@ TEST_F(SetupScreen, FitAndTakeOffRestoreEverything) {
   menuCursor = 6;
   press(MENU_ACTION_CANCEL, SLOT_TSUBAME_ENGINE);
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-  EXPECT_EQ(screenPhase, 'B');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_REVEAL_RESTART);
   EXPECT_EQ(menuCursor, 0);
   EXPECT_EQ(setupSlideOffset, SETUP_SLIDE_START);
 }
 
 TEST_F(SetupScreen, RowsComeInThenTheScreenTurnsInteractive) {
   frameAt(10000);
-  EXPECT_EQ(screenPhase, 'E');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_SETUP_ROWS_IN);
   EXPECT_EQ(setupSlideOffset, 300);
   for (uint32_t t = 10016; t < 10000 + SETUP_ROWS_IN_MS; t += 16) frameAt(t);
   EXPECT_EQ(setupSlideOffset, 0);
-  EXPECT_EQ(screenPhase, 'E');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_SETUP_ROWS_IN);
   menuCursor = 5;
   frameAt(10000 + SETUP_CURSOR_HOME_MS + 100);
   EXPECT_EQ(menuCursor, 0);
   frameAt(10000 + SETUP_ROWS_IN_MS);
-  EXPECT_EQ(screenPhase, 'F');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_SETUP_READY);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
 }
 
@@ -133,10 +133,10 @@ TEST_F(SetupScreen, LaunchBooksTheMissionAndBlocks) {
   frameAt(12116);
   EXPECT_EQ(headless.delayedMsTotal - slept, uint32_t(LAUNCH_PAUSE_MS));
   EXPECT_EQ(screenState, SCREEN_MISSION);
-  EXPECT_EQ(screenPhase, 'A');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_ENTRY);
   EXPECT_EQ(menuCursor, 0);
   EXPECT_EQ(setupSlideOffset, SETUP_SLIDE_START);
-  EXPECT_EQ(missionType, 2);
+  EXPECT_EQ(missionType, MISSION_TYPE_SENKAN);
   EXPECT_EQ(remainingPoints, 1500);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 1);
   EXPECT_NE(lastSoundCall(SOUND_CALL_HALT_MUSIC), nullptr);
@@ -150,23 +150,27 @@ TEST_F(SetupScreen, CancelOnTheLaunchRowKeepsTheEquipment) {
   keyboardInput.button2 = 1;
   frameAt(12116);
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
-  EXPECT_EQ(screenPhase, 'B');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_REVEAL_RESTART);
   EXPECT_EQ(equipmentSlots[SLOT_RADAR].fitted, 1);
 }
 
 TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
   screenState = SCREEN_FIRST_SETUP;
-  screenPhase = 'A';
+  screenPhase = FIRST_SETUP_PHASE_ENTRY;
   keyboardInput.button2 = 1;  // read by nobody
   nowMs = 20000;
   runFirstSetupScreen();
-  EXPECT_EQ(screenPhase, 'B');
+  EXPECT_EQ(screenPhase, FIRST_SETUP_PHASE_NAMES);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_MUSIC)->id, 0);
   struct Step {
     uint32_t at;
     int32_t phase;
   };
-  const Step steps[] = {{1799, 'B'}, {1800, 'C'}, {1999, 'C'}, {2000, 'D'}, {2199, 'D'}};
+  const Step steps[] = {{1799, FIRST_SETUP_PHASE_NAMES},
+                        {1800, FIRST_SETUP_PHASE_COSTS},
+                        {1999, FIRST_SETUP_PHASE_COSTS},
+                        {2000, FIRST_SETUP_PHASE_READY},
+                        {2199, FIRST_SETUP_PHASE_READY}};
   for (const Step& s : steps) {
     nowMs = 20000 + s.at;
     runFirstSetupScreen();
@@ -176,16 +180,16 @@ TEST_F(SetupScreen, FirstSetupLaunchesByItselfAt2200ms) {
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CANCEL)), 1);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_CONFIRM)), 1);
   uint32_t slept = headless.delayedMsTotal;
-  missionType = 0;
+  missionType = MISSION_TYPE_BAKUGEKI;
   remainingPoints = 7;
   nowMs = 22200;
   runFirstSetupScreen();
   EXPECT_EQ(screenState, SCREEN_MISSION);
-  EXPECT_EQ(screenPhase, 'A');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_ENTRY);
   EXPECT_EQ(weatherCode, FIRST_MISSION_WEATHER);
   EXPECT_EQ(headless.delayedMsTotal - slept, uint32_t(LAUNCH_PAUSE_MS));
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, voiceId(VOICE_ARE_YOU_READY)), 1);
-  EXPECT_EQ(missionType, 0);  // no table parameters for the first mission
+  EXPECT_EQ(missionType, MISSION_TYPE_BAKUGEKI);  // no table parameters for the first mission
   EXPECT_EQ(remainingPoints, 7);
 }
 
@@ -206,7 +210,7 @@ TEST_F(SetupScreen, PictureArtefact) {
   energyRates.equipment = 0.83f;
   enterScreen(SCREEN_SETUP);
   runForMs(2500);
-  EXPECT_EQ(screenPhase, 'F');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_SETUP_READY);
   fillScreen(0);  // one frame alone, whatever earlier frames left
   runPasses(1);
   expectScreenMatchesPicture("setup_screen");

@@ -88,7 +88,7 @@ TEST_F(HitTest, WeaponPositionsTruncateTowardZero) {
 
 // Each weapon box: where it starts and how big it is, seen through a 1 x 1 probe.
 TEST_F(HitTest, WeaponBoxesHaveTheirOffsetsAndSizes) {
-  bombs[7] = BombSlot{100, 50, 2, 0};
+  bombs[7] = BombSlot{100, 50, BOMB_SLOT_BURST, 0};
   rearShots[2] = ShotSlot{100, 50, 1, 1, 0};
   hanagataMissiles[5].x = 100;
   hanagataMissiles[5].y = 50;

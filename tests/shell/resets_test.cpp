@@ -332,7 +332,7 @@ TEST_F(ResetTest, NewGameSetsTheRunDefaultsAndLoadsTheStartMap) {
   EXPECT_EQ(kame.wreckHits, 0);
   EXPECT_EQ(areaLetter, 'A');
   EXPECT_EQ(missionNumber, FIRST_MISSION_NUMBER);
-  EXPECT_EQ(screenPhase, 'A');
+  EXPECT_EQ(screenPhase, SCREEN_PHASE_ENTRY);
   EXPECT_EQ(tracedCallNames({"loadMapFile", "convertMapChipTheme"}), std::vector<std::string>{"loadMapFile"});
 }
 
@@ -438,8 +438,14 @@ TEST_F(ResetTest, LaunchKeepsOwnedTechnologiesAndFinishedBosses) {
   const struct {
     int32_t before, ufo, shiroYakkaiState, kuroHebiState, zyamaShiroState;
   } cases[] = {
-      {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 3, 0, 0, 0},
-      {4, 4, 0, 0, 4}, {5, 5, 5, 5, 0}, {6, 6, 0, 0, 0}, {-1, 0, 0, 0, 0},
+      {0, UNMO_ABSENT, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {1, UNMO_ABSENT, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {2, UNMO_ABSENT, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {3, UNMO_TOUCHED, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {4, UNMO_MESSAGE_ON_SHOW, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_DONE},
+      {5, UNMO_OWNED, SHIRO_YAKKAI_DONE, KURO_HEBI_DONE, ZYAMA_SHIRO_ABSENT},
+      {6, UNMO_GATHERED, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_ABSENT},
+      {-1, UNMO_ABSENT, SHIRO_YAKKAI_ABSENT, KURO_HEBI_ABSENT, ZYAMA_SHIRO_ABSENT},
   };
   for (const auto& c : cases) {
     unmoMi.state = unmoKika.state = unmoIwa.state = c.before;
@@ -461,13 +467,13 @@ TEST_F(ResetTest, LaunchPutsTheKameBackButKeepsItsWreckHits) {
     kame.wreckHits = 4;
     kame.totalHp = 99;
     prepareNextMission();
-    EXPECT_EQ(kame.state, 0) << state;
+    EXPECT_EQ(kame.state, KAME_ABSENT) << state;
     EXPECT_EQ(kame.wreckHits, 4) << state;
     EXPECT_EQ(kame.totalHp, 99) << state;
   }
-  lasubosu.state = 12;
+  lasubosu.state = LASUBOSU_DEAD;
   prepareNextMission();
-  EXPECT_EQ(lasubosu.state, 12);
+  EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
 }
 
 TEST_F(ResetTest, LaunchLoadsTheMapAndSwapsTheThemeOnlyInTheRuinOfAreaC) {

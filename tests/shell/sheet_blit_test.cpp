@@ -392,15 +392,15 @@ class FastFrames : public ::testing::Test {
 
 TEST_F(FastFrames, EveryBackdropWeatherAndEffectDrawsThePlainPixels) {
   const Mission missions[] = {
-      {'A', 1, 0, 14},                  // opaque quads, sea and sky
-      {'B', 3, 0, 1},                   // sea quarters, ripples, streaks
-      {'C', 2, 0, 5},                   // opaque animated tiles, air
-      {'D', 5, 0, 3},                   // AREA X, storm
-      {'A', 2, 2, 7},                   // 24-pixel tiles under translucent quads, snow
-      {'C', 4, 8, WEATHER_APPARE},      // 24-pixel tiles under translucent animated tiles
-      {'E', 5, 1, WEATHER_BOSS_STORM},  // with the translucent overlay
-      {'F', 5, 10, WEATHER_ENDING},
-      {'A', 0, 3, 8},  // a ruin
+      {'A', 1, MISSION_TYPE_BAKUGEKI, WEATHER_HARE},      // opaque quads, sea and sky
+      {'B', 3, MISSION_TYPE_BAKUGEKI, 1},                 // sea quarters, ripples, streaks
+      {'C', 2, MISSION_TYPE_BAKUGEKI, WEATHER_KUMORI},    // opaque animated tiles, air
+      {'D', 5, MISSION_TYPE_BAKUGEKI, WEATHER_ARASHI},    // AREA X, storm
+      {'A', 2, MISSION_TYPE_SENKAN, WEATHER_OHYUKI},      // 24-pixel tiles under translucent quads, snow
+      {'C', 4, MISSION_TYPE_ALL_OUT, WEATHER_APPARE},     // 24-pixel tiles under translucent animated tiles
+      {'E', 5, MISSION_TYPE_KUUSEN, WEATHER_BOSS_STORM},  // with the translucent overlay
+      {'F', 5, MISSION_TYPE_SEA_ONLY, WEATHER_ENDING},
+      {'A', 0, MISSION_TYPE_ISEKI_CHOUSA, WEATHER_KAISEI},  // a ruin
   };
   // The backdrops of areas A, C and F are wholly opaque: their grids are copied, not blitted.
   for (SDL_Surface* tile : {imgBackA0, imgBackF00, imgBackC00, imgBackE2}) ASSERT_TRUE(isSheetOpaque(tile));

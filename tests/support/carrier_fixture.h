@@ -72,7 +72,7 @@ class CarrierTest : public EnemyTest {
   // gates open (a reused record would keep the stamps of its last user).
   YakkaiRecord& carrierAt(float x, float y) {
     int slot = 0;
-    while (slot < YAKKAI_POOL_SIZE && yakkaiPool[slot].state != 0) ++slot;
+    while (slot < YAKKAI_POOL_SIZE && yakkaiPool[slot].state != YAKKAI_FREE) ++slot;
     lastYakkaiEdgeSpawnMs = nowMs - 27000;
     spawnYakkaiFromEdge();
     YakkaiRecord& r = yakkaiPool[slot];

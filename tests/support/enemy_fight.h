@@ -37,7 +37,7 @@ class EnemyFight : public PlayerFlight {
   }
   static int liveRecords(const EnemyShotRecord* pool, int count) {
     int n = 0;
-    for (int i = 0; i < count; ++i) n += pool[i].state != 0;
+    for (int i = 0; i < count; ++i) n += pool[i].state != SHOT_FREE;
     return n;
   }
   // A main shot's 24 x 24 cell over (x, y), flying nowhere this frame.

@@ -63,7 +63,7 @@ class FacilityTest : public PlayerFlight {
     mapWidth = 40;
     mapHeight = 20;
     gameSrand(1234);
-    weatherCode = 13;
+    weatherCode = WEATHER_APPARE;
     missionNumber = 1;
     headlessClearSoundLog();
   }
@@ -82,7 +82,7 @@ class FacilityTest : public PlayerFlight {
   static void burstBombOn(int slot, float x, float y) {
     bombs[slot].x = x - 2.0f;
     bombs[slot].y = y - 2.0f;
-    bombs[slot].state = 2;
+    bombs[slot].state = BOMB_SLOT_BURST;
     bombs[slot].age = 0;
   }
   static int seCalls(int index, int channel) { return chunkCalls(seId(index), 0, channel); }

@@ -8,7 +8,7 @@
 bool nearestMissile(float within, float* x, float* y, float* distance) {
   float bestDistance = within;
   for (const EnemyShotRecord& m : enemyMissilePool) {
-    if (m.state != 2) continue;
+    if (m.state != MISSILE_FLYING) continue;
     const float d = std::hypot(m.x + 5.5f - SUZAKU_CENTRE_X, m.y + 5.5f - SUZAKU_CENTRE_Y);
     if (d < bestDistance) bestDistance = d, *x = m.x + 5.5f, *y = m.y + 5.5f;
   }

@@ -26,9 +26,9 @@ inline void enterLastBossArea() {
   missionNumber = AREA_X_NUMBER;
   prepareNextMission();
   missionPhase = MISSION_PHASE_LAST_BOSS;
-  missionType = 10;
+  missionType = MISSION_TYPE_SEA_ONLY;
   remainingPoints = 0;
-  weatherCode = 14;
+  weatherCode = WEATHER_HARE;
   weatherName = "HARE";
   musicVolumeNormal = musicVolume = 115;
   playMusic(14, -1);
