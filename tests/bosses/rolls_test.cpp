@@ -1,0 +1,284 @@
+// The big kinds' rolls at both ends of their ranges: the hit points a HEBI comes with, what a bomb
+// takes off a KAME plate, whether and which pickups a fallen boss or carrier leaves, what touching
+// one costs besides its damage, and whether the sea base shoots down a MUKADE that rams it.
+#include <vector>
+
+#include "bosses/crawlers.h"
+#include "bosses/kame.h"
+#include "bosses/lasubosu.h"
+#include "bosses/su.h"
+#include "bosses/yakkai.h"
+#include "bosses/zyama.h"
+#include "player/pickups.h"
+#include "support/enemy_fixture.h"
+#include "support/roll_ends.h"
+
+namespace {
+
+class BossRolls : public EnemyTest {};
+
+// What every roll starts from: no big kind, bomb, pickup or effect out, a mission of area B running.
+void freshBossScene() {
+  putBackAsAtStart(hebiPool, mukadePool, kuroHebi, kame, suPool, shiroSuPool, yakkaiPool, shiroYakkai, zyamaPool);
+  putBackAsAtStart(pickups, effectPool, energyPopupPool, bombs, dangoPool, hoshiPool, otoriPoolA, otoriPoolB);
+  putBackAsAtStart(equipmentSlots, lovelyBombLevel, techHomingBomb);
+  missionPhase = MISSION_PHASE_PLAYING;
+  areaLetter = 'B';
+  missionNumber = 1;
+  kaizyouKichiShield = 1000;
+  kaizyouKichiFighterAttackLevel = 1;
+  framePhase4 = 1;  // no ram on the sea base unless a case asks
+  equipmentSlots[SLOT_RADAR].fitted = 1;
+}
+
+// A crawler fighting in view, away from the craft, its counters at rest and its hit points spent.
+void spentCrawler(CrawlerRecord& c) {
+  c = CrawlerRecord{};
+  c.name = "HEBI";
+  for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) {
+    c.segX[i] = 150;
+    c.segY[i] = 80;
+  }
+  c.state = CRAWLER_FIGHTING;
+  c.phaseCounter = 720;  // hunting: no volley
+  c.timerMs = c.contactMs = c.historyMs = nowMs;
+}
+// Before a crawler's pickups: a big explosion (two draws) at each of its 13 segments.
+const std::vector<Draw> crawlerExplosionDraws = anyDraws(13 * 2);
+
+// The passing KAME wreck in view with four bomb hits taken, a bursting bomb on its body.
+void wreckAwaitingItsFifthHit() {
+  kame.state = KAME_PASSING_WRECK;
+  kame.x = 200;
+  kame.y = 100;
+  kame.wreckHits = 4;
+  bombs[0] = BombSlot{260, 130, BOMB_SLOT_BURST, 0};
+}
+// Before the wreck's own rolls: the bomb's damage, its small explosion (two draws), the first BUHIN B.
+const std::vector<Draw> wreckHitDraws = anyDraws(1 + 2 + 1);
+
+// A nest in view, away from the craft, every shell fallen and the core shot to 0.
+void spentNest(SuRecord& s) { s = SuRecord{"SU", 200, 100, 0, SU_ACTIVE, {1}, {}, 0, 0, 0, nowMs, nowMs, nowMs, 0, 0}; }
+// Before a nest's HAKASE roll: the eight fallen shells' medium explosions, the core's big one
+// (two draws) and four more medium ones; a SHIRO SU first drops its DANGO (two draws).
+const int NEST_EXPLOSION_DRAWS = 8 + 2 + 4;
+
+// A carrier in view, away from the craft, every part fallen and the core shot to 0.
+void spentYakkai() {
+  lastYakkaiEdgeSpawnMs = nowMs - 27000;
+  spawnYakkaiFromEdge();
+  YakkaiRecord& r = yakkaiPool[0];
+  r.x = 0;
+  r.y = 0;
+  r.speed = 0;
+  for (uint32_t& alive : r.partAlive) alive = 0;
+  r.coreHp = 0;
+}
+// Before a YAKKAI's pickup rolls: the 36 fallen parts' medium explosions and the core's big one.
+const std::vector<Draw> yakkaiExplosionDraws = anyDraws(36 + 2);
+
+void spentZyama() {
+  ZyamaRecord& r = zyamaPool[0];
+  r = ZyamaRecord{};
+  r.name = "ZYAMA";
+  r.x = 150;
+  r.y = 60;
+  r.state = ZYAMA_ACTIVE;
+  r.coreAlive = 1;
+  r.timerMs = r.contactMs = r.birthMs = nowMs;
+  for (uint32_t& stamp : r.launchMs) stamp = nowMs;
+}
+// Before a ZYAMA's pickup rolls: the four fallen bays' medium explosions and the core's big one.
+const std::vector<Draw> zyamaExplosionDraws = anyDraws(4 + 2);
+
+// The SHIRO YAKKAI of area C brought to its fight, held still in view with its core shot to 0.
+void spentShiroYakkaiInC() {
+  areaLetter = 'C';
+  missionNumber = 0;
+  kuroHebi.state = KURO_HEBI_BEATEN_IN_RUIN;
+  triggerShiroYakkai();
+  while (shiroYakkai.state != SHIRO_YAKKAI_FIGHTING && nowMs < 10000000) {
+    nowMs += 16;
+    updateShiroYakkai();
+  }
+  shiroYakkai.x = 0;
+  shiroYakkai.y = 0;
+  shiroYakkai.speed = 0;
+  shiroYakkaiTurnOffset = 100000;  // no turn in the way
+  shiroYakkai.coreHp = 0;
+  // Its launches, turrets and guns at rest.
+  for (uint32_t& stamp : shiroYakkai.launchMs) stamp = nowMs;
+  for (uint32_t& counter : shiroYakkai.turretCounter) counter = 0;
+  for (uint32_t& counter : shiroYakkai.missileCounter) counter = 0;
+  shiroYakkai.coreFireCounter = 0;
+  putBackAsAtStart(effectPool);
+}
+// Before its HAKASE roll: a big explosion (two draws) at each of its 36 parts and at its core.
+const std::vector<Draw> shiroYakkaiExplosionDraws = anyDraws((36 + 1) * 2);
+
+double damageToKamePlate() {
+  int hp = 200;
+  damageKamePartByBomb(&hp, 0);
+  return 200 - hp;
+}
+
+// A HEBI all over the craft.
+double hebiTouch() {
+  CrawlerRecord& c = hebiPool[0];
+  spentCrawler(c);
+  c.hp = 100;
+  c.contactMs = 0;
+  for (float& x : c.segX) x = 288;
+  for (float& y : c.segY) y = 175;
+  updateHebi();
+  return radarFitted();
+}
+// The carrier of spentYakkai with its core alone standing, over the craft.
+double yakkaiCoreTouch() {
+  YakkaiRecord& r = yakkaiPool[0];
+  r.x = 210;
+  r.y = 150;
+  r.coreHp = 100;
+  r.contactMs = 0;
+  updateYakkai();
+  return radarFitted();
+}
+// The LASUBOSU risen to its fight and held with its core over the craft, every launch and gun at
+// rest, its contact gate open.
+void lasubosuOverCraft() {
+  areaLetter = 'E';
+  missionPhase = MISSION_PHASE_LAST_BOSS;
+  lasubosu.state = LASUBOSU_START;
+  while (lasubosu.state != LASUBOSU_FIGHT && nowMs < 10000000) {
+    nowMs += 16;
+    updateLasubosu();
+  }
+  LasubosuRecord& b = lasubosu;
+  b.x = 296 - 192 - 20;
+  b.y = 183 - 192 - 20;
+  b.direction = 0;
+  b.turnCounter = 0;
+  b.dangoLaunchCounter = b.hoshiLaunchCounter = b.zakoLaunchCounter = b.hayabusaLaunchCounter = 0;
+  b.manziLaunchCounter = b.missileFireCounter = b.bulletFireCounter = b.syurikenLaunchCounter = 0;
+  b.otoriLaunchMs = nowMs + 16;
+  b.contactMs = 0;
+  scrollDeltaDiv15 = {0, 0};
+}
+double lasubosuTouch() {
+  nowMs += 16;
+  updateLasubosu();
+  return radarFitted();
+}
+// A MUKADE going for the sea base with its head alone on it.
+double mukadeRamShotDown() {
+  CrawlerRecord& c = mukadePool[0];
+  spentCrawler(c);
+  c.name = "MUKADE";
+  c.hp = 7;
+  c.mode = 0;
+  c.birthMs = c.modeRollMs = nowMs;
+  c.contactMs = 0;
+  for (int i = 1; i < CRAWLER_SEGMENT_COUNT; ++i) c.segY[i] = 20;
+  c.segX[0] = 290;
+  c.segY[0] = 215;
+  frameParity = 0;
+  updateMukade();
+  return c.state == CRAWLER_FREE;
+}
+// A nest over the craft with its core alone, or with its first shell too.
+double nestTouch(bool shell) {
+  spentNest(suPool[0]);
+  suPool[0].x = 280;
+  suPool[0].y = 167;
+  suPool[0].partHp[0] = 4;
+  suPool[0].partAlive[1] = shell;
+  suPool[0].partHp[1] = 2;
+  suPool[0].contactMs = 0;
+  updateSu();
+  return radarFitted();
+}
+// A ZYAMA over the craft with its core alone, or with its first bay too.
+double zyamaTouch(bool bay) {
+  spentZyama();
+  ZyamaRecord& r = zyamaPool[0];
+  r.x = bay ? 280 : 270;
+  r.y = bay ? 167 : 160;
+  r.coreHp = 8;
+  r.partAlive[0] = bay;
+  r.partHp[0] = 4;
+  r.contactMs = 0;
+  updateZyama();
+  return radarFitted();
+}
+
+// clang-format off
+const std::vector<RollEnds> bossRolls = {
+    // The HEBI: its course, speed and place drawn first, then its arrival's five big explosions.
+    {"a HEBI spawned: hp rand() % 128 + 64", anyDraws(4 + 5 * 2), 128, 64, 191,
+     [] { spawnHebi(1); return hebiPool[0].hp; }},
+    {"a HEBI killed leaves a pickup one time in rand() % 11",
+     crawlerExplosionDraws, 11, PICKUP_HAKASE, PICKUP_FREE,
+     [] { updateHebi(); return firstPickupKind(); }, {{5, 4}}, [] { spentCrawler(hebiPool[0]); }},
+    {"a HEBI's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
+     thenDraws(crawlerExplosionDraws, {{11, 0}}), 5, PICKUP_UTYUUZIN, PICKUP_HAKASE,
+     [] { updateHebi(); return firstPickupKind(); }, {}, [] { spentCrawler(hebiPool[0]); }},
+    {"the KURO HEBI beaten in area C by rand() % 6: one HAKASE at 0..2, three at 5",
+     crawlerExplosionDraws, 6, 1, 3,
+     [] { updateKuroHebi(); return pickupsOut(); }, {},
+     [] { areaLetter = 'C'; spentCrawler(kuroHebi); kuroHebi.state = KURO_HEBI_FIGHTING; }},
+    // The KAME: its plates take the bomb bands; the wreck's fifth hit leaves parts.
+    {"a plain bomb on a KAME plate by rand() % 55: 35 at 0, 64 at 31..54", {}, 55, 35, 64, damageToKamePlate},
+    {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 45 at 31..54", {}, 55, 21, 45,
+     [] { equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1; return damageToKamePlate(); }},
+    {"the KAME wreck broken leaves a second BUHIN B when rand() % 2 is 0",
+     wreckHitDraws, 2, 2, 1,
+     [] { updateKame(); return pickupsOut(); }, {ANY_DRAW, {3, 2}}, wreckAwaitingItsFifthHit},
+    {"the KAME wreck's second BUHIN B comes with a BUHIN when rand() % 3 is 0",
+     thenDraws(wreckHitDraws, {{2, 0}, ANY_DRAW}), 3, 3, 2,
+     [] { updateKame(); return pickupsOut(); }, {}, wreckAwaitingItsFifthHit},
+    // The carriers and nests.
+    {"a SU destroyed leaves a HAKASE one time in rand() % 240",
+     anyDraws(NEST_EXPLOSION_DRAWS), 240, PICKUP_HAKASE, PICKUP_FREE,
+     [] { updateSu(); return firstPickupKind(); }, {}, [] { spentNest(suPool[0]); }},
+    {"a SHIRO SU destroyed leaves a HAKASE one time in rand() % 170",
+     anyDraws(2 + NEST_EXPLOSION_DRAWS), 170, PICKUP_HAKASE, PICKUP_FREE,
+     [] { updateShiroSu(); return firstPickupKind(); }, {}, [] { spentNest(shiroSuPool[0]); }},
+    {"a YAKKAI destroyed leaves a pickup one time in rand() % 53",
+     yakkaiExplosionDraws, 53, PICKUP_HAKASE, PICKUP_FREE,
+     [] { updateYakkai(); return firstPickupKind(); }, {{2, 0}}, spentYakkai},
+    {"a YAKKAI's pickup is a HAKASE when rand() % 2 is 0, else an UTYUUZIN",
+     thenDraws(yakkaiExplosionDraws, {{53, 0}}), 2, PICKUP_HAKASE, PICKUP_UTYUUZIN,
+     [] { updateYakkai(); return firstPickupKind(); }, {}, spentYakkai},
+    {"a ZYAMA destroyed leaves a pickup one time in rand() % 330",
+     zyamaExplosionDraws, 330, PICKUP_HAKASE, PICKUP_FREE,
+     [] { updateZyama(); return firstPickupKind(); }, {{2, 0}}, spentZyama},
+    {"a ZYAMA's pickup is an UTYUUZIN when rand() & 1 is 1, else a HAKASE",
+     thenDraws(zyamaExplosionDraws, {{330, 0}}), 2, PICKUP_HAKASE, PICKUP_UTYUUZIN,
+     [] { updateZyama(); return firstPickupKind(); }, {}, spentZyama},
+    {"the SHIRO YAKKAI beaten in area C by rand() % 6: one HAKASE at 0..4, three at 5",
+     shiroYakkaiExplosionDraws, 6, 1, 3,
+     [] { updateShiroYakkai(); return pickupsOut(); }, {}, spentShiroYakkaiInC},
+    // What touching the craft costs: the maximum energy's one time in 17, then a fitted slot.
+    {"a HEBI's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+     hebiTouch, {RADAR_TRIED}},
+    {"a SU core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+     [] { return nestTouch(false); }, {RADAR_TRIED}},
+    {"a SU shell's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, 0, 1,
+     [] { return nestTouch(true); }, {RADAR_TRIED}},
+    {"a ZYAMA core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+     [] { return zyamaTouch(false); }, {RADAR_TRIED}},
+    {"a ZYAMA bay's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, 0, 1,
+     [] { return zyamaTouch(true); }, {RADAR_TRIED}},
+    {"a YAKKAI core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+     yakkaiCoreTouch, {RADAR_TRIED}, spentYakkai},
+    {"a LASUBOSU tile's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+     lasubosuTouch, {RADAR_TRIED}, lasubosuOverCraft},
+    // A ram on the sea base: the base shoots the MUKADE down one time in 250 less its fighter level.
+    {"a MUKADE ramming the sea base head first is shot down one time in rand() % (250 - 1)", {}, 249, 1, 0,
+     mukadeRamShotDown},
+};
+// clang-format on
+
+TEST_F(BossRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) { expectRollEnds(bossRolls, freshBossScene); }
+
+}  // namespace
