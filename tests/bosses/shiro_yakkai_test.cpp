@@ -3,8 +3,6 @@
 // and the UFO it leaves in area B, collected or missed.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "bosses/crawlers.h"
 #include "bosses/kame.h"
 #include "enemies/facilities.h"
@@ -26,8 +24,8 @@ int haltsOfChannel7() {
 
 class ShiroYakkaiTest : public CarrierTest {
  protected:
-  void SetUp() override {
-    CarrierTest::SetUp();
+  void chooseForTest() override {
+    CarrierTest::chooseForTest();
     musicFadeState = 2;
     weatherCode = 15;
     weatherName = "HARE";
@@ -98,7 +96,7 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    restartMission();
+    startCaseAfresh();
     enterMission(c.area, c.number);
     const int32_t typeBefore = missionType;
     remainingPoints = c.points;
@@ -106,11 +104,7 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
     kuroHebi.state = c.kuroHebiState;
     musicFadeState = c.fadeState;
     missionPhase = c.phase;
-    shiroYakkai = {};
     shiroYakkai.state = c.stateBefore;
-    weatherCode = 15;
-    weatherName = "HARE";
-    std::memset(otoriPoolA, 0, sizeof otoriPoolA);
     otoriPoolA[3].state = 2;
     dummyCount = 1;
     startCallTrace();
@@ -150,9 +144,8 @@ TEST_F(ShiroYakkaiTest, ItMaterialisesAfter11SecondsFor841FramesThenStartsUpByIt
   } cases[] = {{'B', 8, "SHIRO YAKKAI", 43, 24, 32, 12, 16, 14}, {'C', 0, "SHIRO YAKKAI 2", 236, 132, 176, 66, 88, 77}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     enterMission(c.area, c.number);
-    shiroYakkai = {};
     shiroYakkai.coreHp = 1;
     kuroHebi.state = -1;
     remainingPoints = 1400;
@@ -307,7 +300,7 @@ TEST_F(ShiroYakkaiTest, ShotsHurtLaunchersFirstAndAPartShotToNothingFallsOnTheSa
   EXPECT_EQ(b.partHp[17], 16);
   EXPECT_TRUE(mediumExplosionAt((230.0f + 200.0f + 48.0f) * 0.5f, (100.0f + 100.0f + 0.0f) * 0.5f));
   // Shot to nothing: no spark, but its explosion, reward and sound, and it is gone.
-  std::memset(effectPool, 0, sizeof effectPool);
+  putBackAsAtStart(effectPool);
   headlessClearSoundLog();
   b.partHp[28] = 2;
   aimShotAt(0, 230, 100);
@@ -346,7 +339,7 @@ TEST_F(ShiroYakkaiTest, RammingCostsThePieceUnderTheCraftAPointAndHurtsByItsGrou
     const PieceGeometry& g = carrierGeometry[c.piece];
     SCOPED_TRACE(g.name);
     resetMissionState();  // the last case's damage and effects gone, the fight kept
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     holdAt(float(303 - g.boxX), float(190 - g.boxY));
     keepOnly(shiroYakkai, {c.piece});
     shiroYakkai.coreHp = 40;
@@ -375,17 +368,14 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
   } cases[] = {{'B', 8, 4, 1, true}, {'B', 11, 4, 0, true}, {'C', 0, -1, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.number));
-    restartMission();
-    launchCraftForTest();
+    startCaseAfresh();
     enterMission(c.area, c.number);
-    shiroYakkai = {};
-    kame.state = 0;
     bringBossToFight();
     holdAt(200, 100);
     for (int p : {3, 11, 19, 30}) shiroYakkai.partAlive[p] = 0;
     const int32_t points = remainingPoints;
     const int32_t kills = destroyedCount;
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     headlessClearSoundLog();
     clearTracedCalls();
     beatBoss();
@@ -415,9 +405,8 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
   // In area C the HAKASE come alone five times in six, three together once.
   int alone = 0, three = 0;
   for (uint32_t seed = 1; seed < 200 && (alone == 0 || three == 0); ++seed) {
-    restartMission();
+    startCaseAfresh();
     enterMission('C', 0);
-    shiroYakkai = {};
     bringBossToFight();
     holdAt(200, 100);
     clearTracedCalls();
@@ -463,10 +452,8 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    restartMission();
+    startCaseAfresh();
     enterMission('B', c.number);
-    shiroYakkai = {};
-    unmoKika = {};
     unmoKika.state = c.ufoBefore;
     bringBossToFight();
     holdAt(200, 100);
@@ -477,7 +464,7 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     unmoKika.state = c.ufoBefore == 0 ? 2 : c.ufoBefore;
     unmoKika.x = c.ufoX;
     unmoKika.y = c.ufoY;
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     headlessClearSoundLog();
     startCallTrace();
     // Frames the boss runs with its UFO touched.

@@ -216,9 +216,9 @@ class CarrierFigures : public CarrierTest {
 TEST_F(CarrierFigures, EachFigureShowsWhatAWholeLiveCarrierShowsOnTheSameFrames) {
   for (int parity : {0, 1}) {
     SCOPED_TRACE(parity);
-    frameParity = parity;
     // A YAKKAI in view, every part standing, at the clock value the figure borrows next.
-    restartMission();
+    startCaseAfresh();
+    frameParity = parity;
     YakkaiRecord& live = carrierAt(100, 100);
     for (int frame = 0; frame < 70; ++frame) {
       fillScreen(mapRgb(0, 0, 0));
@@ -236,7 +236,7 @@ TEST_F(CarrierFigures, EachFigureShowsWhatAWholeLiveCarrierShowsOnTheSameFrames)
     }
   }
   // The SHIRO YAKKAI's figure against its fight frames.
-  shiroYakkai = {};
+  putBackAsAtStart(shiroYakkai);
   shiroYakkai.state = 10;
   areaLetter = 'B';
   missionNumber = 8;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "enemies/facilities.h"
 #include "enemies/small_enemies.h"
 #include "harness/harness.h"
 #include "player/homing_bomb.h"
@@ -11,7 +12,9 @@
 #include "shell/frame_pacer.h"
 #include "shell/image_bank.h"
 #include "shell/platform/platform.h"
+#include "shell/sound_bank.h"
 #include "shell/text.h"
+#include "support/player_flight.h"
 
 namespace {
 
@@ -105,6 +108,39 @@ TEST(CaseStart, PutsTheGameBackAsTakenAndLeavesWhatTheHarnessHolds) {
   replaceSheet(imgShotH, before);
   replaceSheet(fontA6, loadedFont);
   harnessStop();
+}
+
+// The flight fixture's next case starts from the new game's launch and the fixture's choices,
+// whatever the last case changed: a pool no list named, a run's stock, a sound stamp, the clock.
+class ChosenFlight : public PlayerFlight {
+ protected:
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
+    remainingPoints = 321;
+  }
+};
+
+TEST_F(ChosenFlight, TheNextCaseStartsFromTheLaunchAndTheChoices) {
+  const uint32_t launchedAt = nowMs;
+  const int32_t stock = flashBombStock;
+  ASSERT_GT(stock, 0);
+  kuukouTable[2].state = FACILITY_INTACT;
+  flashBombStock = 0;
+  remainingPoints = 5;
+  hitSoundStampMs = launchedAt + 40;
+  nowMs += 5000;
+  SoundCall call = {};
+  call.kind = SOUND_CALL_CHUNK;
+  headless.soundLog[0] = call;
+  headless.soundLogCount = 1;
+
+  startCaseAfresh();
+  EXPECT_EQ(kuukouTable[2].state, FACILITY_FREE);
+  EXPECT_EQ(flashBombStock, stock);
+  EXPECT_EQ(remainingPoints, 321);
+  EXPECT_EQ(hitSoundStampMs, 0u);
+  EXPECT_EQ(nowMs, launchedAt);
+  EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, 0), 0);
 }
 
 }  // namespace
