@@ -82,7 +82,7 @@ TEST_F(EffectParticles, EveryRoutinePlacesItsFirstAndLastParticle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.routine);
     fillScreen(background);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     EffectSlot& e = effectPool[7];
     const float spreads[4] = {8, 16, 24, 32};
     const PointF at = {200, c.y};
@@ -251,7 +251,7 @@ TEST_F(EffectParticles, EveryBurstDrawsEachParticleByItsQuadInEveryVariant) {
   const float X = 290, Y = 177;
   for (const auto& r : routines)
     for (int variant = 0; variant < 3; ++variant) {
-      std::memset(effectPool, 0, sizeof effectPool);
+      putBackAsAtStart(effectPool);
       EffectSlot& e = effectPool[9];
       float burstSpreads[4] = {};
       float want[4] = {};
