@@ -55,20 +55,18 @@ void fillDogfight() {
   fillFighters(zakoPool, "ZAKO xx", 1, 1.9f, 1);
   fillFighters(hayabusaPool, "HAYABUSA xx", 2, 3.6f, 2);
   fillFighters(manziPool, "MANZI xx", 3, 3.4f, 3);
-  // The shots' states have no names in the game: 1 a bullet or shuriken flying, 2 a missile homing.
-  fillShots(enemyBulletPool, "TAMA", 1, 0, 4);
-  fillShots(enemyMissilePool, "MIS A", 2, 1, 5);
-  fillShots(shurikenPool, "SYURIKEN", 1, 8, 6);
+  fillShots(enemyBulletPool, "TAMA", SHOT_FLYING, 0, 4);
+  fillShots(enemyMissilePool, "MIS A", MISSILE_FLYING, 1, 5);
+  fillShots(shurikenPool, "SYURIKEN", SHOT_FLYING, 8, 6);
   kiraiCount += SHURIKEN_POOL_SIZE;
   for (int i = 0; i < MISSILE_SMOKE_POOL_SIZE; ++i)
     missileSmokePool[i] = {float((i * 43) % 590), float((i * 7) % 160), 1, uint32_t(3 + i % 80)};
 }
 
-// The fighters, the shots and the smoke puffs that live (a shot's free state is its 0, which has
-// no name in the game).
+// The fighters, the shots and the smoke puffs that live.
 int liveDogfight() {
   int live = liveIn(zakoPool, ENEMY_FREE) + liveIn(hayabusaPool, ENEMY_FREE) + liveIn(manziPool, ENEMY_FREE) +
-             liveIn(enemyBulletPool, 0u) + liveIn(enemyMissilePool, 0u) + liveIn(shurikenPool, 0u);
+             liveIn(enemyBulletPool, SHOT_FREE) + liveIn(enemyMissilePool, SHOT_FREE) + liveIn(shurikenPool, SHOT_FREE);
   for (const SmokePuff& puff : missileSmokePool) live += puff.active != 0;
   return live;
 }

@@ -33,7 +33,7 @@ void clearReleases() {
   emptyPool(manziPool, ENEMY_FREE);
   emptyPool(zyamaPool, ZYAMA_FREE);
   emptyPool(yakkaiPool, YAKKAI_FREE);
-  emptyPool(enemyMissilePool, 0u);  // a shot's free state, which has no name in the game
+  emptyPool(enemyMissilePool, SHOT_FREE);
   std::memset(effectPool, 0, sizeof effectPool);
 }
 

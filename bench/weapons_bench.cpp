@@ -61,7 +61,7 @@ void busyEverySlot(bool homing) {
     homingBombs.targetIndex[i] = i;
   }
   for (int s = 0; s < HANAGATA_MISSILE_SLOT_COUNT; ++s) {
-    enemyMissilePool[s].state = 2;  // homing: a shot's states have no names in the game
+    enemyMissilePool[s].state = MISSILE_FLYING;
     enemyMissilePool[s].hp = 1;
     enemyMissilePool[s].x = float(40 + 100 * s);
     enemyMissilePool[s].y = 30;
@@ -101,9 +101,8 @@ void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
         fillPool(hayabusaPool, ENEMY_ACTIVE, 3);
         fillPool(manziPool, ENEMY_ACTIVE, 3);
         fillPool(samePool, ENEMY_ACTIVE, 40);
-        // The shots' states have no names in the game: 2 is a missile homing, a shuriken struck.
-        fillPool(enemyMissilePool, 2u, 1);
-        fillPool(shurikenPool, 2u, 8);
+        fillPool(enemyMissilePool, MISSILE_FLYING, 1);
+        fillPool(shurikenPool, SHURIKEN_BLOWN_UP, 8);
         for (YakkaiRecord& y : yakkaiPool) {
           y.state = YAKKAI_ACTIVE;
           y.coreAlive = 1;

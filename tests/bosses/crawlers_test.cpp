@@ -23,17 +23,15 @@
 // the segment sprites.
 namespace {
 
-class Crawlers : public EnemyTest {
+class Crawlers : public TracedEnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
-    startTracingLaunches();
+  void chooseForTest() override {
+    TracedEnemyTest::chooseForTest();
     areaLetter = 'B';
-    gameSrand(31);
   }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
+  void SetUp() override {
+    TracedEnemyTest::SetUp();
+    gameSrand(31);
   }
 
   // A fighting crawler of the pool's first record with its head at (x, y), heading along angle.
@@ -148,7 +146,7 @@ TEST_F(Crawlers, TheHebiSpawnGates) {
       {'B', 1, 0, MISSION_PHASE_ENDING_TEXT, false},    {'B', 1, 0, MISSION_PHASE_KOSAME, false},
   };
   for (const Case& c : cases) {
-    restartMission();
+    startCaseAfresh();
     fighterCount = 0;
     areaLetter = c.area;
     missionPhase = c.phase;
@@ -254,7 +252,7 @@ TEST_F(Crawlers, KillsPayTheirKindsEnergyAndPoints) {
     int channel;
   } cases[] = {{hebiPool, updateHebi, 11.9f, 33, 11, 5}, {mukadePool, updateMukade, 1.6f, 6, 9, 1}};
   for (const Case& k : cases) {
-    restartMission();
+    startCaseAfresh();
     fighterCount = destroyedCount = 0;
     CrawlerRecord& c = fighting(k.pool, 250, 120, 0, 2);
     aimShotAt(0, 250, 120);
@@ -357,10 +355,10 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
       {36, false, UNMO_ABSENT, true},   {48, false, UNMO_ABSENT, false}, {48, false, UNMO_TOUCHED, true},
       {36, false, UNMO_TOUCHED, false}, {54, true, UNMO_ABSENT, true},   {36, true, UNMO_ABSENT, false},
   };
-  scrollDeltaDiv15 = {1.0f, 0};
-  scrollDeltaDiv30 = {0.5f, 0};
   for (const Case& c : cases) {
-    restartMission();
+    startCaseAfresh();
+    scrollDeltaDiv15 = {1.0f, 0};
+    scrollDeltaDiv30 = {0.5f, 0};
     CrawlerRecord& m = fighting(mukadePool, 300, 20, 90, 7);
     m.mode = 0;
     m.modeRollMs = m.birthMs = nowMs;
@@ -373,8 +371,6 @@ TEST_F(Crawlers, AnAttackerFliesWithTheGroundUnlessTheCraftCruisesAtItsExpectedS
     EXPECT_EQ(m.segX[0], c.flyingLayer ? 301.0f : 300.5f) << c.speed << " " << c.tsubame << " " << c.ufo;
     EXPECT_EQ(m.segX[12], m.segX[0]);
   }
-  scrollDeltaDiv15 = scrollDeltaDiv30 = {};
-  unmoMi.state = UNMO_ABSENT;
 }
 
 TEST_F(Crawlers, ARoamingMukadeFiresEvery131CountedFramesAndAMissileEvery361) {
@@ -446,16 +442,11 @@ TEST_F(SegmentSprites, TheColumnIsTheSectorOfTheAngleAndAnAngleOutsideKeepsThePr
 // area A with the UNMO MI and its return, and its defeat in the ruin; and its picture.
 namespace {
 
-class KuroHebi : public EnemyTest {
+class KuroHebi : public TracedEnemyTest {
  protected:
   void SetUp() override {
-    EnemyTest::SetUp();
-    startTracingLaunches();
+    TracedEnemyTest::SetUp();
     gameSrand(5);
-  }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
   }
   void in(uint8_t area, uint8_t mission) {
     areaLetter = area;
@@ -527,8 +518,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.mission) << " phase " << int(c.phase) << " state " << c.state
                                     << " points " << c.points << " kouzyou " << c.kouzyou << " fade " << c.fade);
-    restartMission();
-    std::memset(hebiPool, 0, sizeof hebiPool);
+    startCaseAfresh();
     in(c.area, c.mission);
     missionPhase = c.phase;
     missionType = MISSION_TYPE_BAKUGEKI;
@@ -557,7 +547,7 @@ TEST_F(KuroHebi, TheTriggerTable) {
     EXPECT_EQ(hebiPool[0].state, ruinStart && c.phase == MISSION_PHASE_PLAYING ? CRAWLER_ENTERING : CRAWLER_FREE);
   }
   // The fade runs one step per frame while the trigger waits.
-  restartMission();
+  startCaseAfresh();
   in('A', 9);
   remainingPoints = 250;
   musicFadeState = 0;
@@ -610,8 +600,7 @@ TEST_F(KuroHebi, ItWarnsFor45BeatsSpinningAtTheCentreUntouchableThenFights) {
 
 TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
   for (uint8_t area : {'A', 'C'}) {
-    restartMission();
-    kuroHebi = {};
+    startCaseAfresh();
     in(area, area == 'C' ? 0 : 9);
     startAndWarn();
     startTracingLaunches();
@@ -751,8 +740,7 @@ TEST_F(KuroHebi, ItsMissilesLeaveEvery241FramesInsideTheZoneFromItsSegmentsByAre
   } cases[] = {{'A', 9, {3, 6, 9}}, {'C', 0, {3, 6, 9, 1, 4, 7}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.mission));
-    restartMission();
-    kuroHebi = {};
+    startCaseAfresh();
     in(c.area, c.mission);
     startAndWarn();
     layChain();
@@ -803,10 +791,7 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
                {9, false, false, KURO_HEBI_UFO_MISSED, 11, MISSION_TYPE_KUUSEN}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mission " << int(c.mission) << " collected " << c.collected);
-    restartMission();
-    kuroHebi = {};
-    unmoMi = {};
-    fighterCount = destroyedCount = 0;
+    startCaseAfresh();
     in('A', c.mission);
     missionType = MISSION_TYPE_CARRIERS;
     startAndWarn();
@@ -857,10 +842,8 @@ TEST_F(KuroHebi, BeatenInAreaAItReleasesTheUfoAndTheMissionReturnsWhenItIsCollec
 TEST_F(KuroHebi, BeatenInTheRuinItDropsOneToThreeHakaseAndReleasesNoUfo) {
   int drops[4] = {};
   for (int n = 0; n < 30; ++n) {
-    restartMission();
+    startCaseAfresh();
     startTracingLaunches();
-    kuroHebi = {};
-    unmoMi = {};
     in('C', 0);
     missionType = MISSION_TYPE_CARRIERS;
     weatherCode = WEATHER_RAIN;

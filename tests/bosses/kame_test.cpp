@@ -22,22 +22,8 @@
 
 namespace {
 
-class KameTest : public EnemyTest {
+class KameTest : public TracedEnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
-    startCallTrace();
-  }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
-  }
-  // A case of a table from a fresh start, what the last case loaded freed first.
-  void startAgain() {
-    TearDown();
-    SetUp();
-  }
-
   // The ship spawned as the one-frame spawn state does it, then held at (x, y).
   void spawnIn(uint8_t area, uint8_t mission, float x, float y) {
     areaLetter = area;
@@ -63,7 +49,7 @@ TEST_F(KameTest, TheWreckCountsBombsUpToItsFifthHitAndBreaksOpenOnce) {
     bool breaks;
   } cases[] = {{0, 1, 1, false}, {3, 1, 4, false}, {4, 1, 5, true}, {4, 3, 5, true}, {5, 2, 5, false}};
   for (const auto& c : cases) {
-    startAgain();
+    startCaseAfresh();
     spawnIn('D', 3, 200, 150);
     ASSERT_EQ(kame.state, KAME_PASSING_WRECK);
     kame.wreckHits = c.hitsBefore;
@@ -147,7 +133,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
       {"destroyed hull plate D", 3, 135, 36, true, -1, true},
   };
   for (const auto& c : cases) {
-    startAgain();
+    startCaseAfresh();
     spawnIn('D', 4, 200, 150);
     ASSERT_EQ(kame.state, KAME_FIGHTING);
     if (c.destroyed) kame.partState[c.part] = 2;
@@ -168,7 +154,7 @@ TEST_F(KameTest, EachPartFamilyTakesABombItsOwnWayAndPaysWhenDestroyed) {
     }
   }
   // A part brought to 0 is paid on the next frame whose phase is 3.
-  startAgain();
+  startCaseAfresh();
   spawnIn('D', 4, 200, 150);
   kame.partHp[9] = 0;
   framePhase4 = 2;
@@ -299,7 +285,7 @@ TEST_F(KameTest, TheShipFallsBurnsForEightSecondsAndPaysByArea) {
     float maxEnergyGain;
   } cases[] = {{'D', 4, MISSION_TYPE_SENKAN, 1024}, {'C', 0, MISSION_TYPE_ISEKI_CHOUSA, 0}};
   for (const auto& c : cases) {
-    startAgain();
+    startCaseAfresh();
     spawnIn(c.area, c.mission, 200, 150);
     ASSERT_EQ(kame.state, KAME_FIGHTING);
     const int32_t ships = shipCount;

@@ -15,17 +15,12 @@
 #include "support/seeded_draws.h"
 #include "trace/call_trace.h"
 
-class Lasubosu : public EnemyTest {
+class Lasubosu : public TracedEnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
+  void chooseForTest() override {
+    TracedEnemyTest::chooseForTest();
     areaLetter = 'E';
     missionPhase = MISSION_PHASE_LAST_BOSS;
-    startCallTrace();
-  }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
   }
   void bossFrame(int n = 1) { enemyFrames(updateLasubosu, n); }
   // From the start through the whole rise to the first fight frame's state.
@@ -91,7 +86,7 @@ TEST_F(Lasubosu, TriggerWaitsForTheMusicFadeThenStarts) {
       {'E', 3001, 2, LASUBOSU_ABSENT, MISSION_TYPE_SEA_ONLY, false},
   };
   for (const Case& c : cases) {
-    lasubosu = {};
+    startCaseAfresh();
     lasubosu.state = c.state;
     areaLetter = c.area;
     remainingPoints = c.points;
@@ -330,7 +325,7 @@ TEST_F(Lasubosu, ATileFallsInExplosionsShowsItsRuinAndSmokesEverySecond) {
   lasubosu.tileHp[13] = 2;
   aimShotAt(0, lasubosu.tileX[13] + step.x + 12, lasubosu.tileY[13] + step.y + 12);
   nowMs += 40;
-  std::memset(effectPool, 0, sizeof effectPool);
+  putBackAsAtStart(effectPool);
   headlessClearSoundLog();
   bossFrame();
   EXPECT_EQ(lasubosu.tileAlive[13], 0u);
@@ -395,7 +390,7 @@ TEST_F(Lasubosu, TheCoresFallEndsTheBossInOneFrameAndRequestsTheHonkyochi) {
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, seId(SE_HIT_2)), 1);
   EXPECT_EQ(lastSoundCall(SOUND_CALL_CHUNK)->channel, 5);
   EXPECT_EQ(honkyochi.state, HONKYOCHI_NONE);
-  std::memset(effectPool, 0, sizeof effectPool);
+  putBackAsAtStart(effectPool);
   bossFrame();
   EXPECT_EQ(lasubosu.state, LASUBOSU_DEAD);
   EXPECT_EQ(honkyochi.state, HONKYOCHI_REQUESTED);
@@ -410,8 +405,7 @@ TEST_F(Lasubosu, EachWeaponFirstActsOneFrameAfterItsLimitFromItsOwnTiles) {
   riseToFight();
   holdFormationAt(84, -40);
   clearTracedCalls();
-  std::memset(dangoPool, 0, sizeof dangoPool);
-  std::memset(hoshiPool, 0, sizeof hoshiPool);
+  putBackAsAtStart(dangoPool, hoshiPool);
   struct Seen {
     const char* what;
     int limit;
@@ -469,8 +463,7 @@ TEST_F(Lasubosu, AGroupShotAwayFallsSilentButTheCoreKeepsFiring) {
   holdFormationAt(84, -40);
   for (int t = 0; t < LASUBOSU_CORE_TILE; ++t) lasubosu.tileAlive[t] = 0;
   lasubosu.tileAlive[LASUBOSU_CORE_TILE] = 0;
-  std::memset(dangoPool, 0, sizeof dangoPool);
-  std::memset(hoshiPool, 0, sizeof hoshiPool);
+  putBackAsAtStart(dangoPool, hoshiPool);
   clearTracedCalls();
   bossFrame(1531);
   int bullets = 0, missiles = 0;
@@ -531,7 +524,7 @@ TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
     EXPECT_EQ(records(dangoPool, DANGO_POOL_SIZE, "DANGO LB"), c.made) << c.freeRecords << "/" << c.countBefore;
     EXPECT_EQ(dangoLbBatchCount, c.countAfter);
     EXPECT_EQ(kiraiCount - mines, c.made);
-    std::memset(dangoPool, 0, sizeof dangoPool);
+    putBackAsAtStart(dangoPool);
   }
   spawnHoshiFromLasubosu();
   int n = 0;

@@ -3,8 +3,6 @@
 // and the UFO it leaves in area B, collected or missed.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "bosses/crawlers.h"
 #include "bosses/kame.h"
 #include "enemies/facilities.h"
@@ -27,8 +25,8 @@ int haltsOfChannel7() {
 
 class ShiroYakkaiTest : public CarrierTest {
  protected:
-  void SetUp() override {
-    CarrierTest::SetUp();
+  void chooseForTest() override {
+    CarrierTest::chooseForTest();
     musicFadeState = 2;
     weatherCode = WEATHER_HARE_AFTER_BOSS;
     weatherName = "HARE";
@@ -121,7 +119,7 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    restartMission();
+    startCaseAfresh();
     enterMission(c.area, c.number);
     const int32_t typeBefore = missionType;
     remainingPoints = c.points;
@@ -129,11 +127,7 @@ TEST_F(ShiroYakkaiTest, TheTriggerStartsTheBossByItsMissionsRules) {
     kuroHebi.state = c.kuroHebiState;
     musicFadeState = c.fadeState;
     missionPhase = c.phase;
-    shiroYakkai = {};
     shiroYakkai.state = c.stateBefore;
-    weatherCode = WEATHER_HARE_AFTER_BOSS;
-    weatherName = "HARE";
-    std::memset(otoriPoolA, 0, sizeof otoriPoolA);
     otoriPoolA[3].state = ENEMY_ACTIVE;
     dummyCount = 1;
     startCallTrace();
@@ -173,9 +167,8 @@ TEST_F(ShiroYakkaiTest, ItMaterialisesAfter11SecondsFor841FramesThenStartsUpByIt
   } cases[] = {{'B', 8, "SHIRO YAKKAI", 43, 24, 32, 12, 16, 14}, {'C', 0, "SHIRO YAKKAI 2", 236, 132, 176, 66, 88, 77}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     enterMission(c.area, c.number);
-    shiroYakkai = {};
     shiroYakkai.coreHp = 1;
     kuroHebi.state = KURO_HEBI_BEATEN_IN_RUIN;
     remainingPoints = 1400;
@@ -328,7 +321,7 @@ TEST_F(ShiroYakkaiTest, ShotsHurtLaunchersFirstAndAPartShotToNothingFallsOnTheSa
   EXPECT_EQ(b.partHp[17], 16);
   EXPECT_TRUE(mediumExplosionAt((230.0f + 200.0f + 48.0f) * 0.5f, (100.0f + 100.0f + 0.0f) * 0.5f));
   // Shot to nothing: no spark, but its explosion, reward and sound, and it is gone.
-  std::memset(effectPool, 0, sizeof effectPool);
+  putBackAsAtStart(effectPool);
   headlessClearSoundLog();
   b.partHp[28] = 2;
   aimShotAt(0, 230, 100);
@@ -367,7 +360,7 @@ TEST_F(ShiroYakkaiTest, RammingCostsThePieceUnderTheCraftAPointAndHurtsByItsGrou
     const PieceGeometry& g = carrierGeometry[c.piece];
     SCOPED_TRACE(g.name);
     resetMissionState();  // the last case's damage and effects gone, the fight kept
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     holdAt(float(303 - g.boxX), float(190 - g.boxY));
     keepOnly(shiroYakkai, {c.piece});
     shiroYakkai.coreHp = 40;
@@ -398,17 +391,14 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
                {'C', 0, SHIRO_YAKKAI_BEATEN_IN_C, MISSION_TYPE_BAKUGEKI, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.area << int(c.number));
-    restartMission();
-    launchCraftForTest();
+    startCaseAfresh();
     enterMission(c.area, c.number);
-    shiroYakkai = {};
-    kame.state = KAME_ABSENT;
     bringBossToFight();
     holdAt(200, 100);
     for (int p : {3, 11, 19, 30}) shiroYakkai.partAlive[p] = 0;
     const int32_t points = remainingPoints;
     const int32_t kills = destroyedCount;
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     headlessClearSoundLog();
     clearTracedCalls();
     beatBoss();
@@ -438,9 +428,8 @@ TEST_F(ShiroYakkaiTest, BeatenItExplodesEveryPartPositionPaysAndHandsOnByArea) {
   // In area C the HAKASE come alone five times in six, three together once.
   int alone = 0, three = 0;
   for (uint32_t seed = 1; seed < 200 && (alone == 0 || three == 0); ++seed) {
-    restartMission();
+    startCaseAfresh();
     enterMission('C', 0);
-    shiroYakkai = {};
     bringBossToFight();
     holdAt(200, 100);
     clearTracedCalls();
@@ -486,10 +475,8 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    restartMission();
+    startCaseAfresh();
     enterMission('B', c.number);
-    shiroYakkai = {};
-    unmoKika = {};
     unmoKika.state = c.ufoBefore;
     bringBossToFight();
     holdAt(200, 100);
@@ -500,7 +487,7 @@ TEST_F(ShiroYakkaiTest, AfterAnAreaBDefeatTheBossWaitsForItsUfoAndThenClearsTheS
     unmoKika.state = c.ufoBefore == UNMO_ABSENT ? UNMO_WANDERING : c.ufoBefore;
     unmoKika.x = c.ufoX;
     unmoKika.y = c.ufoY;
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     headlessClearSoundLog();
     startCallTrace();
     // Frames the boss runs with its UFO touched.

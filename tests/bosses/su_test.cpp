@@ -37,25 +37,16 @@ int liveDango() {
   return count;
 }
 
-class SuNests : public EnemyTest {
+class SuNests : public TracedEnemyTest {
  protected:
   void SetUp() override {
-    EnemyTest::SetUp();
-    freshMission();
+    TracedEnemyTest::SetUp();
     gameSrand(77);
   }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
-  }
-  // The mission restarted with no MUKADE, DANGO, pop-ups, launches or counted kills left over.
+  // The mission started afresh, with no launch traced yet.
   void freshMission() {
-    restartMission();
-    std::memset(mukadePool, 0, sizeof mukadePool);
-    std::memset(dangoPool, 0, sizeof dangoPool);
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
+    startCaseAfresh();
     startTracingLaunches();
-    carrierCount = fighterCount = kiraiCount = destroyedCount = 0;
   }
 
   // A nest spawned at (x, y) and held there (speed 0), active unless it is to appear.
@@ -91,12 +82,12 @@ TEST_F(SuNests, SpawnersFillTheRecordAndCountACarrierWhileTheMissionIsPlayed) {
     SCOPED_TRACE(c.name);
     for (uint8_t phase :
          {MISSION_PHASE_COMPLETE, MISSION_PHASE_ENDING_STAGE, MISSION_PHASE_ENDING_TEXT, MISSION_PHASE_KOSAME}) {
-      restartMission();
+      startCaseAfresh();
       missionPhase = phase;
       c.spawn();
       EXPECT_EQ(c.record->state, SU_FREE) << int(phase);
     }
-    restartMission();
+    startCaseAfresh();
     carrierCount = 0;
     missionPhase = MISSION_PHASE_LAST_BOSS;
     std::memset(c.record, 0x5a, sizeof *c.record);  // a stale occupant
@@ -286,7 +277,7 @@ TEST_F(SuNests, ANestLeftAloneHatchesAtTheEndOfItsLifeWithoutAReward) {
   // Over many hatchings each shell crawls off about four times in nine.
   int released = 0;
   for (int n = 0; n < 40; ++n) {
-    std::memset(mukadePool, 0, sizeof mukadePool);
+    putBackAsAtStart(mukadePool);
     SuRecord& s = standingNest(suKind, 200, 60);
     nowMs = s.birthMs + SU_LIFE_MS;
     enemyFrames(updateSu, 2);
@@ -316,7 +307,7 @@ TEST_F(SuNests, ANestFiresEvery121stOr61stFrameAndAMissileEvery241stInsideTheVie
   } cases[] = {{&suKind, 121}, {&shiroKind, 61}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind->name);
-    restartMission();
+    startCaseAfresh();
     SuRecord& s = standingNest(*c.kind, 100, 250);
     startTracingLaunches();
     std::vector<int> bulletFrames, missileFrames;

@@ -60,7 +60,7 @@ TEST_F(CarrierLaunches, AYakkaiLaunchesOnItsScheduleStretchedByTheProductionDela
   } cases[] = {{0, 15005, 43331}, {3031, 15005 + 3031 * 2.0 / 3.0, 1515 + 43331}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.delay);
-    restartMission();
+    startCaseAfresh();
     carrierProductionDelayMs = c.delay;
     // Out of its range: it neither draws nor fires, but launches all the same.
     YakkaiRecord& r = carrierAt(1000, 100);
@@ -97,7 +97,6 @@ TEST_F(CarrierLaunches, AYakkaiLaunchesOnItsScheduleStretchedByTheProductionDela
     EXPECT_EQ(dummyCount, int(log.at[OTORI_A].size() + log.at[OTORI_B].size()));
     EXPECT_EQ(r.state, YAKKAI_ACTIVE);
   }
-  carrierProductionDelayMs = 0;
 }
 
 // A launch whose bays have fallen releases nothing from them, yet takes its frame and turns
@@ -115,7 +114,7 @@ TEST_F(CarrierLaunches, FallenBaysAndFullPoolsDropTheirLaunchButTheScheduleRunsO
     for (uint32_t t : log.at[otori]) EXPECT_NE((t - 100000) % 15008, 0u) << t;
 
   // C4 and C7 fallen: the first wave is the HAYABUSA of C5 and C6, the second the ZAKO of C5 and C6.
-  restartMission();
+  startCaseAfresh();
   YakkaiRecord& w = carrierAt(1000, 100);
   w.partAlive[12] = w.partAlive[15] = 0;
   const struct {
@@ -125,8 +124,7 @@ TEST_F(CarrierLaunches, FallenBaysAndFullPoolsDropTheirLaunchButTheScheduleRunsO
                    {{zakoPool, 1048, 160, 135}, {zakoPool, 1120, 112, 315}}};
   for (int wave = 0; wave < 2; ++wave) {
     SCOPED_TRACE(wave);
-    std::memset(zakoPool, 0, sizeof zakoPool);
-    std::memset(hayabusaPool, 0, sizeof hayabusaPool);
+    putBackAsAtStart(zakoPool, hayabusaPool);
     w.launchMs[0] = nowMs;
     w.launchMs[1] = nowMs - 43331;
     enemyFrames(updateYakkai);
@@ -142,7 +140,7 @@ TEST_F(CarrierLaunches, FallenBaysAndFullPoolsDropTheirLaunchButTheScheduleRunsO
   }
 
   // A full DANGO pool: the pair is lost and not tried again before the next interval.
-  restartMission();
+  startCaseAfresh();
   YakkaiRecord& f = carrierAt(1000, 100);
   for (EnemyRecord& d : dangoPool) d.state = ENEMY_ACTIVE, d.birthMs = nowMs;
   f.launchMs[0] = nowMs - 15005;
@@ -160,7 +158,6 @@ TEST_F(CarrierLaunches, FallenBaysAndFullPoolsDropTheirLaunchButTheScheduleRunsO
 }
 
 TEST_F(CarrierLaunches, TheShiroYakkaiLaunchesAPairAWaveThenItsOtoriStreamFromTheFirstFightFrames) {
-  shiroYakkai = {};
   shiroYakkai.x = 300;
   shiroYakkai.y = 50;
   for (uint32_t& alive : shiroYakkai.partAlive) alive = 1;
@@ -201,8 +198,7 @@ TEST_F(CarrierLaunches, TheShiroYakkaiLaunchesAPairAWaveThenItsOtoriStreamFromTh
   }
 
   // With the corner bays gone the pair's frames launch nothing and hold back the rest.
-  restartMission();
-  shiroYakkai = {};
+  startCaseAfresh();
   for (uint32_t& alive : shiroYakkai.partAlive) alive = 1;
   for (int c = 8; c <= 11; ++c) shiroYakkai.partAlive[c] = 0;
   LaunchLog bare;
@@ -217,8 +213,6 @@ TEST_F(CarrierLaunches, TheShiroYakkaiLaunchesAPairAWaveThenItsOtoriStreamFromTh
 // What every minion spawner writes into a record that held something else; the fields it does
 // not write keep the old values.
 TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier) {
-  yakkaiPool[3].x = shiroYakkai.x = 100.5f;
-  yakkaiPool[3].y = shiroYakkai.y = 50.25f;
   enum Kind { DANGO, OTORI, ZAKO, HAYABUSA };
   const float dangoBB[3] = {1.35f, 1.8f, 2.1f};
   const float dangoBA[3] = {0.0f, 1.0f, 2.0f};
@@ -259,9 +253,11 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
        [] { spawnHayabusaFromShiroYakkai(7, -3, 225); }, 2, hayabusaSpeeds, 235000, 1300},
   };
   // clang-format on
-  // Not even the phases after the mission stop them.
-  missionPhase = MISSION_PHASE_COMPLETE;
   for (const Case& c : cases) {
+    startCaseAfresh();
+    yakkaiPool[3].x = shiroYakkai.x = 100.5f;
+    yakkaiPool[3].y = shiroYakkai.y = 50.25f;
+    missionPhase = MISSION_PHASE_COMPLETE;  // not even the phases after the mission stop them
     // Seeds until one gives a ZAKO of mode 0 (it flies at the sea base and lives its whole span)
     // and, for the SHIRO YAKKAI's DANGO, one standing still at speed 0.
     bool sawModeZero = c.kind != ZAKO, sawSpeedZero = c.speeds != dangoBA;
@@ -309,11 +305,9 @@ TEST_F(CarrierLaunches, EachMinionSpawnerWritesItsKindsRecordActiveAtTheCarrier)
     *c.counter = 10;
     c.spawn();
     EXPECT_EQ(*c.counter, 10) << c.name;
-    std::memset(c.pool, 0, sizeof(EnemyRecord) * size_t(c.poolSize));
   }
-  missionPhase = MISSION_PHASE_PLAYING;
   // A carrier index outside the pool launches nothing.
-  kiraiCount = 0;
+  startCaseAfresh();
   spawnDangoFromYakkai(YAKKAI_POOL_SIZE, 0, 0);
   spawnDangoFromYakkai(-1, 0, 0);
   launchFromYakkai(YAKKAI_POOL_SIZE);
@@ -336,7 +330,7 @@ TEST_F(CarrierLaunches, MinionsLeaveTheirPoolsWhenTheirShortenedLivesRunOut) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     // Far off the screen, where it only lives.
     yakkaiPool[0].x = shiroYakkai.x = 2000;
     yakkaiPool[0].y = shiroYakkai.y = 0;

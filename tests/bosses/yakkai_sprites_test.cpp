@@ -214,9 +214,9 @@ class CarrierFigures : public CarrierTest {
 TEST_F(CarrierFigures, EachFigureShowsWhatAWholeLiveCarrierShowsOnTheSameFrames) {
   for (int parity : {0, 1}) {
     SCOPED_TRACE(parity);
-    frameParity = parity;
     // A YAKKAI in view, every part standing, at the clock value the figure borrows next.
-    restartMission();
+    startCaseAfresh();
+    frameParity = parity;
     YakkaiRecord& live = carrierAt(100, 100);
     for (int frame = 0; frame < 70; ++frame) {
       fillScreen(mapRgb(0, 0, 0));
@@ -234,7 +234,7 @@ TEST_F(CarrierFigures, EachFigureShowsWhatAWholeLiveCarrierShowsOnTheSameFrames)
     }
   }
   // The SHIRO YAKKAI's figure against its fight frames.
-  shiroYakkai = {};
+  putBackAsAtStart(shiroYakkai);
   shiroYakkai.state = SHIRO_YAKKAI_START_UP;
   areaLetter = 'B';
   missionNumber = 8;

@@ -83,7 +83,7 @@ TEST_F(YakkaiTest, SpawnYakkaiArmsAnArrivingCarrierAndKeepsTheOldGateStamps) {
 TEST_F(YakkaiTest, TheEdgeSpawnerPlacesAnActiveCarrierJustOutsideEachEdge) {
   bool seen[4] = {};
   for (uint32_t seed = 1; seed < 200 && !(seen[0] && seen[1] && seen[2] && seen[3]); ++seed) {
-    restartMission();
+    startCaseAfresh();
     gameSrand(seed);
     const uint32_t direction = uint32_t(gameRand() & 31);
     const float speed = carrierSpeeds[gameRand() % 3];
@@ -134,17 +134,16 @@ TEST_F(YakkaiTest, TheEdgeSpawnerWaitsItsIntervalThePlayingPhasesAndAFreeRecord)
   };
   for (const auto& p : phases) {
     SCOPED_TRACE(int(p.phase));
-    restartMission();
+    startCaseAfresh();
     missionPhase = p.phase;
     lastYakkaiEdgeSpawnMs = nowMs - 27000;
     spawnYakkaiFromEdge();
     spawnYakkai(100, 100);
     EXPECT_EQ(carrierCount, p.spawns ? 2 : 0);
   }
-  missionPhase = MISSION_PHASE_PLAYING;
 
   // A full pool: nothing changes, and the stamp stays so the next spawner frame tries again.
-  restartMission();
+  startCaseAfresh();
   for (YakkaiRecord& r : yakkaiPool) r.state = YAKKAI_ACTIVE;
   lastYakkaiEdgeSpawnMs = nowMs - 30000;
   const uint32_t stamp = lastYakkaiEdgeSpawnMs;
@@ -187,8 +186,7 @@ TEST_F(YakkaiTest, AnArrivingCarrierDriftsWithTheTerrainFor141FramesThenFliesWit
   EXPECT_EQ(rgbAt(int(r.x) + 1, int(r.y) + 1), 0xc80000u);
 
   // Arriving at two thirds of its speed; flying at the whole.
-  restartMission();
-  scrollDeltaDiv30 = scrollDeltaDiv15 = {0, 0};
+  startCaseAfresh();
   spawnYakkai(100, 100);
   YakkaiRecord& s = yakkaiPool[0];
   s.speed = 2.4f;
@@ -218,7 +216,6 @@ TEST_F(YakkaiTest, AnActiveCarrierTurnsOnThe2001stFrameAndThenAfterItsRandomCoun
 }
 
 TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
-  mapHeight = 60;  // the wrap beyond the range
   const struct {
     float x, y;
     bool inRange;
@@ -228,8 +225,8 @@ TEST_F(YakkaiTest, OutOfItsRangeACarrierOnlyFliesAndLaunches) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-    restartMission();
-    mapHeight = 60;
+    startCaseAfresh();
+    mapHeight = 60;  // the wrap beyond the range
     clearTracedCalls();
     YakkaiRecord& r = carrierAt(c.x, c.y);
     r.coreHp = 0;  // brought down by another cause
@@ -297,7 +294,7 @@ TEST_F(YakkaiTest, EachGunFiresFromItsMuzzleOnItsPeriodWhileItsPartStands) {
 TEST_F(YakkaiTest, EachPieceTakesShotsInsideItsBoxAndFallsAtItsAnchorWithItsGroupsReward) {
   for (const PieceGeometry& g : carrierGeometry) {
     SCOPED_TRACE(g.name);
-    restartMission();
+    startCaseAfresh();
     YakkaiRecord& r = carrierAt(200, 100);
     keepOnly(r, {g.index});
     if (g.index != CORE) r.coreHp = 16;
@@ -322,7 +319,7 @@ TEST_F(YakkaiTest, EachPieceTakesShotsInsideItsBoxAndFallsAtItsAnchorWithItsGrou
     const float sy = (r.y + float(g.boxY - 23) + r.y + float(g.anchorY)) * 0.5f;
     EXPECT_TRUE(g.index == CORE ? bigExplosionAt(sx, sy) : mediumExplosionAt(sx, sy));
 
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     hpOf(r, g.index) = 0;
     headlessClearSoundLog();
     nowMs += 32;
@@ -401,7 +398,7 @@ TEST_F(YakkaiTest, ContactHurtsTheCraftByThePieceUnderItOnceEvery500Ms) {
   for (const auto& c : cases) {
     const PieceGeometry& g = carrierGeometry[c.piece];
     SCOPED_TRACE(g.name);
-    restartMission();
+    startCaseAfresh();
     launchCraftForTest();
     // The piece's box corner one pixel inside the craft's 8 x 8 box at (296, 183).
     YakkaiRecord& r = carrierAt(float(303 - g.boxX), float(190 - g.boxY));
@@ -424,7 +421,7 @@ TEST_F(YakkaiTest, ContactHurtsTheCraftByThePieceUnderItOnceEvery500Ms) {
     EXPECT_GT(missionDamage, damage);
   }
   // Only the body under the craft: nothing.
-  restartMission();
+  startCaseAfresh();
   launchCraftForTest();
   YakkaiRecord& r = carrierAt(303 - 2, 190 - 2);
   keepOnly(r, {});
@@ -492,7 +489,7 @@ TEST_F(YakkaiTest, TheCoresFallBlowsUpEveryPartAndFreesTheCarrier) {
   // One fall in 53 drops a HAKASE or an UTYUUZIN at the core's anchor, by a second roll.
   int hakase = 0, utyuuzin = 0;
   for (uint32_t seed = 1; seed < 4000 && (hakase == 0 || utyuuzin == 0); ++seed) {
-    restartMission();
+    startCaseAfresh();
     YakkaiRecord& c = carrierAt(200, 100);
     c.coreHp = 0;
     clearTracedCalls();

@@ -12,13 +12,10 @@
 
 namespace {
 
-class ZyamaShiroGuns : public EnemyTest {
+class ZyamaShiroGuns : public TracedEnemyTest {
  protected:
   void SetUp() override {
-    EnemyTest::SetUp();
-    missionPhase = MISSION_PHASE_PLAYING;
-    zyamaShiro = ZyamaRecord{};
-    startTracingLaunches();
+    TracedEnemyTest::SetUp();
     // The bullets and missiles are recorded but not made, so that a volley draws only its own rolls.
     holdBack("spawnEnemyBullet", true);
     holdBack("spawnEnemyMissile", true);
@@ -26,8 +23,7 @@ class ZyamaShiroGuns : public EnemyTest {
   void TearDown() override {
     holdBack("spawnEnemyBullet", false);
     holdBack("spawnEnemyMissile", false);
-    stopCallTrace();
-    EnemyTest::TearDown();
+    TracedEnemyTest::TearDown();
   }
   // The boss started as its start state does it, then held at (x, y), clear of the craft; it
   // never dodges, so the only draws of a frame are its volley's.
@@ -59,7 +55,7 @@ TEST_F(ZyamaShiroGuns, AVolleyIsPattern1OnAnEighthOfItsRollsElsePattern2AndAMiss
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "rolls " << c.patternRoll << ", " << c.missileRoll << ", " << c.counterRoll);
-    zyamaShiro = ZyamaRecord{};
+    startCaseAfresh();
     startAt(100, 60, 60);
     ASSERT_TRUE(seedDraws({{8, c.patternRoll}, {16, c.missileRoll}, {30, c.counterRoll}}));
     startTracingLaunches();
@@ -89,7 +85,7 @@ TEST_F(ZyamaShiroGuns, VolleysCome61FramesAfterACounterOf0AndSoonerByTheRollTheV
   } cases[] = {{0, 61}, {29, 32}, {10, 51}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "roll " << c.counterRoll);
-    zyamaShiro = ZyamaRecord{};
+    startCaseAfresh();
     startAt(100, 60, 0);
     startTracingLaunches();
     int first = 0;
@@ -122,7 +118,7 @@ TEST_F(ZyamaShiroGuns, AnOldCounterFiresOnTheFirstFrameInViewAndOutOfViewNothing
   zyamaShiro.x = 100;
   bossFrame();
   EXPECT_FALSE(launches().empty()) << "the counter carried in from the last fight fires at once";
-  zyamaShiro = ZyamaRecord{};
+  startCaseAfresh();
   startAt(100, 471, 10);  // on the bottom edge, which lies outside
   bossFrame();
   EXPECT_EQ(zyamaShiro.fireCounter, 10);

@@ -3,7 +3,6 @@
 // core's cells.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,8 @@
 
 namespace {
 
-class ZyamaTest : public EnemyTest {
+class ZyamaTest : public TracedEnemyTest {
  protected:
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
-  }
   // A carrier from the edge spawner in slot 0, moved to (x, y) and held there.
   ZyamaRecord& edgeCarrierAt(float x, float y) {
     spawnZyamaFromEdge();
@@ -86,7 +81,7 @@ TEST_F(ZyamaTest, AnEdgeCarrierSendsItsFirstZakoAtOnceAndThenKeepsItsIntervals) 
     uint32_t hoshiMs, zakoMs;
   } cases[] = {{0, 27123, 31333}, {10000, 32123, 46333}};
   for (const auto& c : cases) {
-    restartMission();
+    startCaseAfresh();
     carrierProductionDelayMs = c.delay;
     zyamaEdgeSpawnMs = 0;
     ZyamaRecord& r = edgeCarrierAt(-2000, -2000);  // far off screen: the schedule runs anyway
@@ -184,7 +179,7 @@ TEST_F(ZyamaTest, TheLateMissionsOfAreasAAndBSendShortLivedZako) {
       {'A', 255, MISSION_TYPE_BAKUGEKI_OTORI, "ZAKO CA"},
   };
   for (const auto& c : cases) {
-    restartMission();
+    startCaseAfresh();
     areaLetter = c.area;
     missionNumber = c.mission;
     missionType = c.type;
@@ -231,7 +226,7 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
 
 TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds) {
   for (bool collected : {true, false}) {
-    restartMission();
+    startCaseAfresh();
     zyamaShiro.state = ZYAMA_SHIRO_START;
     updateZyamaShiro();
     ASSERT_EQ(zyamaShiro.state, ZYAMA_SHIRO_FIGHTING);
@@ -248,7 +243,7 @@ TEST_F(ZyamaTest, TheBeatenBossLeavesItsUfoWhichIsCollectedOrLostAfter30Seconds)
     EXPECT_EQ(remainingPoints, points);
     EXPECT_TRUE(energyPopupAt(31.52f, 224, 112));
     const uint32_t beaten = nowMs;
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     unmoIwa.x = 2000;  // wandering off screen
     unmoIwa.y = 0;
     int frames = 0;
@@ -301,7 +296,7 @@ TEST_F(ZyamaTest, AProducedCarriersBaysTakeFourPointsToFallAnEdgeCarriersTwo) {
   } cases[] = {{"produced", true, 4}, {"edge", false, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     zyamaEdgeSpawnMs = 0;
     if (c.produced) spawnZyama(200, 150);
     else spawnZyamaFromEdge();

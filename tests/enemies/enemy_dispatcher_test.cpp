@@ -2,7 +2,6 @@
 // their campaign gates, and the fixed update order that runs on every frame.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,7 +60,7 @@ struct Reached {
 };
 
 void clearBorders(const Reached& reached) {
-  std::memset(missionStatus, 0, sizeof missionStatus);
+  putBackAsAtStart(missionStatus);
   if (reached.b) missionStatus[missionStatusIndex('A', 10)] = MISSION_CLEARED;
   if (reached.c) missionStatus[missionStatusIndex('B', 7)] = MISSION_CLEARED;
   if (reached.d) missionStatus[missionStatusIndex('C', 9)] = MISSION_CLEARED;

@@ -19,7 +19,7 @@ TEST_F(EnemyMissiles, LaunchesAMisAAtUpTo157DegreesOffTheCraftAndAMisBSideways) 
   const float speeds[5] = {3.8f, 3.95f, 4.1f, 4.25f, 4.4f};
   const int turns[10] = {67, -67, 90, -90, 112, -112, 135, -135, 157, -157};
   for (unsigned seed : {3u, 11u, 500u, 65537u}) {
-    emptyEnemySky();
+    startCaseAfresh();
     gameSrand(seed);
     const int speedRoll = gameRand() % 5, turnRoll = gameRand() % 10, sideRoll = gameRand() % 5;
     const int side = gameRand() % 2;
@@ -62,7 +62,7 @@ TEST_F(EnemyMissiles, EveryLaunchPlaysItsSoundEvenWhenNothingIsLaunched) {
                {MISSION_PHASE_PLAYING, true, 0, false},    {MISSION_PHASE_PLAYING, false, 2, false}};
   // clang-format on
   for (const auto& c : cases) {
-    emptyEnemySky();
+    startCaseAfresh();
     headlessClearSoundLog();
     missionPhase = c.phase;
     if (c.poolFull)
@@ -89,7 +89,7 @@ TEST_F(EnemyMissiles, HomesOnTheCraftInStepsOnTwoFramesOfThree) {
   };
   for (const auto& c : cases) {
     for (int phase : {0, 1, 2}) {
-      emptyEnemySky();
+      startCaseAfresh();
       framePhase3 = phase;
       EnemyShotRecord& m = flyingMissile(0, c.x, c.y, c.angle, 1000, 0);
       updateEnemyMissiles();
@@ -100,7 +100,7 @@ TEST_F(EnemyMissiles, HomesOnTheCraftInStepsOnTwoFramesOfThree) {
     }
   }
   // Over a flight from far out it closes on the craft.
-  emptyEnemySky();
+  startCaseAfresh();
   EnemyShotRecord& m = flyingMissile(0, 560, 40, 0, 0);
   float closest = 1e9f;
   for (int frame = 0; frame < 200 && m.state == MISSILE_FLYING; ++frame) {
@@ -212,10 +212,9 @@ TEST_F(EnemyMissiles, RamsTheCraftOnlyAfter500MsAndNotOnceDestroyedThatFrame) {
 
   // Shot on its way in, or already at 0 hit points from a HANAGATA MISSILE: no ram.
   for (bool shot : {true, false}) {
-    emptyEnemySky();
+    startCaseAfresh();
     playerEnergy = 1000;
     EnemyShotRecord& late = flyingMissile(0, 294, 181, 90, 1000, 0);
-    std::memset(shots, 0, sizeof shots);
     if (shot) shotAt(0, 285, 175);
     else late.hp = 0;
     updateEnemyMissiles();
@@ -227,8 +226,8 @@ TEST_F(EnemyMissiles, RamsTheCraftOnlyAfter500MsAndNotOnceDestroyedThatFrame) {
 
 class Shuriken : public EnemyFight {
  protected:
-  void SetUp() override {
-    EnemyFight::SetUp();
+  void chooseForTest() override {
+    EnemyFight::chooseForTest();
     areaLetter = 'D';
   }
   // Throws every 50 ms for two seconds and returns the highest index out.
@@ -259,7 +258,7 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
                {'D', 5, 0, MISSION_PHASE_KOSAME, 0}};
   // clang-format on
   for (const auto& c : cases) {
-    emptyEnemySky();
+    startCaseAfresh();
     areaLetter = c.area;
     missionNumber = c.mission;
     kame.wreckHits = c.wreckHits;
@@ -268,10 +267,7 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
     EXPECT_EQ(kiraiCount, c.cap);
   }
   // 49 ms after a throw nothing comes; a full cap leaves the stamp alone.
-  emptyEnemySky();
-  areaLetter = 'D';
-  missionNumber = 1;
-  missionPhase = MISSION_PHASE_PLAYING;
+  startCaseAfresh();
   spawnShuriken();
   nowMs += 49;
   spawnShuriken();
@@ -284,8 +280,7 @@ TEST_F(Shuriken, ComesFromAnEdgeStraightAtTheCraftWithAJitter) {
   const float jitter[18] = {1, 0.875f,  0.75f,  0.625f,  0.5f,  0.375f,  0.25f,  0.125f,  0,
                             0, -0.125f, -0.25f, -0.375f, -0.5f, -0.625f, -0.75f, -0.875f, -1};
   for (unsigned seed : {2u, 9u, 31u, 777u, 1234u, 99999u}) {
-    emptyEnemySky();
-    areaLetter = 'D';
+    startCaseAfresh();
     gameSrand(seed);
     const float speed = float(3 + gameRand() % 5);
     const int edge = gameRand() & 3;

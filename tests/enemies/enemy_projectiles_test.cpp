@@ -70,7 +70,7 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
   const float aim = std::atan2(183.0f - y, 296.0f - x);
   for (const auto& p : patterns) {
     for (unsigned seed : {1u, 77u, 4242u, 90001u}) {
-      emptyEnemySky();
+      startCaseAfresh();
       nowMs = 200000 + seed;
       Rolls r = replayRolls(seed, p.rollsS, p.dModulus);
       spawnEnemyBullet(p.pattern, x, y);
@@ -103,7 +103,7 @@ TEST_F(EnemyBullets, AFullPoolDropsTheBulletsThatFindNoRecordAndNoOtherPatternFi
   EXPECT_FLOAT_EQ(enemyBulletPool[20].angle, aim + 0.75f);
   EXPECT_FLOAT_EQ(enemyBulletPool[63].angle, aim + 1.5f);
 
-  emptyEnemySky();
+  startCaseAfresh();
   for (int pattern : {-1, 5, 99}) spawnEnemyBullet(pattern, 100, 100);
   EXPECT_EQ(liveRecords(enemyBulletPool, ENEMY_BULLET_POOL_SIZE), 0);
 }
@@ -117,7 +117,7 @@ TEST_F(EnemyBullets, OnlyAPlayedMissionOrTheLastBossFightFiresBullets) {
       {MISSION_PHASE_ENDING_STAGE, false}, {MISSION_PHASE_ENDING_TEXT, false}, {MISSION_PHASE_KOSAME, false},
   };
   for (const auto& c : cases) {
-    emptyEnemySky();
+    startCaseAfresh();
     missionPhase = c.phase;
     spawnEnemyBullet(1, 100, 100);
     EXPECT_EQ(enemyBulletPool[0].state == SHOT_FLYING, c.fires) << int(c.phase);

@@ -41,7 +41,7 @@ TEST_F(FacilityPlacement, EachChipMakesItsRecordWithItsCountQuotaAndHitPoints) {
       {513, gohreathTable, "GOHREATH", FACILITY_INTACT, {0, 0, 0, 0, 0, 1}, 0, 65, 65},
   };
   for (const Case& c : cases) {
-    resetMissionState();
+    startCaseAfresh();
     mapOrigin = {-30, 12.5f};
     readMapText(layerCMap(6, 4, {{3, 2, c.chip}}));
     const FacilityRecord& r = c.table[0];
@@ -63,7 +63,7 @@ TEST_F(FacilityPlacement, EachChipMakesItsRecordWithItsCountQuotaAndHitPoints) {
 
 TEST_F(FacilityPlacement, ChipsThatRegisterNothingAreOnlyDrawn) {
   for (int32_t chip : {496, 511, 507, 510, 490, 512, 491, 469, 514}) {
-    resetMissionState();
+    startCaseAfresh();
     readMapText(layerCMap(3, 1, {{1, 0, chip}}));
     for (const FacilityKind& kind : facilityKinds) EXPECT_EQ(kind.table[0].state, FACILITY_FREE) << chip;
     EXPECT_EQ(gohreathTable[0].state, FACILITY_FREE) << chip;

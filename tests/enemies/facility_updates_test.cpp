@@ -69,9 +69,7 @@ TEST_F(FacilityUpdates, EveryKindFallsInElevenStepsAndLeavesItsRuin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chip);
-    resetMissionState();
-    std::memset(effectPool, 0, sizeof effectPool);
-    headlessClearSoundLog();
+    startCaseAfresh();
     mapOrigin = {100, 50};
     readMapText(layerCMap(12, 8, {{5, 3, c.chip}}));
     const FacilityKind& info = facilityKinds[c.kind - 1];
@@ -235,8 +233,7 @@ TEST_F(FacilityUpdates, TheHarboursNestTimerProducesOnlyOnceOneOfA8ToA11IsCleare
   } cases[] = {{-1, false}, {7, false}, {8, true}, {9, true}, {10, true}, {11, true}, {12, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cleared);
-    resetMissionState();
-    for (int32_t& status : missionStatus) status = MISSION_HIDDEN;
+    startCaseAfresh();
     if (c.cleared >= 0) missionStatus[c.cleared] = MISSION_CLEARED;
     placeMinato(0, 6, 3);
     fireTimer(minatoTable[0], 3);
@@ -336,8 +333,7 @@ TEST_F(FacilityUpdates, TheRuinShowsItsWorksAndABombWipesThemOut) {
 TEST_F(FacilityUpdates, OnlyTheBombsOfTheOwnedTechnologyAreTested) {
   for (int homing = 0; homing <= 1; ++homing) {
     SCOPED_TRACE(homing);
-    resetMissionState();
-    headlessClearSoundLog();
+    startCaseAfresh();
     techHomingBomb = homing;
     placeSouko(12, 7);  // its corner at (288, 168)
     FacilityRecord& souko = soukoTable[0];
@@ -391,7 +387,7 @@ TEST_F(FacilityUpdates, TheRuinSwapRollsAHebiAmbushInTheLaterAreasOnly) {
   for (const Case& c : cases) {
     int ambushes = 0, expected = 0;
     for (uint32_t seed = 0; seed < 200; ++seed) {
-      resetMissionState();
+      startCaseAfresh();
       areaLetter = c.area;
       placeKuukou(0, 0, 0);
       kuukouTable[0].state = FACILITY_DESTROYED;

@@ -10,8 +10,8 @@ namespace {
 
 class Fighters : public EnemyFight {
  protected:
-  void SetUp() override {
-    EnemyFight::SetUp();
+  void chooseForTest() override {
+    EnemyFight::chooseForTest();
     kaizyouKichiOffset = {-900, 0};  // the sea base out of the way unless a test wants it
   }
   // An active fighter, standing still unless given a speed.
@@ -56,7 +56,7 @@ TEST_F(Fighters, SpawnersWriteTheirKindsRecordsOnlyWhileTheMissionIsPlayed) {
     return false;
   };
   for (unsigned seed = 1; seed < 40; ++seed) {
-    emptyEnemySky();
+    startCaseAfresh();
     gameSrand(seed);
     manziPool[0].heading = 123;  // a MANZI keeps its slot's heading
     spawnZako(10, 20);
@@ -90,7 +90,7 @@ TEST_F(Fighters, SpawnersWriteTheirKindsRecordsOnlyWhileTheMissionIsPlayed) {
     EXPECT_EQ(fighterCount, 4);
   }
   for (uint8_t phase : {1, 3, 4, 100}) {
-    emptyEnemySky();
+    startCaseAfresh();
     missionPhase = phase;
     spawnZako(10, 20);
     spawnHayabusa(10, 20, ENEMY_ACTIVE);
@@ -112,7 +112,7 @@ TEST_F(Fighters, EdgeSpawnersComeActiveFromOffScreenAtTheirIntervalsAndRetryWhen
                {spawnHayabusaFromEdge, &hayabusaEdgeStampMs, 17000, hayabusaPool, HAYABUSA_POOL_SIZE, "HAYABUSA xx"},
                {spawnManziFromEdge, &manziEdgeStampMs, 10000, manziPool, MANZI_POOL_SIZE, "MANZI xx"}};
   for (const auto& k : kinds) {
-    emptyEnemySky();
+    startCaseAfresh();
     *k.stamp = nowMs - k.interval + 1;
     k.spawn();
     EXPECT_EQ(k.pool[0].state, ENEMY_FREE) << k.name;
@@ -133,7 +133,6 @@ TEST_F(Fighters, EdgeSpawnersComeActiveFromOffScreenAtTheirIntervalsAndRetryWhen
 }
 
 TEST_F(Fighters, EnteringFightersSlideSidewaysFor121FramesThenFly) {
-  scrollDeltaDiv15 = {1, 2};
   const struct {
     EnemyRecord* pool;
     void (*update)();
@@ -144,7 +143,8 @@ TEST_F(Fighters, EnteringFightersSlideSidewaysFor121FramesThenFly) {
                {zakoPool, updateZako, 90, 1, 0},          {hayabusaPool, updateHayabusa, 0, 0, 0.5f + 1},
                {manziPool, updateManzi, 77, 1, 0.5f + 1}, {manziPool, updateManzi, 77, 0, 0.5f - 1}};
   for (const auto& c : cases) {
-    emptyEnemySky();
+    startCaseAfresh();
+    scrollDeltaDiv15 = {1, 2};
     c.pool[0] = {"X", 100, 100, c.heading, 0, 0, 3, ENEMY_ENTERING, 0, 1, c.mode, 0, 0, nowMs, 0, 0};
     c.update();
     EXPECT_FLOAT_EQ(c.pool[0].x, 100 + c.dx) << c.heading << " " << c.mode;
@@ -224,7 +224,7 @@ TEST_F(Fighters, AManziSnapsOntoItsTargetEvery91FramesAsAHunterAnd61AsARaider) {
   updateManzi();
   EXPECT_FLOAT_EQ(m.x, x - 3);  // flying against its heading: straight in
 
-  emptyEnemySky();
+  startCaseAfresh();
   kaizyouKichiOffset = {0, 0};
   EnemyRecord& raider = manzi(288, 400, 33, 0, 0, 0);
   for (int f = 0; f < 60; ++f) updateManzi();
@@ -255,7 +255,7 @@ TEST_F(Fighters, AZakoFiresWhenItsNoseIsOnTheCraftAndNeverAsARaider) {
   // clang-format on
   for (const auto& c : cases) {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-      emptyEnemySky();
+      startCaseAfresh();
       EnemyRecord& z = zako(500, 175, c.heading, c.aim, c.mode);
       z.actionTimer = 120;
       frame(1, 1);
@@ -283,7 +283,7 @@ TEST_F(Fighters, AHayabusaFiresBothPatternsTogetherAndAManziFiresBlind) {
   EXPECT_EQ(bulletTags(), "TAMA1-1 TAMA1-2 TAMA1-3 TAMA2-1 TAMA2-2");
   EXPECT_LT(h.actionTimer, 30u);
 
-  emptyEnemySky();
+  startCaseAfresh();
   EnemyRecord& m = manzi(500, 175, 270, 6);
   m.actionTimer = 90;
   updateManzi();
@@ -324,7 +324,7 @@ TEST_F(Fighters, RaidersWearTheSeaBaseShieldDownOncePer500MsOnPhaseFourFrames) {
     float perSpeed;
   } raiders[] = {{"ZAKO", updateZako, zakoPool, 5}, {"MANZI", updateManzi, manziPool, 2}};
   for (const auto& r : raiders) {
-    emptyEnemySky();
+    startCaseAfresh();
     kaizyouKichiOffset = {0, 0};
     kaizyouKichiShield = 1000;
     kaizyouKichiFighterAttackLevel = 0;
@@ -357,7 +357,7 @@ TEST_F(Fighters, AFighterFreedByTheBasesCounterAttackEndsItsFrameThere) {
   const uint32_t blank = mapRgb(0, 0, 0);
   for (bool isZako : {true, false}) {
     for (bool strikes : {false, true}) {
-      emptyEnemySky();
+      startCaseAfresh();
       fillScreen(blank);
       kaizyouKichiOffset = {0, 0};
       kaizyouKichiShield = 500;
@@ -400,7 +400,7 @@ TEST_F(Fighters, ShotsKillByTheKindsRulesAndPayTheirRewards) {
                {"HAYABUSA", updateHayabusa, hayabusaPool, 2, 1, 2.41f, 5, ""},
                {"MANZI", updateManzi, manziPool, 3, 2, 3.15f, 8, "TAMA4 TAMA4 TAMA4 TAMA4 TAMA4 TAMA4 TAMA4 TAMA4"}};
   for (const auto& k : kinds) {
-    emptyEnemySky();
+    startCaseAfresh();
     playerEnergy = 500;
     remainingPoints = 100;
     EnemyRecord& f = fighter(k.pool, 0, k.kind, k.hp, 100, 100, 90, 0, 1);
@@ -419,7 +419,7 @@ TEST_F(Fighters, ShotsKillByTheKindsRulesAndPayTheirRewards) {
     EXPECT_EQ(bulletTags(), k.parting);
   }
   // A MANZI that falls to exactly -30 goes without its spray.
-  emptyEnemySky();
+  startCaseAfresh();
   EnemyRecord& m = manzi(100, 100, 90, 6);
   m.hp = -28;
   shotAt(0, 90, 90);
@@ -431,7 +431,7 @@ TEST_F(Fighters, ShotsKillByTheKindsRulesAndPayTheirRewards) {
 TEST_F(Fighters, AShotHayabusaSometimesLeavesAPartingMissile) {
   bool launched = false, not_launched = false;
   for (unsigned seed = 1; seed < 30; ++seed) {
-    emptyEnemySky();
+    startCaseAfresh();
     gameSrand(seed);
     hayabusa(100, 100, 90, 0);
     shotAt(0, 90, 90);
@@ -454,7 +454,7 @@ TEST_F(Fighters, RammingTheCraftDestroysAZakoAndCostsTheOthersAHitPoint) {
                {"HAYABUSA", updateHayabusa, hayabusaPool, 2, 2},
                {"MANZI", updateManzi, manziPool, 3, 3}};
   for (const auto& k : kinds) {
-    emptyEnemySky();
+    startCaseAfresh();
     playerEnergy = 1000;
     EnemyRecord& f = fighter(k.pool, 0, k.kind, k.hp, 290, 178, 90, 0, 1);
     f.actionTimer = 0;
@@ -493,7 +493,7 @@ TEST_F(Fighters, OffScreenAFighterFliesButNeitherFiresNorIsHitNorTouchesTheCraft
 
 TEST_F(Fighters, AFighterShotOnTheFrameItRamsTheCraftDoesNoHarmAndIsCountedOnce) {
   for (int kind = 0; kind < 3; ++kind) {
-    emptyEnemySky();
+    startCaseAfresh();
     playerEnergy = 1000;
     EnemyRecord* pools[] = {zakoPool, hayabusaPool, manziPool};
     void (*updates[])() = {updateZako, updateHayabusa, updateManzi};

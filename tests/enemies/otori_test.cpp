@@ -29,7 +29,7 @@ TEST_F(Otori, SpawnersPlaceTheirOtoriInTheirPool) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     c.pool[0] = EnemyRecord{"OLD", 0, 0, 1, 2, 3, 4, ENEMY_ACTIVE, 5, 6, 7, 8, 9, 10, 11, 12};
     c.pool[1] = c.pool[0];
     c.pool[1].state = ENEMY_FREE;
@@ -125,7 +125,7 @@ TEST_F(Otori, AShotOtoriPaysAndRaisesTheMaximumOnlyAtFullEnergy) {
   for (const Case& c : cases) {
     for (void (*update)() : {updateOtoriA, updateOtoriB}) {
       SCOPED_TRACE(std::to_string(c.energy));
-      restartMission();
+      startCaseAfresh();
       playerEnergy = c.energy;
       playerMaxEnergy = 1000;
       remainingPoints = 40;
@@ -219,7 +219,7 @@ namespace {
 // An active OTORI in view counts its own frames 0 to 22 and starts again: 23 frames a turn.
 TEST_F(Otori, AnActiveOtorisOwnFrameCounterRunsToTwentyTwoAndWrapsToZero) {
   for (EnemyRecord* pool : {otoriPoolA, otoriPoolB}) {
-    restartMission();
+    startCaseAfresh();
     pool == otoriPoolA ? spawnOtoriAFromEdge() : spawnOtoriBFromEdge();
     EnemyRecord& r = pool[0];
     ASSERT_EQ(r.state, ENEMY_ACTIVE);

@@ -44,16 +44,8 @@ const std::vector<SeaCase>& seaCases() {
   return cases;
 }
 
-class SeaEnemies : public EnemyTest {
+class SeaEnemies : public TracedEnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
-    startCallTrace();
-  }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
-  }
   static void reachAllAreas() {
     missionStatus[3] = MISSION_CLEARED;       // A3
     missionStatus[12 + 7] = MISSION_CLEARED;  // B7
@@ -121,11 +113,11 @@ TEST_F(SeaEnemies, TheFieldTestIsStrictOnItsFourBounds) {
 }
 
 TEST_F(SeaEnemies, SpawnersPlaceAShipFarOutsideTheViewWithEveryReleaseStamped) {
-  reachAllAreas();
   for (const SeaCase& c : seaCases()) {
     SCOPED_TRACE(c.name);
     for (int round = 0; round < 24; ++round) {
-      restartMission();
+      startCaseAfresh();
+      reachAllAreas();
       *c.stamp = 0;
       c.pool[0].state = ENEMY_ACTIVE;  // taken
       c.pool[1].releaseFlag = 99;      // KAZIKI keeps what was there
@@ -169,7 +161,7 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
     // clang-format on
     for (const Refusal& refusal : refusals) {
       SCOPED_TRACE(refusal.why);
-      restartMission();
+      startCaseAfresh();
       reachAllAreas();
       *c.stamp = 7;
       refusal.arrange();
@@ -177,11 +169,9 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
       c.spawn();
       EXPECT_EQ(shipCount, 0);
       EXPECT_EQ(*c.stamp, stamp);
-      mapWidth = 50;
-      mapHeight = 16;
     }
     // Exactly the interval after the last spawn, with the campaign far enough, it comes.
-    restartMission();
+    startCaseAfresh();
     reachAllAreas();
     *c.stamp = nowMs - c.intervalMs;
     c.spawn();
@@ -197,9 +187,7 @@ TEST_F(SeaEnemies, SpawnersWaitForTheirIntervalGateAndPhaseAndKeepTheStampWhenRe
                      {spawnSyachi, syachiPool, 8},
                      {spawnKuzira, kuziraPool, 12 + 11}};
   for (const Gate& g : gates) {
-    restartMission();
-    std::memset(missionStatus, 0, sizeof missionStatus);
-    lastSameSpawnMs = lastSyachiSpawnMs = lastKazikiSpawnMs = lastKuziraSpawnMs = 0;
+    startCaseAfresh();
     g.spawn();
     EXPECT_EQ(g.pool[0].state, g.clearedMission < 0 ? ENEMY_ACTIVE : ENEMY_FREE);
     if (g.clearedMission < 0) continue;
@@ -249,8 +237,7 @@ TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
         {rc.intervalMs + 1, false, rc.gateMission < 0, true},
     };
     for (const Try& t : tries) {
-      restartMission();
-      std::memset(missionStatus, 0, sizeof missionStatus);
+      startCaseAfresh();
       if (t.reached && rc.gateMission >= 0) missionStatus[rc.gateMission] = MISSION_CLEARED;
       SeaEnemyRecord& r = liveShip(c, 1000, 500);
       r.releaseFlag = 0;
@@ -273,7 +260,7 @@ TEST_F(SeaEnemies, EachReleaseWordLaunchesItsCargoOnItsOwnTimer) {
   }
   // With the flag off, the KURAGE word of SAME, SYACHI and KUZIRA is never looked at.
   for (int kind : {0, 1, 3}) {
-    restartMission();
+    startCaseAfresh();
     SeaEnemyRecord& r = liveShip(seaCases()[kind], 1000, 500);
     r.releaseFlag = 5;
     r.releaseMs[0] = nowMs - 200000;
@@ -293,7 +280,7 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
   for (const MissileCase& m : missiles) {
     const SeaCase& c = seaCases()[m.kind];
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     SeaEnemyRecord& r = liveShip(c, 300, 100);
     if (m.threshold > 0) r.releaseMs[SEA_ENEMY_MISSILE_WORD] = m.threshold - 1;
     clearTracedCalls();
@@ -316,7 +303,7 @@ TEST_F(SeaEnemies, ShipsFireMissilesOnlyOnTheFieldByTheirFrameCounter) {
     EXPECT_EQ(r.releaseMs[SEA_ENEMY_MISSILE_WORD], 5u);
   }
   // A new ship's counter holds the spawn's stamp: it fires on its first frame on the field.
-  restartMission();
+  startCaseAfresh();
   lastSameSpawnMs = 0;
   spawnSame();
   samePool[0].x = 300;
@@ -354,7 +341,7 @@ TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
     const SeaCase& c = seaCases()[s.kind];
     SCOPED_TRACE(std::string(c.name) + " direction " + std::to_string(s.direction) + " at " + std::to_string(s.bombCx) +
                  "," + std::to_string(s.bombCy));
-    restartMission();
+    startCaseAfresh();
     SeaEnemyRecord& r = liveShip(c, 200.5f, 100.5f, s.direction);
     burstBombAt(r.x + s.bombCx, r.y + s.bombCy);
     const float bombX = bombs[0].x, bombY = bombs[0].y;
@@ -381,11 +368,10 @@ TEST_F(SeaEnemies, WithTheHomingBombOwnedOnlyHomingBombsInTheirWindowsHitAndTheS
   } const windows[] = {{HOMING_GUIDED, false}, {HOMING_FALL_WINDOW, true}, {HOMING_DIVE_WINDOW, true}};
   for (const Window& w : windows) {
     r.hp = 500;
-    std::memset(&homingBombs, 0, sizeof homingBombs);
+    putBackAsAtStart(homingBombs, homingLock);
     homingBombs.state[2] = w.state;
     homingBombs.x[2] = r.x + 12;  // its box lies over the hull strip
     homingBombs.y[2] = r.y + 12;
-    homingLock = {-1, -1, 0, {0, 0}, {}};
     c.update();
     EXPECT_EQ(r.hp < 500, w.hits) << w.state;
     EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
@@ -401,7 +387,7 @@ TEST_F(SeaEnemies, WithTheHomingBombOwnedOnlyHomingBombsInTheirWindowsHitAndTheS
 TEST_F(SeaEnemies, SmokeRisesEveryTwoHundredMillisecondsBelowTheLimit) {
   for (const SeaCase& c : seaCases()) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     SeaEnemyRecord& r = liveShip(c, 300, 100);
     r.hp = c.smokeBelow;  // at the limit: no smoke, the stamp moves anyway
     r.sparkMs = nowMs - 200;
@@ -419,7 +405,7 @@ TEST_F(SeaEnemies, SmokeRisesEveryTwoHundredMillisecondsBelowTheLimit) {
   // The puff lands within the spread around the ship, offset back.
   uint32_t stamp = 0;
   for (int i = 0; i < 40; ++i) {
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     stamp = nowMs - 200;
     emitSeaEnemySmoke(1, 0, 1, &stamp, 100, 50, 24, 6);
     ASSERT_EQ(smallExplosions(), 1);
@@ -434,7 +420,7 @@ TEST_F(SeaEnemies, SmokeRisesEveryTwoHundredMillisecondsBelowTheLimit) {
 TEST_F(SeaEnemies, ASunkShipPaysItsRewardAndBurnsForThreeAndAHalfSecondsAtHalfSpeed) {
   for (const SeaCase& c : seaCases()) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     remainingPoints = 5000;
     destroyedCount = 10;
     homingLock.locked = 1;
@@ -457,7 +443,7 @@ TEST_F(SeaEnemies, ASunkShipPaysItsRewardAndBurnsForThreeAndAHalfSecondsAtHalfSp
     EXPECT_TRUE(paid);
 
     // Near the view it burns: half speed, no releases, no bombs, then free after 3300 ms.
-    restartMission();
+    startCaseAfresh();
     SeaEnemyRecord& s = liveShip(c, 300, 100, 0);
     s.hp = -3;
     s.speed = 0.5f;
@@ -496,7 +482,7 @@ TEST_F(SeaEnemies, BuhinBComesOneTimeInTheKindsDrop) {
     int dropped = 0;
     const int sinkings = 600;
     for (int i = 0; i < sinkings; ++i) {
-      restartMission();
+      startCaseAfresh();
       liveShip(c, 300, 100).hp = 0;
       clearTracedCalls();
       c.update();

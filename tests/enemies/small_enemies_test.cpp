@@ -59,7 +59,7 @@ class SmallEnemies : public EnemyTest {};
 TEST_F(SmallEnemies, SpawnersTakeTheFirstFreeSlotAndWriteOnlyTheirFields) {
   for (const SpawnerCase& c : spawnerCases()) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     for (int i = 0; i < 3; ++i) staleRecord(c.pool[i]);
     c.pool[0].state = ENEMY_ACTIVE;  // taken
     kiraiCount = 1;
@@ -108,7 +108,7 @@ TEST_F(SmallEnemies, AnEdgeSpawnDrawsItsEdgeThenItsDirectionAndSpeed) {
     const float speed = speeds[gameRand() % 3];
     edgeSeen[edge] = true;
 
-    restartMission();
+    startCaseAfresh();
     gameSrand(seed);
     spawnDangoFromEdge();
     EXPECT_EQ(dangoPool[0].x, x) << seed;
@@ -123,7 +123,7 @@ TEST_F(SmallEnemies, OnlyAPlayingMissionOrTheLastBossAreaSpawnsButASquidAlwaysRe
   for (uint8_t phase : {MISSION_PHASE_PLAYING, MISSION_PHASE_COMPLETE, MISSION_PHASE_LAST_BOSS,
                         MISSION_PHASE_ENDING_STAGE, MISSION_PHASE_ENDING_TEXT, MISSION_PHASE_KOSAME}) {
     for (const SpawnerCase& c : spawnerCases()) {
-      restartMission();
+      startCaseAfresh();
       missionPhase = phase;
       c.spawn();
       const bool allowed = c.ignoresPhase || phase == MISSION_PHASE_PLAYING || phase == MISSION_PHASE_LAST_BOSS;
@@ -150,7 +150,7 @@ TEST_F(SmallEnemies, EdgeSpawnersWaitTheirIntervalAndRetryWhileThePoolIsFull) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     *c.stamp = 500000;
     nowMs = 500000 + c.interval - 1;
     c.spawn();
@@ -194,7 +194,7 @@ TEST_F(SmallEnemies, PlacedMinesMaterialiseFor121FramesUntouchable) {
   } cases[] = {{"DANGO", spawnDango, updateDango, dangoPool}, {"HOSHI", spawnHoshi, updateHoshi, hoshiPool}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    restartMission();
+    startCaseAfresh();
     c.place(0, 0);
     EnemyRecord& r = still(c.pool[0], 292, 179);  // right over the craft
     aimShotAt(0, 292, 179);
@@ -230,7 +230,7 @@ TEST_F(SmallEnemies, EachMineLivesItsLifeAndLeavesWithAnExplosionOnlyOnScreen) {
   for (const Case& c : cases) {
     for (bool onScreen : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (onScreen ? " on screen" : " off screen"));
-      restartMission();
+      startCaseAfresh();
       const uint32_t spawnedMs = nowMs;
       c.spawn();
       EnemyRecord& r = still(c.pool[0], onScreen ? 100.0f : 700.0f, 50);
@@ -351,7 +351,7 @@ const MineKindCase mineKinds[] = {
 TEST_F(SmallEnemies, AKillPaysEnergyAndPointsWithABigExplosion) {
   for (const MineKindCase& k : mineKinds) {
     SCOPED_TRACE(k.name);
-    restartMission();
+    startCaseAfresh();
     remainingPoints = 500;
     playerEnergy = 600;
     k.spawn();
@@ -380,7 +380,7 @@ TEST_F(SmallEnemies, ARamHurtsTheCraftByItsKindAndPaysNothing) {
   for (const MineKindCase& k : mineKinds) {
     for (uint32_t sinceContact : {499u, 500u}) {
       SCOPED_TRACE(std::string(k.name) + " " + std::to_string(sinceContact) + " ms after its last contact");
-      restartMission();
+      startCaseAfresh();
       playerEnergy = 800;
       remainingPoints = 500;
       k.spawn();

@@ -9,16 +9,8 @@
 
 namespace {
 
-class Squids : public EnemyTest {
+class Squids : public TracedEnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
-    startCallTrace();
-  }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
-  }
   // A still squid at (x, y) with the kind's part hit points and every timer just stamped.
   static SquidRecord& liveSquid(SquidRecord* pool, float x, float y) {
     const bool midori = pool == midoriIkaPool;
@@ -56,7 +48,7 @@ TEST_F(Squids, ASquidComesExactlyOnEachMultipleOfTheKillStep) {
   } const thresholds[] = {{MISSION_TYPE_KUUSEN, 50}, {MISSION_TYPE_SENKAN, 100}};
   for (const Threshold& t : thresholds) {
     SCOPED_TRACE(t.type);
-    restartMission();
+    startCaseAfresh();
     missionType = t.type;
     framePhase3 = 1;
     for (int32_t kills : {t.step - 1, t.step, t.step, 2 * t.step - 1, 2 * t.step}) {
@@ -77,7 +69,7 @@ TEST_F(Squids, ASquidComesExactlyOnEachMultipleOfTheKillStep) {
     EXPECT_EQ(squidsIn(ikaPool) + squidsIn(midoriIkaPool), 2);
   }
   // The jump from 49 to 51 in a KUUSEN mission: nothing for 50, the index resynchronised to 2.
-  restartMission();
+  startCaseAfresh();
   missionType = MISSION_TYPE_KUUSEN;
   framePhase3 = 0;
   destroyedCount = 49;
@@ -88,7 +80,7 @@ TEST_F(Squids, ASquidComesExactlyOnEachMultipleOfTheKillStep) {
   EXPECT_EQ(ikaThresholdIndex, 2);
   // A mission type without a step calls up nothing, even at a count of 0.
   for (int32_t type : {0, 3, 4, 5, 9, 12}) {
-    restartMission();
+    startCaseAfresh();
     missionType = type;
     destroyedCount = 0;
     ikaThresholdIndex = 0;
@@ -99,7 +91,7 @@ TEST_F(Squids, ASquidComesExactlyOnEachMultipleOfTheKillStep) {
     EXPECT_EQ(squidsIn(ikaPool) + squidsIn(midoriIkaPool), 0) << type;
   }
   // The scheduler moves on when the squid finds no record.
-  restartMission();
+  startCaseAfresh();
   missionType = MISSION_TYPE_SENKAN;
   missionPhase = MISSION_PHASE_COMPLETE;
   destroyedCount = 100;
@@ -120,7 +112,7 @@ TEST_F(Squids, SpawnersPlaceTheSquidOutsideTheViewWithItsPartsWhole) {
     SCOPED_TRACE(k.name);
     bool belowTheView = false;
     for (int round = 0; round < 60; ++round) {
-      restartMission();
+      startCaseAfresh();
       k.pool[0].state = ENEMY_ACTIVE;
       k.pool[1].lastHitMs = k.pool[1].missileCounter = 77;
       k.spawn();
@@ -145,11 +137,11 @@ TEST_F(Squids, SpawnersPlaceTheSquidOutsideTheViewWithItsPartsWhole) {
     }
     EXPECT_EQ(belowTheView, k.pool == ikaPool);  // sides 4 and 5 are the IKA's alone
     // Nothing outside play, nothing into a full pool.
-    restartMission();
+    startCaseAfresh();
     missionPhase = MISSION_PHASE_ENDING_STAGE;
     k.spawn();
     EXPECT_EQ(squidsIn(k.pool), 0);
-    restartMission();
+    startCaseAfresh();
     for (int i = 0; i < SQUID_POOL_SIZE; ++i) k.pool[i].state = ENEMY_ACTIVE;
     k.spawn();
     EXPECT_EQ(carrierCount, 0);
@@ -190,7 +182,7 @@ TEST_F(Squids, EachArmFiresItsOwnWeaponOnItsOwnPeriod) {
     uint32_t hoshiMs;
   } const kinds[] = {{ikaPool, 24000}, {midoriIkaPool, 11000}};
   for (const Kind& k : kinds) {
-    restartMission();
+    startCaseAfresh();
     SquidRecord& r = liveSquid(k.pool, 200, 100);
     r.missileCounter = 119;
     r.bulletCounter = 39;
@@ -250,7 +242,7 @@ TEST_F(Squids, AShotHurtsTheFirstLivingPartUnderItArmsBeforeTheBody) {
   // clang-format on
   for (const ShotCase& c : cases) {
     SCOPED_TRACE(c.what);
-    restartMission();
+    startCaseAfresh();
     SquidRecord& r = liveSquid(ikaPool, 200, 100);
     aimShotAt(0, r.x + c.dx, r.y + c.dy);
     int32_t before[SQUID_PART_COUNT];
@@ -261,7 +253,7 @@ TEST_F(Squids, AShotHurtsTheFirstLivingPartUnderItArmsBeforeTheBody) {
     EXPECT_EQ(shots[0].active, c.part >= 0 ? 0 : 1);
   }
   // Arm 1 shot at while the body is gone under it: the explosion is halfway to arm 1's point.
-  restartMission();
+  startCaseAfresh();
   SquidRecord& r = liveSquid(ikaPool, 200, 100);
   aimShotAt(0, r.x + 28, r.y + 28);
   const float sx = shots[0].x, sy = shots[0].y;
@@ -295,7 +287,7 @@ TEST_F(Squids, TouchingAPartHurtsTheCraftAndThePartBehindAHalfSecondGate) {
   };
   for (const Touch& t : touches) {
     SCOPED_TRACE(t.what);
-    restartMission();
+    startCaseAfresh();
     SquidRecord& r = liveSquid(ikaPool, t.x, t.y);
     playerEnergy = 800;
     const int32_t hp = r.partHp[t.part];
@@ -312,7 +304,7 @@ TEST_F(Squids, TouchingAPartHurtsTheCraftAndThePartBehindAHalfSecondGate) {
     EXPECT_LT(playerEnergy, energy);
   }
   // A touch that takes the part's last hit point starts no gate.
-  restartMission();
+  startCaseAfresh();
   SquidRecord& r = liveSquid(ikaPool, 296 - 30, 183 - 30);
   r.partHp[1] = 1;
   updateSquids();
@@ -352,7 +344,7 @@ TEST_F(Squids, TheBodysDeathBurstsTheSquidReleasesFourMukadeAndPays) {
     int32_t points;
   } const deaths[] = {{ikaPool, 5.53f, 17}, {midoriIkaPool, 15.15f, 24}};
   for (const Death& d : deaths) {
-    restartMission();
+    startCaseAfresh();
     remainingPoints = 500;
     destroyedCount = 7;
     SquidRecord& r = liveSquid(d.pool, 200, 100);
@@ -395,7 +387,7 @@ TEST_F(Squids, AMidoriIkaAlwaysLeavesAHakaseAndAnIkaOneTimeInThree) {
     int withPickup = 0;
     const int deaths = 450;
     for (int i = 0; i < deaths; ++i) {
-      restartMission();
+      startCaseAfresh();
       liveSquid(k.pool, 200, 100).partHp[0] = 0;
       clearTracedCalls();
       updateSquids();

@@ -14,12 +14,9 @@ int live(const EnemyRecord* pool, int size) {
 
 }  // namespace
 
+// The sea base stands where the launch puts it, its point at (288, 213).
 class SurfaceEnemies : public FacilityTest {
  protected:
-  void SetUp() override {
-    FacilityTest::SetUp();
-    kaizyouKichiOffset = {0, 0};  // the sea-base point at (288, 213)
-  }
   void surfaceFrame() {
     stepFrameCounters();
     nowMs += 16;
@@ -287,7 +284,7 @@ TEST_F(SurfaceEnemies, EachKindLivesItsTimeThenLeavesWithASparkOnTheField) {
     EnemyRecord& r = c.pool[0];
     r.birthMs = nowMs - c.life + 16;
     r.actionTimer = r.lastHitMs = nowMs;  // no re-aim on the way
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     surfaceFrame();
     EXPECT_EQ(r.state, ENEMY_LEAVING);
     EXPECT_EQ(*c.counter, 1);
@@ -309,7 +306,7 @@ TEST_F(SurfaceEnemies, KillsPayTheirEnergyAndPointsAndReleaseTheLock) {
                {mushiPool, spawnMushi, 101.33f, 10, &tankCount},
                {kuragePool, spawnKurage, 163.18f, 11, &kiraiCount}};
   for (const Case& c : cases) {
-    std::memset(energyPopupPool, 0, sizeof energyPopupPool);
+    putBackAsAtStart(energyPopupPool);
     headlessClearSoundLog();
     c.spawn(200, 100);
     c.pool[0].hp = 0;
@@ -330,7 +327,7 @@ TEST_F(SurfaceEnemies, KillsPayTheirEnergyAndPointsAndReleaseTheLock) {
 TEST_F(SurfaceEnemies, OnlyTheBombsOfTheOwnedTechnologyHitThem) {
   for (int homing = 0; homing <= 1; ++homing) {
     SCOPED_TRACE(homing);
-    resetMissionState();
+    startCaseAfresh();
     techHomingBomb = homing;
     spawnMushi(250, 150);
     EnemyRecord& m = mushiPool[0];
@@ -358,7 +355,7 @@ TEST_F(SurfaceEnemies, AMushiHeadsForTheNearestRuinAndSaysSo) {
   EXPECT_EQ(said, "ENEMY TYPE=3\nENEMY NUM =0\nENEMY ROT2=90.003\n" + std::string(48, '-') + "\n");
 
   // Without ruins the bearing stays, and the trace says type 0.
-  resetMissionState();
+  startCaseAfresh();
   heading = 123.5f;
   testing::internal::CaptureStdout();
   aimMushiAtRuin(&heading, 0, 0);

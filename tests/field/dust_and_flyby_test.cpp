@@ -54,8 +54,8 @@ TEST_F(WeatherLayers, SpecksMoveByTheirGroupFractionTruncatedTowardZero) {
       {6, &scrollDeltaDiv15, 5.0f, 100, 100, 1},  // the other groups' deltas do not move it
   };
   for (const Case& c : cases) {
+    startCaseAfresh();
     updateDustSpecks();  // places all
-    zeroDeltas();
     c.delta->x = c.value;
     dustSpecks[c.index].x = int16_t(c.startX);
     dustSpecks[c.index].y = 200;
@@ -63,7 +63,6 @@ TEST_F(WeatherLayers, SpecksMoveByTheirGroupFractionTruncatedTowardZero) {
     EXPECT_EQ(dustSpecks[c.index].x, c.expectedX) << "speck " << c.index << " value " << c.value;
     EXPECT_EQ(dustSpecks[c.index].y, 200);
     EXPECT_EQ(dustSpecks[c.index].state, c.expectedState) << "speck " << c.index << " at " << c.startX;
-    for (DustSpeck& speck : dustSpecks) speck = {};
   }
 }
 

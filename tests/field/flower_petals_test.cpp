@@ -107,7 +107,7 @@ TEST_F(PetalTest, EveryPetalIsDrawnOnItsPoolsFramesWithItsKindAndSize) {
       frameParity = f.parity;
       framePhase3 = f.phase3;
       framePhase4 = f.phase4;
-      for (PetalPool& other : petalPools) other = {};
+      putBackAsAtStart(petalPools);
       for (int i = 0; i < PETALS_PER_POOL; ++i) {
         petalPools[pool].state[i] = 1;
         petalPools[pool].x[i] = float(100 * (i % 6) + 10);

@@ -42,9 +42,8 @@ static void releaseImageBank() {
   forgetEverySheet();
 }
 
-// The sheets and what the blitter learnt of them stay when the harness keeps the loaded sheets.
-static bool keptWithTheSheets(const StatePlace& place) {
-  if (!harnessKeepsLoadedSheets) return false;
+// The sheets' handles and what the blitter learnt of them.
+static bool holdsSheets(const StatePlace& place) {
   if (place.file != nullptr) return std::strcmp(place.file, "sheet_blit.cpp") == 0;
   for (const ImageSheet& sheet : imageSheets) {
     const unsigned char* handle = reinterpret_cast<const unsigned char*>(sheet.handle);
@@ -53,12 +52,34 @@ static bool keptWithTheSheets(const StatePlace& place) {
   return false;
 }
 
+// The sheets stay when the harness keeps the loaded sheets.
+static bool keptWithTheSheets(const StatePlace& place) { return harnessKeepsLoadedSheets && holdsSheets(place); }
+
+// What the last start made: each entry it left other than the program started it.
+static std::vector<bool> madeByTheStart;
+
+static void noteWhatTheStartMade() {
+  const std::vector<StatePlace>& places = statePlaces();
+  madeByTheStart.assign(places.size(), false);
+  for (size_t i = 0; i < places.size(); ++i)
+    madeByTheStart[i] = std::memcmp(places[i].at, places[i].programStart.data(), places[i].size) != 0;
+}
+
+// What the harness holds rather than the game's play (harness.h, CaseStart).
+static bool heldByTheHarness(size_t index) {
+  const StatePlace& place = statePlaces()[index];
+  if (index < madeByTheStart.size() && madeByTheStart[index]) return true;
+  if (place.file != nullptr && std::strcmp(place.file, "platform.cpp") == 0) return true;
+  return holdsSheets(place);
+}
+
 // A run of the game never sets back what lives the whole process, and in one process its clock
 // only moves on: a test after another would find stamps "in the future", pools, kept rectangles
 // and the generator where the last test left them. Every entry of the state list goes back to
 // the program's start instead.
 void restoreFreshProcessState() {
   releaseImageBank();
+  madeByTheStart.clear();
   for (const StatePlace& place : statePlaces())
     if (!keptWithTheSheets(place)) std::memcpy(place.at, place.programStart.data(), place.size);
 }
@@ -78,6 +99,37 @@ void putBackAsAtStart(const void* at, size_t size) {
   ADD_FAILURE() << "the " << size << " bytes at " << at << " are no entry of the state list";
 }
 
+void putBackSlotAsAtStart(const void* pool, size_t poolSize, size_t recordSize, int slot) {
+  if (slot < 0 || size_t(slot) >= poolSize / recordSize) {
+    ADD_FAILURE() << "slot " << slot << " is no record of the " << poolSize / recordSize << " in the pool at " << pool;
+    return;
+  }
+  for (const StatePlace& place : statePlaces()) {
+    if (place.at != pool || place.size != poolSize) continue;
+    const size_t offset = size_t(slot) * recordSize;
+    std::memcpy(place.at + offset, place.programStart.data() + offset, recordSize);
+    return;
+  }
+  ADD_FAILURE() << "the pool of " << poolSize << " bytes at " << pool << " is no whole entry of the state list";
+}
+
+CaseStart takeCaseStart() {
+  releaseBackdropPictures();
+  const std::vector<StatePlace>& places = statePlaces();
+  CaseStart start;
+  start.bytes.resize(places.size());
+  for (size_t i = 0; i < places.size(); ++i)
+    if (!heldByTheHarness(i)) start.bytes[i].assign(places[i].at, places[i].at + places[i].size);
+  return start;
+}
+
+void startCaseFrom(const CaseStart& start) {
+  releaseBackdropPictures();
+  const std::vector<StatePlace>& places = statePlaces();
+  for (size_t i = 0; i < start.bytes.size() && i < places.size(); ++i)
+    if (!start.bytes[i].empty()) std::memcpy(places[i].at, start.bytes[i].data(), places[i].size);
+}
+
 void harnessStart() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -85,6 +137,7 @@ void harnessStart() {
   platformStartHeadless();
   initVideo();
   loadFonts();
+  noteWhatTheStartMade();
 }
 
 void harnessStartUpGame() {
@@ -93,6 +146,7 @@ void harnessStartUpGame() {
   restoreFreshProcessState();
   platformStartHeadless();
   startUpGame();
+  noteWhatTheStartMade();
 }
 
 void harnessLoadImages() {

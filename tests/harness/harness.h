@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/platform/platform_headless.h"
 #include "shell/sound_bank.h"  // the sound names the id helpers take
@@ -34,6 +35,26 @@ template <typename... Objects>
 void putBackAsAtStart(const Objects&... objects) {
   (putBackAsAtStart(static_cast<const void*>(&objects), sizeof objects), ...);
 }
+// Puts one record of a pool back as the program started it, the rest of the pool as it is; the
+// pool must be a whole entry of the state list and the slot one of its records.
+void putBackSlotAsAtStart(const void* pool, size_t poolSize, size_t recordSize, int slot);
+template <typename Record, size_t N>
+void putBackSlotAsAtStart(const Record (&pool)[N], int slot) {
+  putBackSlotAsAtStart(static_cast<const void*>(pool), sizeof pool, sizeof(Record), slot);
+}
+
+// The game's state as a fixture set it up, for each case of a table to start from again: every
+// entry of the state list but what the harness holds, which stays as the cases leave it. The
+// harness holds what its start made (the platform, the screen, the fonts, what the blitter learnt
+// of them), the platform's own generator, which moves on from case to case as in one run, and the
+// sheets, which a test swaps in for itself.
+struct CaseStart {
+  std::vector<std::vector<unsigned char>> bytes;  // by entry of the list; none for what the harness holds
+};
+CaseStart takeCaseStart();
+// Every entry back as it stood when the start was taken; the backdrop pictures composed since are
+// let go of first, to be composed again when drawn.
+void startCaseFrom(const CaseStart& start);
 
 // Runs passes of the main loop; returns how many ran before the loop asked to end.
 int runPasses(int count);

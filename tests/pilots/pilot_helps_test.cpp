@@ -46,7 +46,7 @@ TEST_F(PilotHelpsTest, EnergyIsRaisedToTheFloorOnlyFromBelowAndWhatIsGivenIsCoun
 }
 
 TEST_F(PilotHelpsTest, EveryShotInFlightCarriedOntoATargetIsCounted) {
-  for (ShotSlot& s : shots) s = {};
+  putBackAsAtStart(shots);
   shots[0].active = shots[1].active = shots[3].active = 1;
   shots[2].active = 2;  // not in flight: left where it is
   shots[2].x = 7;
@@ -64,8 +64,7 @@ TEST_F(PilotHelpsTest, EveryShotInFlightCarriedOntoATargetIsCounted) {
 }
 
 TEST_F(PilotHelpsTest, EveryBombInFlightCarriedOntoTheHuntedTargetIsCounted) {
-  for (BombSlot& b : bombs) b = {};
-  homingBombs = {};
+  putBackAsAtStart(bombs, homingBombs);
   bombs[0].state = BOMB_SLOT_FALLING, bombs[1].state = BOMB_SLOT_BURST, bombs[2].state = BOMB_SLOT_MISSED;
   homingBombs.state[0] = HOMING_FALLING, homingBombs.state[1] = HOMING_MISSED;
   CarriedBomber run;

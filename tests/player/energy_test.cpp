@@ -136,7 +136,7 @@ TEST_F(Energy, EquipmentLossFollowsItsRolls) {
   } cases[] = {{true, 1}, {false, 1}, {true, 1000000}};
   for (uint32_t seed = 1; seed < 40; ++seed) {
     for (const Case& c : cases) {
-      std::memset(equipmentSlots, 0, sizeof equipmentSlots);
+      putBackAsAtStart(equipmentSlots);
       equipmentSlots[SLOT_RADAR].fitted = c.fitRadar;
       equipmentSlots[SLOT_RADAR].owned = 1;
       energyRates.equipment = c.fitRadar ? 1.53f : 0;

@@ -22,7 +22,7 @@ class FlashBomb : public Weapons {
   static bool anyBigExplosion() { return firstFreeEffectSlot(EFFECT_EXPLOSION_BIG) != 0; }
   static bool anySmallExplosion() { return firstFreeEffectSlot(EFFECT_EXPLOSION_SMALL) != 0; }
   void blast() {
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     runFlashBombBlast();
   }
 };
@@ -143,7 +143,7 @@ TEST_F(FlashBomb, EachPoolIsKilledOrWoundedWithItsCounterAndExplosion) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     *c.state = c.live;
     *c.x = 200;
     *c.y = 150;
@@ -185,7 +185,7 @@ TEST_F(FlashBomb, BossBodiesAndCoresAreWoundedWithTheirExplosionPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     hebiPool[3].segX[0] = kuroHebi.segX[0] = zyamaPool[3].x = zyamaShiro.x = suPool[3].x = shiroSuPool[3].x = x;
     hebiPool[3].segY[0] = kuroHebi.segY[0] = zyamaPool[3].y = zyamaShiro.y = suPool[3].y = shiroSuPool[3].y = y;
     *c.state = c.fighting;
@@ -196,8 +196,7 @@ TEST_F(FlashBomb, BossBodiesAndCoresAreWoundedWithTheirExplosionPoints) {
     EXPECT_TRUE(bigExplosionAt(c.burstX, c.burstY));
   }
   // The carriers' cores are tested by their alive flags.
-  clearTargetsAndWeapons();
-  yakkaiPool[0] = {};
+  startCaseAfresh();
   yakkaiPool[0].state = YAKKAI_ACTIVE;
   yakkaiPool[0].coreAlive = 1;
   yakkaiPool[0].coreHp = 10;
@@ -219,7 +218,7 @@ TEST_F(FlashBomb, HalvingAndFourFifthsRoundTowardZeroBelowTheMiddle) {
     int fourFifths;
   } cases[] = {{10, 4, 7}, {3, 0, 1}, {1, 0, 0}, {0, 0, 0}, {64, 31, 50}};
   for (const auto& c : cases) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     place(samePool[0], 10, 10, c.hp);
     kuroHebi.state = KURO_HEBI_STARTING;
     kuroHebi.hp = c.hp;
@@ -237,7 +236,7 @@ TEST_F(FlashBomb, TheBlastReachesAViewAroundAndExplosionsShowOnlyNearTheView) {
   } cases[] = {{-600, 750, true, false}, {-601, 0, false, false}, {1200, -375, true, false}, {0, 751, false, false},
                {-24, 399, true, true},   {624, -24, true, true},  {625, 0, true, false}};
   for (const auto& c : cases) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     place(dangoPool[0], c.x, c.y, 4);
     blast();
     EXPECT_EQ(dangoPool[0].state == ENEMY_FREE, c.killed) << c.x << "," << c.y;
@@ -245,7 +244,7 @@ TEST_F(FlashBomb, TheBlastReachesAViewAroundAndExplosionsShowOnlyNearTheView) {
   }
   // Large bodies explode within the wider window.
   for (float hx : {744.0f, 745.0f}) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     hebiPool[0].state = CRAWLER_FIGHTING;
     for (float& segX : hebiPool[0].segX) segX = hx;
     hebiPool[0].hp = 10;
@@ -255,7 +254,7 @@ TEST_F(FlashBomb, TheBlastReachesAViewAroundAndExplosionsShowOnlyNearTheView) {
   }
   // Entering and leaving states.
   for (uint32_t state : {ENEMY_ENTERING, ENEMY_LEAVING}) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     place(dangoPool[0], 10, 10, 4);
     dangoPool[0].state = state;
     blast();
@@ -367,7 +366,7 @@ TEST_F(FlashBomb, TheLastBossLosesATenthOfEveryStandingTileOnlyInItsFight) {
                {LASUBOSU_FIGHT, 1080, false},
                {LASUBOSU_FIGHT, 1079, true}};
   for (const auto& c : cases) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     lasubosu.state = c.state;
     lasubosu.x = c.x;
     lasubosu.y = 100;

@@ -5,12 +5,12 @@ namespace {
 
 class Interceptors : public Weapons {
  protected:
-  void SetUp() override {
-    Weapons::SetUp();
+  void chooseForTest() override {
+    Weapons::chooseForTest();
     equipmentSlots[SLOT_HANAGATA_MISSILE].fitted = 1;
   }
   static void flyingMissile(int i, float x, float y) {
-    enemyMissilePool[i] = {};
+    putBackSlotAsAtStart(enemyMissilePool, i);
     enemyMissilePool[i].state = MISSILE_FLYING;
     enemyMissilePool[i].x = x;
     enemyMissilePool[i].y = y;
@@ -28,7 +28,7 @@ TEST_F(Interceptors, EachLevelLaunchesItsSlotsAtTheirOwnPartOfThePool) {
       {1, {3, 60, 40, 20, -1, -1}},
   };
   for (const Case& c : cases) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     hanagataMissileLevel = c.level;
     for (int i : {3, 20, 40, 60}) flyingMissile(i, 100, 50);
     enemyMissilePool[10].state = MISSILE_SLIDING;  // still appearing: never chosen
@@ -38,7 +38,7 @@ TEST_F(Interceptors, EachLevelLaunchesItsSlotsAtTheirOwnPartOfThePool) {
       EXPECT_EQ(target(s), c.targets[s]) << c.level << " slot " << s;
   }
   // Level 2: slots 4 and 5 try one random missile in each half and launch only on a flying one.
-  clearTargetsAndWeapons();
+  startCaseAfresh();
   hanagataMissileLevel = 2;
   for (int i = 0; i < ENEMY_MISSILE_POOL_SIZE; ++i) flyingMissile(i, 100, 50);
   updateHanagataMissiles();

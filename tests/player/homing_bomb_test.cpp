@@ -34,7 +34,7 @@ class HomingBomb : public Weapons {
     updateSuzaku();
   }
   void placeSakana(int i, float x, float y, int hp) {
-    sakanaPool[i] = {};
+    putBackSlotAsAtStart(sakanaPool, i);
     sakanaPool[i].state = ENEMY_ACTIVE;
     sakanaPool[i].x = x;
     sakanaPool[i].y = y;

@@ -37,7 +37,6 @@ class KodaizinAllies : public PlayerFlight {
     mapHeight = 16;
   }
   void TearDown() override {
-    lasubosu = {};
     sheets.reset();
     PlayerFlight::TearDown();
   }
@@ -69,7 +68,7 @@ TEST_F(KodaizinAllies, NothingRunsBeforeTheLastBossFightsOrAboveHalfEnergy) {
                {LASUBOSU_FIGHT, 499.9f, ALLY_FLYING_OUT},
                {LASUBOSU_DYING, 400, ALLY_FLYING_OUT}};
   for (const auto& c : cases) {
-    std::memset(kodaizinAllies, 0, sizeof kodaizinAllies);
+    putBackAsAtStart(kodaizinAllies);
     headlessClearSoundLog();
     lasubosu.state = c.bossState;
     playerEnergy = c.energy;
@@ -115,7 +114,7 @@ TEST_F(KodaizinAllies, TheAlliesFlyOutToTheirCornersAndStartTheRoundWhenTheLastA
   const int32_t phases[4] = {0, 2, 1, 3};
   for (int count = 1; count <= 4; ++count) {
     SCOPED_TRACE(count);
-    std::memset(kodaizinAllies, 0, sizeof kodaizinAllies);
+    putBackAsAtStart(kodaizinAllies);
     kodaizinAllyCount = count;
     step();  // they join at (288, 175)
     KodaizinAlly before[4];
@@ -191,7 +190,7 @@ TEST_F(KodaizinAllies, AnAllyAtAThirdOfItsHitPointsIsWounded) {
   for (const SmokePuff& p : smokePuffPool) EXPECT_EQ(p.active, 0u);
   a.hp = 333;  // exactly a third
   a.smokeTime = a.burstTime = 0;
-  std::memset(effectPool, 0, sizeof effectPool);
+  putBackAsAtStart(effectPool);
   const PointF bursts[8] = {{-6, -6}, {6, 6}, {6, -6}, {-6, 6}, {-12, 0}, {0, -12}, {12, 0}, {0, 12}};
   uint32_t lastSmoke = 0, lastBurst = 0;
   int burstsSeen = 0;
@@ -242,7 +241,7 @@ TEST_F(KodaizinAllies, AnAllyWithoutHitPointsExplodesWithItsFarewellAndIsGone) {
   ASSERT_TRUE(flyOut());
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     headlessClearSoundLog();
     KodaizinAlly& a = kodaizinAllies[i];
     a.hp = -5;  // a hit that took it below 0

@@ -202,7 +202,7 @@ TEST_F(KosameRain, TheEndOfTheRainClearsTheMissionAndOpensItsHiddenNeighbours) {
       {11, {at('C', 6), at('C', 10), at('D', 3)}},
   };
   for (const auto& c : cases) {
-    std::memset(missionStatus, 0, sizeof missionStatus);
+    putBackAsAtStart(missionStatus);
     missionStatus[at('C', 8)] = MISSION_CLEARED;  // a neighbour already cleared stays so
     missionNumber = c.number;
     kosameEventState = KOSAME_RAINING;
@@ -291,8 +291,7 @@ TEST_F(KosameRain, ADropComesAfter750MsAndIsAHouzyuOneTimeInEleven) {
     bool houzyu;
   } cases[] = {{0, true}, {1, false}, {10, false}, {5, false}};
   for (const auto& c : cases) {
-    std::memset(botamochiPool, 0, sizeof botamochiPool);
-    std::memset(houzyuPool, 0, sizeof houzyuPool);
+    putBackAsAtStart(botamochiPool, houzyuPool);
     botamochiPool[0] = houzyuPool[0] = {FALLING_ITEM_FALLING, 0, 0, 0, 2000};  // taken
     kosame.x = 200;
     kosameHoverDir = 0;
@@ -336,8 +335,7 @@ TEST_F(KosameRain, AnItemIsCaughtInsideItsBoxAroundTheCraftOnly) {
       {"bottom, inside", 288.5f, 197.6f, true}, {"bottom, outside", 288.5f, 198.4f, false},
   };
   for (const auto& c : cases) {
-    std::memset(effectPool, 0, sizeof effectPool);
-    std::memset(botamochiPool, 0, sizeof botamochiPool);
+    putBackAsAtStart(effectPool, botamochiPool);
     kosameDropCount = 0;
     FallingItem& item = botamochiPool[2];
     item = {FALLING_ITEM_FALLING, 2, 0, c.x, c.y - 3.3f};
@@ -457,7 +455,7 @@ TEST_F(KosameRain, ACaughtBotamochiGivesEnergyAndMaximumEnergyByItsClass) {
     Draw draw;  // the maximum's draw: % 27, % 17 or & 7
   } cases[] = {{0, {27, 26}}, {1, {17, 16}}, {2, {8, 7}}, {0, {27, 0}}};
   for (const auto& c : cases) {
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     headlessClearSoundLog();
     playerEnergy = 500;
     playerMaxEnergy = 1000;
@@ -500,7 +498,7 @@ TEST_F(KosameRain, ACaughtHouzyuUnlocksASlotOrRewardsTheSeaBaseAKyoukaOrItemPoin
       {"points", {{5, 1}, {8, SLOT_LOVELY_BOMB}, {4, 3}}, 3, [](Rewardable& r) { r.itemPoints += 1; }},  // owned
   };
   for (const auto& c : cases) {
-    std::memset(equipmentSlots, 0, sizeof equipmentSlots);
+    putBackAsAtStart(equipmentSlots);
     equipmentSlots[SLOT_LOVELY_BOMB].owned = 1;
     lovelyBombLevel = 0;
     headlessClearSoundLog();

@@ -66,26 +66,19 @@ enum : uint8_t {
 
 class Pickups : public PlayerFlight {
  protected:
-  void SetUp() override {
-    PlayerFlight::SetUp();
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
     mapWidth = 100;  // the field wraps far outside the screen
     mapHeight = 60;
-    useCodedFaces();
-    fillScreen(background);
-    startValues();
-  }
-  // What every reward starts from.
-  static void startValues() {
+    // What every reward starts from, over the new game's.
     playerEnergy = 500;
-    playerMaxEnergy = 1000;
     energyRates.equipment = 1.0f;
     itemPoints = 10;
-    flashBombStock = 3;
-    zyosyuLevel = hanagataMissileLevel = lovelyBombLevel = oshiriShotLevel = psychoLaserLevel = 0;
-    kaizyouKichiEnergyStore = 1500;
-    kaizyouKichiShieldMax = 1000;
-    kaizyouKichiEnergyRegen = kaizyouKichiShieldRegen = 0;
-    kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 0;
+  }
+  void SetUp() override {
+    PlayerFlight::SetUp();
+    useCodedFaces();
+    fillScreen(background);
   }
   void TearDown() override {
     replaceSheet(imgItem0, nullptr);
@@ -120,7 +113,7 @@ TEST_F(Pickups, EachSpawnerFillsTheFirstFreeRecordWithItsKindAndSelector) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    std::memset(pickups, 0, sizeof pickups);
+    putBackAsAtStart(pickups);
     pickups[0].kind = PICKUP_HAKASE;  // taken
     pickups[1].anim = 9;              // free, left over from an earlier life
     pickups[1].rewardPhase = 1;
@@ -151,7 +144,7 @@ TEST_F(Pickups, NoPickupComesWhenThePoolIsFullOrInTheEndingStage) {
   spawnBuhin(10, 10);                                        // a 129th
   for (const PickupRecord& p : pickups) EXPECT_NE(p.kind, PICKUP_BUHIN);
 
-  std::memset(pickups, 0, sizeof pickups);
+  putBackAsAtStart(pickups);
   areaLetter = 'F';
   for (auto spawn : {spawnBuhin, spawnHakase, spawnBuhinB, spawnUtyuuzin}) spawn(10, 10);
   for (const PickupRecord& p : pickups) EXPECT_EQ(p.kind, PICKUP_FREE);
@@ -170,7 +163,7 @@ TEST_F(Pickups, PartsLieOnTheGroundLayerAndAreSeenOnlyInsideTheWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-    std::memset(pickups, 0, sizeof pickups);
+    putBackAsAtStart(pickups);
     pickups[0] = PickupRecord{PICKUP_BUHIN, 0, 3, 4, 0, 0, 0, c.x, c.y, nullptr};
     step();
     // It moves with the terrain wherever it is; the sprite frame runs only while it is seen.
@@ -336,7 +329,7 @@ const char* headingOf(int32_t kind) {
 TEST_F(Pickups, EachKindGivesTheRewardOfItsSelectorWithItsVoiceAndLine) {
   for (const RewardCase& c : rewardCases) {
     SCOPED_TRACE(c.what);
-    std::memset(pickups, 0, sizeof pickups);
+    startCaseAfresh();
     own(c.owned);
     if (c.owned & OWN_PSYCHO) psychoLaserLevel = 2;  // owned, but at the top
     pickups[4] = PickupRecord{c.kind, 0, c.subKind, PICKUP_MESSAGE_DELAY_FRAMES - 1, 0, 0, 0, 0, 0, nullptr};
@@ -360,7 +353,6 @@ TEST_F(Pickups, EachKindGivesTheRewardOfItsSelectorWithItsVoiceAndLine) {
     step();
     EXPECT_EQ(textAt(FACE_A6, 264, 168, c.line), c.line);
     EXPECT_EQ(textAt(FACE_B6, 264, 162, headingOf(c.kind)), headingOf(c.kind));
-    startValues();
   }
 }
 

@@ -5,12 +5,12 @@ namespace {
 
 class PsychoLaser : public Weapons {
  protected:
-  void SetUp() override {
-    Weapons::SetUp();
+  void chooseForTest() override {
+    Weapons::chooseForTest();
     equipmentSlots[SLOT_PSYCHO_LASER].fitted = 1;
   }
   static void activeDango(int i, float x, float y, int hp = 9) {
-    dangoPool[i] = {};
+    putBackSlotAsAtStart(dangoPool, i);
     dangoPool[i].state = ENEMY_ACTIVE;
     dangoPool[i].x = x;
     dangoPool[i].y = y;
@@ -34,7 +34,7 @@ TEST_F(PsychoLaser, BeamsByLevelChooseFromEitherEndOfThePoolsInTheirOrder) {
     int dango[6];
   } cases[] = {{0, {1, 126, -1, -1, -1, -1}}, {2, {1, 126, 2, 125, 3, 124}}};
   for (const Case& c : cases) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     psychoLaserLevel = c.level;
     for (int i : {1, 2, 3, 124, 125, 126}) activeDango(i, 100, 100);
     activeDango(0, 100, 100);
@@ -44,7 +44,7 @@ TEST_F(PsychoLaser, BeamsByLevelChooseFromEitherEndOfThePoolsInTheirOrder) {
       EXPECT_EQ(held(b, PSYCHO_TARGET_DANGO), c.dango[b]) << c.level << " beam " << b;
   }
   // The kinds in order: no DANGO, so a HOSHI comes before a ZAKO; the single bosses last.
-  clearTargetsAndWeapons();
+  startCaseAfresh();
   psychoLaserLevel = 1;
   zakoPool[7].state = hoshiPool[9].state = ENEMY_ACTIVE;
   zakoPool[7].x = hoshiPool[9].x = 50;
@@ -143,7 +143,7 @@ TEST_F(PsychoLaser, HitDamageByKindAndBeam) {
                {PSYCHO_TARGET_ZAKO, 3, 1},      {PSYCHO_TARGET_HEBI, 4, 2},   {PSYCHO_TARGET_KURO_HEBI, 5, 2},
                {PSYCHO_TARGET_MIDORI_IKA, 2, 1}};
   for (const auto& c : cases) {
-    clearTargetsAndWeapons();
+    startCaseAfresh();
     launchPsychoLaser(0, c.beam, c.kind, 296, 190);  // the head starts inside the target's box
     int hp = 100;
     headlessClearSoundLog();
@@ -178,7 +178,7 @@ TEST_F(PsychoLaser, ScannerLabelsTheBeamsOneToSix) {
   equipmentSlots[SLOT_SCANNER].fitted = 1;
   activeDango(0, 300, 40);
   for (int b = 0; b < PSYCHO_BEAM_COUNT; ++b) {
-    std::memset(psychoBeams, 0, sizeof psychoBeams);
+    putBackAsAtStart(psychoBeams);
     launchPsychoLaser(0, b, PSYCHO_TARGET_DANGO, 300, 40);
     fillScreen(0);
     dangoHooks();

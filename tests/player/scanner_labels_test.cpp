@@ -2,8 +2,6 @@
 // on even frames.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "player/pickups.h"
 #include "player/player_state.h"
 #include "player/scanner_labels.h"
@@ -61,7 +59,7 @@ TEST_F(ScannerLabels, NothingShowsWithoutTheScannerFittedOrOnOddFrames) {
 
 // The pickups tag themselves a little left of the usual place.
 TEST_F(ScannerLabels, PickupsNameThemselvesBesideTheirSprites) {
-  std::memset(pickups, 0, sizeof pickups);
+  putBackAsAtStart(pickups);
   pickups[0] = PickupRecord{PICKUP_BUHIN_B, 0, 0, 0, 0, 0, 0, 60, 40, nullptr};
   pickups[1] =
       PickupRecord{PICKUP_UTYUUZIN, 0, 0, 0, 0, 0, nowMs - UTYUUZIN_WALK_MS, 60, 100, nullptr};  // turning: still

@@ -16,7 +16,7 @@ TEST_F(Shots, VolleyFliesAlongTheHeadingWithItsColumn) {
                {255, 408, 21.689f, 8.142f}, {270, 432, 23, 0},      {345, 552, 8.142f, -21.689f}};
   // clang-format on
   for (const Case& c : cases) {
-    std::memset(shots, 0, sizeof shots);
+    putBackAsAtStart(shots);
     playerHeading = c.heading;
     fireShotVolley();
     updateShots();

@@ -291,7 +291,7 @@ TEST_F(TargetPointers, ZyosyuPointsAtAnIntactFacilityAndFromItsFirstKyoukaAtTheS
   for (FacilityRecord& f : shireitouTable) f.state = FACILITY_FREE;
   for (FacilityRecord& f : kouzyouTable) f.state = FACILITY_FREE;
   shireitouTable[1].state = FACILITY_DESTROYED;
-  shireitouTable[3] = FacilityRecord{};
+  putBackSlotAsAtStart(shireitouTable, 3);
   shireitouTable[3].state = FACILITY_INTACT;
   shireitouTable[3].x = 288 + 90, shireitouTable[3].y = 213 + 90;  // down right
   kaizyouKichiOffset = {-50, -50};                                 // up left

@@ -3,7 +3,6 @@
 // the farewell in the last-boss area; the four sprites.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "bosses/crawlers.h"
@@ -94,7 +93,7 @@ TEST_F(Ufos, AReleasedUfoStartsAtItsBossAndWanders) {
     float x, y;
   } starts[] = {{&unmoMi, 100, 50}, {&unmoKika, 94, 56}, {&unmoIwa, -6, 412}};
   for (const auto& s : starts) {
-    *s.record = {};
+    putBackAsAtStart(*s.record);
     s.record->soundState = UNMO_SOUND_HUMMING;
     s.record->touched = 1;
     s.record->anim = 9;
@@ -224,7 +223,7 @@ TEST_F(Ufos, ChannelSevenStopsOnlyWhenThisRecordsOwnHumEnds) {
 TEST_F(Ufos, TouchingAUfoOwnsItsTechnologyAndShowsItsMessage) {
   for (const UfoCase& c : ufoCases) {
     SCOPED_TRACE(c.name);
-    unmoMi = unmoKika = unmoIwa = {};
+    putBackAsAtStart(unmoMi, unmoKika, unmoIwa);
     headlessClearSoundLog();
     playerMaxEnergy = 1000;
     unmoPower = 0;
@@ -269,7 +268,7 @@ TEST_F(Ufos, TheBossesTimersAndTheKodaizinsReleaseTimeDriveTheCountdowns) {
   // clang-format on
   scrollDeltaDiv30 = {0, 0};
   for (const auto& c : cases) {
-    unmoMi = unmoKika = unmoIwa = ruinKodaizin = {};
+    putBackAsAtStart(unmoMi, unmoKika, unmoIwa, ruinKodaizin);
     fillScreen(0);
     nowMs += 16;
     wanderingAt(*c.record, c.index, 100.5f, 100.75f, 1);  // steps to (100, 100)
@@ -483,7 +482,7 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
   int mediumBursts = 0;
   uint32_t lastBurst = 0;
   while (unmoEventState < UNMO_EVENT_FAREWELL_OVER && nowMs < 200000) {
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     const int32_t before = unmoEventState;
     step();
     if (unmoEventState == before) continue;

@@ -25,7 +25,7 @@ class RuinRebuild : public ::testing::Test {
     // Mission A1's field with a layer C of this test's own: a KOUZYOU and, six cells east, the
     // ruin of a SHIREITOU.
     resetMissionState();
-    std::memset(mapLayerC, 0, sizeof mapLayerC);
+    putBackAsAtStart(mapLayerC);
     readMapText(layerCMap(mapWidth, mapHeight, {{30, 20, 471}, {36, 20, 492}}));
     mapOrigin = {-520, -300};
     enterScreen(SCREEN_MISSION);

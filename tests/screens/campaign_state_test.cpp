@@ -1,4 +1,3 @@
-#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -114,7 +113,7 @@ TEST_F(CampaignState, EachMissionOpensExactlyItsNeighbours) {
     const std::string mission = links.mission;
     std::set<int> wanted;
     for (const std::string& name : links.opens) wanted.insert(statusIndexOf(name));
-    std::memset(missionStatus, 0, sizeof missionStatus);
+    putBackAsAtStart(missionStatus);
     const int self = mission == "first" ? -1 : statusIndexOf(mission);
     if (self < 0) clearMission('A', FIRST_MISSION_NUMBER);
     else clearMission(uint8_t(mission[0]), uint8_t(std::stoi(mission.substr(1))));
@@ -139,7 +138,7 @@ TEST_F(CampaignState, OneWayLinks) {
   };
   const Case cases[] = {{'B', 3, 3}, {'C', 4, 24 + 7}, {'C', 10, 24 + 11}};  // B3-/>A3, C4-/>C7, C10-/>C11
   for (const Case& c : cases) {
-    std::memset(missionStatus, 0, sizeof missionStatus);
+    putBackAsAtStart(missionStatus);
     clearMission(c.area, c.number);
     EXPECT_EQ(missionStatus[c.notOpened], MISSION_HIDDEN) << c.area << int(c.number);
   }
@@ -154,7 +153,7 @@ TEST_F(CampaignState, ClearingOpensOnlyHiddenNeighbours) {
   EXPECT_EQ(missionStatus[2], MISSION_CLEARED);
   EXPECT_EQ(missionStatus[6], MISSION_OPEN);
 
-  std::memset(missionStatus, 0, sizeof missionStatus);
+  putBackAsAtStart(missionStatus);
   clearMission('A', FIRST_MISSION_NUMBER);
   for (int i = 0; i < MISSION_STATUS_COUNT; ++i)
     EXPECT_EQ(missionStatus[i], (i == 1 || i == 4) ? MISSION_OPEN : MISSION_HIDDEN) << i;
@@ -254,13 +253,13 @@ TEST_F(CampaignState, AreaGatesReadOnlyTheirBorderMissions) {
       {24 + 11, 0, 0, 1}, {24 + 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    std::memset(missionStatus, 0, sizeof missionStatus);
+    putBackAsAtStart(missionStatus);
     missionStatus[c.entry] = MISSION_CLEARED;
     EXPECT_EQ(isAreaBReached(), c.b) << c.entry;
     EXPECT_EQ(isAreaCReached(), c.c) << c.entry;
     EXPECT_EQ(isAreaDReached(), c.d) << c.entry;
   }
-  std::memset(missionStatus, 0, sizeof missionStatus);
+  putBackAsAtStart(missionStatus);
   missionStatus[3] = MISSION_OPEN;  // open is not reached
   EXPECT_EQ(isAreaBReached(), 0);
 }
@@ -286,7 +285,7 @@ TEST_F(CampaignState, RunTotalsCarrySecondsAndMinutes) {
       {0, 59, 59, 120, 59, 3, 0, 58},
   };
   for (const Case& c : cases) {
-    runTotals = {};
+    putBackAsAtStart(runTotals);
     runTotals.hours = c.h;
     runTotals.minutes = c.m;
     runTotals.seconds = c.s;

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "enemies/facilities.h"
 #include "enemies/gohreath.h"
 #include "screens/mission_progress.h"
@@ -75,14 +73,14 @@ TEST_F(CampaignProgress, KosameMissionsClearByTheRuleOnlyAfterTheEvent) {
   const Case cases[] = {{0, 0, false}, {1, -3, false}, {3, 1, false}, {3, 0, true}, {3, -40, true}};
   for (uint8_t number : {7, 9, 11})
     for (const Case& c : cases) {
-      std::memset(missionStatus, 0, sizeof missionStatus);
+      putBackAsAtStart(missionStatus);
       startMission('C', number, c.points);
       kosame.state = c.kosameState;
       updateMissionProgress();
       EXPECT_EQ(missionPhase == MISSION_PHASE_COMPLETE, c.clears) << int(number) << " " << c.kosameState;
     }
   // C9 after C7: opens C5 and D2.
-  std::memset(missionStatus, 0, sizeof missionStatus);
+  putBackAsAtStart(missionStatus);
   startMission('C', 9, 0);
   kosame.state = KOSAME_FINISHED;
   updateMissionProgress();

@@ -138,7 +138,7 @@ TEST_F(ResultScreen, RankByTotalDamage) {
     EXPECT_STREQ(rank.name, c.name) << c.damage;
 
     resultPhase = 'A';
-    runTotals = {};
+    putBackAsAtStart(runTotals);
     missionDamage = c.damage;  // booked at the entry
     enter();
     frameParity = 0;  // an even frame, which shows the rank
@@ -164,7 +164,7 @@ TEST_F(ResultScreen, GohreathAndKosameCountsAndTheirPerfect) {
   const Case cases[] = {{0, 0, 0, true, false}, {3, 5, 108, false, true}, {5, 5, 107, true, false}};
   for (const Case& c : cases) {
     resultPhase = 'A';
-    runTotals = {};
+    putBackAsAtStart(runTotals);
     runTotals.gohreath = c.destroyed;
     gohreathPlacedTotal = c.placed;
     kosameDropCount = c.drops;
@@ -218,7 +218,7 @@ TEST_F(ResultScreen, CancelIsAcceptedOnlyAfter13150AndLeavesForTheTitle) {
   setKey(SDLK_z, false);
 
   // A new visit books the totals again.
-  runTotals = {};
+  putBackAsAtStart(runTotals);
   destroyedCount = 4;
   enterScreen(SCREEN_RESULT);
   runPasses(1);

@@ -118,7 +118,7 @@ TEST_F(EffectParticles, EveryRoutinePlacesItsFirstAndLastParticle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.routine);
     fillScreen(background);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     float* const s = spreadsOf(c.routine, effectPool[7]);
     std::memcpy(s, spreads, sizeof spreads);
     drawRoutine(c.routine, 7, c.variant, {200, c.y});
@@ -190,7 +190,7 @@ void drawGallery(const GalleryColumn (&columns)[N]) {
   const int width = SCREEN_WIDTH / N, height = SCREEN_HEIGHT / 3;
   for (int c = 0; c < N; ++c)
     for (int variant = 0; variant < 3; ++variant) {
-      std::memset(effectPool, 0, sizeof effectPool);
+      putBackAsAtStart(effectPool);
       const Routine r = columns[c].routine;
       const float x = float(width * c + width / 2), y = float(height * variant + height / 2);
       // The medium and big explosions take the top left of the 24 x 24 object they centre on.

@@ -131,7 +131,7 @@ TEST_F(EffectPool, EveryKindRunsItsFramesAndFreesItsPlace) {
   // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     startKind(c.kind, 100, 50);
     ASSERT_EQ(firstFreeEffectSlot(c.kind), 1);
     for (int i = 0; i < c.frames - 1; ++i) updateKind(c.kind);
@@ -159,7 +159,7 @@ TEST_F(EffectPool, EachKindDriftsWithItsLayer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     startKind(c.kind, 100, 50);
     EXPECT_EQ(positionOf(c.kind, effectPool[0]).x, c.start.x);
     EXPECT_EQ(positionOf(c.kind, effectPool[0]).y, c.start.y);
@@ -192,7 +192,7 @@ TEST_F(EffectPool, SpritesAreDrawnInOrderAtTheirPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " after " << c.updates);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     startKind(c.kind, 100, 50);
     for (int i = 0; i < c.updates; ++i) updateKind(c.kind);
     fillScreen(background);
@@ -290,7 +290,7 @@ TEST_F(EffectPool, EachBurstIsDrawnOnTheFramesOfItsLife) {
       {"debris", EFFECT_DEBRIS, [](EffectSlot& e) { return e.debrisSpread; }, 70, 1, "from 0 to 69"},
   };
   for (const auto& c : cases) {
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     framePhase3 = c.phase3;
     startKind(c.kind, 300, 150);
     EXPECT_EQ(framesGrowing(c.kind, c.spread(effectPool[0]), c.life + 10), c.frames)

@@ -1,8 +1,7 @@
-// The carriers' tests: a launched mission's pools and craft (enemy_fixture.h), the calls the
-// carriers hand on recorded, and the part layout of the carrier body as the game draws it.
+// The carriers' tests: a launched mission's pools and craft with the calls the carriers hand on
+// recorded (enemy_fixture.h), and the part layout of the carrier body as the game draws it.
 #pragma once
 #include "support/enemy_fixture.h"
-#include "trace/call_trace.h"
 
 #include "bosses/yakkai.h"
 
@@ -57,17 +56,8 @@ inline bool popupNear(float amount, float x, float y) {
   return false;
 }
 
-class CarrierTest : public EnemyTest {
+class CarrierTest : public TracedEnemyTest {
  protected:
-  void SetUp() override {
-    EnemyTest::SetUp();
-    startCallTrace();
-  }
-  void TearDown() override {
-    stopCallTrace();
-    EnemyTest::TearDown();
-  }
-
   // An active carrier from the edge spawner, held still with its top left at (x, y), its hit
   // gates open (a reused record would keep the stamps of its last user).
   YakkaiRecord& carrierAt(float x, float y) {

@@ -1,5 +1,6 @@
 // A new game's craft in an empty sky, for the tests of the fighters and the enemy projectiles:
-// every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world.
+// every fighter and projectile pool free, no shot out, the counters at 0, a 50 x 30 world; each
+// case of a table starts in it afresh (startCaseAfresh).
 #pragma once
 #include "support/player_flight.h"
 
@@ -12,24 +13,11 @@
 #include "field/terrain_map.h"
 #include "shell/platform/platform.h"
 
-// The sky each case of a table starts in, whatever the last case left.
-inline void emptyEnemySky() {
-  putBackAsAtStart(zakoPool, hayabusaPool, manziPool, enemyBulletPool, enemyMissilePool, shurikenPool, missileSmokePool,
-                   missileSmokeStamps, shots, rearShots);
-  putBackAsAtStart(shurikenThrowStampMs, zakoEdgeStampMs, hayabusaEdgeStampMs, manziEdgeStampMs);
-  putBackAsAtStart(destroyedCount, fighterCount, kiraiCount, remainingPoints, kame);
-  // The tests' own world and mission: a 50 x 30 map, mission A-1.
-  mapWidth = 50;
-  mapHeight = 30;
-  areaLetter = 'A';
-  missionNumber = 1;
-}
-
 class EnemyFight : public PlayerFlight {
  protected:
   // The new game's sky is empty already; the test chooses a 50 x 30 world, mission A-1 and no quota.
-  void SetUp() override {
-    PlayerFlight::SetUp();
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
     mapWidth = 50;
     mapHeight = 30;
     missionNumber = 1;

@@ -1,7 +1,8 @@
 // A launched mission's pools, counters and craft for the enemy kinds' tests, without the field,
-// and readers of the game's own effect and pop-up records.
+// and readers of the game's own effect and pop-up records; the same with the game's calls traced.
 #pragma once
 #include "support/player_flight.h"
+#include "trace/call_trace.h"
 
 #include "enemies/enemy_wipes.h"
 #include "enemies/otori.h"
@@ -11,23 +12,11 @@
 
 class EnemyTest : public PlayerFlight {
  protected:
-  void SetUp() override {
-    PlayerFlight::SetUp();
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
     mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
     mapHeight = 16;
     remainingPoints = 1000;  // points left to win: a kill does not end the mission
-  }
-
-  // The next case of a table as the first one started: the mission reset's empty pools, and what
-  // the reset leaves put back from the fresh start (no effect, every edge timer due), no sound,
-  // and the points and the clock the set-up chose.
-  void restartMission() {
-    resetMissionState();
-    putBackAsAtStart(effectPool, lastDangoEdgeSpawnMs, lastHoshiEdgeSpawnMs, lastOtoriAEdgeSpawnMs,
-                     lastOtoriBEdgeSpawnMs, lastAmbientOtoriSpawnMs);
-    headlessClearSoundLog();
-    remainingPoints = 1000;  // as SetUp: a kill does not end the mission
-    nowMs = 100000;          // the flight's clock at its start
   }
 
   // The next 16 ms of the enemies alone, their frame clocks held as the test sets them.
@@ -68,5 +57,18 @@ class EnemyTest : public PlayerFlight {
     shots[slot].velocitySet = 1;
     shots[slot].x = x;
     shots[slot].y = y;
+  }
+};
+
+// The enemy tests that read the game's calls: the trace records from the set-up on.
+class TracedEnemyTest : public EnemyTest {
+ protected:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    startCallTrace();
+  }
+  void TearDown() override {
+    stopCallTrace();
+    EnemyTest::TearDown();
   }
 };

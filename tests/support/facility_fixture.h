@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,19 +52,21 @@ inline void readMapText(const std::string& text) {
 
 class FacilityTest : public PlayerFlight {
  protected:
-  void SetUp() override {
-    PlayerFlight::SetUp();
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
     // No facility of the new game's map: the mission reset empties the tables and counts it filled
-    // (and sets the music's volume, a sound call the log then forgets), and each test lays out its own.
+    // (and sets the music's volume, a sound call the log then forgets), its facility layer goes
+    // back as the program started it, and each test lays out its own.
     resetMissionState();
-    std::memset(mapLayerC, 0, sizeof mapLayerC);
-    std::memset(mapClassC, 0, sizeof mapClassC);
+    putBackAsAtStart(mapLayerC, mapClassC);
     mapWidth = 40;
     mapHeight = 20;
-    gameSrand(1234);
     weatherCode = WEATHER_APPARE;
     missionNumber = 1;
-    headlessClearSoundLog();
+  }
+  void SetUp() override {
+    PlayerFlight::SetUp();
+    gameSrand(1234);
   }
   // One in-mission frame of the facilities (and the surface kinds when asked), 16 ms on.
   void facilityFrame(bool withSurfaceKinds = false) {

@@ -1,5 +1,6 @@
 // The player tests' craft and sea base, without the field: those of a new game, which the game's
-// own reset gives after the fresh start; the test chooses the clock and the mission screen.
+// own reset gives after the fresh start; the test chooses the clock and the mission screen. Each
+// case of a table starts afresh from the state the set-up left.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -40,9 +41,25 @@ class PlayerFlight : public ::testing::Test {
   void SetUp() override {
     harnessStart();
     launchCraftForTest();
+    chooseForTest();
+    caseStart = takeCaseStart();
     headlessClearSoundLog();
   }
   void TearDown() override { harnessStop(); }
+
+  // What a fixture chooses of the game's state over the new game's launch (its world, its points,
+  // its equipment); every case starts from it again. What is no game state (a trace, swapped
+  // sheets or fonts) its SetUp sets after this one.
+  virtual void chooseForTest() {}
+
+  // The next case of a table as the set-up started the first: every entry of the state list as
+  // the set-up left it (the new game's launch at its clock and the fixture's choices), so that no
+  // pool, record, counter or stamp of an earlier case is left behind; no sound. The generator
+  // moves on, and the harness's own (the platform, the screen, the fonts, the sheets) stays.
+  void startCaseAfresh() {
+    startCaseFrom(caseStart);
+    headlessClearSoundLog();
+  }
 
   // One in-mission frame of 16 ms: input, frame clocks, the player step.
   void flyFrame() {
@@ -69,4 +86,7 @@ class PlayerFlight : public ::testing::Test {
     }
     return n;
   }
+
+ private:
+  CaseStart caseStart;
 };

@@ -1,5 +1,5 @@
 // The layer tests' fixture: the fresh start's layers, clocks and deltas at rest, a plain screen and
-// stand-in sheets.
+// stand-in sheets; each case of a table starts afresh from it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -28,12 +28,6 @@ inline uint32_t raw(uint32_t value) {
 
 inline uint32_t rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
 
-// Every scroll delta at rest as the program started it, for a test that then moves one of them alone.
-inline void zeroDeltas() {
-  putBackAsAtStart(scrollVelocity, scrollDeltaDiv72, scrollDeltaDiv30, scrollDeltaDiv12, scrollDelta2Div9,
-                   scrollDeltaFull, scrollDeltaDiv15, scrollDeltaDiv18);
-}
-
 class WeatherLayers : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,6 +35,7 @@ class WeatherLayers : public ::testing::Test {
     gameSrand(12345);
     nowMs = 1000;
     fillScreen(background);
+    caseStart = takeCaseStart();
   }
   void TearDown() override {
     sheets_.reset();
@@ -50,6 +45,9 @@ class WeatherLayers : public ::testing::Test {
     if (!sheets_) sheets_.reset(new SheetSwap);
     return *sheets_;
   }
+  // The next case of a table as the set-up started the first: every layer, clock and delta as it
+  // left them (the generator moves on).
+  void startCaseAfresh() { startCaseFrom(caseStart); }
   bool screenIsBackground() {
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
       for (int x = 0; x < SCREEN_WIDTH; ++x)
@@ -59,4 +57,5 @@ class WeatherLayers : public ::testing::Test {
 
  private:
   std::unique_ptr<SheetSwap> sheets_;
+  CaseStart caseStart;
 };
