@@ -56,11 +56,9 @@ TEST_F(EnemyMissiles, EveryLaunchPlaysItsSoundEvenWhenNothingIsLaunched) {
     bool poolFull;
     int kind;
     bool launched;
-    // clang-format off
   } cases[] = {{MISSION_PHASE_PLAYING, false, 0, true},   {MISSION_PHASE_LAST_BOSS, false, 1, true},
-               {MISSION_PHASE_COMPLETE, false, 0, false},  {MISSION_PHASE_KOSAME, false, 1, false},
-               {MISSION_PHASE_PLAYING, true, 0, false},    {MISSION_PHASE_PLAYING, false, 2, false}};
-  // clang-format on
+               {MISSION_PHASE_COMPLETE, false, 0, false}, {MISSION_PHASE_KOSAME, false, 1, false},
+               {MISSION_PHASE_PLAYING, true, 0, false},   {MISSION_PHASE_PLAYING, false, 2, false}};
   for (const auto& c : cases) {
     startCaseAfresh();
     headlessClearSoundLog();
@@ -250,13 +248,11 @@ TEST_F(Shuriken, AreaDThrowsEvery50MsUpToItsMissionsCap) {
     int wreckHits;
     uint8_t phase;
     int cap;
-    // clang-format off
-  } cases[] = {{'D', 0, 0, MISSION_PHASE_PLAYING, 0},   {'D', 1, 0, MISSION_PHASE_PLAYING, 3},
-               {'D', 2, 0, MISSION_PHASE_PLAYING, 11},  {'D', 4, 4, MISSION_PHASE_PLAYING, 11},
-               {'D', 3, 5, MISSION_PHASE_PLAYING, 2},   {'D', 5, 5, MISSION_PHASE_LAST_BOSS, 32},
-               {'C', 5, 0, MISSION_PHASE_PLAYING, 0},   {'D', 5, 0, MISSION_PHASE_COMPLETE, 0},
+  } cases[] = {{'D', 0, 0, MISSION_PHASE_PLAYING, 0},  {'D', 1, 0, MISSION_PHASE_PLAYING, 3},
+               {'D', 2, 0, MISSION_PHASE_PLAYING, 11}, {'D', 4, 4, MISSION_PHASE_PLAYING, 11},
+               {'D', 3, 5, MISSION_PHASE_PLAYING, 2},  {'D', 5, 5, MISSION_PHASE_LAST_BOSS, 32},
+               {'C', 5, 0, MISSION_PHASE_PLAYING, 0},  {'D', 5, 0, MISSION_PHASE_COMPLETE, 0},
                {'D', 5, 0, MISSION_PHASE_KOSAME, 0}};
-  // clang-format on
   for (const auto& c : cases) {
     startCaseAfresh();
     areaLetter = c.area;
