@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
   libpng-dev libvorbis-dev espeak-ng
-  libgtest-dev libbenchmark-dev clang clang-format-19 jq
+  libgtest-dev libbenchmark-dev clang clang-format-19 jq python3
 )
 missing=()
 for p in "${packages[@]}"; do
