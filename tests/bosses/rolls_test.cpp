@@ -15,21 +15,20 @@
 
 namespace {
 
-class BossRolls : public EnemyTest {};
-
-// What every roll starts from: no big kind, bomb, pickup or effect out, a mission of area B running.
-void freshBossScene() {
-  putBackAsAtStart(hebiPool, mukadePool, kuroHebi, kame, suPool, shiroSuPool, yakkaiPool, shiroYakkai, zyamaPool);
-  putBackAsAtStart(pickups, effectPool, energyPopupPool, bombs, dangoPool, hoshiPool, otoriPoolA, otoriPoolB);
-  putBackAsAtStart(equipmentSlots, lovelyBombLevel, techHomingBomb);
-  missionPhase = MISSION_PHASE_PLAYING;
-  areaLetter = 'B';
-  missionNumber = 1;
-  kaizyouKichiShield = 1000;
-  kaizyouKichiFighterAttackLevel = 1;
-  framePhase4 = 1;  // no ram on the sea base unless a case asks
-  equipmentSlots[SLOT_RADAR].fitted = 1;
-}
+// What every roll starts from: the enemy tests' launched mission, here of area B, with no big
+// kind, bomb, pickup or effect out, the sea base's fighter attack level raised to 1, no ram on
+// the sea base unless a case asks, and RADAR the one slot fitted.
+class BossRolls : public EnemyTest {
+ protected:
+  void chooseForTest() override {
+    EnemyTest::chooseForTest();
+    areaLetter = 'B';
+    missionNumber = 1;
+    kaizyouKichiFighterAttackLevel = 1;
+    framePhase4 = 1;
+    equipmentSlots[SLOT_RADAR].fitted = 1;
+  }
+};
 
 // A crawler fighting in view, away from the craft, its counters at rest and its hit points spent.
 void spentCrawler(CrawlerRecord& c) {
@@ -279,6 +278,8 @@ const std::vector<RollEnds> bossRolls = {
 };
 // clang-format on
 
-TEST_F(BossRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) { expectRollEnds(bossRolls, freshBossScene); }
+TEST_F(BossRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+  expectRollEnds(bossRolls, [this] { startCaseAfresh(); });
+}
 
 }  // namespace

@@ -15,25 +15,18 @@
 
 namespace {
 
-class EnemyRolls : public FacilityTest {};
-
-// What every roll starts from: no facility, enemy, bomb, pickup, effect or pop-up, the map's
-// corner on the screen's, a mission running.
-void freshEnemyScene() {
-  putBackAsAtStart(shireitouTable, kouzyouTable, kuukouTable, minatoTable, soukoTable, isekiTable, gohreathTable);
-  putBackAsAtStart(samePool, syachiPool, kazikiPool, kuziraPool, sakanaPool, mushiPool, kuragePool, ikaPool,
-                   midoriIkaPool, mukadePool, dangoPool, hoshiPool, zakoPool, hayabusaPool, manziPool, enemyMissilePool,
-                   enemyBulletPool, shurikenPool);
-  putBackAsAtStart(pickups, effectPool, energyPopupPool, bombs, homingBombs, missionStatus, equipmentSlots,
-                   panelDamage);
-  mapOrigin = {0, 0};
-  missionPhase = MISSION_PHASE_PLAYING;
-  missionType = MISSION_TYPE_BAKUGEKI;
-  areaLetter = 'B';
-  kaizyouKichiShield = 1000;
-  kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 1;
-  framePhase4 = 1;  // no ram on the sea base unless a case asks
-}
+// What every roll starts from: the facility tests' bombing mission of area B, with no facility,
+// enemy, bomb, pickup, effect or pop-up, the map's corner on the screen's, the sea base's attack
+// levels raised to 1, and no ram on the sea base unless a case asks.
+class EnemyRolls : public FacilityTest {
+ protected:
+  void chooseForTest() override {
+    FacilityTest::chooseForTest();
+    areaLetter = 'B';
+    kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 1;
+    framePhase4 = 1;
+  }
+};
 
 // The energy the kill paid, as its pop-up shows it.
 double paid() { return energyPopupPool[0].amount; }
@@ -245,6 +238,8 @@ const std::vector<RollEnds> enemyRolls = {
 };
 // clang-format on
 
-TEST_F(EnemyRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) { expectRollEnds(enemyRolls, freshEnemyScene); }
+TEST_F(EnemyRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+  expectRollEnds(enemyRolls, [this] { startCaseAfresh(); });
+}
 
 }  // namespace

@@ -10,23 +10,18 @@
 
 namespace {
 
-class PlayerRolls : public PlayerFlight {};
-
-// What every roll starts from: nothing owned, fitted or levelled, no pickup, item or effect out.
-void freshPlayerScene() {
-  putBackAsAtStart(pickups, botamochiPool, houzyuPool, effectPool, energyPopupPool);
-  for (EquipmentSlot& slot : equipmentSlots) slot.fitted = slot.owned = 0;
-  zyosyuLevel = hanagataMissileLevel = lovelyBombLevel = oshiriShotLevel = psychoLaserLevel = 0;
-  techTebureShot = techHomingBomb = techCustomEngine = techTedareShot = 0;
-  playerEnergy = 500;
-  playerMaxEnergy = 1000;
-  energyRates.equipment = 0;
-  itemPoints = 10;
-  flashBombStock = 3;
-  kaizyouKichiEnergyStore = 1500;
-  kaizyouKichiShield = kaizyouKichiShieldMax = 1000;
-  kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 1;
-}
+// What every roll starts from: the new game's craft and sea base, nothing owned, fitted or
+// levelled, no pickup, item or effect out; the craft at half its energy, with room for what a
+// pickup pays, some item points, and the sea base's attack levels raised to 1.
+class PlayerRolls : public PlayerFlight {
+ protected:
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
+    playerEnergy = 500;
+    itemPoints = 10;
+    kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 1;
+  }
+};
 
 // A collected pickup whose reward comes on the next pass, and that pass.
 void collect(int32_t kind, int32_t subKind) {
@@ -175,6 +170,8 @@ const std::vector<RollEnds> playerRolls = {
 };
 // clang-format on
 
-TEST_F(PlayerRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) { expectRollEnds(playerRolls, freshPlayerScene); }
+TEST_F(PlayerRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+  expectRollEnds(playerRolls, [this] { startCaseAfresh(); });
+}
 
 }  // namespace

@@ -1,12 +1,22 @@
 // The campaign's roll at both ends of its range: which ruin of a survey frees the KODAIZIN.
 #include <vector>
 
-#include "support/campaign_fixture.h"
+#include "support/player_flight.h"
 #include "support/roll_ends.h"
 
 namespace {
 
-using ScreenRolls = CampaignTest;
+// What the roll starts from: a new game taken to area C's mission 0, with no ruin drawn yet (-1,
+// which no draw gives).
+class ScreenRolls : public PlayerFlight {
+ protected:
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
+    areaLetter = 'C';
+    missionNumber = 0;
+    kodaizinIsekiIndex = -1;
+  }
+};
 
 // clang-format off
 const std::vector<RollEnds> screenRolls = {
@@ -16,11 +26,7 @@ const std::vector<RollEnds> screenRolls = {
 // clang-format on
 
 TEST_F(ScreenRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
-  expectRollEnds(screenRolls, [] {
-    areaLetter = 'C';
-    missionNumber = 0;
-    kodaizinIsekiIndex = -1;
-  });
+  expectRollEnds(screenRolls, [this] { startCaseAfresh(); });
 }
 
 }  // namespace
