@@ -15,21 +15,20 @@
 
 namespace {
 
-class BossRolls : public EnemyTest {};
-
-// What every roll starts from: no big kind, bomb, pickup or effect out, a mission of area B running.
-void freshBossScene() {
-  putBackAsAtStart(hebiPool, mukadePool, kuroHebi, kame, suPool, shiroSuPool, yakkaiPool, shiroYakkai, zyamaPool);
-  putBackAsAtStart(pickups, effectPool, energyPopupPool, bombs, dangoPool, hoshiPool, otoriPoolA, otoriPoolB);
-  putBackAsAtStart(equipmentSlots, lovelyBombLevel, techHomingBomb);
-  missionPhase = MISSION_PHASE_PLAYING;
-  areaLetter = 'B';
-  missionNumber = 1;
-  kaizyouKichiShield = 1000;
-  kaizyouKichiFighterAttackLevel = 1;
-  framePhase4 = 1;  // no ram on the sea base unless a case asks
-  equipmentSlots[SLOT_RADAR].fitted = 1;
-}
+// What every roll starts from: the enemy tests' launched mission, here of area B, with no big
+// kind, bomb, pickup or effect out, the sea base's fighter attack level raised to 1, no ram on
+// the sea base unless a case asks, and RADAR the one slot fitted.
+class BossRolls : public EnemyTest {
+ protected:
+  void chooseForTest() override {
+    EnemyTest::chooseForTest();
+    areaLetter = 'B';
+    missionNumber = 1;
+    kaizyouKichiFighterAttackLevel = 1;
+    framePhase4 = 1;
+    equipmentSlots[SLOT_RADAR].fitted = 1;
+  }
+};
 
 // A crawler fighting in view, away from the craft, its counters at rest and its hit points spent.
 void spentCrawler(CrawlerRecord& c) {
@@ -214,71 +213,73 @@ double zyamaTouch(bool bay) {
 // clang-format off
 const std::vector<RollEnds> bossRolls = {
     // The HEBI: its course, speed and place drawn first, then its arrival's five big explosions.
-    {"a HEBI spawned: hp rand() % 128 + 64", anyDraws(4 + 5 * 2), 128, 64, 191,
+    {"a HEBI spawned: hp rand() % 128 + 64", anyDraws(4 + 5 * 2), 128, {64, 191},
      [] { spawnHebi(1); return hebiPool[0].hp; }},
     {"a HEBI killed leaves a pickup one time in rand() % 11",
-     crawlerExplosionDraws, 11, PICKUP_HAKASE, PICKUP_FREE,
+     crawlerExplosionDraws, 11, {PICKUP_HAKASE, PICKUP_FREE},
      [] { updateHebi(); return firstPickupKind(); }, {{5, 4}}, [] { spentCrawler(hebiPool[0]); }},
     {"a HEBI's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
-     thenDraws(crawlerExplosionDraws, {{11, 0}}), 5, PICKUP_UTYUUZIN, PICKUP_HAKASE,
+     thenDraws(crawlerExplosionDraws, {{11, 0}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE},
      [] { updateHebi(); return firstPickupKind(); }, {}, [] { spentCrawler(hebiPool[0]); }},
     {"the KURO HEBI beaten in area C by rand() % 6: one HAKASE at 0..2, three at 5",
-     crawlerExplosionDraws, 6, 1, 3,
+     crawlerExplosionDraws, 6, {1, 3},
      [] { updateKuroHebi(); return pickupsOut(); }, {},
      [] { areaLetter = 'C'; spentCrawler(kuroHebi); kuroHebi.state = KURO_HEBI_FIGHTING; }},
     // The KAME: its plates take the bomb bands; the wreck's fifth hit leaves parts.
-    {"a plain bomb on a KAME plate by rand() % 55: 35 at 0, 64 at 31..54", {}, 55, 35, 64, damageToKamePlate},
-    {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 45 at 31..54", {}, 55, 21, 45,
+    {"a plain bomb on a KAME plate by rand() % 55: 35 at 0, 64 at 31..54", {}, 55, {35, 64}, damageToKamePlate},
+    {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 45 at 31..54", {}, 55, {21, 45},
      [] { equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1; return damageToKamePlate(); }},
     {"the KAME wreck broken leaves a second BUHIN B when rand() % 2 is 0",
-     wreckHitDraws, 2, 2, 1,
+     wreckHitDraws, 2, {2, 1},
      [] { updateKame(); return pickupsOut(); }, {ANY_DRAW, {3, 2}}, wreckAwaitingItsFifthHit},
     {"the KAME wreck's second BUHIN B comes with a BUHIN when rand() % 3 is 0",
-     thenDraws(wreckHitDraws, {{2, 0}, ANY_DRAW}), 3, 3, 2,
+     thenDraws(wreckHitDraws, {{2, 0}, ANY_DRAW}), 3, {3, 2},
      [] { updateKame(); return pickupsOut(); }, {}, wreckAwaitingItsFifthHit},
     // The carriers and nests.
     {"a SU destroyed leaves a HAKASE one time in rand() % 240",
-     anyDraws(NEST_EXPLOSION_DRAWS), 240, PICKUP_HAKASE, PICKUP_FREE,
+     anyDraws(NEST_EXPLOSION_DRAWS), 240, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
      [] { updateSu(); return firstPickupKind(); }, {}, [] { spentNest(suPool[0]); }},
     {"a SHIRO SU destroyed leaves a HAKASE one time in rand() % 170",
-     anyDraws(2 + NEST_EXPLOSION_DRAWS), 170, PICKUP_HAKASE, PICKUP_FREE,
+     anyDraws(2 + NEST_EXPLOSION_DRAWS), 170, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
      [] { updateShiroSu(); return firstPickupKind(); }, {}, [] { spentNest(shiroSuPool[0]); }},
     {"a YAKKAI destroyed leaves a pickup one time in rand() % 53",
-     yakkaiExplosionDraws, 53, PICKUP_HAKASE, PICKUP_FREE,
+     yakkaiExplosionDraws, 53, {PICKUP_HAKASE, PICKUP_FREE},
      [] { updateYakkai(); return firstPickupKind(); }, {{2, 0}}, spentYakkai},
     {"a YAKKAI's pickup is a HAKASE when rand() % 2 is 0, else an UTYUUZIN",
-     thenDraws(yakkaiExplosionDraws, {{53, 0}}), 2, PICKUP_HAKASE, PICKUP_UTYUUZIN,
+     thenDraws(yakkaiExplosionDraws, {{53, 0}}), 2, {PICKUP_HAKASE, PICKUP_UTYUUZIN},
      [] { updateYakkai(); return firstPickupKind(); }, {}, spentYakkai},
     {"a ZYAMA destroyed leaves a pickup one time in rand() % 330",
-     zyamaExplosionDraws, 330, PICKUP_HAKASE, PICKUP_FREE,
+     zyamaExplosionDraws, 330, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
      [] { updateZyama(); return firstPickupKind(); }, {{2, 0}}, spentZyama},
     {"a ZYAMA's pickup is an UTYUUZIN when rand() & 1 is 1, else a HAKASE",
-     thenDraws(zyamaExplosionDraws, {{330, 0}}), 2, PICKUP_HAKASE, PICKUP_UTYUUZIN,
+     thenDraws(zyamaExplosionDraws, {{330, 0}}), 2, {PICKUP_HAKASE, PICKUP_UTYUUZIN},
      [] { updateZyama(); return firstPickupKind(); }, {}, spentZyama},
     {"the SHIRO YAKKAI beaten in area C by rand() % 6: one HAKASE at 0..4, three at 5",
-     shiroYakkaiExplosionDraws, 6, 1, 3,
+     shiroYakkaiExplosionDraws, 6, {1, 3},
      [] { updateShiroYakkai(); return pickupsOut(); }, {}, spentShiroYakkaiInC},
     // What touching the craft costs: the maximum energy's one time in 17, then a fitted slot.
-    {"a HEBI's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a HEBI's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      hebiTouch, {RADAR_TRIED}},
-    {"a SU core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a SU core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      [] { return nestTouch(false); }, {RADAR_TRIED}},
-    {"a SU shell's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, 0, 1,
+    {"a SU shell's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
      [] { return nestTouch(true); }, {RADAR_TRIED}},
-    {"a ZYAMA core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a ZYAMA core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      [] { return zyamaTouch(false); }, {RADAR_TRIED}},
-    {"a ZYAMA bay's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, 0, 1,
+    {"a ZYAMA bay's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
      [] { return zyamaTouch(true); }, {RADAR_TRIED}},
-    {"a YAKKAI core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a YAKKAI core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      yakkaiCoreTouch, {RADAR_TRIED}, spentYakkai},
-    {"a LASUBOSU tile's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a LASUBOSU tile's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      lasubosuTouch, {RADAR_TRIED}, lasubosuOverCraft},
     // A ram on the sea base: the base shoots the MUKADE down one time in 250 less its fighter level.
-    {"a MUKADE ramming the sea base head first is shot down one time in rand() % (250 - 1)", {}, 249, 1, 0,
+    {"a MUKADE ramming the sea base head first is shot down one time in rand() % (250 - 1)", {}, 249, {1, 0},
      mukadeRamShotDown},
 };
 // clang-format on
 
-TEST_F(BossRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) { expectRollEnds(bossRolls, freshBossScene); }
+TEST_F(BossRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+  expectRollEnds(bossRolls, [this] { startCaseAfresh(); });
+}
 
 }  // namespace

@@ -15,25 +15,18 @@
 
 namespace {
 
-class EnemyRolls : public FacilityTest {};
-
-// What every roll starts from: no facility, enemy, bomb, pickup, effect or pop-up, the map's
-// corner on the screen's, a mission running.
-void freshEnemyScene() {
-  putBackAsAtStart(shireitouTable, kouzyouTable, kuukouTable, minatoTable, soukoTable, isekiTable, gohreathTable);
-  putBackAsAtStart(samePool, syachiPool, kazikiPool, kuziraPool, sakanaPool, mushiPool, kuragePool, ikaPool,
-                   midoriIkaPool, mukadePool, dangoPool, hoshiPool, zakoPool, hayabusaPool, manziPool, enemyMissilePool,
-                   enemyBulletPool, shurikenPool);
-  putBackAsAtStart(pickups, effectPool, energyPopupPool, bombs, homingBombs, missionStatus, equipmentSlots,
-                   panelDamage);
-  mapOrigin = {0, 0};
-  missionPhase = MISSION_PHASE_PLAYING;
-  missionType = MISSION_TYPE_BAKUGEKI;
-  areaLetter = 'B';
-  kaizyouKichiShield = 1000;
-  kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 1;
-  framePhase4 = 1;  // no ram on the sea base unless a case asks
-}
+// What every roll starts from: the facility tests' bombing mission of area B, with no facility,
+// enemy, bomb, pickup, effect or pop-up, the map's corner on the screen's, the sea base's attack
+// levels raised to 1, and no ram on the sea base unless a case asks.
+class EnemyRolls : public FacilityTest {
+ protected:
+  void chooseForTest() override {
+    FacilityTest::chooseForTest();
+    areaLetter = 'B';
+    kaizyouKichiFighterAttackLevel = kaizyouKichiShipAttackLevel = 1;
+    framePhase4 = 1;
+  }
+};
 
 // The energy the kill paid, as its pop-up shows it.
 double paid() { return energyPopupPool[0].amount; }
@@ -118,133 +111,137 @@ void squidOnCraft(bool arm) {
 // clang-format off
 const std::vector<RollEnds> enemyRolls = {
     // The hit points a facility is placed with.
-    {"a SHIREITOU placed intact: hp rand() % 60 + 144", {}, 60, 144, 203,
+    {"a SHIREITOU placed intact: hp rand() % 60 + 144", {}, 60, {144, 203},
      [] { placeShireitou(0, 3, 4); return shireitouTable[0].hp; }},
-    {"a KOUZYOU placed intact: hp rand() % 60 + 96", {}, 60, 96, 155,
+    {"a KOUZYOU placed intact: hp rand() % 60 + 96", {}, 60, {96, 155},
      [] { placeKouzyou(0, 3, 4); return kouzyouTable[0].hp; }},
-    {"a KUUKOU placed intact: hp rand() % 60 + 96", {}, 60, 96, 155,
+    {"a KUUKOU placed intact: hp rand() % 60 + 96", {}, 60, {96, 155},
      [] { placeKuukou(0, 3, 4); return kuukouTable[0].hp; }},
-    {"a MINATO placed intact: hp rand() % 60 + 96", {}, 60, 96, 155,
+    {"a MINATO placed intact: hp rand() % 60 + 96", {}, 60, {96, 155},
      [] { placeMinato(0, 3, 4); return minatoTable[0].hp; }},
-    {"a SOUKO placed: hp rand() % 17 + 24", {}, 17, 24, 40, [] { placeSouko(3, 4); return soukoTable[0].hp; }},
-    {"an ISEKI placed: hp rand() % 17 + 24", {}, 17, 24, 40, [] { placeIseki(3, 4); return isekiTable[0].hp; }},
-    {"a ruin rebuilt by four MUSHI: hp rand() % 60 + 72", {}, 60, 72, 131,
+    {"a SOUKO placed: hp rand() % 17 + 24", {}, 17, {24, 40}, [] { placeSouko(3, 4); return soukoTable[0].hp; }},
+    {"an ISEKI placed: hp rand() % 17 + 24", {}, 17, {24, 40}, [] { placeIseki(3, 4); return isekiTable[0].hp; }},
+    {"a ruin rebuilt by four MUSHI: hp rand() % 60 + 72", {}, 60, {72, 131},
      [] { kouzyouTable[0].hp = 4; updateFacilities(); return kouzyouTable[0].hp; },
      {}, [] { placeKouzyou(1, 3, 4); }},
     // The energy a facility's fall pays.
-    {"a SHIREITOU destroyed: energy 53.64 + rand() % 73", {}, 73, 53.64, 53.64 + 72,
+    {"a SHIREITOU destroyed: energy 53.64 + rand() % 73", {}, 73, {53.64, 53.64 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentFacility(placeShireitou, shireitouTable); }},
-    {"a KOUZYOU destroyed: energy 43.27 + rand() % 73", {}, 73, 43.27, 43.27 + 72,
+    {"a KOUZYOU destroyed: energy 43.27 + rand() % 73", {}, 73, {43.27, 43.27 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentFacility(placeKouzyou, kouzyouTable); }},
-    {"a KUUKOU destroyed: energy 33.36 + rand() % 73", {}, 73, 33.36, 33.36 + 72,
+    {"a KUUKOU destroyed: energy 33.36 + rand() % 73", {}, 73, {33.36, 33.36 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentFacility(placeKuukou, kuukouTable); }},
-    {"a MINATO destroyed: energy 33.45 + rand() % 73", {}, 73, 33.45, 33.45 + 72,
+    {"a MINATO destroyed: energy 33.45 + rand() % 73", {}, 73, {33.45, 33.45 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentFacility(placeMinato, minatoTable); }},
-    {"a SOUKO destroyed: energy 12.13 + rand() % 73", {}, 73, 12.13, 12.13 + 72,
+    {"a SOUKO destroyed: energy 12.13 + rand() % 73", {}, 73, {12.13, 12.13 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentStore(placeSouko, soukoTable); }},
-    {"an ISEKI destroyed: energy 23.22 + rand() % 73", {}, 73, 23.22, 23.22 + 72,
+    {"an ISEKI destroyed: energy 23.22 + rand() % 73", {}, 73, {23.22, 23.22 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentStore(placeIseki, isekiTable); }},
-    {"a SOUKO's fall leaves a BUHIN when rand() % 5 is 0 or 1", {}, 5, PICKUP_BUHIN, PICKUP_FREE,
+    {"a SOUKO's fall leaves a BUHIN when rand() % 5 is 0 or 1", {}, 5, {PICKUP_BUHIN, PICKUP_FREE},
      [] { updateFacilities(); return firstPickupKind(); }, {},
      [] { spentStore(placeSouko, soukoTable); soukoTable[0].stage = FACILITY_LAST_STAGE;
           soukoTable[0].stageStartMs = nowMs - FACILITY_FALL_MS; }},
-    {"a bomb on a ruin's works: energy rand() % 36 + 36.64", {}, 36, 36.64, 36.64 + 35,
+    {"a bomb on a ruin's works: energy rand() % 36 + 36.64", {}, 36, {36.64, 36.64 + 35},
      [] { updateFacilities(); return paid(); }, {},
      [] { placeMinato(1, 3, 4); minatoTable[0].hp = 2; bombs[0] = BombSlot{70, 94, BOMB_SLOT_BURST, 0}; }},
-    {"a GOHREATH destroyed: energy 132.01 + rand() % 73", {}, 73, 132.01, 132.01 + 72,
+    {"a GOHREATH destroyed: energy 132.01 + rand() % 73", {}, 73, {132.01, 132.01 + 72},
      [] { placeGohreath(3, 4); gohreathTable[0].hp = 0; updateFacilities(); return paid(); }},
     // The hit points a sea kind comes with (all but KAZIKI draw their release flag first).
-    {"a SAME spawned: hp 43 + rand() % 21", {ANY_DRAW}, 21, 43, 63,
+    {"a SAME spawned: hp 43 + rand() % 21", {ANY_DRAW}, 21, {43, 63},
      [] { spawnSame(); return samePool[0].hp; }, {}, [] { dueSeaSpawn(&lastSameSpawnMs, 11000); }},
-    {"a SYACHI spawned: hp 96 + rand() % 48", {ANY_DRAW}, 48, 96, 143,
+    {"a SYACHI spawned: hp 96 + rand() % 48", {ANY_DRAW}, 48, {96, 143},
      [] { spawnSyachi(); return syachiPool[0].hp; }, {}, [] { dueSeaSpawn(&lastSyachiSpawnMs, 17000); }},
-    {"a KAZIKI spawned: hp 96 + rand() & 31", {}, 32, 96, 127,
+    {"a KAZIKI spawned: hp 96 + rand() & 31", {}, 32, {96, 127},
      [] { spawnKaziki(); return kazikiPool[0].hp; }, {}, [] { dueSeaSpawn(&lastKazikiSpawnMs, 33000); }},
-    {"a KUZIRA spawned: hp 129 + rand() & 63", {ANY_DRAW}, 64, 129, 192,
+    {"a KUZIRA spawned: hp 129 + rand() & 63", {ANY_DRAW}, 64, {129, 192},
      [] { spawnKuzira(); return kuziraPool[0].hp; }, {}, [] { dueSeaSpawn(&lastKuziraSpawnMs, 14000); }},
     // What a sunk sea kind pays and leaves.
-    {"a SAME sunk: energy 73.34 + rand() % 73", {}, 73, 73.34, 73.34 + 72,
+    {"a SAME sunk: energy 73.34 + rand() % 73", {}, 73, {73.34, 73.34 + 72},
      [] { return sinkShip(samePool, updateSame); }},
-    {"a SYACHI sunk: energy 103.75 + rand() % 73", {}, 73, 103.75, 103.75 + 72,
+    {"a SYACHI sunk: energy 103.75 + rand() % 73", {}, 73, {103.75, 103.75 + 72},
      [] { return sinkShip(syachiPool, updateSyachi); }},
-    {"a KAZIKI sunk: energy 84.76 + rand() % 73", {}, 73, 84.76, 84.76 + 72,
+    {"a KAZIKI sunk: energy 84.76 + rand() % 73", {}, 73, {84.76, 84.76 + 72},
      [] { return sinkShip(kazikiPool, updateKaziki); }},
-    {"a KUZIRA sunk: energy 210.18 + rand() % 73", {}, 73, 210.18, 210.18 + 72,
+    {"a KUZIRA sunk: energy 210.18 + rand() % 73", {}, 73, {210.18, 210.18 + 72},
      [] { return sinkShip(kuziraPool, updateKuzira); }},
-    {"a SAME sunk leaves a BUHIN B one time in rand() % 4", {ANY_DRAW}, 4, PICKUP_BUHIN_B, PICKUP_FREE,
+    {"a SAME sunk leaves a BUHIN B one time in rand() % 4", {ANY_DRAW}, 4, {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE},
      [] { sinkShip(samePool, updateSame); return firstPickupKind(); }},
-    {"a SYACHI sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, PICKUP_BUHIN_B, PICKUP_FREE,
+    {"a SYACHI sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, {PICKUP_BUHIN_B, PICKUP_FREE},
      [] { sinkShip(syachiPool, updateSyachi); return firstPickupKind(); }},
-    {"a KAZIKI sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, PICKUP_BUHIN_B, PICKUP_FREE,
+    {"a KAZIKI sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, {PICKUP_BUHIN_B, PICKUP_FREE},
      [] { sinkShip(kazikiPool, updateKaziki); return firstPickupKind(); }},
-    {"a KUZIRA sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, PICKUP_BUHIN_B, PICKUP_FREE,
+    {"a KUZIRA sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, {PICKUP_BUHIN_B, PICKUP_FREE},
      [] { sinkShip(kuziraPool, updateKuzira); return firstPickupKind(); }},
     // The surface kinds: the energy first, then the small explosion's two draws, then the item.
-    {"a SAKANA killed: energy rand() % 73 + 103.06", {}, 73, 103.06, 103.06 + 72,
+    {"a SAKANA killed: energy rand() % 73 + 103.06", {}, 73, {103.06, 103.06 + 72},
      [] { killSurfaceKind(sakanaPool, SAKANA_ALIVE); return paid(); }},
-    {"a MUSHI killed: energy rand() % 73 + 101.33", {}, 73, 101.33, 101.33 + 72,
+    {"a MUSHI killed: energy rand() % 73 + 101.33", {}, 73, {101.33, 101.33 + 72},
      [] { killSurfaceKind(mushiPool, MUSHI_ALIVE); return paid(); }},
-    {"a KURAGE killed: energy rand() % 73 + 163.18", {}, 73, 163.18, 163.18 + 72,
+    {"a KURAGE killed: energy rand() % 73 + 163.18", {}, 73, {163.18, 163.18 + 72},
      [] { killSurfaceKind(kuragePool, KURAGE_ALIVE); return paid(); }},
-    {"a SAKANA killed leaves a BUHIN B one time in rand() % 13", anyDraws(3), 13, PICKUP_BUHIN_B, PICKUP_FREE,
+    {"a SAKANA killed leaves a BUHIN B one time in rand() % 13", anyDraws(3), 13, {PICKUP_BUHIN_B, PICKUP_FREE},
      [] { killSurfaceKind(sakanaPool, SAKANA_ALIVE); return firstPickupKind(); }},
-    {"a MUSHI killed leaves a BUHIN one time in rand() % 17", anyDraws(3), 17, PICKUP_BUHIN, PICKUP_FREE,
+    {"a MUSHI killed leaves a BUHIN one time in rand() % 17", anyDraws(3), 17, {PICKUP_BUHIN, PICKUP_FREE},
      [] { killSurfaceKind(mushiPool, MUSHI_ALIVE); return firstPickupKind(); }},
-    {"a KURAGE killed leaves a BUHIN B one time in rand() % 24", anyDraws(3), 24, PICKUP_BUHIN_B, PICKUP_FREE,
+    {"a KURAGE killed leaves a BUHIN B one time in rand() % 24", anyDraws(3), 24,
+     {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE},
      [] { killSurfaceKind(kuragePool, KURAGE_ALIVE); return firstPickupKind(); }},
     // The squids' pickups.
-    {"an IKA burst leaves a pickup when rand() % 9 is 2 or less", squidBurstDraws, 9, PICKUP_HAKASE, PICKUP_FREE,
+    {"an IKA burst leaves a pickup when rand() % 9 is 2 or less", squidBurstDraws, 9, {PICKUP_HAKASE, PICKUP_FREE},
      [] { burstSquid(ikaPool, "IKA"); return firstPickupKind(); }, {{5, 4}}},
     {"an IKA's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
-     thenDraws(squidBurstDraws, {{9, 2}}), 5, PICKUP_UTYUUZIN, PICKUP_HAKASE,
+     thenDraws(squidBurstDraws, {{9, 2}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE},
      [] { burstSquid(ikaPool, "IKA"); return firstPickupKind(); }},
-    {"a MIDORI IKA burst by rand() & 7: one HAKASE at 0..4, two and an UTYUUZIN at 7", squidBurstDraws, 8, 1, 3,
+    {"a MIDORI IKA burst by rand() & 7: one HAKASE at 0..4, two and an UTYUUZIN at 7", squidBurstDraws, 8, {1, 3},
      [] { burstSquid(midoriIkaPool, "MIDORI IKA"); return pickupsOut(); }},
     // What a projectile's hit costs besides its damage: a fitted slot switched off, the panels.
-    {"an enemy missile's hit loses a fitted slot one time in rand() % 73", {MAXIMUM_LOSS_ROLL}, 73, 0, 1,
+    {"an enemy missile's hit loses a fitted slot one time in rand() % 73", {MAXIMUM_LOSS_ROLL}, 73, {0, 1},
      [] { projectileOnCraft(enemyMissilePool, 2, 293, 180); updateEnemyMissiles(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"an enemy missile's hit damages the panels one time in rand() % 53", {MAXIMUM_LOSS_ROLL, {73, 1}}, 53, 1, 0,
+    {"an enemy missile's hit damages the panels one time in rand() % 53", {MAXIMUM_LOSS_ROLL, {73, 1}}, 53, {1, 0},
      [] { projectileOnCraft(enemyMissilePool, 2, 293, 180); updateEnemyMissiles(); return panelDamage; }},
-    {"an enemy bullet's hit loses a fitted slot one time in rand() % 256", {MAXIMUM_LOSS_ROLL}, 256, 0, 1,
+    {"an enemy bullet's hit loses a fitted slot one time in rand() % 256", {MAXIMUM_LOSS_ROLL}, 256, {0, 1, 1},
      [] { projectileOnCraft(enemyBulletPool, 1, 297, 184); updateEnemyBullets(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"a SYURIKEN's hit loses a fitted slot one time in rand() % 256", {MAXIMUM_LOSS_ROLL}, 256, 0, 1,
+    {"a SYURIKEN's hit loses a fitted slot one time in rand() % 256", {MAXIMUM_LOSS_ROLL}, 256, {0, 1, 1},
      [] { projectileOnCraft(shurikenPool, 1, 292, 180); updateShuriken(); return radarFitted(); },
      {RADAR_TRIED}},
     // What touching the craft costs: the panels first where the kind has a panel roll, then the
     // maximum energy's one time in 17, then a fitted slot.
-    {"a DANGO's touch damages the panels one time in rand() % 6", {}, 6, 1, 0,
+    {"a DANGO's touch damages the panels one time in rand() % 6", {}, 6, {1, 0, 0},
      [] { huntingAt(dangoPool, ON_CRAFT_X, ON_CRAFT_Y); updateDango(); return panelDamage; }},
-    {"a DANGO's touch loses a fitted slot one time in rand() % 32", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 32, 0, 1,
+    {"a DANGO's touch loses a fitted slot one time in rand() % 32", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 32, {0, 1, 1},
      [] { huntingAt(dangoPool, ON_CRAFT_X, ON_CRAFT_Y); updateDango(); return radarFitted(); }, {RADAR_TRIED}},
-    {"a HOSHI's touch damages the panels one time in rand() % 3", {}, 3, 1, 0,
+    {"a HOSHI's touch damages the panels one time in rand() % 3", {}, 3, {1, 0},
      [] { huntingAt(hoshiPool, ON_CRAFT_X, ON_CRAFT_Y); updateHoshi(); return panelDamage; }},
-    {"a HOSHI's touch loses a fitted slot one time in rand() % 16", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 16, 0, 1,
+    {"a HOSHI's touch loses a fitted slot one time in rand() % 16", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 16, {0, 1, 1},
      [] { huntingAt(hoshiPool, ON_CRAFT_X, ON_CRAFT_Y); updateHoshi(); return radarFitted(); }, {RADAR_TRIED}},
-    {"a ZAKO's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a ZAKO's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      [] { huntingAt(zakoPool, ON_CRAFT_X, ON_CRAFT_Y); updateZako(); return radarFitted(); }, {RADAR_TRIED}},
-    {"a HAYABUSA's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"a HAYABUSA's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      [] { huntingAt(hayabusaPool, ON_CRAFT_X, ON_CRAFT_Y); updateHayabusa(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"a MANZI's touch damages the panels one time in rand() % 9", {}, 9, 1, 0,
+    {"a MANZI's touch damages the panels one time in rand() % 9", {}, 9, {1, 0},
      [] { huntingAt(manziPool, ON_CRAFT_X, ON_CRAFT_Y); updateManzi(); return panelDamage; }},
-    {"a MANZI's touch loses a fitted slot one time in rand() % 128", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 128, 0, 1,
+    {"a MANZI's touch loses a fitted slot one time in rand() % 128", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
      [] { huntingAt(manziPool, ON_CRAFT_X, ON_CRAFT_Y); updateManzi(); return radarFitted(); }, {RADAR_TRIED}},
-    {"an IKA body's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, 0, 1,
+    {"an IKA body's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      [] { squidOnCraft(false); return radarFitted(); }, {RADAR_TRIED}},
-    {"an IKA arm's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, 0, 1,
+    {"an IKA arm's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
      [] { squidOnCraft(true); return radarFitted(); }, {RADAR_TRIED}},
     // A ram on the sea base (its small explosion drawn first): the base shoots the rammer down one
     // time in the kind's chance less the fighter attack level, here 1.
-    {"a ZAKO ramming the sea base is shot down one time in rand() % (15 - 1)", anyDraws(2), 14, 1, 0,
+    {"a ZAKO ramming the sea base is shot down one time in rand() % (15 - 1)", anyDraws(2), 14, {1, 0, 0},
      [] { return shotDownRamming(zakoPool, updateZako); }},
-    {"a MANZI ramming the sea base is shot down one time in rand() % (20 - 1)", anyDraws(2), 19, 1, 0,
+    {"a MANZI ramming the sea base is shot down one time in rand() % (20 - 1)", anyDraws(2), 19, {1, 0},
      [] { return shotDownRamming(manziPool, updateManzi); }},
-    {"a SAKANA ramming the sea base is sunk one time in rand() % (10 - 0)", anyDraws(2), 10, 1, 0, sakanaSunkRamming},
+    {"a SAKANA ramming the sea base is sunk one time in rand() % (10 - 0)", anyDraws(2), 10, {1, 0, 0},
+     sakanaSunkRamming},
 };
 // clang-format on
 
-TEST_F(EnemyRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) { expectRollEnds(enemyRolls, freshEnemyScene); }
+TEST_F(EnemyRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+  expectRollEnds(enemyRolls, [this] { startCaseAfresh(); });
+}
 
 }  // namespace

@@ -4,12 +4,15 @@
 // each end. The draw at the high end is 2 x modulus - 1, which leaves another remainder under any
 // other range; the one at the low end is the modulus itself, which leaves 0 only under this range
 // and those that divide it. So another range fails at one end or the other, unless the rule gives
-// the same at the other remainder too (a one-in-n roll under a divisor of n).
+// the same at the other remainder too: a one-in-n roll under a divisor of n gives "no" at both
+// remainders. Such a roll is pinned at a third draw too, modulus / 2, where its rule says "no"
+// and the same rule under half the range "yes".
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "player/pickups.h"
@@ -67,26 +70,38 @@ inline bool seedDrawsThrough(const std::vector<Draw>& before, int value, const s
   return false;
 }
 
+struct RollGives {
+  double low, high;                   // at remainder 0 and at modulus - 1
+  std::optional<double> middle = {};  // at modulus / 2, where the ends do not tell a halved range
+};
+
 struct RollEnds {
   const char* roll;                       // the roll and its rule, as a failure names it
   std::vector<Draw> before;               // the routine's draws ahead of the roll's, in order
   int modulus;                            // rand() % modulus, or a mask & (modulus - 1)
-  double low, high;                       // what the rule gives at remainder 0 and at modulus - 1
+  RollGives gives;                        // what the rule gives at its ends, and its middle
   std::function<double()> play;           // the real routine run, and what the roll gave
   std::vector<Draw> after = {};           // later draws that what is read depends on
   std::function<void()> scene = nullptr;  // what the case needs before the seeding, if it draws
 };
 
-// Each roll at both ends, each end from the subsystem's fresh scene.
+// Each roll at both ends and at its middle where it has one, each from the fixture's fresh scene.
 inline void expectRollEnds(const std::vector<RollEnds>& rolls, const std::function<void()>& freshScene) {
+  struct Point {
+    const char* name;
+    int draw;
+    std::optional<double> gives;
+  };
   for (const RollEnds& r : rolls) {
-    for (const bool lowEnd : {true, false}) {
-      const char* end = lowEnd ? "its lowest draw" : "its highest draw";
+    const Point points[] = {{"its lowest draw", r.modulus, r.gives.low},
+                            {"its highest draw", 2 * r.modulus - 1, r.gives.high},
+                            {"its middle draw", r.modulus / 2, r.gives.middle}};
+    for (const Point& p : points) {
+      if (!p.gives) continue;
       freshScene();
       if (r.scene) r.scene();
-      ASSERT_TRUE(seedDrawsThrough(r.before, lowEnd ? r.modulus : 2 * r.modulus - 1, r.after))
-          << r.roll << ": no seed for " << end;
-      EXPECT_FLOAT_EQ(float(r.play()), float(lowEnd ? r.low : r.high)) << r.roll << ", at " << end;
+      ASSERT_TRUE(seedDrawsThrough(r.before, p.draw, r.after)) << r.roll << ": no seed for " << p.name;
+      EXPECT_FLOAT_EQ(float(r.play()), float(*p.gives)) << r.roll << ", at " << p.name;
     }
   }
 }
