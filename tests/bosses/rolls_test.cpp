@@ -273,7 +273,7 @@ const std::vector<RollEnds> bossRolls = {
     {"a LASUBOSU tile's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      lasubosuTouch, {RADAR_TRIED}, lasubosuOverCraft},
     // A ram on the sea base: the base shoots the MUKADE down one time in 250 less its fighter level.
-    {"a MUKADE ramming the sea base head first is shot down one time in rand() % (250 - 1)", {}, 249, {1, 0},
+    {"a MUKADE ramming the sea base head first is shot down one time in rand() % (250 - 1)", {}, 249, {1, 0, 0},
      mukadeRamShotDown},
 };
 // clang-format on

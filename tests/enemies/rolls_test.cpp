@@ -187,7 +187,8 @@ const std::vector<RollEnds> enemyRolls = {
      {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE},
      [] { killSurfaceKind(kuragePool, KURAGE_ALIVE); return firstPickupKind(); }},
     // The squids' pickups.
-    {"an IKA burst leaves a pickup when rand() % 9 is 2 or less", squidBurstDraws, 9, {PICKUP_HAKASE, PICKUP_FREE},
+    {"an IKA burst leaves a pickup when rand() % 9 is 2 or less", squidBurstDraws, 9,
+     {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
      [] { burstSquid(ikaPool, "IKA"); return firstPickupKind(); }, {{5, 4}}},
     {"an IKA's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
      thenDraws(squidBurstDraws, {{9, 2}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE},
@@ -221,7 +222,7 @@ const std::vector<RollEnds> enemyRolls = {
     {"a HAYABUSA's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
      [] { huntingAt(hayabusaPool, ON_CRAFT_X, ON_CRAFT_Y); updateHayabusa(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"a MANZI's touch damages the panels one time in rand() % 9", {}, 9, {1, 0},
+    {"a MANZI's touch damages the panels one time in rand() % 9", {}, 9, {1, 0, 0},
      [] { huntingAt(manziPool, ON_CRAFT_X, ON_CRAFT_Y); updateManzi(); return panelDamage; }},
     {"a MANZI's touch loses a fitted slot one time in rand() % 128", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
      [] { huntingAt(manziPool, ON_CRAFT_X, ON_CRAFT_Y); updateManzi(); return radarFitted(); }, {RADAR_TRIED}},

@@ -5,8 +5,9 @@
 // other range; the one at the low end is the modulus itself, which leaves 0 only under this range
 // and those that divide it. So another range fails at one end or the other, unless the rule gives
 // the same at the other remainder too: a one-in-n roll under a divisor of n gives "no" at both
-// remainders. Such a roll is pinned at a third draw too, modulus / 2, where its rule says "no"
-// and the same rule under half the range "yes".
+// remainders. Such a roll is pinned at its middle draws too, modulus / p for each prime p of the
+// modulus, where its rule says "no": every smaller range that divides the modulus divides one of
+// them, so the same rule under it says "yes" there.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ inline bool seedDrawsThrough(const std::vector<Draw>& before, int value, const s
 
 struct RollGives {
   double low, high;                   // at remainder 0 and at modulus - 1
-  std::optional<double> middle = {};  // at modulus / 2, where the ends do not tell a halved range
+  std::optional<double> middle = {};  // at each modulus / prime, where the ends do not tell a divisor
 };
 
 struct RollEnds {
@@ -85,23 +86,30 @@ struct RollEnds {
   std::function<void()> scene = nullptr;  // what the case needs before the seeding, if it draws
 };
 
-// Each roll at both ends and at its middle where it has one, each from the fixture's fresh scene.
+// Each roll at both ends and at its middle draws where it has them, each from the fixture's fresh
+// scene.
 inline void expectRollEnds(const std::vector<RollEnds>& rolls, const std::function<void()>& freshScene) {
   struct Point {
     const char* name;
     int draw;
-    std::optional<double> gives;
+    double gives;
   };
   for (const RollEnds& r : rolls) {
-    const Point points[] = {{"its lowest draw", r.modulus, r.gives.low},
-                            {"its highest draw", 2 * r.modulus - 1, r.gives.high},
-                            {"its middle draw", r.modulus / 2, r.gives.middle}};
+    std::vector<Point> points = {{"its lowest draw", r.modulus, r.gives.low},
+                                 {"its highest draw", 2 * r.modulus - 1, r.gives.high}};
+    if (r.gives.middle) {
+      int rest = r.modulus;
+      for (int prime = 2; prime <= rest; ++prime) {
+        if (rest % prime != 0) continue;
+        while (rest % prime == 0) rest /= prime;
+        points.push_back({"a middle draw, modulus / a prime of it", r.modulus / prime, *r.gives.middle});
+      }
+    }
     for (const Point& p : points) {
-      if (!p.gives) continue;
       freshScene();
       if (r.scene) r.scene();
       ASSERT_TRUE(seedDrawsThrough(r.before, p.draw, r.after)) << r.roll << ": no seed for " << p.name;
-      EXPECT_FLOAT_EQ(float(r.play()), float(*p.gives)) << r.roll << ", at " << p.name;
+      EXPECT_FLOAT_EQ(float(r.play()), float(p.gives)) << r.roll << ", at " << p.name << " (" << p.draw << ")";
     }
   }
 }
