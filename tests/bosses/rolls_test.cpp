@@ -30,9 +30,9 @@ class BossRolls : public EnemyTest {
   }
 };
 
-// A crawler fighting in view, away from the craft, its counters at rest and its hit points spent.
-void spentCrawler(CrawlerRecord& c) {
-  c = CrawlerRecord{};
+// A crawler put back as at the start, then fighting in view, away from the craft, its counters at
+// rest and its hit points spent.
+CrawlerRecord& spentCrawler(CrawlerRecord& c) {
   c.name = "HEBI";
   for (int i = 0; i < CRAWLER_SEGMENT_COUNT; ++i) {
     c.segX[i] = 150;
@@ -41,6 +41,13 @@ void spentCrawler(CrawlerRecord& c) {
   c.state = CRAWLER_FIGHTING;
   c.phaseCounter = 720;  // hunting: no volley
   c.timerMs = c.contactMs = c.historyMs = nowMs;
+  return c;
+}
+// The same in a pool's first slot.
+template <size_t N>
+CrawlerRecord& spentCrawler(CrawlerRecord (&pool)[N]) {
+  putBackSlotAsAtStart(pool, 0);
+  return spentCrawler(pool[0]);
 }
 // Before a crawler's pickups: a big explosion (two draws) at each of its 13 segments.
 const std::vector<Draw> crawlerExplosionDraws = anyDraws(13 * 2);
@@ -77,8 +84,8 @@ void spentYakkai() {
 const std::vector<Draw> yakkaiExplosionDraws = anyDraws(36 + 2);
 
 void spentZyama() {
+  putBackSlotAsAtStart(zyamaPool, 0);
   ZyamaRecord& r = zyamaPool[0];
-  r = ZyamaRecord{};
   r.name = "ZYAMA";
   r.x = 150;
   r.y = 60;
@@ -123,8 +130,7 @@ double damageToKamePlate() {
 
 // A HEBI all over the craft.
 double hebiTouch() {
-  CrawlerRecord& c = hebiPool[0];
-  spentCrawler(c);
+  CrawlerRecord& c = spentCrawler(hebiPool);
   c.hp = 100;
   c.contactMs = 0;
   for (float& x : c.segX) x = 288;
@@ -170,8 +176,7 @@ double lasubosuTouch() {
 }
 // A MUKADE going for the sea base with its head alone on it.
 double mukadeRamShotDown() {
-  CrawlerRecord& c = mukadePool[0];
-  spentCrawler(c);
+  CrawlerRecord& c = spentCrawler(mukadePool);
   c.name = "MUKADE";
   c.hp = 7;
   c.mode = 0;
@@ -217,14 +222,14 @@ const std::vector<RollEnds> bossRolls = {
      [] { spawnHebi(1); return hebiPool[0].hp; }},
     {"a HEBI killed leaves a pickup one time in rand() % 11",
      crawlerExplosionDraws, 11, {PICKUP_HAKASE, PICKUP_FREE},
-     [] { updateHebi(); return firstPickupKind(); }, {{5, 4}}, [] { spentCrawler(hebiPool[0]); }},
+     [] { updateHebi(); return firstPickupKind(); }, {{5, 4}}, [] { spentCrawler(hebiPool); }},
     {"a HEBI's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
      thenDraws(crawlerExplosionDraws, {{11, 0}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE},
-     [] { updateHebi(); return firstPickupKind(); }, {}, [] { spentCrawler(hebiPool[0]); }},
+     [] { updateHebi(); return firstPickupKind(); }, {}, [] { spentCrawler(hebiPool); }},
     {"the KURO HEBI beaten in area C by rand() % 6: one HAKASE at 0..2, three at 5",
      crawlerExplosionDraws, 6, {1, 3},
      [] { updateKuroHebi(); return pickupsOut(); }, {},
-     [] { areaLetter = 'C'; spentCrawler(kuroHebi); kuroHebi.state = KURO_HEBI_FIGHTING; }},
+     [] { areaLetter = 'C'; putBackAsAtStart(kuroHebi); spentCrawler(kuroHebi); kuroHebi.state = KURO_HEBI_FIGHTING; }},
     // The KAME: its plates take the bomb bands; the wreck's fifth hit leaves parts.
     {"a plain bomb on a KAME plate by rand() % 55: 35 at 0, 64 at 31..54", {}, 55, {35, 64}, damageToKamePlate},
     {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 45 at 31..54", {}, 55, {21, 45},

@@ -163,7 +163,7 @@ TEST_F(EffectParticles, AfterARunOfCallsAParticleLiesWhereItsVariantsStepsPutIt)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "routine " << c.routine << " variant " << c.variant);
-    std::memset(effectPool, 0, sizeof effectPool);
+    putBackAsAtStart(effectPool);
     for (int call = 0; call < c.calls; ++call) {
       fillScreen(background);
       drawRoutine(c.routine, 4, c.variant, c.at);
