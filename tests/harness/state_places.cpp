@@ -88,28 +88,24 @@ Places locate() {
   dl_iterate_phdr(mainProgramBias, &bias);
   for (int i = 0; i < fileStateCount; ++i) {
     const FileStateEntry& e = fileState[i];
+    const auto placeOf = [&](const Located& object) {
+      places.push_back({e.name,
+                        e.file,
+                        reinterpret_cast<unsigned char*>(bias + object.value),
+                        object.size,
+                        e.lifetime,
+                        {},
+                        nullptr});
+    };
     auto it = locals.find({e.file, e.name});
     if (it == locals.end()) {
       found.missing.push_back(&e);
       continue;
     }
-    places.push_back({e.name,
-                      e.file,
-                      reinterpret_cast<unsigned char*>(bias + it->second.value),
-                      it->second.size,
-                      e.lifetime,
-                      {},
-                      nullptr});
+    placeOf(it->second);
     // A routine's static set on its first call goes back with its guard, so that it is set again.
     auto guard = locals.find({e.file, std::string("guard variable for ") + e.name});
-    if (guard != locals.end())
-      places.push_back({e.name,
-                        e.file,
-                        reinterpret_cast<unsigned char*>(bias + guard->second.value),
-                        guard->second.size,
-                        e.lifetime,
-                        {},
-                        nullptr});
+    if (guard != locals.end()) placeOf(guard->second);
   }
   for (StatePlace& p : places) p.programStart.assign(p.at, p.at + p.size);
   return found;
