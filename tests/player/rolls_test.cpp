@@ -78,7 +78,8 @@ double damageOf(void (*hook)(int*, int)) {
 // clang-format off
 const std::vector<RollEnds> playerRolls = {
     // Bombs: r = rand() % 55 picks the band, 0 the weakest, 31 to 54 the strongest.
-    {"a plain bomb's damage by rand() % 55: 35 at 0, 64 at 31..54", {}, 55, {35, 64},
+    {"a plain bomb's damage by rand() % 55: 35 at 0, 41 at 1..5, 48 at 6..15, 53 at 16..30, 64 at 31..54", {}, 55,
+     {35, 64, {}, {{1, 41}, {5, 41}, {6, 48}, {15, 48}, {16, 53}, {30, 53}, {31, 64}}},
      [] { return damageOf(damageByBomb); }},
     {"a plain bomb's damage with the LOVELY BOMB fitted: 21 at 0, 45 at 31..54", {}, 55, {21, 45},
      [] { equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1; return damageOf(damageByBomb); }},

@@ -8,8 +8,7 @@
 
 #include "harness/harness.h"
 #include "shell/text.h"
-
-enum CodedFace { FACE_A6, FACE_A12, FACE_B6, FACE_B12 };
+#include "support/drawn_texts.h"
 
 inline SDL_Surface* makeCodedFace(CodedFace face) {
   const int cell = face == FACE_A12 || face == FACE_B12 ? FONT_CELL_LARGE : FONT_CELL_SMALL;
@@ -37,6 +36,7 @@ inline void useCodedFaces() {
 // n cells of one face from (x, y) rightward; a cell holding no character of that face reads ' '.
 inline std::string textAt(CodedFace face, int x, int y, int n) {
   const int cell = face == FACE_A12 || face == FACE_B12 ? FONT_CELL_LARGE : FONT_CELL_SMALL;
+  noteTextRead(face, x, y, n);
   std::string text;
   for (int i = 0; i < n; ++i) {
     const int px = x + i * cell;

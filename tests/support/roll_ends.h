@@ -1,7 +1,8 @@
-// The rolls a player feels, pinned at both ends of their ranges: each roll's draw seeded to its
-// lowest value (remainder 0) and to its highest (remainder modulus - 1), with the draws its
-// routine makes before it seeded to take the path to it, and the result the game's rule gives at
-// each end. The draw at the high end is 2 x modulus - 1, which leaves another remainder under any
+// The rolls a player feels, pinned at both ends of their ranges and at each edge of their rules:
+// each roll's draw seeded to its lowest value (remainder 0), to its highest (remainder
+// modulus - 1) and to the remainders on both sides of each threshold inside the range, with the
+// draws its routine makes before it seeded to take the path to it, and the result the game's rule
+// gives at each. An edge's draw is modulus + remainder. The draw at the high end is 2 x modulus - 1, which leaves another remainder under any
 // other range; the one at the low end is the modulus itself, which leaves 0 only under this range
 // and those that divide it. So another range fails at one end or the other, unless the rule gives
 // the same at the other remainder too: a one-in-n roll under a divisor of n gives "no" at both
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "player/pickups.h"
@@ -71,9 +73,16 @@ inline bool seedDrawsThrough(const std::vector<Draw>& before, int value, const s
   return false;
 }
 
+// What the rule gives at one remainder of its range, seeded as the draw modulus + remainder.
+struct RollAt {
+  int remainder;
+  double gives;
+};
+
 struct RollGives {
   double low, high;                   // at remainder 0 and at modulus - 1
   std::optional<double> middle = {};  // at each modulus / prime, where the ends do not tell a divisor
+  std::vector<RollAt> edges = {};     // on both sides of each threshold inside the range, every outcome drawn
 };
 
 struct RollEnds {
@@ -90,13 +99,18 @@ struct RollEnds {
 // scene.
 inline void expectRollEnds(const std::vector<RollEnds>& rolls, const std::function<void()>& freshScene) {
   struct Point {
-    const char* name;
+    std::string name;
     int draw;
     double gives;
   };
   for (const RollEnds& r : rolls) {
     std::vector<Point> points = {{"its lowest draw", r.modulus, r.gives.low},
                                  {"its highest draw", 2 * r.modulus - 1, r.gives.high}};
+    for (const RollAt& edge : r.gives.edges) {
+      EXPECT_TRUE(edge.remainder > 0 && edge.remainder < r.modulus - 1)
+          << r.roll << ": remainder " << edge.remainder << " is no edge inside the range";
+      points.push_back({"remainder " + std::to_string(edge.remainder), r.modulus + edge.remainder, edge.gives});
+    }
     if (r.gives.middle) {
       int rest = r.modulus;
       for (int prime = 2; prime <= rest; ++prime) {

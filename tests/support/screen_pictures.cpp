@@ -8,6 +8,7 @@
 
 #include "harness/harness.h"
 #include "shell/main_loop.h"
+#include "support/drawn_texts.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ std::string screenPictureMismatch(const std::string& name) {
   const std::string committed = std::string(VELMORANTH_PICTURES) + "/" + name + ".png";
   const std::string retake = "; if the change is meant, take the new picture: cp " + drawn + " " + committed;
   if (screenSurface == nullptr) return "no screen to compare with " + committed;
+  noteScreenCompared();
   if (!saveSurfacePng(screenSurface, drawn)) return "the screen could not be saved as " + drawn;
   SDL_Surface* picture = IMG_Load(committed.c_str());
   if (picture == nullptr) return "there is no picture " + committed + " to compare with" + retake;
@@ -56,6 +58,7 @@ void expectScreenMatchesPicture(const std::string& name) {
 void expectScreenHash(uint64_t expected, const std::string& name) {
   const std::string drawn = artefactPath(name + ".png");
   EXPECT_TRUE(saveSurfacePng(screenSurface, drawn)) << drawn;
+  noteScreenCompared();
   const uint64_t hash = screenHash();
   char text[64];
   std::snprintf(text, sizeof text, "0x%016llXull", static_cast<unsigned long long>(hash));
