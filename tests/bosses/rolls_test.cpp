@@ -1,6 +1,7 @@
-// The big kinds' rolls at both ends of their ranges: the hit points a HEBI comes with, what a bomb
-// takes off a KAME plate, whether and which pickups a fallen boss or carrier leaves, what touching
-// one costs besides its damage, and whether the sea base shoots down a MUKADE that rams it.
+// The big kinds' rolls at both ends of their ranges and at each edge of their rules: the hit points
+// a HEBI comes with, what a bomb takes off a KAME plate, which foes a KAME releases and when a nest
+// lets a MUKADE out, whether and which pickups a fallen boss or carrier leaves, what touching one
+// costs besides its damage, and whether the sea base shoots down a MUKADE that rams it.
 #include <vector>
 
 #include "bosses/crawlers.h"
@@ -215,70 +216,128 @@ double zyamaTouch(bool bay) {
   return radarFitted();
 }
 
+// The foe a KAME released, by the pool it took: 1 OTORI A, 2 OTORI B, 3 DANGO, 4 HOSHI, 5 ZAKO,
+// 6 HAYABUSA, 7 MANZI, 8 ZYAMA, 9 SU, 10 YAKKAI; 0 none.
+double kameRelease(int mode) {
+  releaseFromKame(mode, 1, 200, 100);
+  const auto taken = [](const auto& pool) {
+    for (const auto& r : pool)
+      if (r.state != 0) return true;
+    return false;
+  };
+  const bool out[10] = {taken(otoriPoolA),   taken(otoriPoolB), taken(dangoPool), taken(hoshiPool), taken(zakoPool),
+                        taken(hayabusaPool), taken(manziPool),  taken(zyamaPool), taken(suPool),    taken(yakkaiPool)};
+  for (int k = 0; k < 10; ++k)
+    if (out[k]) return k + 1;
+  return 0;
+}
+double mukadeOut() {
+  int n = 0;
+  for (const CrawlerRecord& c : mukadePool) n += c.state != CRAWLER_FREE;
+  return n;
+}
+// The nest of spentNest hatching with its core gone and its first shell left.
+double nestHatched() {
+  spentNest(suPool[0]);
+  suPool[0].state = SU_HATCHING;
+  suPool[0].partAlive[0] = 0;
+  suPool[0].partAlive[1] = 1;
+  updateSu();
+  return mukadeOut();
+}
+// The nest of spentNest, its core whole, at the end of a wander.
+double nestWandered() {
+  spentNest(suPool[0]);
+  suPool[0].partHp[0] = 4;
+  suPool[0].wanderCounter = 1300;
+  updateSu();
+  return mukadeOut();
+}
+
 // clang-format off
 const std::vector<RollEnds> bossRolls = {
     // The HEBI: its course, speed and place drawn first, then its arrival's five big explosions.
     {"a HEBI spawned: hp rand() % 128 + 64", anyDraws(4 + 5 * 2), 128, {64, 191},
      [] { spawnHebi(1); return hebiPool[0].hp; }},
-    {"a HEBI killed leaves a pickup one time in rand() % 11",
-     crawlerExplosionDraws, 11, {PICKUP_HAKASE, PICKUP_FREE},
+    {"a HEBI killed by rand() % 11: a pickup at 0, none at 1..10",
+     crawlerExplosionDraws, 11, {PICKUP_HAKASE, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { updateHebi(); return firstPickupKind(); }, {{5, 4}}, [] { spentCrawler(hebiPool); }},
-    {"a HEBI's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
-     thenDraws(crawlerExplosionDraws, {{11, 0}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE},
+    {"a HEBI's pickup by rand() % 5: an UTYUUZIN at 0, a HAKASE at 1..4",
+     thenDraws(crawlerExplosionDraws, {{11, 0}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE, {}, {{1, PICKUP_HAKASE}}},
      [] { updateHebi(); return firstPickupKind(); }, {}, [] { spentCrawler(hebiPool); }},
-    {"the KURO HEBI beaten in area C by rand() % 6: one HAKASE at 0..2, three at 5",
-     crawlerExplosionDraws, 6, {1, 3},
+    {"the KURO HEBI beaten in area C by rand() % 6: one HAKASE at 0..2, two at 3..4, three at 5",
+     crawlerExplosionDraws, 6, {1, 3, {}, {{2, 1}, {3, 2}, {4, 2}}},
      [] { updateKuroHebi(); return pickupsOut(); }, {},
      [] { areaLetter = 'C'; putBackAsAtStart(kuroHebi); spentCrawler(kuroHebi); kuroHebi.state = KURO_HEBI_FIGHTING; }},
     // The KAME: its plates take the bomb bands; the wreck's fifth hit leaves parts.
-    {"a plain bomb on a KAME plate by rand() % 55: 35 at 0, 64 at 31..54", {}, 55, {35, 64}, damageToKamePlate},
-    {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 45 at 31..54", {}, 55, {21, 45},
+    {"a plain bomb on a KAME plate by rand() % 55: 35 at 0, 41 at 1..5, 48 at 6..15, 53 at 16..30, 64 at 31..54",
+     {}, 55, {35, 64, {}, {{1, 41}, {5, 41}, {6, 48}, {15, 48}, {16, 53}, {30, 53}, {31, 64}}}, damageToKamePlate},
+    {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 28 at 1..5, 35 at 6..15, 38 at 16..30, 45 at 31..54",
+     {}, 55, {21, 45, {}, {{1, 28}, {5, 28}, {6, 35}, {15, 35}, {16, 38}, {30, 38}, {31, 45}}},
      [] { equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1; return damageToKamePlate(); }},
     {"the KAME wreck broken leaves a second BUHIN B when rand() % 2 is 0",
      wreckHitDraws, 2, {2, 1},
      [] { updateKame(); return pickupsOut(); }, {ANY_DRAW, {3, 2}}, wreckAwaitingItsFifthHit},
-    {"the KAME wreck's second BUHIN B comes with a BUHIN when rand() % 3 is 0",
-     thenDraws(wreckHitDraws, {{2, 0}, ANY_DRAW}), 3, {3, 2},
+    {"the KAME wreck's second BUHIN B by rand() % 3: with a BUHIN at 0, alone at 1..2",
+     thenDraws(wreckHitDraws, {{2, 0}, ANY_DRAW}), 3, {3, 2, {}, {{1, 2}}},
      [] { updateKame(); return pickupsOut(); }, {}, wreckAwaitingItsFifthHit},
-    // The carriers and nests.
-    {"a SU destroyed leaves a HAKASE one time in rand() % 240",
-     anyDraws(NEST_EXPLOSION_DRAWS), 240, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
+    // What its hatches and bays release, then the carriers and nests.
+    {"a KAME hatch releases by rand() % 23: an OTORI A at 0..9, an OTORI B at 10..19, a DANGO at 20..21, a HOSHI at 22",
+     {}, 23, {1, 4, {}, {{9, 1}, {10, 2}, {19, 2}, {20, 3}, {21, 3}}}, [] { return kameRelease(0); }},
+    {"a KAME bay releases by rand() % 26: a ZAKO at 0..10, a HAYABUSA at 11..14, a MANZI at 15..17, a ZYAMA at 18..21, "
+     "a SU at 22..24, a YAKKAI at 25",
+     {}, 26, {5, 10, {}, {{10, 5}, {11, 6}, {14, 6}, {15, 7}, {17, 7}, {18, 8}, {21, 8}, {22, 9}, {24, 9}}},
+     [] { return kameRelease(1); }},
+    {"a SU hatching by rand() % 9: a shell crawls off as a MUKADE at 0..3, not at 4..8", {}, 9, {1, 0, {}, {{3, 1}, {4, 0}}},
+     nestHatched},
+    {"a SU's wander ending by rand() % 5: a MUKADE out at 0, none at 1..4", {ANY_DRAW}, 5, {1, 0, {}, {{1, 0}}},
+     nestWandered},
+    {"a SU destroyed by rand() % 240: a HAKASE at 0, none at 1..239",
+     anyDraws(NEST_EXPLOSION_DRAWS), 240, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE, {{1, PICKUP_FREE}}},
      [] { updateSu(); return firstPickupKind(); }, {}, [] { spentNest(suPool[0]); }},
-    {"a SHIRO SU destroyed leaves a HAKASE one time in rand() % 170",
-     anyDraws(2 + NEST_EXPLOSION_DRAWS), 170, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
+    {"a SHIRO SU destroyed by rand() % 170: a HAKASE at 0, none at 1..169",
+     anyDraws(2 + NEST_EXPLOSION_DRAWS), 170, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE, {{1, PICKUP_FREE}}},
      [] { updateShiroSu(); return firstPickupKind(); }, {}, [] { spentNest(shiroSuPool[0]); }},
-    {"a YAKKAI destroyed leaves a pickup one time in rand() % 53",
-     yakkaiExplosionDraws, 53, {PICKUP_HAKASE, PICKUP_FREE},
+    {"a YAKKAI destroyed by rand() % 53: a pickup at 0, none at 1..52",
+     yakkaiExplosionDraws, 53, {PICKUP_HAKASE, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { updateYakkai(); return firstPickupKind(); }, {{2, 0}}, spentYakkai},
-    {"a YAKKAI's pickup is a HAKASE when rand() % 2 is 0, else an UTYUUZIN",
+    {"a YAKKAI's pickup by rand() % 2: a HAKASE at 0, an UTYUUZIN at 1",
      thenDraws(yakkaiExplosionDraws, {{53, 0}}), 2, {PICKUP_HAKASE, PICKUP_UTYUUZIN},
      [] { updateYakkai(); return firstPickupKind(); }, {}, spentYakkai},
-    {"a ZYAMA destroyed leaves a pickup one time in rand() % 330",
-     zyamaExplosionDraws, 330, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
+    {"a ZYAMA destroyed by rand() % 330: a pickup at 0, none at 1..329",
+     zyamaExplosionDraws, 330, {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE, {{1, PICKUP_FREE}}},
      [] { updateZyama(); return firstPickupKind(); }, {{2, 0}}, spentZyama},
-    {"a ZYAMA's pickup is an UTYUUZIN when rand() & 1 is 1, else a HAKASE",
+    {"a ZYAMA's pickup by rand() & 1: a HAKASE at 0, an UTYUUZIN at 1",
      thenDraws(zyamaExplosionDraws, {{330, 0}}), 2, {PICKUP_HAKASE, PICKUP_UTYUUZIN},
      [] { updateZyama(); return firstPickupKind(); }, {}, spentZyama},
     {"the SHIRO YAKKAI beaten in area C by rand() % 6: one HAKASE at 0..4, three at 5",
-     shiroYakkaiExplosionDraws, 6, {1, 3},
+     shiroYakkaiExplosionDraws, 6, {1, 3, {}, {{4, 1}}},
      [] { updateShiroYakkai(); return pickupsOut(); }, {}, spentShiroYakkaiInC},
     // What touching the craft costs: the maximum energy's one time in 17, then a fitted slot.
-    {"a HEBI's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a HEBI's touch by rand() % 64: a fitted slot lost at 0, kept at 1..63", {MAXIMUM_LOSS_ROLL}, 64,
+     {0, 1, 1, {{1, 1}}},
      hebiTouch, {RADAR_TRIED}},
-    {"a SU core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a SU core's touch by rand() % 64: a fitted slot lost at 0, kept at 1..63", {MAXIMUM_LOSS_ROLL}, 64,
+     {0, 1, 1, {{1, 1}}},
      [] { return nestTouch(false); }, {RADAR_TRIED}},
-    {"a SU shell's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
+    {"a SU shell's touch by rand() % 128: a fitted slot lost at 0, kept at 1..127", {MAXIMUM_LOSS_ROLL}, 128,
+     {0, 1, 1, {{1, 1}}},
      [] { return nestTouch(true); }, {RADAR_TRIED}},
-    {"a ZYAMA core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a ZYAMA core's touch by rand() % 64: a fitted slot lost at 0, kept at 1..63", {MAXIMUM_LOSS_ROLL}, 64,
+     {0, 1, 1, {{1, 1}}},
      [] { return zyamaTouch(false); }, {RADAR_TRIED}},
-    {"a ZYAMA bay's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
+    {"a ZYAMA bay's touch by rand() % 128: a fitted slot lost at 0, kept at 1..127", {MAXIMUM_LOSS_ROLL}, 128,
+     {0, 1, 1, {{1, 1}}},
      [] { return zyamaTouch(true); }, {RADAR_TRIED}},
-    {"a YAKKAI core's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a YAKKAI core's touch by rand() % 64: a fitted slot lost at 0, kept at 1..63", {MAXIMUM_LOSS_ROLL}, 64,
+     {0, 1, 1, {{1, 1}}},
      yakkaiCoreTouch, {RADAR_TRIED}, spentYakkai},
-    {"a LASUBOSU tile's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a LASUBOSU tile's touch by rand() % 64: a fitted slot lost at 0, kept at 1..63", {MAXIMUM_LOSS_ROLL}, 64,
+     {0, 1, 1, {{1, 1}}},
      lasubosuTouch, {RADAR_TRIED}, lasubosuOverCraft},
     // A ram on the sea base: the base shoots the MUKADE down one time in 250 less its fighter level.
-    {"a MUKADE ramming the sea base head first is shot down one time in rand() % (250 - 1)", {}, 249, {1, 0, 0},
+    {"a MUKADE ramming the sea base head first by rand() % (250 - 1): shot down at 0, not at 1..248",
+     {}, 249, {1, 0, 0, {{1, 0}}},
      mukadeRamShotDown},
 };
 // clang-format on

@@ -20,7 +20,7 @@ class ScreenRolls : public PlayerFlight {
 
 // clang-format off
 const std::vector<RollEnds> screenRolls = {
-    {"the ruin that frees the KODAIZIN, drawn at a mission 0's launch: rand() % 16", {}, 16, {0, 15},
+    {"the ruin that frees the KODAIZIN, drawn at a mission 0's launch by rand() % 16: ruin 0 at 0, ruin 15 at 15", {}, 16, {0, 15},
      [] { setMissionParameters(); return kodaizinIsekiIndex; }},
 };
 // clang-format on
