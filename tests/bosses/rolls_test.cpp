@@ -275,7 +275,7 @@ const std::vector<RollEnds> bossRolls = {
     {"a bomb on a KAME plate with the LOVELY BOMB fitted: 21 at 0, 28 at 1..5, 35 at 6..15, 38 at 16..30, 45 at 31..54",
      {}, 55, {21, 45, {}, {{1, 28}, {5, 28}, {6, 35}, {15, 35}, {16, 38}, {30, 38}, {31, 45}}},
      [] { equipmentSlots[SLOT_LOVELY_BOMB].fitted = 1; return damageToKamePlate(); }},
-    {"the KAME wreck broken leaves a second BUHIN B when rand() % 2 is 0",
+    {"the KAME wreck broken by rand() % 2: a second BUHIN B at 0, none at 1",
      wreckHitDraws, 2, {2, 1},
      [] { updateKame(); return pickupsOut(); }, {ANY_DRAW, {3, 2}}, wreckAwaitingItsFifthHit},
     {"the KAME wreck's second BUHIN B by rand() % 3: with a BUHIN at 0, alone at 1..2",
