@@ -157,6 +157,17 @@ double missileAfter(EnemyRecord* pool, void (*update)(), int32_t hp, uint32_t ac
   return enemyMissilePool[0].state != SHOT_FREE;
 }
 
+// A ZAKO in view, due to fire, its nose on the craft seen across the 0/360 seam: the bullets out
+// after its frame, one TAMA or a pair.
+double zakoVolleyAcrossTheSeam() {
+  zakoPool[0] = EnemyRecord{"ZAKO", 500, 175, 180, 0, 0, 0, ENEMY_ACTIVE, 0, 1, 1, 0, 0, nowMs, 120, 0};
+  frameParity = framePhase3 = 1;  // no new aim this frame
+  updateZako();
+  int n = 0;
+  for (const EnemyShotRecord& b : enemyBulletPool) n += b.state == SHOT_FLYING;
+  return n;
+}
+
 // The kill that reaches the mission type's next step: 1 for an IKA, 2 for a MIDORI IKA.
 double squidAtKillStep(int32_t type, int32_t step) {
   missionType = type;
@@ -278,12 +289,14 @@ const std::vector<RollEnds> enemyRolls = {
     {"a MUSHI's release by rand() % 2: a DANGO (1) at 0, a HOSHI (2) at 1", {}, 2, {1, 2},
      [] { updateSakanaMushiKurage(); return whichCame(dangoPool[0].state != ENEMY_FREE,
                                                       hoshiPool[0].state != ENEMY_FREE); }, {}, mushiReleaseDue},
-    // The missiles a fighter adds: a HAYABUSA's fall (its big explosion drawn first), a MANZI's
-    // volley (its pair's two draws first).
+    // What a fighter adds: a HAYABUSA's fall a missile (its big explosion drawn first), a MANZI's
+    // volley a missile (its pair's two draws first), a ZAKO's volley a second bullet.
     {"a HAYABUSA shot down by rand() % 3: a missile at 0, none at 1..2", anyDraws(2), 3, {1, 0, {}, {{1, 0}}},
      [] { return missileAfter(hayabusaPool, updateHayabusa, 0, 0); }},
     {"a MANZI's volley by rand() % 5: a missile at 0, none at 1..4", anyDraws(2), 5, {1, 0, {}, {{1, 0}}},
      [] { return missileAfter(manziPool, updateManzi, 3, 90); }},
+    {"a ZAKO's volley across the seam by rand() % 2: a pair (2) at 0, one TAMA (1) at 1", {}, 2, {2, 1},
+     zakoVolleyAcrossTheSeam},
     // Which squid a kill step brings: 1 for an IKA, 2 for a MIDORI IKA.
     {"a KUUSEN mission's kill step by rand() % 6: a MIDORI IKA (2) at 0, an IKA (1) at 1..5",
      {}, 6, {2, 1, 1, {{1, 1}}}, [] { return squidAtKillStep(MISSION_TYPE_KUUSEN, 50); }},
