@@ -1,8 +1,8 @@
 // The enemies' rolls at both ends of their ranges and on both sides of each edge of their rules:
 // the hit points a facility or a sea kind is placed with, the energy every kill pays, whether and
 // which item a kill leaves, which foe a nest, a fall, a carrier or a kill step brings, the missiles
-// a fighter adds, what a hit or a touch costs besides its damage, and whether the sea base shoots
-// down what rams it.
+// and bullets a fighter adds, what a hit or a touch costs besides its damage, and whether the sea
+// base shoots down what rams it.
 #include <vector>
 
 #include "bosses/crawlers.h"
@@ -134,10 +134,8 @@ double hebiCame() {
 
 // A MUSHI in view, away from the craft, whose release of a DANGO or a HOSHI is due.
 void mushiReleaseDue() {
-  mushiPool[0] = EnemyRecord{"MUSHI", 200,   150,         0,     0,
-                             0,       0.2f,  MUSHI_ALIVE, 0,     35,
-                             0,       nowMs, nowMs,       nowMs, nowMs - carrierProductionDelayMs - 90000,
-                             0};
+  mushiPool[0] = EnemyRecord{"MUSHI", 200, 150, 0, 0, 0, 0.2f, MUSHI_ALIVE, 0, 35, 0, nowMs, nowMs, nowMs, 0, 0};
+  mushiPool[0].actionTimer = nowMs - carrierProductionDelayMs - 90000;
 }
 
 // A sea kind just spawned, then its KURAGE's release made due: 1 when the KURAGE came.
