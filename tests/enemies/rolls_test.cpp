@@ -1,9 +1,12 @@
-// The enemies' rolls at both ends of their ranges: the hit points a facility or a sea kind is
-// placed with, the energy every kill pays, whether and which item a kill leaves, what a hit or a
-// touch costs besides its damage, and whether the sea base shoots down what rams it.
+// The enemies' rolls at both ends of their ranges and on both sides of each edge of their rules:
+// the hit points a facility or a sea kind is placed with, the energy every kill pays, whether and
+// which item a kill leaves, which foe a nest, a fall, a carrier or a kill step brings, the missiles
+// and bullets a fighter adds, what a hit or a touch costs besides its damage, and whether the sea
+// base shoots down what rams it.
 #include <vector>
 
 #include "bosses/crawlers.h"
+#include "bosses/su.h"
 #include "enemies/enemy_missiles.h"
 #include "enemies/enemy_projectiles.h"
 #include "enemies/fighters.h"
@@ -108,6 +111,70 @@ void squidOnCraft(bool arm) {
   updateSquids();
 }
 
+// 1 when the first kind came, 2 when the second did, 0 when neither, 3 when both.
+double whichCame(bool first, bool second) { return double(first) + 2 * double(second); }
+
+// A MINATO placed intact with its fourth timer due and a border of area A cleared, as its SU need.
+void minatoSuDue() {
+  placeMinato(0, 3, 4);
+  missionStatus[8] = MISSION_CLEARED;
+  FacilityRecord& r = minatoTable[0];
+  r.lastSpawnMs[3] = nowMs - r.spawnIntervalMs[3] - facilityProductionDelayMs;
+}
+// A SHIREITOU fallen in the area, on the frame it turns into a ruin: 1 when a HEBI came.
+void shireitouFallenIn(char area) {
+  placeShireitou(0, 3, 4);
+  shireitouTable[0].state = FACILITY_DESTROYED;
+  areaLetter = area;
+}
+double hebiCame() {
+  updateFacilities();
+  return hebiPool[0].state != CRAWLER_FREE;
+}
+
+// A MUSHI in view, away from the craft, whose release of a DANGO or a HOSHI is due.
+void mushiReleaseDue() {
+  mushiPool[0] = EnemyRecord{"MUSHI", 200, 150, 0, 0, 0, 0.2f, MUSHI_ALIVE, 0, 35, 0, nowMs, nowMs, nowMs, 0, 0};
+  mushiPool[0].actionTimer = nowMs - carrierProductionDelayMs - 90000;
+}
+
+// A sea kind just spawned, then its KURAGE's release made due: 1 when the KURAGE came.
+double releasedKurage(void (*spawn)(), SeaEnemyRecord* pool, void (*update)(), uint32_t releaseMs) {
+  spawn();
+  pool[0].releaseMs[0] = nowMs - releaseMs - 1;
+  update();
+  return kuragePool[0].state == KURAGE_ALIVE;
+}
+
+// A fighter in view, away from the craft: 1 when an enemy missile is out after its frame.
+double missileAfter(EnemyRecord* pool, void (*update)(), int32_t hp, uint32_t actionTimer) {
+  huntingAt(pool, 200, 150);
+  pool[0].hp = hp;
+  pool[0].actionTimer = actionTimer;
+  update();
+  return enemyMissilePool[0].state != SHOT_FREE;
+}
+
+// A ZAKO in view, due to fire, its nose on the craft seen across the 0/360 seam: the bullets out
+// after its frame, one TAMA or a pair.
+double zakoVolleyAcrossTheSeam() {
+  zakoPool[0] = EnemyRecord{"ZAKO", 500, 175, 180, 0, 0, 0, ENEMY_ACTIVE, 0, 1, 1, 0, 0, nowMs, 120, 0};
+  frameParity = framePhase3 = 1;  // no new aim this frame
+  updateZako();
+  int n = 0;
+  for (const EnemyShotRecord& b : enemyBulletPool) n += b.state == SHOT_FLYING;
+  return n;
+}
+
+// The kill that reaches the mission type's next step: 1 for an IKA, 2 for a MIDORI IKA.
+double squidAtKillStep(int32_t type, int32_t step) {
+  missionType = type;
+  destroyedCount = step;
+  ikaThresholdIndex = 1;
+  spawnIkaByKillCount();
+  return whichCame(ikaPool[0].state != ENEMY_FREE, midoriIkaPool[0].state != ENEMY_FREE);
+}
+
 // clang-format off
 const std::vector<RollEnds> enemyRolls = {
     // The hit points a facility is placed with.
@@ -124,6 +191,19 @@ const std::vector<RollEnds> enemyRolls = {
     {"a ruin rebuilt by four MUSHI: hp rand() % 60 + 72", {}, 60, {72, 131},
      [] { kouzyouTable[0].hp = 4; updateFacilities(); return kouzyouTable[0].hp; },
      {}, [] { placeKouzyou(1, 3, 4); }},
+    // Which nest a MINATO's fourth timer brings: 1 for a SU, 2 for a SHIRO SU.
+    {"a MINATO's SU timer by rand() % 17: a SHIRO SU (2) at 0, a SU (1) at 1..16", {}, 17, {2, 1, {}, {{1, 1}}},
+     [] { updateFacilities(); return whichCame(suPool[0].state != SU_FREE, shiroSuPool[0].state != SU_FREE); },
+     {}, minatoSuDue},
+    // A producer's fall brings a HEBI by rand() % 40, under a bound that grows with the area.
+    {"a producer fallen in area C by rand() % 40: a HEBI at 0..3, none at 4..39", {}, 40, {1, 0, {}, {{3, 1}, {4, 0}}},
+     hebiCame, {}, [] { shireitouFallenIn('C'); }},
+    {"a producer fallen in area D by rand() % 40: a HEBI at 0..6, none at 7..39", {}, 40, {1, 0, {}, {{6, 1}, {7, 0}}},
+     hebiCame, {}, [] { shireitouFallenIn('D'); }},
+    {"a producer fallen in area E by rand() % 40: a HEBI at 0..11, none at 12..39", {}, 40,
+     {1, 0, {}, {{11, 1}, {12, 0}}}, hebiCame, {}, [] { shireitouFallenIn('E'); }},
+    {"a producer fallen in area B by rand() % 40: no HEBI at 0 nor at 39", {}, 40, {0, 0}, hebiCame, {},
+     [] { shireitouFallenIn('B'); }},
     // The energy a facility's fall pays.
     {"a SHIREITOU destroyed: energy 53.64 + rand() % 73", {}, 73, {53.64, 53.64 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentFacility(placeShireitou, shireitouTable); }},
@@ -137,7 +217,8 @@ const std::vector<RollEnds> enemyRolls = {
      [] { updateFacilities(); return paid(); }, {}, [] { spentStore(placeSouko, soukoTable); }},
     {"an ISEKI destroyed: energy 23.22 + rand() % 73", {}, 73, {23.22, 23.22 + 72},
      [] { updateFacilities(); return paid(); }, {}, [] { spentStore(placeIseki, isekiTable); }},
-    {"a SOUKO's fall leaves a BUHIN when rand() % 5 is 0 or 1", {}, 5, {PICKUP_BUHIN, PICKUP_FREE},
+    {"a SOUKO's fall by rand() % 5: a BUHIN at 0..1, none at 2..4", {}, 5,
+     {PICKUP_BUHIN, PICKUP_FREE, {}, {{1, PICKUP_BUHIN}, {2, PICKUP_FREE}}},
      [] { updateFacilities(); return firstPickupKind(); }, {},
      [] { spentStore(placeSouko, soukoTable); soukoTable[0].stage = FACILITY_LAST_STAGE;
           soukoTable[0].stageStartMs = nowMs - FACILITY_FALL_MS; }},
@@ -155,6 +236,16 @@ const std::vector<RollEnds> enemyRolls = {
      [] { spawnKaziki(); return kazikiPool[0].hp; }, {}, [] { dueSeaSpawn(&lastKazikiSpawnMs, 33000); }},
     {"a KUZIRA spawned: hp 129 + rand() & 63", {ANY_DRAW}, 64, {129, 192},
      [] { spawnKuzira(); return kuziraPool[0].hp; }, {}, [] { dueSeaSpawn(&lastKuziraSpawnMs, 14000); }},
+    // Whether a sea kind carries its KURAGE, by the release flag it draws first.
+    {"a SAME spawned by rand() & 7: its KURAGE released at 0, none at 1..7", {}, 8, {1, 0, 0, {{1, 0}}},
+     [] { return releasedKurage(spawnSame, samePool, updateSame, 60000); }, {},
+     [] { dueSeaSpawn(&lastSameSpawnMs, 11000); }},
+    {"a SYACHI spawned by rand() & 7: its KURAGE released at 0, none at 1..7", {}, 8, {1, 0, 0, {{1, 0}}},
+     [] { return releasedKurage(spawnSyachi, syachiPool, updateSyachi, 75000); }, {},
+     [] { dueSeaSpawn(&lastSyachiSpawnMs, 17000); }},
+    {"a KUZIRA spawned by rand() & 7: its KURAGE released at 0, none at 1..7", {}, 8, {1, 0, 0, {{1, 0}}},
+     [] { return releasedKurage(spawnKuzira, kuziraPool, updateKuzira, 42000); }, {},
+     [] { dueSeaSpawn(&lastKuziraSpawnMs, 14000); }},
     // What a sunk sea kind pays and leaves.
     {"a SAME sunk: energy 73.34 + rand() % 73", {}, 73, {73.34, 73.34 + 72},
      [] { return sinkShip(samePool, updateSame); }},
@@ -164,13 +255,17 @@ const std::vector<RollEnds> enemyRolls = {
      [] { return sinkShip(kazikiPool, updateKaziki); }},
     {"a KUZIRA sunk: energy 210.18 + rand() % 73", {}, 73, {210.18, 210.18 + 72},
      [] { return sinkShip(kuziraPool, updateKuzira); }},
-    {"a SAME sunk leaves a BUHIN B one time in rand() % 4", {ANY_DRAW}, 4, {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE},
+    {"a SAME sunk by rand() % 4: a BUHIN B at 0, none at 1..3", {ANY_DRAW}, 4,
+     {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE, {{1, PICKUP_FREE}}},
      [] { sinkShip(samePool, updateSame); return firstPickupKind(); }},
-    {"a SYACHI sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, {PICKUP_BUHIN_B, PICKUP_FREE},
+    {"a SYACHI sunk by rand() % 3: a BUHIN B at 0, none at 1..2", {ANY_DRAW}, 3,
+     {PICKUP_BUHIN_B, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { sinkShip(syachiPool, updateSyachi); return firstPickupKind(); }},
-    {"a KAZIKI sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, {PICKUP_BUHIN_B, PICKUP_FREE},
+    {"a KAZIKI sunk by rand() % 3: a BUHIN B at 0, none at 1..2", {ANY_DRAW}, 3,
+     {PICKUP_BUHIN_B, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { sinkShip(kazikiPool, updateKaziki); return firstPickupKind(); }},
-    {"a KUZIRA sunk leaves a BUHIN B one time in rand() % 3", {ANY_DRAW}, 3, {PICKUP_BUHIN_B, PICKUP_FREE},
+    {"a KUZIRA sunk by rand() % 3: a BUHIN B at 0, none at 1..2", {ANY_DRAW}, 3,
+     {PICKUP_BUHIN_B, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { sinkShip(kuziraPool, updateKuzira); return firstPickupKind(); }},
     // The surface kinds: the energy first, then the small explosion's two draws, then the item.
     {"a SAKANA killed: energy rand() % 73 + 103.06", {}, 73, {103.06, 103.06 + 72},
@@ -179,69 +274,102 @@ const std::vector<RollEnds> enemyRolls = {
      [] { killSurfaceKind(mushiPool, MUSHI_ALIVE); return paid(); }},
     {"a KURAGE killed: energy rand() % 73 + 163.18", {}, 73, {163.18, 163.18 + 72},
      [] { killSurfaceKind(kuragePool, KURAGE_ALIVE); return paid(); }},
-    {"a SAKANA killed leaves a BUHIN B one time in rand() % 13", anyDraws(3), 13, {PICKUP_BUHIN_B, PICKUP_FREE},
+    {"a SAKANA killed by rand() % 13: a BUHIN B at 0, none at 1..12", anyDraws(3), 13,
+     {PICKUP_BUHIN_B, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { killSurfaceKind(sakanaPool, SAKANA_ALIVE); return firstPickupKind(); }},
-    {"a MUSHI killed leaves a BUHIN one time in rand() % 17", anyDraws(3), 17, {PICKUP_BUHIN, PICKUP_FREE},
+    {"a MUSHI killed by rand() % 17: a BUHIN at 0, none at 1..16", anyDraws(3), 17,
+     {PICKUP_BUHIN, PICKUP_FREE, {}, {{1, PICKUP_FREE}}},
      [] { killSurfaceKind(mushiPool, MUSHI_ALIVE); return firstPickupKind(); }},
-    {"a KURAGE killed leaves a BUHIN B one time in rand() % 24", anyDraws(3), 24,
-     {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE},
+    {"a KURAGE killed by rand() % 24: a BUHIN B at 0, none at 1..23", anyDraws(3), 24,
+     {PICKUP_BUHIN_B, PICKUP_FREE, PICKUP_FREE, {{1, PICKUP_FREE}}},
      [] { killSurfaceKind(kuragePool, KURAGE_ALIVE); return firstPickupKind(); }},
+    // What a MUSHI's release brings: 1 for a DANGO, 2 for a HOSHI.
+    {"a MUSHI's release by rand() % 2: a DANGO (1) at 0, a HOSHI (2) at 1", {}, 2, {1, 2},
+     [] { updateSakanaMushiKurage(); return whichCame(dangoPool[0].state != ENEMY_FREE,
+                                                      hoshiPool[0].state != ENEMY_FREE); }, {}, mushiReleaseDue},
+    // What a fighter adds: a HAYABUSA's fall a missile (its big explosion drawn first), a MANZI's
+    // volley a missile (its pair's two draws first), a ZAKO's volley a second bullet.
+    {"a HAYABUSA shot down by rand() % 3: a missile at 0, none at 1..2", anyDraws(2), 3, {1, 0, {}, {{1, 0}}},
+     [] { return missileAfter(hayabusaPool, updateHayabusa, 0, 0); }},
+    {"a MANZI's volley by rand() % 5: a missile at 0, none at 1..4", anyDraws(2), 5, {1, 0, {}, {{1, 0}}},
+     [] { return missileAfter(manziPool, updateManzi, 3, 90); }},
+    {"a ZAKO's volley across the seam by rand() % 2: a pair (2) at 0, one TAMA (1) at 1", {}, 2, {2, 1},
+     zakoVolleyAcrossTheSeam},
+    // Which squid a kill step brings: 1 for an IKA, 2 for a MIDORI IKA.
+    {"a KUUSEN mission's kill step by rand() % 6: a MIDORI IKA (2) at 0, an IKA (1) at 1..5",
+     {}, 6, {2, 1, 1, {{1, 1}}}, [] { return squidAtKillStep(MISSION_TYPE_KUUSEN, 50); }},
+    {"a SENKAN mission's kill step by rand() % 11: a MIDORI IKA (2) at 0, an IKA (1) at 1..10", {}, 11,
+     {2, 1, {}, {{1, 1}}}, [] { return squidAtKillStep(MISSION_TYPE_SENKAN, 100); }},
     // The squids' pickups.
-    {"an IKA burst leaves a pickup when rand() % 9 is 2 or less", squidBurstDraws, 9,
-     {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE},
+    {"an IKA burst by rand() % 9: a pickup at 0..2, none at 3..8", squidBurstDraws, 9,
+     {PICKUP_HAKASE, PICKUP_FREE, PICKUP_FREE, {{2, PICKUP_HAKASE}, {3, PICKUP_FREE}}},
      [] { burstSquid(ikaPool, "IKA"); return firstPickupKind(); }, {{5, 4}}},
-    {"an IKA's pickup is an UTYUUZIN when rand() % 5 is 0, else a HAKASE",
-     thenDraws(squidBurstDraws, {{9, 2}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE},
+    {"an IKA's pickup by rand() % 5: an UTYUUZIN at 0, a HAKASE at 1..4",
+     thenDraws(squidBurstDraws, {{9, 2}}), 5, {PICKUP_UTYUUZIN, PICKUP_HAKASE, {}, {{1, PICKUP_HAKASE}}},
      [] { burstSquid(ikaPool, "IKA"); return firstPickupKind(); }},
-    {"a MIDORI IKA burst by rand() & 7: one HAKASE at 0..4, two and an UTYUUZIN at 7", squidBurstDraws, 8, {1, 3},
+    {"a MIDORI IKA burst by rand() & 7, pickups out: 1 (a HAKASE) at 0..4, 2 (two) at 5..6, 3 (and an UTYUUZIN) at 7",
+     squidBurstDraws, 8, {1, 3, {}, {{4, 1}, {5, 2}, {6, 2}}},
      [] { burstSquid(midoriIkaPool, "MIDORI IKA"); return pickupsOut(); }},
     // What a projectile's hit costs besides its damage: a fitted slot switched off, the panels.
-    {"an enemy missile's hit loses a fitted slot one time in rand() % 73", {MAXIMUM_LOSS_ROLL}, 73, {0, 1},
+    {"an enemy missile's hit by rand() % 73: its fitted slot lost at 0, kept at 1..72",
+     {MAXIMUM_LOSS_ROLL}, 73, {0, 1, {}, {{1, 1}}},
      [] { projectileOnCraft(enemyMissilePool, 2, 293, 180); updateEnemyMissiles(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"an enemy missile's hit damages the panels one time in rand() % 53", {MAXIMUM_LOSS_ROLL, {73, 1}}, 53, {1, 0},
+    {"an enemy missile's hit by rand() % 53: the panels damaged at 0, not at 1..52",
+     {MAXIMUM_LOSS_ROLL, {73, 1}}, 53, {1, 0, {}, {{1, 0}}},
      [] { projectileOnCraft(enemyMissilePool, 2, 293, 180); updateEnemyMissiles(); return panelDamage; }},
-    {"an enemy bullet's hit loses a fitted slot one time in rand() % 256", {MAXIMUM_LOSS_ROLL}, 256, {0, 1, 1},
+    {"an enemy bullet's hit by rand() % 256: its fitted slot lost at 0, kept at 1..255",
+     {MAXIMUM_LOSS_ROLL}, 256, {0, 1, 1, {{1, 1}}},
      [] { projectileOnCraft(enemyBulletPool, 1, 297, 184); updateEnemyBullets(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"a SYURIKEN's hit loses a fitted slot one time in rand() % 256", {MAXIMUM_LOSS_ROLL}, 256, {0, 1, 1},
+    {"a SYURIKEN's hit by rand() % 256: its fitted slot lost at 0, kept at 1..255",
+     {MAXIMUM_LOSS_ROLL}, 256, {0, 1, 1, {{1, 1}}},
      [] { projectileOnCraft(shurikenPool, 1, 292, 180); updateShuriken(); return radarFitted(); },
      {RADAR_TRIED}},
     // What touching the craft costs: the panels first where the kind has a panel roll, then the
     // maximum energy's one time in 17, then a fitted slot.
-    {"a DANGO's touch damages the panels one time in rand() % 6", {}, 6, {1, 0, 0},
+    {"a DANGO's touch by rand() % 6: the panels damaged at 0, not at 1..5", {}, 6, {1, 0, 0, {{1, 0}}},
      [] { huntingAt(dangoPool, ON_CRAFT_X, ON_CRAFT_Y); updateDango(); return panelDamage; }},
-    {"a DANGO's touch loses a fitted slot one time in rand() % 32", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 32, {0, 1, 1},
+    {"a DANGO's touch by rand() % 32: its fitted slot lost at 0, kept at 1..31",
+     {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 32, {0, 1, 1, {{1, 1}}},
      [] { huntingAt(dangoPool, ON_CRAFT_X, ON_CRAFT_Y); updateDango(); return radarFitted(); }, {RADAR_TRIED}},
-    {"a HOSHI's touch damages the panels one time in rand() % 3", {}, 3, {1, 0},
+    {"a HOSHI's touch by rand() % 3: the panels damaged at 0, not at 1..2", {}, 3, {1, 0, {}, {{1, 0}}},
      [] { huntingAt(hoshiPool, ON_CRAFT_X, ON_CRAFT_Y); updateHoshi(); return panelDamage; }},
-    {"a HOSHI's touch loses a fitted slot one time in rand() % 16", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 16, {0, 1, 1},
+    {"a HOSHI's touch by rand() % 16: its fitted slot lost at 0, kept at 1..15",
+     {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 16, {0, 1, 1, {{1, 1}}},
      [] { huntingAt(hoshiPool, ON_CRAFT_X, ON_CRAFT_Y); updateHoshi(); return radarFitted(); }, {RADAR_TRIED}},
-    {"a ZAKO's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a ZAKO's touch by rand() % 64: its fitted slot lost at 0, kept at 1..63",
+     {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1, {{1, 1}}},
      [] { huntingAt(zakoPool, ON_CRAFT_X, ON_CRAFT_Y); updateZako(); return radarFitted(); }, {RADAR_TRIED}},
-    {"a HAYABUSA's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"a HAYABUSA's touch by rand() % 64: its fitted slot lost at 0, kept at 1..63",
+     {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1, {{1, 1}}},
      [] { huntingAt(hayabusaPool, ON_CRAFT_X, ON_CRAFT_Y); updateHayabusa(); return radarFitted(); },
      {RADAR_TRIED}},
-    {"a MANZI's touch damages the panels one time in rand() % 9", {}, 9, {1, 0, 0},
+    {"a MANZI's touch by rand() % 9: the panels damaged at 0, not at 1..8", {}, 9, {1, 0, 0, {{1, 0}}},
      [] { huntingAt(manziPool, ON_CRAFT_X, ON_CRAFT_Y); updateManzi(); return panelDamage; }},
-    {"a MANZI's touch loses a fitted slot one time in rand() % 128", {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
+    {"a MANZI's touch by rand() % 128: its fitted slot lost at 0, kept at 1..127",
+     {ANY_DRAW, MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1, {{1, 1}}},
      [] { huntingAt(manziPool, ON_CRAFT_X, ON_CRAFT_Y); updateManzi(); return radarFitted(); }, {RADAR_TRIED}},
-    {"an IKA body's touch loses a fitted slot one time in rand() % 64", {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1},
+    {"an IKA body's touch by rand() % 64: its fitted slot lost at 0, kept at 1..63",
+     {MAXIMUM_LOSS_ROLL}, 64, {0, 1, 1, {{1, 1}}},
      [] { squidOnCraft(false); return radarFitted(); }, {RADAR_TRIED}},
-    {"an IKA arm's touch loses a fitted slot one time in rand() % 128", {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1},
+    {"an IKA arm's touch by rand() % 128: its fitted slot lost at 0, kept at 1..127",
+     {MAXIMUM_LOSS_ROLL}, 128, {0, 1, 1, {{1, 1}}},
      [] { squidOnCraft(true); return radarFitted(); }, {RADAR_TRIED}},
     // A ram on the sea base (its small explosion drawn first): the base shoots the rammer down one
     // time in the kind's chance less the fighter attack level, here 1.
-    {"a ZAKO ramming the sea base is shot down one time in rand() % (15 - 1)", anyDraws(2), 14, {1, 0, 0},
+    {"a ZAKO ramming the sea base by rand() % (15 - 1): shot down at 0, not at 1..13",
+     anyDraws(2), 14, {1, 0, 0, {{1, 0}}},
      [] { return shotDownRamming(zakoPool, updateZako); }},
-    {"a MANZI ramming the sea base is shot down one time in rand() % (20 - 1)", anyDraws(2), 19, {1, 0},
+    {"a MANZI ramming the sea base by rand() % (20 - 1): shot down at 0, not at 1..18",
+     anyDraws(2), 19, {1, 0, {}, {{1, 0}}},
      [] { return shotDownRamming(manziPool, updateManzi); }},
-    {"a SAKANA ramming the sea base is sunk one time in rand() % (10 - 0)", anyDraws(2), 10, {1, 0, 0},
+    {"a SAKANA ramming the sea base by rand() % (10 - 0): sunk at 0, not at 1..9", anyDraws(2), 10, {1, 0, 0, {{1, 0}}},
      sakanaSunkRamming},
 };
 // clang-format on
 
-TEST_F(EnemyRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+TEST_F(EnemyRolls, EachRollGivesItsRuleAtTheEndsAndEdgesOfItsRange) {
   expectRollEnds(enemyRolls, [this] { startCaseAfresh(); });
 }
 
