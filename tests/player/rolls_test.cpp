@@ -60,9 +60,6 @@ void catchHouzyu() {
   houzyuPool[4] = {FALLING_ITEM_FALLING, 0, 3, 285, 170};
   updateHouzyuPool(&kosameDropTotal);
 }
-// What a HOUZYU's sea-base reward gave: the store's gain and the ship attack level's.
-double houzyuSeaBaseGain() { return kaizyouKichiEnergyStore - 1500 + kaizyouKichiShipAttackLevel - 1; }
-
 // The KODAI technology granted: 1 TEBURE SHOT, 2 HOMING BOMB, 3 CUSTOM ENGINE, 4 TEDARE SHOT.
 double grantedTechnology() {
   grantKodaiTechnology();
@@ -142,6 +139,10 @@ RollGives bands(const double (&damage)[5]) {
            {31, damage[4]}}};
 }
 
+// A HAKASE's draw with ZYOSYU and PSYCHO LASER owned alone, at the edges inside rand() % 13:
+// ZYOSYU at 1, drawn again (to a FLASH BOMB) at 2 and 8, PSYCHO LASER at 9 and 10, a FLASH BOMB at 11.
+const std::vector<RollAt> HAKASE_REDRAW_EDGES = {{1, 1}, {2, 6}, {8, 6}, {9, 5}, {10, 5}, {11, 6}};
+
 // The slot a hit's loss takes: the first of the eight no longer fitted.
 double slotLost() {
   for (EquipmentSlot& slot : equipmentSlots) slot.fitted = 1;
@@ -220,8 +221,11 @@ const std::vector<RollEnds> playerRolls = {
      [] { catchHouzyu(); return kaizyouKichiShieldMax - 1000; }},
     {"a HOUZYU's KYOUKA rand() % 5: ZYOSYU at 0 to PSYCHO LASER at 4, each drawn", {{5, 3}, {4, 1}}, 5,
      {1, 5, {}, {{1, 2}, {2, 3}, {3, 4}}}, [] { ownEverySlot(); catchHouzyu(); return raisedKyouka(); }},
-    {"a HOUZYU's KYOUKA drawn again past a slot not owned, rand() % 5", {{5, 3}, {4, 1}, {5, 1}}, 5, {1, 5},
-     [] { ownZyosyuAndPsychoLaser(); catchHouzyu(); return raisedKyouka(); }},
+    // With ZYOSYU and PSYCHO LASER owned alone, the draws after land on a slot not owned until
+    // the tries end in a FLASH BOMB, no KYOUKA raised.
+    {"a HOUZYU's KYOUKA drawn again past a slot not owned, rand() % 5: ZYOSYU at 0, drawn again at 1..3, "
+     "PSYCHO LASER at 4", {{5, 3}, {4, 1}, {5, 1}}, 5, {1, 5, {}, {{1, 0}, {3, 0}}},
+     [] { ownZyosyuAndPsychoLaser(); catchHouzyu(); return raisedKyouka(); }, {{5, 1}, {5, 1}, {5, 1}}},
     // The pickups' selectors, drawn when they are spawned, and the reward each picks when the
     // pickup is collected; every slot owned so that a KYOUKA is raised at once.
     {"a BUHIN's reward by its selector rand() % 14: energy at 0..4, a parts roll at 5..8, maximum energy at 9..13",
@@ -279,10 +283,13 @@ const std::vector<RollEnds> playerRolls = {
      [] { collect(PICKUP_BUHIN_B_COLLECTED, 1); return kaizyouKichiEnergyStore - 1500; }},
     {"a BUHIN B's shield maximum + 1 + rand() % 108", {}, 108, {1, 108},
      [] { collect(PICKUP_BUHIN_B_COLLECTED, 3); return kaizyouKichiShieldMax - 1000; }},
-    {"a HAKASE's KYOUKA drawn again past a slot not owned, rand() % 13: 0 ZYOSYU, 12 a FLASH BOMB", {}, 13, {1, 6},
-     [] { ownZyosyuAndPsychoLaser(); collect(PICKUP_HAKASE_RESCUED, 2); return rewardCode(); }},
-    {"an UTYUUZIN rescued as a HAKASE, rand() % 13: 0 ZYOSYU, 12 a FLASH BOMB", {}, 13, {1, 6},
-     [] { ownZyosyuAndPsychoLaser(); collect(PICKUP_UTYUUZIN_RESCUED, 6); return rewardCode(); }},
+    // With ZYOSYU and PSYCHO LASER owned alone; the draw after, on a slot not owned, is a FLASH BOMB.
+    {"a HAKASE's KYOUKA drawn again past a slot not owned, rand() % 13: ZYOSYU at 0..1, drawn again at 2..8, "
+     "PSYCHO LASER at 9..10, a FLASH BOMB at 11..12", {}, 13, {1, 6, {}, HAKASE_REDRAW_EDGES},
+     [] { ownZyosyuAndPsychoLaser(); collect(PICKUP_HAKASE_RESCUED, 2); return rewardCode(); }, {{13, 11}}},
+    {"an UTYUUZIN rescued as a HAKASE, rand() % 13: ZYOSYU at 0..1, drawn again at 2..8, PSYCHO LASER at 9..10, "
+     "a FLASH BOMB at 11..12", {}, 13, {1, 6, {}, HAKASE_REDRAW_EDGES},
+     [] { ownZyosyuAndPsychoLaser(); collect(PICKUP_UTYUUZIN_RESCUED, 6); return rewardCode(); }, {{13, 11}}},
     {"an UTYUUZIN's maximum energy + 1 + rand() % 108", {}, 108, {1, 108},
      [] { collect(PICKUP_UTYUUZIN_RESCUED, 0); return playerMaxEnergy - 1000; }},
     // A KODAI technology: rand() & 3 picks the pair, rand() & 1 its first; then the maximum energy.
