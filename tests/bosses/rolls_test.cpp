@@ -342,7 +342,7 @@ const std::vector<RollEnds> bossRolls = {
 };
 // clang-format on
 
-TEST_F(BossRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+TEST_F(BossRolls, EachRollGivesItsRuleAtTheEndsAndEdgesOfItsRange) {
   expectRollEnds(bossRolls, [this] { startCaseAfresh(); });
 }
 

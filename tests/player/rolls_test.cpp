@@ -301,7 +301,7 @@ const std::vector<RollEnds> playerRolls = {
 };
 // clang-format on
 
-TEST_F(PlayerRolls, EachRollGivesItsRuleAtBothEndsOfItsRange) {
+TEST_F(PlayerRolls, EachRollGivesItsRuleAtTheEndsAndEdgesOfItsRange) {
   expectRollEnds(playerRolls, [this] { startCaseAfresh(); });
 }
 
