@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "mission_frame_bench.h"
-#include "support/enemy_pools.h"
+#include "enemy_pools.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Empties the fighters' and the enemy projectiles' pools, as the program started them, for the
-// tests and the benchmarks.
+// dogfight benchmark's empty frame.
 #pragma once
 #include "enemies/enemy_missiles.h"
 #include "enemies/enemy_shots.h"

@@ -72,8 +72,13 @@ void BM_SenkanFrameSeaPoolsFull(benchmark::State& state) {
   const bool full = state.range(0) != 0;
   LiveCount records;
   timeMissionFrames(state, [full, &records] {
-    if (full) fillSeaWar();
-    else framePhase3 = 0;
+    if (full) {
+      fillSeaWar();
+    } else {
+      // The mission spawns into the pools: the empty frame starts every frame from empty pools.
+      putBackAsAtStart(samePool, syachiPool, kazikiPool, kuziraPool, ikaPool, midoriIkaPool, shipCount, carrierCount);
+      framePhase3 = 0;
+    }
     records.add(liveIn(samePool, ENEMY_FREE) + liveIn(syachiPool, ENEMY_FREE) + liveIn(kazikiPool, ENEMY_FREE) +
                 liveIn(kuziraPool, ENEMY_FREE) + liveIn(ikaPool, ENEMY_FREE) + liveIn(midoriIkaPool, ENEMY_FREE));
   });

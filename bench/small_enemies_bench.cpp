@@ -39,7 +39,8 @@ void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
   const bool full = state.range(0) != 0;
   LiveCount records;
   timeMissionFrames(state, [full, &records] {
-    if (full) fillSmallPools();
+    // The mission spawns into the pools: the empty frame starts every frame from empty pools.
+    full ? fillSmallPools() : putBackAsAtStart(dangoPool, hoshiPool, otoriPoolA, otoriPoolB, kiraiCount, dummyCount);
     records.add(liveIn(dangoPool, ENEMY_FREE) + liveIn(hoshiPool, ENEMY_FREE) + liveIn(otoriPoolA, ENEMY_FREE) +
                 liveIn(otoriPoolB, ENEMY_FREE));
   });
