@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cstring>
 
-#include "harness/harness.h"
-#include "mission_frame_bench.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/surface_enemies.h"
+#include "harness/harness.h"
+#include "mission_frame_bench.h"
 #include "player/flash_bomb.h"
 #include "shell/game_state.h"
 #include "shell/image_bank.h"
