@@ -1,10 +1,10 @@
 // A dogfight frame: every ZAKO, HAYABUSA and MANZI record, every enemy bullet, missile and
-// shuriken and every missile smoke puff on the screen in a KUUSEN mission, beside the same
-// frame with those pools empty, next to the 16 ms budget.
+// shuriken and every missile smoke puff on the screen in a KUUSEN mission and no other enemy,
+// beside the same frame with every enemy pool empty, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
 #include "mission_frame_bench.h"
-#include "support/enemy_pools.h"
+#include "enemy_pools.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ void BM_DogfightFrame(benchmark::State& state) {
   const bool full = state.range(0) != 0;
   LiveCount records;
   timeMissionFrames(state, [full, &records] {
-    full ? fillDogfight() : emptyFighterAndProjectilePools();
+    emptyEnemyPools();  // what the mission spawned in the frames before
+    if (full) fillDogfight();
     records.add(liveDogfight());
   });
   reportLive(state, "records", records);

@@ -1,11 +1,12 @@
 // A SENKAN mission frame with every ship and squid record standing on the screen, every wake
-// drawn (a frame whose framePhase3 is 1), beside the same frame with empty pools and the 16 ms
-// budget.
+// drawn (a frame whose framePhase3 is 1) and no other enemy, beside the same frame with every
+// enemy pool empty and the 16 ms budget.
 #include <benchmark/benchmark.h>
 
 #include "enemies/sea_enemies.h"
 #include "enemies/small_enemies.h"
 #include "enemies/squids.h"
+#include "enemy_pools.h"
 #include "field/weather.h"
 #include "mission_frame_bench.h"
 
@@ -72,6 +73,7 @@ void BM_SenkanFrameSeaPoolsFull(benchmark::State& state) {
   const bool full = state.range(0) != 0;
   LiveCount records;
   timeMissionFrames(state, [full, &records] {
+    emptyEnemyPools();  // what the mission spawned in the frames before
     if (full) fillSeaWar();
     else framePhase3 = 0;
     records.add(liveIn(samePool, ENEMY_FREE) + liveIn(syachiPool, ENEMY_FREE) + liveIn(kazikiPool, ENEMY_FREE) +

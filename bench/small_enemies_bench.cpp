@@ -1,8 +1,9 @@
-// A KUUSEN mission frame with every DANGO, HOSHI and OTORI record standing on the screen, and
-// the same frame with empty pools, next to the 16 ms budget.
+// A KUUSEN mission frame with every DANGO, HOSHI and OTORI record standing on the screen and no
+// other enemy, and the same frame with every enemy pool empty, next to the 16 ms budget.
 #include <benchmark/benchmark.h>
 
 #include "enemies/small_enemies.h"
+#include "enemy_pools.h"
 #include "mission_frame_bench.h"
 
 namespace {
@@ -39,6 +40,7 @@ void BM_MissionFrameSmallPoolsFull(benchmark::State& state) {
   const bool full = state.range(0) != 0;
   LiveCount records;
   timeMissionFrames(state, [full, &records] {
+    emptyEnemyPools();  // what the mission spawned in the frames before
     if (full) fillSmallPools();
     records.add(liveIn(dangoPool, ENEMY_FREE) + liveIn(hoshiPool, ENEMY_FREE) + liveIn(otoriPoolA, ENEMY_FREE) +
                 liveIn(otoriPoolB, ENEMY_FREE));

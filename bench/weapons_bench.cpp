@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "enemies/enemy_shots.h"
+#include "enemies/surface_enemies.h"
 #include "harness/harness.h"
 #include "mission_frame_bench.h"
 #include "player/flash_bomb.h"
@@ -45,11 +47,15 @@ void busyEverySlot(bool homing) {
   bombChargeStart = nowMs;
   for (int i = 0; i < BOMB_SLOT_COUNT; ++i) {
     bombs[i] = {float(100 + 40 * i), 150, BOMB_SLOT_FALLING, 20};
-    // The homing bombs' marks only: a SAKANA lives in SAKANA_ALIVE, and its own step passes over
-    // a record in ENEMY_ACTIVE, which neither draws nor runs it.
-    sakanaPool[i].state = ENEMY_ACTIVE;
+    // The homing bombs' marks, alive and just born, so that their own step runs and draws them.
+    sakanaPool[i] = {};
+    sakanaPool[i].name = "SAKANA";
+    sakanaPool[i].state = SAKANA_ALIVE;
     sakanaPool[i].x = float(80 + 50 * i);
     sakanaPool[i].y = 60;
+    sakanaPool[i].hp = 35;
+    sakanaPool[i].birthMs = sakanaPool[i].lastHitMs = sakanaPool[i].lastContactMs = nowMs;
+    sakanaPool[i].actionTimer = nowMs;
     homingBombs.state[i] = HOMING_GUIDED;
     homingBombs.frame[i] = 30;
     homingBombs.x[i] = float(100 + 40 * i);
@@ -102,7 +108,7 @@ void BM_FlashBombBlastEveryPoolFull(benchmark::State& state) {
         fillPool(manziPool, ENEMY_ACTIVE, 3);
         fillPool(samePool, ENEMY_ACTIVE, 40);
         fillPool(enemyMissilePool, MISSILE_FLYING, 1);
-        fillPool(shurikenPool, SHURIKEN_BLOWN_UP, 8);
+        fillPool(shurikenPool, SHOT_FLYING, 8);
         for (YakkaiRecord& y : yakkaiPool) {
           y.state = YAKKAI_ACTIVE;
           y.coreAlive = 1;

@@ -64,6 +64,22 @@ void clearPaddingOf(void* copy) {
 #endif
 }
 
+// What PART gives: the part, typed by the record it was taken from, so that the entry's line can
+// hold that record to be its own element.
+template <typename Record>
+struct RecordPart {
+  StatePart part;
+  constexpr operator StatePart() const { return part; }
+};
+
+// One element of the entry, checking at compile time that every part was taken from it.
+template <typename Entry, typename... Records>
+constexpr size_t recordSizeOf(RecordPart<Records>...) {
+  using Record = std::remove_all_extents_t<Entry>;
+  static_assert((std::is_same_v<Records, Record> && ...), "a PART names a record that is not its entry's element type");
+  return sizeof(Record);
+}
+
 constexpr StateLifetime shortestLifetime(std::initializer_list<StatePart> parts) {
   StateLifetime shortest = STATE_PER_PROCESS;
   for (const StatePart& part : parts)
@@ -73,17 +89,19 @@ constexpr StateLifetime shortestLifetime(std::initializer_list<StatePart> parts)
 
 // The list's lines: STATE(global, lifetime), STATE_PARTS(global, PART(Record, field, lifetime), ...)
 // and STATE_FROM_MAP(global, parts...).
-#define STATE_LINE(name, lifetime, fromTheMap, ...)   \
-  {#name,                                             \
-   &(name),                                           \
-   sizeof(name),                                      \
-   lifetime,                                          \
-   sizeof(std::remove_all_extents_t<decltype(name)>), \
-   {__VA_ARGS__},                                     \
-   clearPaddingOf<decltype(name)>,                    \
+#define STATE_LINE(name, lifetime, fromTheMap, ...) \
+  {#name,                                           \
+   &(name),                                         \
+   sizeof(name),                                    \
+   lifetime,                                        \
+   recordSizeOf<decltype(name)>(__VA_ARGS__),       \
+   {__VA_ARGS__},                                   \
+   clearPaddingOf<decltype(name)>,                  \
    fromTheMap},
 #define STATE(name, lifetime) STATE_LINE(name, lifetime, false)
 #define STATE_PARTS(name, ...) STATE_LINE(name, shortestLifetime({__VA_ARGS__}), false, __VA_ARGS__)
 #define STATE_FROM_MAP(name, ...) STATE_LINE(name, STATE_PER_MISSION, true, __VA_ARGS__)
-#define PART(Record, field, lifetime) \
-  StatePart { #field, offsetof(Record, field), sizeof(Record::field), lifetime }
+#define PART(Record, field, lifetime)                                              \
+  RecordPart<Record> {                                                             \
+    StatePart { #field, offsetof(Record, field), sizeof(Record::field), lifetime } \
+  }

@@ -264,7 +264,6 @@ struct Mission {
 };
 
 // The kind each map's mission has at launch.
-// clang-format off
 const Mission MISSIONS[] = {
     {'A', 255, MISSION_TYPE_BAKUGEKI, false}, {'A', 0, MISSION_TYPE_ISEKI_CHOUSA, false},
     {'A', 1, MISSION_TYPE_BAKUGEKI, false},   {'A', 2, MISSION_TYPE_SENKAN, true},
