@@ -1,4 +1,5 @@
 #include "shell/resets.h"
+#include "support/drawn_texts.h"
 #include "support/weapons_fixture.h"
 
 namespace {
@@ -107,6 +108,36 @@ TEST_F(ChargeBomb, TooLittleEnergyRefusesFourTimesAndTheReleaseCostsNothing) {
   EXPECT_EQ(bombState, BOMB_IDLE);
   EXPECT_FLOAT_EQ(playerEnergy, before);
   EXPECT_EQ(bombs[0].state, BOMB_SLOT_FREE);
+}
+
+// What the charged bomb says on a frame it is held: its kind and READY, or the refusal.
+TEST_F(ChargeBomb, TheHeldBombNamesItsKindOrRefusesForWantOfEnergy) {
+  const struct {
+    const char* name;
+    bool lovely;
+    int32_t homing;
+    float energy;
+    std::vector<DrawnText> texts;
+  } cases[] = {
+      {"plain", false, 0, 154, {{FACE_A6, 312, 187, "BOMB"}, {FACE_A6, 312, 193, "READY"}}},
+      {"lovely", true, 0, 197.8f, {{FACE_A6, 312, 187, "LOVELY BOMB"}, {FACE_A6, 312, 193, "READY"}}},
+      {"homing", false, 1, 154, {{FACE_A6, 312, 187, "HOMING BOMB"}, {FACE_A6, 312, 193, "READY"}}},
+      {"homing lovely", true, 1, 197.8f, {{FACE_A6, 312, 187, "HOMING LOVELY BOMB"}, {FACE_A6, 312, 193, "READY"}}},
+      {"plain refused", false, 0, 153.9f, {{FACE_B6, 312, 187, "ENEGRY"}, {FACE_B6, 312, 193, "NOTHING!"}}},
+      {"homing lovely refused", true, 1, 197.7f, {{FACE_B6, 312, 187, "ENEGRY"}, {FACE_B6, 312, 193, "NOTHING!"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startCaseAfresh();
+    equipmentSlots[SLOT_LOVELY_BOMB].fitted = c.lovely ? 1 : 0;
+    techHomingBomb = c.homing;
+    playerEnergy = 500;
+    holdFireFor(BOMB_CHARGE_MS);
+    playerEnergy = c.energy;
+    startTextLog();
+    flyFrame();
+    expectTextsDrawn(c.texts, std::string("the held bomb, ") + c.name);
+  }
 }
 
 TEST_F(ChargeBomb, EnergyLostWhileHoldingTurnsTheReadyBombIntoTheRefusal) {

@@ -1,4 +1,5 @@
 #include "shell/motion.h"
+#include "support/drawn_texts.h"
 #include "support/weapons_fixture.h"
 
 namespace {
@@ -289,8 +290,18 @@ TEST_F(HomingBomb, MarkerRowsAnimateAndTheLockedMarkerCallsFire) {
   EXPECT_EQ(lockMarkerCounter, 0);
   homingLock.locked = 1;
   homingLock.marker = {300, 50};
+  startTextLog();
   drawLockMarker();
   EXPECT_TRUE(textStartsAt(324, 50, fontA6, 'F'));  // "FIRE!!"
+  expectTextsDrawn({{FACE_A6, 324, 50, "FIRE!!"}}, "the locked marker");
+  // It blinks at half the frame rate, and the searching marker says nothing.
+  for (int32_t locked : {1, 0}) {
+    frameParity = locked;
+    homingLock.locked = locked;
+    startTextLog();
+    drawLockMarker();
+    expectTextsDrawn({}, locked ? "the locked marker, odd frame" : "the searching marker");
+  }
   replaceSheet(imgBombS, nullptr);
 }
 

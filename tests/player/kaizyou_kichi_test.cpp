@@ -1,6 +1,7 @@
 #include "support/player_flight.h"
 
 #include "enemies/small_enemies.h"
+#include "support/drawn_texts.h"
 
 namespace {
 
@@ -224,6 +225,29 @@ TEST_F(KaizyouKichi, AttackMessageFloatsForOneHundredTwentyFrames) {
   EXPECT_FLOAT_EQ(kaizyouKichiAttackMessagePos.x, 220);
   drawKichiAttackMessage();
   EXPECT_EQ(kaizyouKichiAttackMessageActive, 0);
+}
+
+TEST_F(KaizyouKichi, TheAttackMessageShowsOnOddFramesWhereItHasFloatedTo) {
+  kaizyouKichiAttackMessageActive = 1;
+  kaizyouKichiAttackMessageFrames = 0;
+  kaizyouKichiAttackMessagePos = {100, 50};
+  scrollDeltaDiv30 = {1, -0.5f};
+  const struct {
+    int32_t parity;
+    std::vector<DrawnText> texts;
+  } frames[] = {
+      {1, {{FACE_A6, 101, 49.5f, "KICHI ATTACK!!"}}}, {0, {}}, {1, {{FACE_A6, 103, 48.5f, "KICHI ATTACK!!"}}}};
+  for (const auto& f : frames) {
+    frameParity = f.parity;
+    startTextLog();
+    drawKichiAttackMessage();
+    expectTextsDrawn(f.texts, "the sea base's attack message");
+  }
+  // Its last frame has passed: the message is gone.
+  kaizyouKichiAttackMessageFrames = 120;
+  startTextLog();
+  drawKichiAttackMessage();
+  expectTextsDrawn({}, "the sea base's attack message, ended");
 }
 
 TEST_F(KaizyouKichi, UnderAttackFlagHoldsHalfASecondAndFallsOnAllClocksZero) {

@@ -1,6 +1,7 @@
 #include "support/player_flight.h"
 
 #include "player/tech_messages.h"
+#include "support/drawn_texts.h"
 
 namespace {
 
@@ -44,10 +45,17 @@ TEST_F(PlayerStep, DeathTextsShowFromTheNextFrame) {
   fontB6 = makeCodedSheet(FONT_CELL_SMALL);
   playerEnergy = 0;
   fillScreen(0);
+  startTextLog();
   flyFrame();
   EXPECT_EQ(pixelAt(210, 185), 0u);
+  // The craft's hit shows from its first frame; no energy is no damage.
+  expectTextsDrawn({{FACE_A6, 312, 175, "DAMEGE:0"}}, "the frame the craft dies");
+  startTextLog();
   flyFrame();
   EXPECT_NE(pixelAt(210, 185), 0u);  // "M" of "MISSION SHIPPAI"
+  expectTextsDrawn(
+      {{FACE_B12, 210, 185, "MISSION SHIPPAI"}, {FACE_B6, 273, 197, "GAME OVER"}, {FACE_A6, 312, 175, "DAMEGE:0"}},
+      "the lost mission");
   SDL_FreeSurface(fontB12);
   SDL_FreeSurface(fontB6);
   fontB12 = keptB12;
@@ -123,6 +131,42 @@ TEST_F(PlayerStep, TechnologyMessagesShowOneAtATimeInTableOrder) {
   EXPECT_EQ(unmoMi.state, UNMO_OWNED);
   showTechnologyMessages();
   EXPECT_EQ(techTedareShot, 3);
+}
+
+// Each technology's two lines, on the frame after the one that starts its message.
+TEST_F(PlayerStep, EachTechnologyMessageNamesWhereItCameFromAndWhatItIs) {
+  const char* const utyuu = "UTYUU NO TECHNOLOGY GETTO!!";
+  const char* const kodai = "KODAI NO TECHNOLOGY GETTO!!";
+  const struct {
+    int32_t* state;
+    int32_t acquired;
+    const char* heading;
+    const char* name;
+  } cases[] = {
+      {&unmoMi.state, UNMO_TOUCHED, utyuu, "QUICK TURN"},
+      {&unmoKika.state, UNMO_TOUCHED, utyuu, "SUTEKI SHIELD"},
+      {&unmoIwa.state, UNMO_TOUCHED, utyuu, "KANTSUU BULLET"},
+      {&techTebureShot, 1, kodai, "TEBURE SHOT"},
+      {&techHomingBomb, 1, kodai, "HOMING BOMB"},
+      {&techCustomEngine, 1, kodai, "CUSTOM ENGINE"},
+      {&techTedareShot, 1, kodai, "TEDARE SHOT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startCaseAfresh();
+    *c.state = c.acquired;
+    frameParity = 0;
+    startTextLog();
+    showTechnologyMessages();
+    expectTextsDrawn({}, "the frame a technology is acquired");
+    frameParity = 1;
+    showTechnologyMessages();
+    expectTextsDrawn({}, "a technology message, odd frame");
+    frameParity = 0;
+    nowMs += TECH_MESSAGE_MS;
+    showTechnologyMessages();
+    expectTextsDrawn({{FACE_B6, 264, 200, c.heading}, {FACE_A6, 264, 206, c.name}}, "a technology message");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/motion.h"
+#include "support/drawn_texts.h"
 #include "support/weapons_fixture.h"
 
 namespace {
@@ -181,12 +182,22 @@ TEST_F(PsychoLaser, ScannerLabelsTheBeamsOneToSix) {
     putBackAsAtStart(psychoBeams);
     launchPsychoLaser(0, b, PSYCHO_TARGET_DANGO, 300, 40);
     fillScreen(0);
+    startTextLog();
     dangoHooks();
     const PsychoBeam& beam = psychoBeams[b];
     int x = int(beam.x[0] + 18) + 10 * FONT_CELL_SMALL;  // "PL NUMBER " then the number
     EXPECT_TRUE(textStartsAt(int(beam.x[0] + 18), int(beam.y[0] + 6), fontA6, 'P')) << b;
     EXPECT_TRUE(textStartsAt(x, int(beam.y[0] + 6), fontA6, char('1' + b))) << b;
+    expectTextsDrawn({{FACE_A6, beam.x[0] + 18, beam.y[0] + 6, "PL NUMBER " + std::to_string(b + 1)}},
+                     "a psycho laser with the scanner");
   }
+  // Without the scanner the beams fly unnamed.
+  equipmentSlots[SLOT_SCANNER].fitted = 0;
+  putBackAsAtStart(psychoBeams);
+  launchPsychoLaser(0, 0, PSYCHO_TARGET_DANGO, 300, 40);
+  startTextLog();
+  dangoHooks();
+  expectTextsDrawn({}, "a psycho laser without the scanner");
 }
 
 TEST_F(PsychoLaser, SegmentsPickTheirCellByAngleSectorAndThickness) {

@@ -12,6 +12,7 @@
 #include "player/kodaizin_allies.h"
 #include "player/tech_messages.h"
 #include "shell/platform/platform.h"
+#include "support/drawn_texts.h"
 #include "support/hud_text.h"
 #include "support/player_flight.h"
 #include "support/seeded_draws.h"
@@ -503,6 +504,42 @@ TEST_F(Ufos, InTheLastBossAreaTheUfosSayFarewellAndExplodeInBursts) {
   freeKodaizinAt(50, 50);
   step();
   EXPECT_EQ(ruinKodaizin.anim, 1);
+}
+
+// What the UFOs call out over the craft, on even frames: the shield's name from their gathering
+// on, their farewell while it is said.
+TEST_F(Ufos, TheGatheringAndTheFarewellCallOutOnEvenFrames) {
+  const std::vector<DrawnText> power = {{FACE_A6, 240, 204, "UFO POWER SAKURETSU!!"}};
+  const std::vector<DrawnText> farewell = {{FACE_A6, 258, 204, "SARABAZYA...!!"}};
+  const struct {
+    const char* name;
+    char area;
+    int32_t event;
+    int32_t parity;
+    std::vector<DrawnText> texts;
+  } cases[] = {
+      {"gathering", 'D', UNMO_EVENT_GATHERING, 0, power},
+      {"gathering, odd frame", 'D', UNMO_EVENT_GATHERING, 1, {}},
+      {"shield", 'D', UNMO_EVENT_SHIELD, 0, power},
+      {"shield, odd frame", 'D', UNMO_EVENT_SHIELD, 1, {}},
+      {"farewell", 'E', UNMO_EVENT_FAREWELL_FIRST_STEP, 0, farewell},
+      {"farewell, last step", 'E', UNMO_EVENT_FAREWELL_LAST_STEP, 0, farewell},
+      {"farewell, odd frame", 'E', UNMO_EVENT_FAREWELL_FIRST_STEP, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    startCaseAfresh();
+    areaLetter = c.area;
+    missionNumber = 5;
+    unmoMi.state = unmoKika.state = unmoIwa.state = UNMO_GATHERED;
+    unmoEventState = c.event;
+    unmoEventTime = nowMs;
+    frameParity = c.parity;
+    startTextLog();
+    step();
+    expectTextsDrawn(c.texts, std::string("the UFOs' call, ") + c.name);
+    EXPECT_EQ(unmoEventState, c.event);
+  }
 }
 
 // In the last-boss area outside the farewell, only the KODAIZIN runs.

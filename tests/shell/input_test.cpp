@@ -4,6 +4,7 @@
 #include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/text.h"
+#include "support/drawn_texts.h"
 
 class Input : public ::testing::Test {
  protected:
@@ -85,6 +86,13 @@ TEST_F(Input, WithoutAJoystickOnlyTheKeyboardIsReadAndTheNameShowsNull) {
   readInput();
   EXPECT_EQ(joystickInput.button1, 0);
   EXPECT_EQ(joystickInput.up, 0);
+}
+
+TEST_F(Input, TheJoystickLineNamesThePadOpened) {
+  attachJoystick("TEST PAD");
+  startTextLog();
+  openJoystick();
+  expectTextsDrawn({{FACE_B6, 236, 168, "JOYSTICK:TEST PAD"}}, "the loading screen with a pad");
 }
 
 TEST_F(Input, EscapeAndQAreNotInputFlags) {

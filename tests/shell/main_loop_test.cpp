@@ -15,6 +15,7 @@
 #include "shell/main_loop.h"
 #include "shell/sound_bank.h"
 #include "shell/text.h"
+#include "support/drawn_texts.h"
 #include "trace/call_trace.h"
 
 class MainLoop : public ::testing::Test {
@@ -123,7 +124,23 @@ TEST_F(MainLoop, FooterShowsRuleVersionAndFpsButNotOnTheResultScreen) {
 }
 
 TEST(MainLoopStartUp, ShowsTheLoadingLinesThenPlaysVoiceOne) {
+  startTextLog();
   harnessStartUpGame();
+  // Each line is flipped onto the screen before the step it names runs; no joystick is attached.
+  expectTextsDrawn(
+      {
+          {FACE_B6, 12, 12,
+           "DATA LOADING____________________________________________________________________________________"},
+          {FACE_B6, 12, 354,
+           "________________________________________________________________________________________________"},
+          {FACE_B6, 12, 360, "VELMORANTH VERSION 1.0   A GAME BY ZEPRA"},
+          {FACE_B6, 552, 360, "FPS: 0"},
+          {FACE_B6, 236, 168, "JOYSTICK:(null)"},
+          {FACE_B6, 236, 174, "SOUND CHECK"},
+          {FACE_B6, 236, 180, "IMAGE CHECK"},
+          {FACE_B6, 236, 186, "IMAGE CONVERT"},
+      },
+      "the loading screen");
   EXPECT_EQ(screenState, SCREEN_TITLE);
   EXPECT_EQ(headless.flipCount, 5);  // loading screen, joystick, sound check, image check, image convert
   const SoundCall* last = lastSoundCall(SOUND_CALL_CHUNK);

@@ -8,6 +8,7 @@
 #include "shell/game_state.h"
 #include "shell/mission_frame.h"
 #include "shell/text.h"
+#include "support/drawn_texts.h"
 #include "trace/call_trace.h"
 
 namespace {
@@ -99,8 +100,17 @@ TEST_F(MissionFrameTest, SeaBaseLabelBlinksBesideTheBaseOnlyWhileItExists) {
     kaizyouKichiPresent = c.present;
     frameParity = c.parity;
     fillScreen(black);
+    startTextLog();
     runMissionFrame();
     EXPECT_EQ(pixelAt(271, 233) != black, c.drawn) << c.present << "," << c.parity;
+    // The panels' heading of the base reads the same words: only the label is the words alone.
+    std::vector<DrawnText> labels;
+    for (const DrawnText& t : loggedTexts())
+      if (t.text == "KAIZYOU KICHI") labels.push_back(t);
+    const DrawnText label = {FACE_A6, 271.5f, 233, "KAIZYOU KICHI"};
+    EXPECT_EQ(labels, c.drawn ? std::vector<DrawnText>{label} : std::vector<DrawnText>{})
+        << c.present << "," << c.parity;
+    if (c.drawn) expectTextsInclude({label}, "the mission frame with the sea base");
     EXPECT_EQ(pixelAt(270, 233), black);
   }
 }
