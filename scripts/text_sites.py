@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
-"""Which of the game's text calls the suite holds: runs the tests of a build (build/check by
-default) with the text log writing every call site of a text routine it saw drawing, and those
-whose text a test compared (a table of texts, a picture, a hash, a read of the screen's cells);
-then lists each call of drawTextA6/A12/B6/B12 in src/ as held, drawn but not compared, or never
-drawn. Exits 1 when a call is not held. Extra arguments go to ctest (-R, -E ...)."""
+"""Which of the game's text calls the suite holds. The text log of the tests writes, to the file
+VELMORANTH_TEXT_SITES names, every call site of a text routine it saw drawing and those whose text
+a test compared (a table of texts, a picture, a hash, a read of the screen's cells); this lists
+each call of drawTextA6/A12/B6/B12 in src/ as held, drawn but not compared, or never drawn, and
+exits 1 when a call is not held.
+
+    scripts/text_sites.py [BUILD] [ctest arguments]   runs BUILD's tests with the log writing
+    scripts/text_sites.py --read SITES BUILD          reads what a run of BUILD's tests wrote
+
+A site is a return address: in an optimised build a call in tail position, or one merged with
+its neighbour, is credited to another line, so BUILD is an unoptimised one (build/sanitize, the
+Debug build ./check makes, by default)."""
 import os
 import re
 import subprocess
@@ -11,11 +18,19 @@ import sys
 import tempfile
 
 os.chdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-build = 'build/check'
 args = sys.argv[1:]
-if args and not args[0].startswith('-'):
-    build, args = args[0], args[1:]
+sites_file = None
+if args[:1] == ['--read']:
+    if len(args) != 3:
+        sys.exit('usage: scripts/text_sites.py --read SITES BUILD')
+    sites_file, build, args = args[1], args[2], []
+else:
+    build = 'build/sanitize'
+    if args and not args[0].startswith('-'):
+        build, args = args[0], args[1:]
 binary = os.path.join(build, 'tests', 'velmoranth_tests')
+if not os.path.exists(binary):
+    sys.exit('text_sites: no %s (build the tests first)' % binary)
 CALL = re.compile(r'\bdrawText(A6|A12|B6|B12)\(')
 
 # Every call in src/, as the lines its statement spans.
@@ -37,14 +52,26 @@ for root, _, names in os.walk('src'):
                         break
                 calls.append((path, i + 1, last + 1, match.group(0)[:-1]))
 
-with tempfile.NamedTemporaryFile('r', suffix='.sites') as sites:
-    env = dict(os.environ, VELMORANTH_TEXT_SITES=sites.name)
-    subprocess.run(['ctest', '--test-dir', build, '-j', str(os.cpu_count() or 4), '--timeout', '900'] + args,
-                   env=env, stdout=subprocess.DEVNULL, check=False)
+
+
+def read_sites(path):
     seen = {}
-    for line in open(sites.name):
+    for line in open(path):
         kind, address = line.split()
         seen[address] = 'held' if kind == 'held' or seen.get(address) == 'held' else 'drawn'
+    return seen
+
+
+if sites_file is not None:
+    seen = read_sites(sites_file)
+else:
+    with tempfile.NamedTemporaryFile('r', suffix='.sites') as sites:
+        env = dict(os.environ, VELMORANTH_TEXT_SITES=sites.name)
+        subprocess.run(['ctest', '--test-dir', build, '-j', str(os.cpu_count() or 4), '--timeout', '1500'] + args,
+                       env=env, stdout=subprocess.DEVNULL, check=False)
+        seen = read_sites(sites.name)
+if not seen:
+    sys.exit('text_sites: the tests wrote no site')
 
 # Each site's innermost place (addr2line -i prints it first).
 out = subprocess.run(['addr2line', '-e', binary, '-i', '-a'] + list(seen), capture_output=True, text=True,

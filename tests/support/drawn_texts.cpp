@@ -1,7 +1,9 @@
 #include "support/drawn_texts.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,16 +70,22 @@ uintptr_t loadBias() {
   return bias;
 }
 
+// All of a process's sites in one append, so that the tests run side by side do not mix lines.
 void writeSites() {
   const char* path = std::getenv("VELMORANTH_TEXT_SITES");
-  if (path == nullptr || *path == 0) return;
-  FILE* f = std::fopen(path, "a");
-  if (f == nullptr) return;
+  if (path == nullptr || *path == 0 || sitesDrawn.empty()) return;
   const uintptr_t bias = loadBias();
-  for (const void* site : sitesDrawn)
-    std::fprintf(f, "%s 0x%lx\n", sitesHeld.count(site) ? "held" : "drawn",
-                 static_cast<unsigned long>(reinterpret_cast<uintptr_t>(site) - bias - 1));
-  std::fclose(f);
+  std::string lines;
+  for (const void* site : sitesDrawn) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%s 0x%lx\n", sitesHeld.count(site) ? "held" : "drawn",
+                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(site) - bias - 1));
+    lines += line;
+  }
+  const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) return;
+  if (write(fd, lines.data(), lines.size()) != ssize_t(lines.size())) std::fprintf(stderr, "%s: cut short\n", path);
+  close(fd);
 }
 
 struct SitesAtExit {
