@@ -332,31 +332,22 @@ TEST_F(SetupScreen, EachStateDrawsItsLines) {
   }
 }
 
-// The first setup screen names its rows, then blanks their costs, then says it goes by itself.
+// The first setup screen names its rows, then blanks their costs, then says it goes by itself; its
+// header and total are the setup screen's own, held above.
 TEST_F(SetupScreen, FirstSetupDrawsTheLinesOfEachStep) {
   screenState = SCREEN_FIRST_SETUP;
   screenPhase = FIRST_SETUP_PHASE_ENTRY;
-  itemPoints = 10;
-  playerMaxEnergy = 100;
   nowMs = 20000;
   runFirstSetupScreen();
   struct Case {
     const char* screen;
     uint32_t ms;
-    bool whole;
     std::vector<DrawnText> texts;
     const char* gone;
   };
   // clang-format off
   const Case cases[] = {
-      {"the first setup screen naming its rows", 700, true, {
-           {FACE_B6, 12, 12, "SETUP___________________________________________________________________________________________"},
-           {FACE_A12, 564, 42, "10"},
-           {FACE_A6, 12, 48, "_____________________________________________________________________________EQUIPMENT ITEM"},
-           {FACE_B6, 12, 66, "MAX ENERGY"},
-           {FACE_B12, 78, 60, "100"},
-           {FACE_A6, 12, 318, "______________________________________________________________________TOTAL ENERGY COST/SEC"},
-           {FACE_A12, 564, 318, " 1"},
+      {"the first setup screen naming its rows", 700, {
            {FACE_B12, 480, 96, "ZYOSYU"},
            {FACE_B6, 150, 108, "______________________________________________COST:ITEM_2, ENERGY_2ML/SEC"},
            {FACE_B12, 336, 120, "HANAMIZU MISSILE"},
@@ -364,7 +355,7 @@ TEST_F(SetupScreen, FirstSetupDrawsTheLinesOfEachStep) {
            {FACE_B12, 372, 144, "LOVELY BOMB"},
            {FACE_B6, 210, 156, "____________________________COST:ITEM_2, ENERGY_2ML/SEC"},
        }, "LET'S"},
-      {"the first setup screen with its costs blank", 1900, false, {
+      {"the first setup screen with its costs blank", 1900, {
            {FACE_B6, 150, 108, "______________________________________________COST:ITEM_-, ENERGY_-ML/SEC"},
            {FACE_B6, 156, 132, "_________________________________________COST:ITEM_-, ENERGY_-ML/SEC"},
            {FACE_B6, 210, 156, "____________________________COST:ITEM_-, ENERGY_-ML/SEC"},
@@ -374,7 +365,7 @@ TEST_F(SetupScreen, FirstSetupDrawsTheLinesOfEachStep) {
            {FACE_B6, 204, 252, "______________COST:ITEM_-, ENERGY_-ML/SEC"},
            {FACE_B6, 204, 276, "_________COST:ITEM_-, ENERGY_-ML/SEC"},
        }, "MISSILE"},
-      {"the first setup screen about to launch", 2100, false, {
+      {"the first setup screen about to launch", 2100, {
            {FACE_A12, 432, 342, "LET'S HASSHIN"},
        }, "COST:ITEM_2"},
   };
@@ -383,8 +374,7 @@ TEST_F(SetupScreen, FirstSetupDrawsTheLinesOfEachStep) {
     startTextLog();
     nowMs = 20000 + c.ms;
     runFirstSetupScreen();
-    if (c.whole) expectTextsDrawn(c.texts, c.screen);
-    else expectTextsInclude(c.texts, c.screen);
+    expectTextsInclude(c.texts, c.screen);
     expectNoTextWith(c.gone, c.screen);
   }
 }
