@@ -2,6 +2,7 @@
 #include <string>
 
 #include "support/campaign_fixture.h"
+#include "support/drawn_texts.h"
 #include "support/tools_fixture.h"
 #include "support/screen_pictures.h"
 
@@ -95,7 +96,18 @@ TEST_F(CampaignMap, RevealTakesNoInputThenSoundsOnce) {
   keyboardInput.right = 1;
   keyState = platformKeyState();
   setKey(SDLK_x, true);
+  startTextLog();
   frameAt(50016 + MAP_REVEAL_MS - 1);
+  expectTextsDrawn(
+      {{FACE_B6, 114, 36, "AREA A"},
+       {FACE_B6, 258, 36, "AREA B"},
+       {FACE_B6, 402, 36, "AREA C"},
+       {FACE_B6, 522, 36, "AREA D"},
+       {FACE_A6, 12, 306,
+        "INFORMATION_____________________________________________________________________________________"},
+       {FACE_B6, 12, 12,
+        "MISSION SELECT__________________________________________________________________________________"}},
+      "the campaign map at the end of its reveal");
   EXPECT_EQ(mapCursorColumn, 0);
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
   EXPECT_EQ(screenPhase, SCREEN_PHASE_REVEALING);
@@ -123,6 +135,7 @@ static std::string ordinaryLineAt(int x, int y) {
     if (glyph == glyphs.end()) break;
     line += glyph->second;
   }
+  noteTextRead(FACE_B6, x, y, int(line.size()));
   return line;
 }
 
@@ -271,7 +284,14 @@ TEST_F(CampaignMap, C0ClearedLocksTheCursorOnAreaX) {
   EXPECT_EQ(mapCursorRow, AREA_X_ROW);
   headlessClearSoundLog();
   keyboardInput.left = 1;
+  startTextLog();
   frameAt(nowMs + 1000);
+  expectTextsInclude({{FACE_B6, 480, 72, "IYOIYO"},
+                      {FACE_B6, 480, 78, "SAIGOZYA!"},
+                      {FACE_A6, 474, 322, "UGE!! AREA X"},
+                      {FACE_B6, 474, 340, "IZIGEN SPACE"},
+                      {FACE_B6, 498, 346, "IRIGUCHI"}},
+                     "the campaign map held on AREA X");
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, switchId(SWITCH_MOVE)), 1);
   EXPECT_EQ(mapCursorColumn, AREA_X_COLUMN);
   EXPECT_EQ(mapCursorRow, AREA_X_ROW);

@@ -2,6 +2,7 @@
 #include "enemies/gohreath.h"
 #include "screens/mission_progress.h"
 #include "support/campaign_fixture.h"
+#include "support/drawn_texts.h"
 
 class CampaignProgress : public CampaignTest {
  protected:
@@ -35,12 +36,24 @@ TEST_F(CampaignProgress, OnePointLeftDoesNotClearZeroDoes) {
 TEST_F(CampaignProgress, CompleteShowsUntilTheMapAt8000) {
   startMission('A', 1, -5);
   updateMissionProgress();
+  // The first line blinks: shown on even frames only.
+  const DrawnText complete = {FACE_A6, 240, 144, "MISSION COMPLETE"},
+                  next = {FACE_B6, 240, 150, "TO ZYUNBI FOR NEXT MISSION"};
+  for (int parity : {0, 1}) {
+    frameParity = parity;
+    startTextLog();
+    updateMissionProgress();
+    if (parity == 0) expectTextsDrawn({complete, next}, "the mission complete notice on an even frame");
+    else expectTextsDrawn({next}, "the mission complete notice on an odd frame");
+  }
   nowMs += 7999;
   updateMissionProgress();
   EXPECT_EQ(screenState, SCREEN_MISSION);
   nowMs += 1;
+  startTextLog();
   updateMissionProgress();
   EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
+  expectTextsDrawn({}, "the frame that leaves for the map");
 }
 
 TEST_F(CampaignProgress, FirstMissionOpensA1AndA4Only) {
@@ -201,8 +214,23 @@ TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
   EXPECT_EQ(music->id, 5);
   EXPECT_EQ(music->loops, 4);
 
-  nowMs = 205001 + 30000;
-  updateMissionProgress();
+  // The ending's lines come in one by one, each a moment after the one above.
+  const DrawnText lines[] = {{FACE_B6, 246, 206, "TATAKAI HA OWATTA"},
+                             {FACE_B6, 246, 212, "FURUSATO NI KAETTE"},
+                             {FACE_B6, 246, 218, "YUKKURI YASUMOU..."},
+                             {FACE_A6, 246, 230, "THE END"}};
+  struct Step {
+    uint32_t ms;
+    size_t shown;
+  };
+  for (const Step& step : {Step{0, 1}, Step{8000, 1}, Step{8001, 2}, Step{16000, 2}, Step{16001, 3}, Step{24000, 3},
+                           Step{24001, 4}, Step{30000, 4}}) {
+    nowMs = 205001 + step.ms;
+    startTextLog();
+    updateMissionProgress();
+    expectTextsDrawn(std::vector<DrawnText>(lines, lines + step.shown),
+                     "the ending " + std::to_string(step.ms) + " ms after its music");
+  }
   EXPECT_EQ(screenState, SCREEN_MISSION);
   nowMs += 1;
   updateMissionProgress();

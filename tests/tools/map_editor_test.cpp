@@ -8,6 +8,7 @@
 #include "shell/sound_bank.h"
 #include "support/scratch_folder.h"
 #include "support/screen_pictures.h"
+#include "support/drawn_texts.h"
 #include "support/tools_fixture.h"
 #include "tools/map_editor.h"
 #include "tools/map_editor_file.h"
@@ -261,6 +262,39 @@ TEST_F(MapEditor, Button2ErasesAChipAndOnAnEmptyCellOpensThePalette) {
   EXPECT_EQ(editorFocus, EDITOR_FOCUS_MAP);
   press(ERASE);
   EXPECT_EQ(editorFocus, EDITOR_FOCUS_CHIPS);
+}
+
+// The panel shows in the highlighted face the part in focus and the row of its menu.
+TEST_F(MapEditor, ThePanelHighlightsItsFocusAndItsMenuRow) {
+  enter();
+  const std::string layers = "LAYERS__________________";
+  struct Case {
+    int32_t focus, row;
+    std::vector<DrawnText> texts;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {EDITOR_FOCUS_LAYERS,
+       1,
+       {{FACE_A6, 0, 768, layers}, {FACE_B6, 108, 780, "CHIPS__"}, {FACE_A6, 6, 786, "LAYER 2"}},
+       "the editor's panel in focus on LAYER 2"},
+      {EDITOR_FOCUS_CHIPS,
+       EDITOR_ROW_SAVE,
+       {{FACE_B6, 0, 768, layers}, {FACE_A6, 108, 780, "CHIPS__"}, {FACE_A6, 6, 804, "OUTPUT >> SAVE"}},
+       "the editor's chips in focus, the panel on OUTPUT"},
+      {EDITOR_FOCUS_MAP,
+       EDITOR_ROW_BACK,
+       {{FACE_B6, 0, 768, layers}, {FACE_B6, 108, 780, "CHIPS__"}, {FACE_A6, 6, 810, "BACK TO TITLE"}},
+       "the editor's map in focus, the panel on BACK TO TITLE"},
+  };
+  for (const Case& c : cases) {
+    editorFocus = c.focus;
+    editorMenuRow = c.row;
+    editorAction = 0;
+    startTextLog();
+    drawMapEditorPanel();
+    expectTextsInclude(c.texts, c.screen);
+  }
 }
 
 TEST_F(MapEditor, AHiddenLayerLeavesTheViewButStaysInTheMinimapTheCountsAndTheFile) {

@@ -13,6 +13,7 @@
 using TextRoutine = void (*)(SDL_Surface*, float, float, const char*, ...);
 [[maybe_unused]] constexpr TextRoutine textRoutines[] = {drawTextA6, drawTextA12, drawTextB6, drawTextB12};
 [[maybe_unused]] constexpr void (*flip)(SDL_Surface*) = platformFlip;
+[[maybe_unused]] constexpr void (*present)(SDL_Surface*, int, int, int, int) = platformUpdateRect;
 
 // The text is formatted once here and handed on whole, so what is logged is what is drawn.
 #define TEXT_WRAP(mangled, face)                                                                      \
@@ -35,6 +36,13 @@ TEXT_WRAP(_Z11drawTextB12P11SDL_SurfaceffPKcz, FACE_B12)
 extern "C" void __real__Z12platformFlipP11SDL_Surface(SDL_Surface*);
 extern "C" void __wrap__Z12platformFlipP11SDL_Surface(SDL_Surface* surface) {
   __real__Z12platformFlipP11SDL_Surface(surface);
+  noteFrameShown();
+}
+
+// The game's frames are shown by the pacer's update of the whole screen, the flip only at start.
+extern "C" void __real__Z18platformUpdateRectP11SDL_Surfaceiiii(SDL_Surface*, int, int, int, int);
+extern "C" void __wrap__Z18platformUpdateRectP11SDL_Surfaceiiii(SDL_Surface* surface, int x, int y, int w, int h) {
+  __real__Z18platformUpdateRectP11SDL_Surfaceiiii(surface, x, y, w, h);
   noteFrameShown();
 }
 
