@@ -32,6 +32,11 @@ binary = os.path.join(build, 'tests', 'velmoranth_tests')
 if not os.path.exists(binary):
     sys.exit('text_sites: no %s (build the tests first)' % binary)
 CALL = re.compile(r'\bdrawText(A6|A12|B6|B12)\(')
+# The calls no play reaches, by file and a piece of the call, each with why; listed, not failed.
+UNREACHABLE = {
+    ('src/tools/inout_test_screen.cpp', 'choice.caption'):
+        'the captions of rows 73..76: the only caller wraps the cursor into 0..72 first',
+}
 
 # Every call in src/, as the lines its statement spans.
 calls = []
@@ -99,12 +104,17 @@ for address, kind in seen.items():
             if state.get(call) != 'held':
                 state[call] = kind
 
-counts = {'held': 0, 'drawn': 0, 'never drawn': 0}
+counts = {'held': 0, 'drawn': 0, 'never drawn': 0, 'unreachable': 0}
 for call in calls:
     kind = state.get(call, 'never drawn')
+    text = open(call[0]).read().split('\n')[call[1] - 1:call[2]]
+    why = [reason for (path, piece), reason in UNREACHABLE.items()
+           if path == call[0] and any(piece in line for line in text)]
+    if kind != 'held' and why:
+        kind = 'unreachable'
     counts[kind] += 1
     if kind != 'held':
-        print('%-11s %s:%d %s' % (kind, call[0], call[1], call[3]))
-print('%d text calls in src/: %d held, %d drawn but not compared, %d never drawn'
-      % (len(calls), counts['held'], counts['drawn'], counts['never drawn']))
-sys.exit(0 if counts['held'] == len(calls) else 1)
+        print('%-11s %s:%d %s%s' % (kind, call[0], call[1], call[3], ': ' + why[0] if why else ''))
+print('%d text calls in src/: %d held, %d drawn but not compared, %d never drawn, %d unreachable in play'
+      % (len(calls), counts['held'], counts['drawn'], counts['never drawn'], counts['unreachable']))
+sys.exit(0 if counts['held'] + counts['unreachable'] == len(calls) else 1)

@@ -10,6 +10,7 @@
 #include "shell/platform/platform.h"
 #include "shell/smoke_and_popups.h"
 #include "shell/text.h"
+#include "support/drawn_texts.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ class SmokeAndPopups : public ::testing::Test {
 TEST_F(SmokeAndPopups, RewardAddsEnergyAndFloatsItsSign) {
   rewardEnergy(0, 2.41f, 100, 200);
   EXPECT_EQ(playerEnergy, 500.0f + 2.41f);
+  startTextLog();
   rewardEnergy(1, 0, 0, 0);
+  expectTextsDrawn({{FACE_B6, 100, 199, "ENERGY"}, {FACE_A6, 100, 205, "+ 2.41"}}, "an energy sign on an even frame");
   EXPECT_TRUE(greenAt(100, 199));
   EXPECT_TRUE(greenAt(100 + 5 * 6 + 5, 204));  // six letters
   // "+ 2.41": a plus sign, then the amount right-aligned in five.
@@ -59,7 +62,9 @@ TEST_F(SmokeAndPopups, RewardAddsEnergyAndFloatsItsSign) {
   // The amount blinks: not drawn on frames of parity 1.
   fillScreen(background);
   frameParity = 1;
+  startTextLog();
   rewardEnergy(1, 0, 0, 0);
+  expectTextsDrawn({{FACE_B6, 100, 198, "ENERGY"}}, "an energy sign on an odd frame");
   EXPECT_TRUE(greenAt(100, 198));
   EXPECT_EQ(pixelAt(100, 204), background);
 }
