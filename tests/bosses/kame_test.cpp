@@ -247,13 +247,12 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
       {'D', 255, 0, 100, 2, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
   };
   for (const auto& c : cases) {
-    kame.state = KAME_ABSENT;
+    startCaseAfresh();
     kame.wreckHits = c.wreckHits;
     areaLetter = c.area;
     missionNumber = c.mission;
     remainingPoints = c.points;
     musicFadeState = c.fade;
-    missionType = MISSION_TYPE_BAKUGEKI;
     triggerKame();
     EXPECT_EQ(kame.state, c.state) << c.area << int(c.mission) << " " << c.points;
     EXPECT_EQ(missionType, c.type) << c.area << int(c.mission) << " " << c.points;
