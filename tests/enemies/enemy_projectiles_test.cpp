@@ -190,13 +190,13 @@ TEST_F(EnemyBullets, BulletDamageIsCutBySutekiShieldOnlyOffTheCruiseSpeed) {
   };
   // clang-format on
   for (const auto& c : cases) {
+    startCaseAfresh();
     unmoKika.state = c.kika;
     playerSpeed = c.speed;
     equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = uint8_t(c.tsubame);
     techCustomEngine = c.custom;
     playerMaxEnergy = 2000;
     playerEnergy = 700;
-    missionDamage = 0;
     damagePlayerByBullet(0.005f, 19);
     const float d = 0.005f * 2000 + 19;  // 29
     const float taken = c.cut ? 0.4f * d + 0.5f : d;
