@@ -22,6 +22,13 @@ namespace {
 class Ufos : public PlayerFlight {
  protected:
   std::unique_ptr<SheetSwap> sheets;
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
+    mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
+    mapHeight = 16;
+    missionNumber = 1;
+    remainingPoints = 500;
+  }
   void SetUp() override {
     PlayerFlight::SetUp();
     sheets.reset(new SheetSwap);
@@ -30,10 +37,6 @@ class Ufos : public PlayerFlight {
     sheets->put(&imgExB3, makeCellSheet(3, 16, 1));
     sheets->put(&imgExB4, makeCellSheet(4, 16, 1));
     sheets->put(&imgStartExB4, makeCellSheet(5, 8, 1));
-    mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
-    mapHeight = 16;
-    missionNumber = 1;
-    remainingPoints = 500;
   }
   void TearDown() override {
     sheets.reset();
