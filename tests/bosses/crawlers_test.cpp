@@ -192,7 +192,7 @@ TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
   for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FIGHTING;  // full: the stamp still moves
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiMinuteSpawnMs, nowMs);
-  for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FREE;
+  putBackAsAtStart(hebiPool);
   shiroYakkai.state = SHIRO_YAKKAI_BEATEN_IN_C;
   nowMs += 120000;
   spawnHebiEveryMinute();

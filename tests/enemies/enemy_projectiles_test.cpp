@@ -96,7 +96,7 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
 
 TEST_F(EnemyBullets, AFullPoolDropsTheBulletsThatFindNoRecordAndNoOtherPatternFires) {
   for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) enemyBulletPool[i].state = SHOT_FLYING;
-  for (int i : {5, 20, 63}) enemyBulletPool[i].state = SHOT_FREE;
+  for (int i : {5, 20, 63}) putBackSlotAsAtStart(enemyBulletPool, i);
   spawnEnemyBullet(4, 300, 300);  // a dying MANZI's spray with three records left
   const float aim = std::atan2(183.0f - 300, 296.0f - 300);
   EXPECT_FLOAT_EQ(enemyBulletPool[5].angle, aim);
