@@ -208,6 +208,7 @@ TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames)
 
 TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {
   for (int homing : {0, 1}) {
+    startCaseAfresh();
     techHomingBomb = homing;
     bombs[2] = BombSlot{0, 0, BOMB_SLOT_BURST, 0};
     homingBombs.state[2] = HOMING_FALL_WINDOW;

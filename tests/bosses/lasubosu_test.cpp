@@ -303,8 +303,9 @@ TEST_F(Lasubosu, OneTileAFrameTakesShotsAndTheGateHoldsTwentyMilliseconds) {
 }
 
 TEST_F(Lasubosu, RearShotsHitOnlyWithTheOshiriShotFittedAndSpareTheCore) {
-  riseToFight();
   for (int fitted : {0, 1}) {
+    startCaseAfresh();
+    riseToFight();
     holdFormationAt(100, 0);
     bossFrame();
     PointF step = stepOf(0);

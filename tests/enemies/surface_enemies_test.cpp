@@ -112,6 +112,7 @@ TEST_F(SurfaceEnemies, TheTimedSakanaComesFromBeyondTheFieldEvery12500ms) {
 
 TEST_F(SurfaceEnemies, AFieldWithoutWidthOrHeightSendsNoTimedSakana) {
   for (int32_t size : {0, 1}) {
+    startCaseAfresh();
     mapWidth = size;
     mapHeight = 20;
     nowMs += 20000;

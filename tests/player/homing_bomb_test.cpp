@@ -207,6 +207,7 @@ TEST_F(HomingBomb, TheHonkyochiLockReadsItsOwnRecordAndAnUnreadableLockFallsUngu
 TEST_F(HomingBomb, AReleaseWithEveryBombBusyIsDroppedOrCalledOffTheNextFrame) {
   for (bool freed : {true, false}) {
     SCOPED_TRACE(freed ? "a bomb frees" : "none frees");
+    startCaseAfresh();
     for (int i = 0; i < HOMING_BOMB_COUNT; ++i) homingBombs.state[i] = HOMING_FALL_WINDOW, homingBombs.frame[i] = 0;
     playerEnergy = 500;
     bombChargeStart = nowMs - 1000;

@@ -591,6 +591,7 @@ TEST_F(KosameRain, KosamesFigureRunsItsSixteenCellsOnASharedTick) {
 
 TEST_F(KosameRain, TheItemSpritesAreAStillCakeAndASwingingJewel) {
   for (int frame : {0, 7, 40}) {
+    startCaseAfresh();
     fillScreen(0);
     drawBotamochiSprite(30.7f, 40.2f, frame);
     EXPECT_EQ(rgbAt(30, 40), cellColour(2, 0, 0));

@@ -491,6 +491,7 @@ TEST_F(Pickups, TheSpriteSwingsThroughFiveCellsOfItsRow) {
   const int columns[18] = {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 2, 2, 1, 1, 0};
   for (int frame = 0; frame < 18; ++frame) {
     for (uint16_t row : {PICKUP_ROW_BUHIN, PICKUP_ROW_UTYUUZIN}) {
+      startCaseAfresh();
       fillScreen(background);
       drawPickupSprite(frame, row, 100.75f, 50.5f);
       const uint32_t expected = uint32_t(40 * columns[frame] + 20) << 16 | uint32_t(50 * (row / 24) + 30) << 8 | 99;
