@@ -64,6 +64,7 @@ TEST_F(Crawlers, TheTurningStepTurnsTheHeadTheShorterWayTowardItsTarget) {
   // clang-format on
   CrawlerRecord c = {};
   for (const Case& k : cases) {
+    startCaseAfresh();
     c.segX[0] = 400, c.segY[0] = 175, c.segAngle[0] = k.angle;
     turnCrawlerToward(c, 288, 175, 4.21875f, false);
     EXPECT_FLOAT_EQ(c.segAngle[0], k.want) << k.angle;
@@ -191,7 +192,7 @@ TEST_F(Crawlers, TheRainBringsAHebiEveryMinuteUntilTheShiroYakkaiLiesBeaten) {
   for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FIGHTING;  // full: the stamp still moves
   spawnHebiEveryMinute();
   EXPECT_EQ(hebiMinuteSpawnMs, nowMs);
-  for (CrawlerRecord& h : hebiPool) h.state = CRAWLER_FREE;
+  putBackAsAtStart(hebiPool);
   shiroYakkai.state = SHIRO_YAKKAI_BEATEN_IN_C;
   nowMs += 120000;
   spawnHebiEveryMinute();
@@ -617,8 +618,6 @@ TEST_F(KuroHebi, ItsMissileVolleyHasSixMissilesInTheRuinAndThreeElsewhere) {
 // The craft's drawing corner (288, 175) is its prey; angles run clockwise on the screen from the
 // right (90 points down). Each step takes the shorter way toward the line from the head to the craft.
 TEST_F(KuroHebi, HuntingItTurns4Point2DegreesTowardTheCraftOnlyOnEveryOtherFrame) {
-  in('A', 9);
-  startAndWarn();
   const float step = 4.21875f;
   struct Case {
     const char* where;
@@ -636,6 +635,9 @@ TEST_F(KuroHebi, HuntingItTurns4Point2DegreesTowardTheCraftOnlyOnEveryOtherFrame
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
+    startCaseAfresh();
+    in('A', 9);
+    startAndWarn();
     holdChainAt(c.x, c.y, c.angle);
     kuroHebi.phaseCounter = 800;
     frameParity = 1;
@@ -688,13 +690,14 @@ TEST_F(KuroHebi, ItsHuntCountsTo1500OnTurningFramesThenItCircles500FramesAndHunt
 // A volley every 21st circling frame; a roll of 8 picks it: pattern 3 from the head, 1 from
 // segment 4, 4 from the tail, else 2 from segment 8, each from the segment + (10, 10).
 TEST_F(KuroHebi, CirclingItFiresEvery21FramesTheVolleyARollOf8Chooses) {
-  in('A', 9);
-  startAndWarn();
   struct Case {
     int roll, pattern, segment;
   } cases[] = {{0, 3, 0}, {1, 1, 4}, {2, 4, 12}, {3, 2, 8}, {5, 2, 8}, {7, 2, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "roll " << c.roll);
+    startCaseAfresh();
+    in('A', 9);
+    startAndWarn();
     layChain();
     kuroHebi.phaseCounter = 100;
     kuroHebi.bulletCounter = 20;

@@ -208,6 +208,7 @@ TEST_F(KameTest, EveryStandingLightRowFiresAMissileOfKind1Every181VisibleFrames)
 
 TEST_F(KameTest, AHullPlateHitUsesUpOnlyTheWeaponThatHit) {
   for (int homing : {0, 1}) {
+    startCaseAfresh();
     techHomingBomb = homing;
     bombs[2] = BombSlot{0, 0, BOMB_SLOT_BURST, 0};
     homingBombs.state[2] = HOMING_FALL_WINDOW;
@@ -247,13 +248,12 @@ TEST_F(KameTest, TheTriggerBringsTheWreckAndTheBossByMissionAndQuota) {
       {'D', 255, 0, 100, 2, KAME_ABSENT, MISSION_TYPE_BAKUGEKI},
   };
   for (const auto& c : cases) {
-    kame.state = KAME_ABSENT;
+    startCaseAfresh();
     kame.wreckHits = c.wreckHits;
     areaLetter = c.area;
     missionNumber = c.mission;
     remainingPoints = c.points;
     musicFadeState = c.fade;
-    missionType = MISSION_TYPE_BAKUGEKI;
     triggerKame();
     EXPECT_EQ(kame.state, c.state) << c.area << int(c.mission) << " " << c.points;
     EXPECT_EQ(missionType, c.type) << c.area << int(c.mission) << " " << c.points;

@@ -226,6 +226,8 @@ TEST_F(Lasubosu, TheCourseTurnsOneIndexWhenTheCounterSteppingByTwoReaches270Then
   } cases[] = {{31, 0, 0, 136}, {7, 15, 8, 129}, {16, 6, 17, 133}, {20, 7, 21, 133}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "direction " << c.direction << " roll " << c.roll);
+    startCaseAfresh();
+    riseToFight();
     holdFormationAt(1300, 0);
     lasubosu.direction = c.direction;
     lasubosu.turnCounter = 270;
@@ -248,7 +250,6 @@ TEST_F(Lasubosu, TheCourseTurnsOneIndexWhenTheCounterSteppingByTwoReaches270Then
 }
 
 TEST_F(Lasubosu, MainShotsTakeFromTheTileAndOneFromTheCore) {
-  riseToFight();
   struct Case {
     int tile;
     int tedare;
@@ -259,6 +260,8 @@ TEST_F(Lasubosu, MainShotsTakeFromTheTileAndOneFromTheCore) {
       {5, 0, 2, 1}, {5, 1, 4, 1}, {LASUBOSU_CORE_TILE, 0, 2, 2}, {LASUBOSU_CORE_TILE, 1, 4, 4}, {44, 0, 2, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tile);
+    startCaseAfresh();
+    riseToFight();
     holdFormationAt(100, 0);
     bossFrame();  // the tiles' places drawn
     PointF step = stepOf(0);
@@ -300,8 +303,9 @@ TEST_F(Lasubosu, OneTileAFrameTakesShotsAndTheGateHoldsTwentyMilliseconds) {
 }
 
 TEST_F(Lasubosu, RearShotsHitOnlyWithTheOshiriShotFittedAndSpareTheCore) {
-  riseToFight();
   for (int fitted : {0, 1}) {
+    startCaseAfresh();
+    riseToFight();
     holdFormationAt(100, 0);
     bossFrame();
     PointF step = stepOf(0);
@@ -516,6 +520,7 @@ TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
   };
   const Case cases[] = {{128, 0, 9, 0}, {5, 0, 5, 5}, {128, 5, 4, 0}, {0, 3, 0, 3}, {128, 8, 1, 0}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     for (int i = 0; i < DANGO_POOL_SIZE; ++i)
       dangoPool[i].state = i < DANGO_POOL_SIZE - c.freeRecords ? ENEMY_ACTIVE : ENEMY_FREE;
     dangoLbBatchCount = c.countBefore;
@@ -524,7 +529,6 @@ TEST_F(Lasubosu, BatchesOfNineFinishAcrossCallsWhenThePoolRunsOut) {
     EXPECT_EQ(records(dangoPool, DANGO_POOL_SIZE, "DANGO LB"), c.made) << c.freeRecords << "/" << c.countBefore;
     EXPECT_EQ(dangoLbBatchCount, c.countAfter);
     EXPECT_EQ(kiraiCount - mines, c.made);
-    putBackAsAtStart(dangoPool);
   }
   spawnHoshiFromLasubosu();
   int n = 0;

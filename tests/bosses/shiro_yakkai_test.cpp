@@ -351,7 +351,6 @@ TEST_F(ShiroYakkaiTest, ShotsHurtLaunchersFirstAndAPartShotToNothingFallsOnTheSa
 }
 
 TEST_F(ShiroYakkaiTest, RammingCostsThePieceUnderTheCraftAPointAndHurtsByItsGroup) {
-  bringBossToFight();
   const struct {
     int piece;
     int add;
@@ -359,8 +358,8 @@ TEST_F(ShiroYakkaiTest, RammingCostsThePieceUnderTheCraftAPointAndHurtsByItsGrou
   for (const auto& c : cases) {
     const PieceGeometry& g = carrierGeometry[c.piece];
     SCOPED_TRACE(g.name);
-    resetMissionState();  // the last case's damage and effects gone, the fight kept
-    putBackAsAtStart(effectPool);
+    startCaseAfresh();
+    bringBossToFight();
     holdAt(float(303 - g.boxX), float(190 - g.boxY));
     keepOnly(shiroYakkai, {c.piece});
     shiroYakkai.coreHp = 40;

@@ -275,6 +275,7 @@ TEST_F(CarrierFigures, TheFiguresNameStandsLeftOfThemAndTheirClocksWrapAfter123)
   for (const auto& f : figures) {
     SCOPED_TRACE(f.name);
     for (int show : {0, 1}) {
+      startCaseAfresh();
       fillScreen(mapRgb(0, 0, 0));
       *f.clock = 123;
       f.draw(show);

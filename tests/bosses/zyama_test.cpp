@@ -210,6 +210,7 @@ TEST_F(ZyamaTest, TheBossComesOnlyInItsMissionsOnceTheLastMinatoIsDownAndWhilePl
       {MISSION_PHASE_PLAYING, 'C', 5, 0, ZYAMA_SHIRO_UFO_MISSED, ZYAMA_SHIRO_UFO_MISSED},
   };
   for (const auto& c : cases) {
+    startCaseAfresh();
     missionPhase = c.phase;
     areaLetter = c.area;
     missionNumber = c.mission;

@@ -96,7 +96,7 @@ TEST_F(EnemyBullets, EachPatternLeavesTheMuzzleAimedAtTheCraftWithItsRolledSpeed
 
 TEST_F(EnemyBullets, AFullPoolDropsTheBulletsThatFindNoRecordAndNoOtherPatternFires) {
   for (int i = 0; i < ENEMY_BULLET_POOL_SIZE; ++i) enemyBulletPool[i].state = SHOT_FLYING;
-  for (int i : {5, 20, 63}) enemyBulletPool[i].state = SHOT_FREE;
+  for (int i : {5, 20, 63}) putBackSlotAsAtStart(enemyBulletPool, i);
   spawnEnemyBullet(4, 300, 300);  // a dying MANZI's spray with three records left
   const float aim = std::atan2(183.0f - 300, 296.0f - 300);
   EXPECT_FLOAT_EQ(enemyBulletPool[5].angle, aim);
@@ -190,13 +190,13 @@ TEST_F(EnemyBullets, BulletDamageIsCutBySutekiShieldOnlyOffTheCruiseSpeed) {
   };
   // clang-format on
   for (const auto& c : cases) {
+    startCaseAfresh();
     unmoKika.state = c.kika;
     playerSpeed = c.speed;
     equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = uint8_t(c.tsubame);
     techCustomEngine = c.custom;
     playerMaxEnergy = 2000;
     playerEnergy = 700;
-    missionDamage = 0;
     damagePlayerByBullet(0.005f, 19);
     const float d = 0.005f * 2000 + 19;  // 29
     const float taken = c.cut ? 0.4f * d + 0.5f : d;

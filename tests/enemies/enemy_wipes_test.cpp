@@ -27,7 +27,7 @@ TEST_F(EnemyWipes, TheExplosionTestsIncludeTheirBoundsAndNeedAStandingRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " state " << c.state << " at " << c.x << "," << c.y);
-    putBackAsAtStart(effectPool);
+    startCaseAfresh();
     float x = c.x, y = c.y;
     explodeIfVisibleBig(c.mode, c.state, &x, &y);
     EXPECT_EQ(effectPool[0].explosionBigActiveA == 1, c.big);

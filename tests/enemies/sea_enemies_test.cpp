@@ -86,16 +86,17 @@ TEST_F(SeaEnemies, TheSeaStepFollowsTheDirectionTableOnTheTerrainLayer) {
     float ux, uy;
   } const steps[] = {{0, 1, -0.088f},  {1, 0.707f, 0.707f},   {2, -0.088f, 1},  {3, -0.707f, 0.707f},
                      {4, -1, -0.088f}, {5, -0.707f, -0.707f}, {6, -0.088f, -1}, {7, 0.707f, -0.707f}};
-  scrollDeltaDiv30 = {0.5f, -0.25f};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.direction);
+    startCaseAfresh();
+    scrollDeltaDiv30 = {0.5f, -0.25f};
     float x = 100, y = 200;
     stepSeaEnemy(s.direction, &x, &y, 2.0f);
     EXPECT_FLOAT_EQ(x, 100 + s.ux * 2 + 0.5f);
     EXPECT_FLOAT_EQ(y, 200 + s.uy * 2 - 0.25f);
   }
   // A SAME crossing to the right climbs 0.088 x its speed a frame.
-  scrollDeltaDiv30 = {0, 0};
+  startCaseAfresh();
   SeaEnemyRecord& r = liveShip(seaCases()[0], 1000, 300, 0);
   r.speed = 0.65f;
   updateSame();
@@ -109,7 +110,10 @@ TEST_F(SeaEnemies, TheFieldTestIsStrictOnItsFourBounds) {
     int32_t on;
   } const points[] = {{-11.9f, 0, 1}, {-12, 0, 0},    {611.9f, 0, 1}, {612, 0, 0},   {0, -11.9f, 1},
                       {0, -12, 0},    {0, 386.9f, 1}, {0, 387, 0},    {300, 187, 1}, {-500, 900, 0}};
-  for (const Point& p : points) EXPECT_EQ(isSeaEnemyOnField(p.x, p.y), p.on) << p.x << "," << p.y;
+  for (const Point& p : points) {
+    startCaseAfresh();
+    EXPECT_EQ(isSeaEnemyOnField(p.x, p.y), p.on) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(SeaEnemies, SpawnersPlaceAShipFarOutsideTheViewWithEveryReleaseStamped) {
@@ -358,17 +362,17 @@ TEST_F(SeaEnemies, BombsHitOnlyTheStripsAlongTheHullForTheShipsDirection) {
 }
 
 TEST_F(SeaEnemies, WithTheHomingBombOwnedOnlyHomingBombsInTheirWindowsHitAndTheShipOffersALock) {
-  techHomingBomb = 1;
   const SeaCase& c = seaCases()[3];
-  SeaEnemyRecord& r = liveShip(c, 200, 100, 0);
-  burstBombAt(r.x + 24, r.y + 24);  // a plain bomb is not looked at
   struct Window {
     int32_t state;
     bool hits;
   } const windows[] = {{HOMING_GUIDED, false}, {HOMING_FALL_WINDOW, true}, {HOMING_DIVE_WINDOW, true}};
   for (const Window& w : windows) {
+    startCaseAfresh();
+    techHomingBomb = 1;
+    SeaEnemyRecord& r = liveShip(c, 200, 100, 0);
+    burstBombAt(r.x + 24, r.y + 24);  // a plain bomb is not looked at
     r.hp = 500;
-    putBackAsAtStart(homingBombs, homingLock);
     homingBombs.state[2] = w.state;
     homingBombs.x[2] = r.x + 12;  // its box lies over the hull strip
     homingBombs.y[2] = r.y + 12;
@@ -377,6 +381,7 @@ TEST_F(SeaEnemies, WithTheHomingBombOwnedOnlyHomingBombsInTheirWindowsHitAndTheS
     EXPECT_EQ(bombs[0].state, BOMB_SLOT_BURST);
   }
   // Outside every strip a homing bomb in the box flies on.
+  SeaEnemyRecord& r = c.pool[0];
   r.hp = 500;
   homingBombs.state[2] = HOMING_DIVE_WINDOW;
   homingBombs.y[2] = r.y - 4;

@@ -31,14 +31,15 @@ class SurfaceEnemies : public FacilityTest {
 TEST_F(SurfaceEnemies, SpawnsTakeTheFirstFreeRecordOnlyWhileTheMissionIsPlayed) {
   for (uint8_t phase :
        {MISSION_PHASE_COMPLETE, MISSION_PHASE_ENDING_STAGE, MISSION_PHASE_ENDING_TEXT, MISSION_PHASE_KOSAME}) {
+    startCaseAfresh();
     missionPhase = phase;
     spawnSakana(10, 10);
     spawnMushi(10, 10);
     spawnKurage(10, 10);
     sakanaEdgeSpawnMs = 0;
     spawnSakanaFromEdge();
+    EXPECT_EQ(shipCount + tankCount + kiraiCount, 0) << int(phase);
   }
-  EXPECT_EQ(shipCount + tankCount + kiraiCount, 0);
   missionPhase = MISSION_PHASE_LAST_BOSS;
   sakanaPool[0].state = SAKANA_ALIVE;
   spawnSakana(400, 213);
@@ -111,6 +112,7 @@ TEST_F(SurfaceEnemies, TheTimedSakanaComesFromBeyondTheFieldEvery12500ms) {
 
 TEST_F(SurfaceEnemies, AFieldWithoutWidthOrHeightSendsNoTimedSakana) {
   for (int32_t size : {0, 1}) {
+    startCaseAfresh();
     mapWidth = size;
     mapHeight = 20;
     nowMs += 20000;
@@ -278,13 +280,13 @@ TEST_F(SurfaceEnemies, EachKindLivesItsTimeThenLeavesWithASparkOnTheField) {
   } cases[] = {{sakanaPool, spawnSakana, 360000, &shipCount},
                {mushiPool, spawnMushi, 300000, &tankCount},
                {kuragePool, spawnKurage, 360000, &kiraiCount}};
-  kaizyouKichiShield = 1000;
   for (const Case& c : cases) {
+    startCaseAfresh();
+    kaizyouKichiShield = 1000;
     c.spawn(100, 60);
     EnemyRecord& r = c.pool[0];
     r.birthMs = nowMs - c.life + 16;
     r.actionTimer = r.lastHitMs = nowMs;  // no re-aim on the way
-    putBackAsAtStart(effectPool);
     surfaceFrame();
     EXPECT_EQ(r.state, ENEMY_LEAVING);
     EXPECT_EQ(*c.counter, 1);
@@ -306,12 +308,11 @@ TEST_F(SurfaceEnemies, KillsPayTheirEnergyAndPointsAndReleaseTheLock) {
                {mushiPool, spawnMushi, 101.33f, 10, &tankCount},
                {kuragePool, spawnKurage, 163.18f, 11, &kiraiCount}};
   for (const Case& c : cases) {
-    putBackAsAtStart(energyPopupPool);
-    headlessClearSoundLog();
+    startCaseAfresh();
     c.spawn(200, 100);
     c.pool[0].hp = 0;
     homingLock.locked = 1;
-    const int32_t points = remainingPoints;
+    const int32_t points = remainingPoints, destroyed = destroyedCount;
     surfaceFrame();
     EXPECT_EQ(c.pool[0].state, ENEMY_FREE);
     EXPECT_EQ(*c.counter, 0);
@@ -320,8 +321,8 @@ TEST_F(SurfaceEnemies, KillsPayTheirEnergyAndPointsAndReleaseTheLock) {
     EXPECT_EQ(seCalls(15, 1), 1);
     EXPECT_GE(energyPopupPool[0].amount, c.rewardLow);
     EXPECT_LE(energyPopupPool[0].amount, c.rewardLow + 72);
+    EXPECT_EQ(destroyedCount, destroyed + 1);
   }
-  EXPECT_EQ(destroyedCount, 3);
 }
 
 TEST_F(SurfaceEnemies, OnlyTheBombsOfTheOwnedTechnologyHitThem) {

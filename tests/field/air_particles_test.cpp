@@ -58,7 +58,6 @@ TEST_F(AirTest, AirSlotsKeepTheirPictureAndStandStillWithoutWorldMotion) {
 }
 
 TEST_F(AirTest, AirMovesWithTheFullScrollAndIsFreedPastItsBound) {
-  updateAirParticles();
   struct Case {
     int pool;
     PointF start, delta;
@@ -69,6 +68,8 @@ TEST_F(AirTest, AirMovesWithTheFullScrollAndIsFreedPastItsBound) {
       {2, {100.0f, 300.0f}, {0.0f, 147.5f}, 0},  {2, {100.0f, 300.0f}, {0.0f, 147.0f}, 1},
   };
   for (const Case& c : cases) {
+    startCaseAfresh();
+    updateAirParticles();  // the first frame places every particle
     for (auto& pool : airParticlePools.air)
       for (AirParticle& other : pool) other = {-50.0f, -50.0f, 1, 0};
     AirParticle& p = airParticlePools.air[c.pool][3];
@@ -195,7 +196,6 @@ TEST_F(AirTest, FlakeSwayChangesSignOnEvery61stCall) {
 }
 
 TEST_F(AirTest, FlakesAreFreedOutsideTheirBounds) {
-  updateSnowParticles();
   struct Case {
     int pool;
     float x, y;
@@ -203,6 +203,8 @@ TEST_F(AirTest, FlakesAreFreedOutsideTheirBounds) {
   } cases[] = {{0, 624.0f, 100.0f, 1}, {0, 624.5f, 100.0f, 0}, {0, 300.0f, 397.5f, 1}, {0, 300.0f, 398.0f, 0},
                {1, 620.0f, 100.0f, 1}, {1, 620.5f, 100.0f, 0}, {1, -20.0f, 100.0f, 1}, {1, 300.0f, 394.0f, 0}};
   for (const Case& c : cases) {
+    startCaseAfresh();
+    updateSnowParticles();  // the first frame places every flake
     SnowParticle& flake = airParticlePools.snow[c.pool][5];
     flake = {c.x, c.y, 0.0f, 1, 0, 0};
     updateSnowParticles();  // +1.5 down

@@ -123,6 +123,7 @@ TEST_F(GiantFlybyTest, FollowsTheFarLayerAndFoldsVertically) {
     float startY, deltaY, expectedY;
   } cases[] = {{375.0f, 0.5f, -300.0f}, {375.0f, 0.0f, 375.0f}, {-300.0f, -0.5f, 375.0f}, {-300.0f, 0.0f, -300.0f}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     giantFlyby = {100.0f, c.startY, 1, 0};
     nowMs = GIANT_FLYBY_DELAY_MS;
     scrollDeltaDiv30.y = c.deltaY;

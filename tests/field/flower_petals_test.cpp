@@ -52,9 +52,6 @@ TEST_F(PetalTest, APetalBornAtTheLeftEdgeLeavesAfterFiveCalls) {
 }
 
 TEST_F(PetalTest, ThePoolsMoveByTheirDepthFractionAndWind) {
-  scrollDelta2Div9 = {4.0f, 8.0f};
-  scrollDeltaDiv12 = {2.0f, 4.0f};
-  scrollDeltaDiv30 = {1.0f, 2.0f};
   struct Case {
     int pool, index;
     float dx, dy;
@@ -65,6 +62,10 @@ TEST_F(PetalTest, ThePoolsMoveByTheirDepthFractionAndWind) {
       {3, 0, 2.0f - 2.75f, 4.0f - 1.75f}, {3, 5, 2.0f - 2.75f, 4.0f - 1.75f}, {3, 12, 1.0f - 2.75f, 2.0f - 1.75f},
   };
   for (const Case& c : cases) {
+    startCaseAfresh();
+    scrollDelta2Div9 = {4.0f, 8.0f};
+    scrollDeltaDiv12 = {2.0f, 4.0f};
+    scrollDeltaDiv30 = {1.0f, 2.0f};
     PetalPool& pool = petalPools[c.pool];
     pool.state[c.index] = 1;
     pool.x[c.index] = 300.0f;
@@ -82,6 +83,7 @@ TEST_F(PetalTest, FreeBoundsLieSixtyPixelsOutsideTheScreen) {
   } cases[] = {{660.0f, 100.0f, 1}, {660.5f, 100.0f, 0}, {-60.0f, 100.0f, 1}, {-60.5f, 100.0f, 0},
                {300.0f, 435.0f, 1}, {300.0f, 435.5f, 0}, {300.0f, -60.0f, 1}, {300.0f, -60.5f, 0}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     petalPools[3].state[9] = 1;
     petalPools[3].x[9] = c.x;
     petalPools[3].y[9] = c.y;
@@ -104,10 +106,10 @@ TEST_F(PetalTest, EveryPetalIsDrawnOnItsPoolsFramesWithItsKindAndSize) {
                 {1, 0, 2, {false, true, true, false}}};
   for (const Frames& f : frames)
     for (int pool = 0; pool < 4; ++pool) {
+      startCaseAfresh();
       frameParity = f.parity;
       framePhase3 = f.phase3;
       framePhase4 = f.phase4;
-      putBackAsAtStart(petalPools);
       for (int i = 0; i < PETALS_PER_POOL; ++i) {
         petalPools[pool].state[i] = 1;
         petalPools[pool].x[i] = float(100 * (i % 6) + 10);

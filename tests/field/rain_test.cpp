@@ -93,8 +93,9 @@ TEST_F(RainTest, RipplesSlideWithTheTerrainTruncatedTowardZero) {
     float delta;
     int expected;
   } cases[] = {{100, 0.7f, 100}, {100, -0.7f, 99}, {-50, 0.7f, -49}, {-50, -0.7f, -50}, {10, 2.5f, 12}};
-  lastRippleStartMsA = lastRippleStartMsB = nowMs;
   for (const Case& c : cases) {
+    startCaseAfresh();
+    lastRippleStartMsA = lastRippleStartMsB = nowMs;
     rainRipplesA[2] = {1, c.start, c.start, 3};
     scrollDeltaDiv30 = {c.delta, c.delta};
     updateRainRipples();
@@ -109,6 +110,7 @@ TEST_F(RainTest, RippleFramesPickTheirCellsAndOthersDrawNothing) {
     int frame, cell;
   } cases[] = {{0, 0}, {1, 0}, {2, 1}, {5, 2}, {7, 3}, {8, 4}, {9, 4}, {10, 4}, {11, -1}, {-1, -1}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     fillScreen(background);
     drawRainA(c.frame, 200.9f, 100.0f);
     EXPECT_EQ(cellAt(200, 100, 0), c.cell) << c.frame;

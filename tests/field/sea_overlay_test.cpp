@@ -1,8 +1,6 @@
 // The sea overlay and its quarters: where each panel lies, the frames it is drawn on, and its folds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "field/dust_and_flyby.h"
 #include "field/sea_overlay.h"
 #include "harness/harness.h"
@@ -39,6 +37,7 @@ TEST_F(SeaOverlayTest, PanelsLieAtTheirOffsetsInThePictureAndInEachQuarter) {
   };
   // clang-format on
   for (const Case& c : cases) {
+    startCaseAfresh();
     fillScreen(background);
     c.draw(c.x, c.y);
     EXPECT_EQ(rgbAt(10, 10), panelColour(c.row, c.column)) << c.x << ", " << c.y;
@@ -82,6 +81,7 @@ TEST_F(SeaOverlayTest, TheWholePictureFoldsToTheOppositeEdge) {
       {{0.0f, 374.75f}, {0.5f, 0.0f}, {0.0f, 375.0f}},
   };
   for (const Case& c : cases) {
+    startCaseAfresh();
     seaOverlayPosition = c.start;
     scrollDeltaDiv30 = c.delta;
     updateSeaOverlay();
@@ -98,9 +98,8 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
       {{0.0f, 374.875f}, {-0.5f, -1161.0f}},       {{0.0f, -1161.5f}, {-0.5f, 375.0f}},
       {{700.0f, -2000.0f}, {-1896.0f, -1999.75f}},  // y waits for the next frame
   };
-  PointF startArrangement[SEA_QUARTER_COUNT];
-  std::copy(seaQuarterPositions, seaQuarterPositions + SEA_QUARTER_COUNT, startArrangement);
   for (const Case& c : cases) {
+    startCaseAfresh();
     for (PointF& quarter : seaQuarterPositions) quarter = c.start;
     updateSeaOverlayQuarters();
     for (const PointF& quarter : seaQuarterPositions) {
@@ -109,7 +108,7 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
     }
   }
   // The start arrangement after one drift: each quarter's top-left panel where it should be.
-  std::copy(startArrangement, startArrangement + SEA_QUARTER_COUNT, seaQuarterPositions);
+  startCaseAfresh();
   scrollDeltaDiv30 = {0.5f, -0.25f};  // cancels the drift
   fillScreen(background);
   updateSeaOverlayQuarters();
@@ -124,6 +123,8 @@ TEST_F(SeaOverlayTest, QuartersFoldByOnePeriodAndDrawOnlyWhileInView) {
                {{0.0f, 374.0f}, true, 10, 374}, {{0.0f, 375.0f}, false, 10, 374}};
   // clang-format on
   for (const View& v : views) {
+    startCaseAfresh();
+    scrollDeltaDiv30 = {0.5f, -0.25f};
     for (PointF& quarter : seaQuarterPositions) quarter = v.at;
     fillScreen(background);
     updateSeaOverlayQuarters();

@@ -50,6 +50,7 @@ TEST_F(SkyTest, TheAGroupClimbsAndRestartsFromOneOfFivePoints) {
     float expectedY;
   } cases[] = {{1128.5f, -750.0f}, {1128.0f, 1125.0f}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     skyAPosition = {0.0f, c.startY};
     updateSkyAGroup();
     EXPECT_EQ(skyAPosition.y, c.expectedY) << c.startY;
@@ -106,6 +107,7 @@ TEST_F(SkyTest, TheBLayersDrawFourCopiesOnTheirFrames) {
   // clang-format on
   for (const Case& c : cases)
     for (int frame = 0; frame < 6; ++frame) {
+      startCaseAfresh();
       frameParity = frame % 2;
       framePhase3 = frame % 3;
       fillScreen(background);

@@ -42,9 +42,13 @@ static void releaseImageBank() {
   forgetEverySheet();
 }
 
+static bool ofFile(const StatePlace& place, const char* file) {
+  return place.file != nullptr && std::strcmp(place.file, file) == 0;
+}
+
 // The sheets' handles and what the blitter learnt of them.
 static bool holdsSheets(const StatePlace& place) {
-  if (place.file != nullptr) return std::strcmp(place.file, "sheet_blit.cpp") == 0;
+  if (place.file != nullptr) return ofFile(place, "sheet_blit.cpp");
   for (const ImageSheet& sheet : imageSheets) {
     const unsigned char* handle = reinterpret_cast<const unsigned char*>(sheet.handle);
     if (handle >= place.at && handle < place.at + place.size) return true;
@@ -55,21 +59,15 @@ static bool holdsSheets(const StatePlace& place) {
 // The sheets stay when the harness keeps the loaded sheets.
 static bool keptWithTheSheets(const StatePlace& place) { return harnessKeepsLoadedSheets && holdsSheets(place); }
 
-// What the last start made: each entry it left other than the program started it.
-static std::vector<bool> madeByTheStart;
-
-static void noteWhatTheStartMade() {
-  const std::vector<StatePlace>& places = statePlaces();
-  madeByTheStart.assign(places.size(), false);
-  for (size_t i = 0; i < places.size(); ++i)
-    madeByTheStart[i] = std::memcmp(places[i].at, places[i].programStart.data(), places[i].size) != 0;
-}
-
-// What the harness holds rather than the game's play (harness.h, CaseStart).
-static bool heldByTheHarness(size_t index) {
-  const StatePlace& place = statePlaces()[index];
-  if (index < madeByTheStart.size() && madeByTheStart[index]) return true;
-  if (place.file != nullptr && std::strcmp(place.file, "platform.cpp") == 0) return true;
+// What the harness owns rather than the game's play (harness.h, CaseStart): the platform (its
+// keys, clock, sound log, video mode and generator), the screen surface, the fonts and sounds its
+// start loaded, and the sheets with what the blitter learnt of them.
+static bool heldByTheHarness(const StatePlace& place) {
+  static const void* const owned[] = {&headless, &screenSurface, &fontA6,      &fontA12,      &fontB6,
+                                      &fontB12,  &seChunks,      &voiceChunks, &switchChunks, &musicTracks};
+  for (const void* at : owned)
+    if (place.at == at) return true;
+  if (ofFile(place, "platform.cpp") || ofFile(place, "platform_x11.cpp")) return true;
   return holdsSheets(place);
 }
 
@@ -79,7 +77,6 @@ static bool heldByTheHarness(size_t index) {
 // the program's start instead.
 void restoreFreshProcessState() {
   releaseImageBank();
-  madeByTheStart.clear();
   for (const StatePlace& place : statePlaces())
     if (!keptWithTheSheets(place)) std::memcpy(place.at, place.programStart.data(), place.size);
 }
@@ -119,7 +116,7 @@ CaseStart takeCaseStart() {
   CaseStart start;
   start.bytes.resize(places.size());
   for (size_t i = 0; i < places.size(); ++i)
-    if (!heldByTheHarness(i)) start.bytes[i].assign(places[i].at, places[i].at + places[i].size);
+    if (!heldByTheHarness(places[i])) start.bytes[i].assign(places[i].at, places[i].at + places[i].size);
   return start;
 }
 
@@ -137,7 +134,6 @@ void harnessStart() {
   platformStartHeadless();
   initVideo();
   loadFonts();
-  noteWhatTheStartMade();
 }
 
 void harnessStartUpGame() {
@@ -146,7 +142,6 @@ void harnessStartUpGame() {
   restoreFreshProcessState();
   platformStartHeadless();
   startUpGame();
-  noteWhatTheStartMade();
 }
 
 void harnessLoadImages() {

@@ -44,10 +44,11 @@ void putBackSlotAsAtStart(const Record (&pool)[N], int slot) {
 }
 
 // The game's state as a fixture set it up, for each case of a table to start from again: every
-// entry of the state list but what the harness holds, which stays as the cases leave it. The
-// harness holds what its start made (the platform, the screen, the fonts, what the blitter learnt
-// of them), the platform's own generator, which moves on from case to case as in one run, and the
-// sheets, which a test swaps in for itself.
+// entry of the state list but what the harness owns, which stays as the cases leave it. The
+// harness owns the platform (its keys, clock, sound log and video mode, and the generator, which
+// moves on from case to case as in one run), the screen surface, the fonts and sounds its start
+// loaded, and the sheets, which a test swaps in for itself, with what the blitter learnt of them.
+// What the game's start set (the screen shown, a volume) is the game's and goes back.
 struct CaseStart {
   std::vector<std::vector<unsigned char>> bytes;  // by entry of the list; none for what the harness holds
 };

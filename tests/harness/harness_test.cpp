@@ -69,15 +69,17 @@ TEST(PutBackAsAtStart, PutsBackOneSlotOfAPoolAlone) {
   restoreFreshProcessState();
 }
 
-// A case start brings back the game's state as it was taken, of every lifetime, and leaves what
-// the harness holds as the case left it: the fonts the start loaded, a sheet the test swapped in,
-// the platform's keys and the generator, which moves on.
+// A case start brings back the game's state as it was taken, of every lifetime, what the game's
+// own start set among it, and leaves what the harness owns as the case left it: the screen
+// surface, the fonts the start loaded, a sheet the test swapped in, the platform's keys and the
+// generator, which moves on.
 TEST(CaseStart, PutsTheGameBackAsTakenAndLeavesWhatTheHarnessHolds) {
   harnessStart();
   dangoPool[3].hp = 17;         // lives a mission
   itemPoints = 9;               // a run
   lastDangoEdgeSpawnMs = 1234;  // the process, written by play
   nowMs = 5000;
+  ASSERT_EQ(screenState, SCREEN_TITLE);  // the start's initVideo set it
   const CaseStart start = takeCaseStart();
   const std::vector<unsigned char> takenPool = bytesOf(dangoPool);
 
@@ -85,6 +87,10 @@ TEST(CaseStart, PutsTheGameBackAsTakenAndLeavesWhatTheHarnessHolds) {
   itemPoints = 99;
   lastDangoEdgeSpawnMs = 777;
   nowMs = 9999;
+  screenState = SCREEN_RESULT;
+  SDL_Surface* const screen = screenSurface;
+  SDL_Surface* const otherScreen = makeSolidSheet(8, 8, 7, 8, 9);
+  screenSurface = otherScreen;
   SDL_Surface* const loadedFont = fontA6;
   SDL_Surface* const font = makeSolidSheet(8, 8, 4, 5, 6);
   fontA6 = font;
@@ -100,6 +106,8 @@ TEST(CaseStart, PutsTheGameBackAsTakenAndLeavesWhatTheHarnessHolds) {
   EXPECT_EQ(itemPoints, 9);
   EXPECT_EQ(lastDangoEdgeSpawnMs, 1234u);
   EXPECT_EQ(nowMs, 5000u);
+  EXPECT_EQ(screenState, SCREEN_TITLE);
+  EXPECT_EQ(screenSurface, otherScreen);
   EXPECT_EQ(fontA6, font);
   EXPECT_EQ(imgShotH, swapped);
   EXPECT_EQ(headless.keys[SDLK_a], 1);
@@ -107,11 +115,14 @@ TEST(CaseStart, PutsTheGameBackAsTakenAndLeavesWhatTheHarnessHolds) {
 
   replaceSheet(imgShotH, before);
   replaceSheet(fontA6, loadedFont);
+  screenSurface = screen;
+  SDL_FreeSurface(otherScreen);
   harnessStop();
 }
 
 // The flight fixture's next case starts from the new game's launch and the fixture's choices,
-// whatever the last case changed: a pool no list named, a run's stock, a sound stamp, the clock.
+// whatever the last case changed: a pool no list named, a run's stock, a sound stamp, the clock,
+// and the screen shown, which the start set before the launch did.
 class ChosenFlight : public PlayerFlight {
  protected:
   void chooseForTest() override {
@@ -129,6 +140,8 @@ TEST_F(ChosenFlight, TheNextCaseStartsFromTheLaunchAndTheChoices) {
   remainingPoints = 5;
   hitSoundStampMs = launchedAt + 40;
   nowMs += 5000;
+  ASSERT_EQ(screenState, SCREEN_MISSION);
+  screenState = SCREEN_RESULT;  // the craft was lost
   SoundCall call = {};
   call.kind = SOUND_CALL_CHUNK;
   headless.soundLog[0] = call;
@@ -140,6 +153,7 @@ TEST_F(ChosenFlight, TheNextCaseStartsFromTheLaunchAndTheChoices) {
   EXPECT_EQ(remainingPoints, 321);
   EXPECT_EQ(hitSoundStampMs, 0u);
   EXPECT_EQ(nowMs, launchedAt);
+  EXPECT_EQ(screenState, SCREEN_MISSION);
   EXPECT_EQ(countSoundCalls(SOUND_CALL_CHUNK, 0), 0);
 }
 

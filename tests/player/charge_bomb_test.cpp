@@ -203,6 +203,7 @@ TEST_F(ChargeBomb, BurstDamageFollowsTheBandsOfTheRollAndTheLovelyLevel) {
       {0, false, 2, 40},  {54, false, 2, 69}, {31, true, 2, 50},  {16, false, 7, 58},
   };
   for (const Case& c : cases) {
+    startCaseAfresh();
     equipmentSlots[SLOT_LOVELY_BOMB].fitted = c.lovely ? 1 : 0;
     lovelyBombLevel = c.level;
     bombs[3] = {100, 100, BOMB_SLOT_BURST, 4};
@@ -246,6 +247,7 @@ TEST_F(ChargeBomb, ABombBurstsOverABoxOnlyInItsBurstAndOnlyUnderItsMiddleSquare)
       {"the box covers the whole cell", BOMB_SLOT_BURST, {100, 100, 24, 24}, true},
   };
   for (const auto& c : cases) {
+    startCaseAfresh();
     bombs[2] = {100, 100, c.state, 0};
     SDL_Rect box = c.box;
     EXPECT_EQ(bombBurstsOver(&box, 2), c.over) << c.name;
@@ -264,6 +266,7 @@ TEST_F(ChargeBomb, FallingSpriteFlickersInPairsAndEndsOnTheLastTwoCells) {
   } cases[] = {{0, 0},   {1, 0},   {2, 1},   {3, 1},   {4, 0},   {8, 2},   {10, 3},  {40, 10},
                {47, 11}, {48, 12}, {49, 12}, {50, 13}, {52, 12}, {53, 12}, {54, 13}, {90, 13}};
   for (const auto& c : cases) {
+    startCaseAfresh();
     drawBombSprite(c.age, 100, 100);
     EXPECT_EQ(rgbAt(112, 112), cellColour(1, c.cell, 0)) << "age " << c.age;
     drawLovelyBombSprite(c.age, 200, 100);

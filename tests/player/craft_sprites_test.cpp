@@ -99,8 +99,7 @@ TEST_F(CraftSprites, ExhaustPuffsDriftAndAgeAndShowOnEveryThirdFrame) {
 }
 
 TEST_F(CraftSprites, BoostStreaksAreBornAtRandomThenStreamAgainstTheFlight) {
-  for (BoostStreakGroup& g : boostStreakGroups)
-    for (BoostStreak& s : g.squares) s.active = 0;
+  putBackAsAtStart(boostStreakGroups);
   scrollDeltaDiv15 = {0.5f, 0.5f};  // below a pixel: the truncation keeps the square still
   scrollDeltaDiv12 = {-30, 0};
   drawBoostStreaks();

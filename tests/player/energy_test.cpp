@@ -16,12 +16,10 @@ TEST_F(Energy, RamTakesAFractionOfTheCurrentEnergyPlusAConstant) {
       {3, 36, 150, 150},                // shield at exactly the cruise speed: no cut
   };
   for (const Case& c : cases) {
-    playerEnergy = 1000;
-    missionDamage = 0;
+    startCaseAfresh();
     unmoKika.state = c.suteki;
     playerSpeed = c.speed;
     int attackerHp = 5;
-    headlessClearSoundLog();
     damageSuzaku(0.05f, 100, &attackerHp);
     EXPECT_EQ(attackerHp, 4);
     EXPECT_FLOAT_EQ(playerEnergy, 1000 - c.taken);
@@ -59,9 +57,8 @@ TEST_F(Energy, WarnsAtTheLowAndCriticalThresholdsOfTheFittedEquipment) {
     float critical;
   } cases[] = {{0, 270, 135}, {1.63f, 433, 216.5f}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     energyRates.equipment = c.equipment;
-    energyWarningState = 0;
-    headlessClearSoundLog();
     playerEnergy = c.low + 0.5f;
     updateEnergyWarning();
     EXPECT_EQ(energyWarningState, 0);
@@ -89,6 +86,7 @@ TEST_F(Energy, WarningSmokeAndSparksComeFasterWhenCritical) {
     uint32_t sparkMs;
   } cases[] = {{1, 75, 400}, {2, 25, 100}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     playerEnergy = 100;
     energyWarningState = c.state;
     warningSmokeTime = warningSparkTime = nowMs;
@@ -136,12 +134,10 @@ TEST_F(Energy, EquipmentLossFollowsItsRolls) {
   } cases[] = {{true, 1}, {false, 1}, {true, 1000000}};
   for (uint32_t seed = 1; seed < 40; ++seed) {
     for (const Case& c : cases) {
-      putBackAsAtStart(equipmentSlots);
+      startCaseAfresh();
       equipmentSlots[SLOT_RADAR].fitted = c.fitRadar;
       equipmentSlots[SLOT_RADAR].owned = 1;
       energyRates.equipment = c.fitRadar ? 1.53f : 0;
-      playerMaxEnergy = 1000;
-      headlessClearSoundLog();
       gameSrand(seed);
       bool shrink = gameRand() % 17 == 0;
       bool roll = gameRand() % c.n == 0;

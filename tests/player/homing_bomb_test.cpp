@@ -6,8 +6,8 @@ namespace {
 
 class HomingBomb : public Weapons {
  protected:
-  void SetUp() override {
-    Weapons::SetUp();
+  void chooseForTest() override {
+    Weapons::chooseForTest();
     techHomingBomb = 1;
   }
   // A SAKANA standing on the ground as its own update would run it: it moves with the ground
@@ -64,6 +64,7 @@ TEST_F(HomingBomb, LockSquaresLieOnTheRingAheadAndOneStepToEitherSide) {
       {345, 0, {296, 83, 48, 48}, {276, 79, 48, 48}, {316, 92, 48, 48}, 308, 95},
   };
   for (const auto& c : cases) {
+    startCaseAfresh();
     playerHeading = c.heading;
     zyosyuLevel = c.zyosyu;
     updateLockZone();
@@ -207,6 +208,7 @@ TEST_F(HomingBomb, TheHonkyochiLockReadsItsOwnRecordAndAnUnreadableLockFallsUngu
 TEST_F(HomingBomb, AReleaseWithEveryBombBusyIsDroppedOrCalledOffTheNextFrame) {
   for (bool freed : {true, false}) {
     SCOPED_TRACE(freed ? "a bomb frees" : "none frees");
+    startCaseAfresh();
     for (int i = 0; i < HOMING_BOMB_COUNT; ++i) homingBombs.state[i] = HOMING_FALL_WINDOW, homingBombs.frame[i] = 0;
     playerEnergy = 500;
     bombChargeStart = nowMs - 1000;
@@ -238,6 +240,7 @@ TEST_F(HomingBomb, DiveDamageFollowsItsOwnBands) {
   } cases[] = {{0, false, 0, 35}, {5, false, 0, 38}, {6, false, 0, 43}, {30, false, 0, 48}, {54, false, 0, 53},
                {0, true, 0, 21},  {15, true, 0, 33}, {54, true, 0, 43}, {31, false, 1, 56}, {1, true, 2, 33}};
   for (const auto& c : cases) {
+    startCaseAfresh();
     equipmentSlots[SLOT_LOVELY_BOMB].fitted = c.lovely ? 1 : 0;
     lovelyBombLevel = c.level;
     homingBombs.state[7] = HOMING_DIVE_WINDOW;
@@ -250,8 +253,6 @@ TEST_F(HomingBomb, DiveDamageFollowsItsOwnBands) {
 }
 
 TEST_F(HomingBomb, HitTestUsesTheBombsMiddleTwelvePixels) {
-  homingBombs.x[1] = 100;
-  homingBombs.y[1] = 100;
   const struct {
     SDL_Rect box;
     int hit;
@@ -261,6 +262,9 @@ TEST_F(HomingBomb, HitTestUsesTheBombsMiddleTwelvePixels) {
                {{90, 90, 16, 16}, 0},
                {{90, 90, 17, 17}, 1}};
   for (const auto& c : cases) {
+    startCaseAfresh();
+    homingBombs.x[1] = 100;
+    homingBombs.y[1] = 100;
     SDL_Rect box = c.box;
     EXPECT_EQ(testHomingBombHit(&box, 1), c.hit) << box.x << "," << box.y;
   }

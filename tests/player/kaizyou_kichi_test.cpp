@@ -109,10 +109,10 @@ TEST_F(KaizyouKichi, DeadCraftOrEmptyStoreOrOffScreenBaseIsNotRefilled) {
                {0, 1500, {400, -30}, 0},
                {0, 0, {0, -30}, 0.18765f}};  // an empty store hands over only this frame's regrowth
   for (const Case& c : cases) {
+    startCaseAfresh();
     playerDead = c.dead;
     kaizyouKichiEnergyStore = c.store;
     kaizyouKichiOffset = c.offset;
-    kaizyouKichiLastResupply = 0;
     playerEnergy = 300;
     updateKaizyouKichi();
     EXPECT_FLOAT_EQ(playerEnergy, 300.0f + c.gain);
@@ -163,6 +163,7 @@ TEST_F(KaizyouKichi, BombDamageBandsAddTheLovelyBonus) {
   auto band = [](int r) { return r == 0 ? 0 : r <= 5 ? 1 : r <= 15 ? 2 : r <= 30 ? 3 : 4; };
   for (const Case& c : cases) {
     for (uint32_t seed = 1; seed < 20; ++seed) {
+      startCaseAfresh();
       gameSrand(seed);
       int r = gameRand() % 55;
       gameSrand(seed);
@@ -197,10 +198,10 @@ TEST_F(KaizyouKichi, CounterAttackNeedsALevelAndTreatsChanceZeroAsAlways) {
   };
   // clang-format on
   for (const Case& c : cases) {
+    startCaseAfresh();
     kaizyouKichiFighterAttackLevel = c.fighterLevel;
     kaizyouKichiShipAttackLevel = c.shipLevel;
     kaizyouKichiShield = 500;
-    kaizyouKichiAttackMessageActive = 0;
     fighterCount = shipCount = 3;
     int enemyState = ENEMY_ACTIVE;
     rollKaizyouKichiCounterAttack(c.kind, c.chance, &enemyState, 100, 50);

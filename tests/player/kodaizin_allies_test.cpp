@@ -25,16 +25,19 @@ const Corner corners[4] = {{240, 127}, {336, 233}, {336, 127}, {240, 233}};
 class KodaizinAllies : public PlayerFlight {
  protected:
   std::unique_ptr<SheetSwap> sheets;
-  void SetUp() override {
-    PlayerFlight::SetUp();
-    sheets.reset(new SheetSwap);
-    sheets->put(&imgExB4, makeCellSheet(4, 16, 1));
-    sheets->put(&imgHitC, nullptr);   // the shield overlay stays out of the picture
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
     lasubosu.state = LASUBOSU_FIGHT;  // the last boss in its fight
     kodaizinAllyCount = 4;
     playerEnergy = 400;
     mapWidth = 50;
     mapHeight = 16;
+  }
+  void SetUp() override {
+    PlayerFlight::SetUp();
+    sheets.reset(new SheetSwap);
+    sheets->put(&imgExB4, makeCellSheet(4, 16, 1));
+    sheets->put(&imgHitC, nullptr);  // the shield overlay stays out of the picture
   }
   void TearDown() override {
     sheets.reset();
@@ -68,8 +71,7 @@ TEST_F(KodaizinAllies, NothingRunsBeforeTheLastBossFightsOrAboveHalfEnergy) {
                {LASUBOSU_FIGHT, 499.9f, ALLY_FLYING_OUT},
                {LASUBOSU_DYING, 400, ALLY_FLYING_OUT}};
   for (const auto& c : cases) {
-    putBackAsAtStart(kodaizinAllies);
-    headlessClearSoundLog();
+    startCaseAfresh();
     lasubosu.state = c.bossState;
     playerEnergy = c.energy;
     step();
@@ -238,11 +240,10 @@ TEST_F(KodaizinAllies, AnAllyAtAThirdOfItsHitPointsIsWounded) {
 }
 
 TEST_F(KodaizinAllies, AnAllyWithoutHitPointsExplodesWithItsFarewellAndIsGone) {
-  ASSERT_TRUE(flyOut());
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    putBackAsAtStart(effectPool);
-    headlessClearSoundLog();
+    startCaseAfresh();
+    ASSERT_TRUE(flyOut());
     KodaizinAlly& a = kodaizinAllies[i];
     a.hp = -5;  // a hit that took it below 0
     step();
@@ -265,10 +266,12 @@ TEST_F(KodaizinAllies, AnAllyWithoutHitPointsExplodesWithItsFarewellAndIsGone) {
 }
 
 TEST_F(KodaizinAllies, AHitFallsOnTheFirstAllyInFormationThatTheBoxOverlaps) {
-  ASSERT_TRUE(flyOut());
-  for (KodaizinAlly& a : kodaizinAllies) a.hp = a.maxHp = 1000;
-  kodaizinAllies[0].x = kodaizinAllies[1].x = 100;  // two allies at one place: the first takes it
-  kodaizinAllies[0].y = kodaizinAllies[1].y = 100;
+  const auto formation = [this] {
+    ASSERT_TRUE(flyOut());
+    for (KodaizinAlly& a : kodaizinAllies) a.hp = a.maxHp = 1000;
+    kodaizinAllies[0].x = kodaizinAllies[1].x = 100;  // two allies at one place: the first takes it
+    kodaizinAllies[0].y = kodaizinAllies[1].y = 100;
+  };
   const struct {
     const char* what;
     int32_t bossState;
@@ -296,13 +299,13 @@ TEST_F(KodaizinAllies, AHitFallsOnTheFirstAllyInFormationThatTheBoxOverlaps) {
       {"still flying out", LASUBOSU_FIGHT, ALLY_FLYING_OUT, {110, 110, 8, 8}, 0, 0, 1000, 5, 7},
   };
   for (const auto& c : cases) {
-    kodaizinAllies[0].hp = kodaizinAllies[1].hp = 1000;
+    startCaseAfresh();
+    formation();
     kodaizinAllies[0].state = kodaizinAllies[1].state = c.allyState;
     lasubosu.state = c.bossState;
     fighterCount = 7;
     int counter = 5;
     SDL_Rect box = c.box;
-    headlessClearSoundLog();
     EXPECT_EQ(hitKodaizinAlly(&box, c.mode, 0.005f, 19, &counter), c.hit) << c.what;
     EXPECT_EQ(kodaizinAllies[0].hp, c.hp0) << c.what;
     EXPECT_EQ(kodaizinAllies[1].hp, 1000) << c.what;

@@ -25,16 +25,11 @@ namespace {
 class KosameRain : public PlayerFlight {
  protected:
   std::unique_ptr<SheetSwap> sheets;
-  void SetUp() override {
-    PlayerFlight::SetUp();
-    sheets.reset(new SheetSwap);
-    sheets->put(&imgKosame, makeKosameSheet());
-    sheets->put(&imgItem1, makeCellSheet(2, 1, 1));
-    sheets->put(&imgItem2, makeCellSheet(3, 5, 1));
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
     areaLetter = 'C';
     missionNumber = 7;
     missionType = MISSION_TYPE_KUUSEN;
-    savedVolumeNormal = musicVolumeNormal;
     musicVolumeNormal = 115;  // as the sound check leaves it
     musicVolume = musicVolumeNormal;
     weatherCode = WEATHER_HARE;
@@ -42,12 +37,17 @@ class KosameRain : public PlayerFlight {
     mapWidth = 50;
     mapHeight = 16;
   }
+  void SetUp() override {
+    PlayerFlight::SetUp();
+    sheets.reset(new SheetSwap);
+    sheets->put(&imgKosame, makeKosameSheet());
+    sheets->put(&imgItem1, makeCellSheet(2, 1, 1));
+    sheets->put(&imgItem2, makeCellSheet(3, 5, 1));
+  }
   void TearDown() override {
-    musicVolumeNormal = savedVolumeNormal;
     sheets.reset();
     PlayerFlight::TearDown();
   }
-  int32_t savedVolumeNormal = 0;
   // 48 x 72 cells in two rows of eight, cell n coloured as cell (n % 8, n / 8) of tint 1.
   static SDL_Surface* makeKosameSheet() {
     SDL_Surface* sheet = makeSolidSheet(384, 144, 0, 0, 0);
@@ -82,11 +82,11 @@ TEST_F(KosameRain, TheKosameMissionsTurnTheirSpawnSetsAsTheQuotaRunsDown) {
       {'B', 7, 10, 0, 1},   {'C', 7, 10, 3, 1},     {'C', 7, 10, 2, 1},
   };
   for (const auto& c : cases) {
+    startCaseAfresh();
     areaLetter = c.area;
     missionNumber = c.number;
     remainingPoints = c.points;
     kosameEventState = c.eventState;
-    missionType = MISSION_TYPE_KUUSEN;
     checkKosameEvent();
     EXPECT_EQ(missionType, c.type) << c.area << int(c.number) << " at " << c.points;
     EXPECT_EQ(kosameEventState, c.eventState);
@@ -202,7 +202,7 @@ TEST_F(KosameRain, TheEndOfTheRainClearsTheMissionAndOpensItsHiddenNeighbours) {
       {11, {at('C', 6), at('C', 10), at('D', 3)}},
   };
   for (const auto& c : cases) {
-    putBackAsAtStart(missionStatus);
+    startCaseAfresh();
     missionStatus[at('C', 8)] = MISSION_CLEARED;  // a neighbour already cleared stays so
     missionNumber = c.number;
     kosameEventState = KOSAME_RAINING;
@@ -211,7 +211,6 @@ TEST_F(KosameRain, TheEndOfTheRainClearsTheMissionAndOpensItsHiddenNeighbours) {
     kosame.y = -144;
     botamochiPool[5].state = FALLING_ITEM_FALLING;
     houzyuPool[9].state = FALLING_ITEM_DROPPED;
-    screenState = SCREEN_MISSION;
     rainFrame();
     EXPECT_EQ(kosameEventState, KOSAME_FINISHED);
     EXPECT_EQ(screenState, SCREEN_MISSION_MAP);
@@ -282,16 +281,15 @@ TEST_F(KosameRain, EachHoverDirectionHasItsStepAndANewOneComesAfter2500Ms) {
 // The drops: one once more than 750 ms have passed since the last, a HOUZYU when rand() % 11 is 0,
 // else a BOTAMOCHI, into the first free record of its pool, placed that frame under KOSAME.
 TEST_F(KosameRain, ADropComesAfter750MsAndIsAHouzyuOneTimeInEleven) {
-  playerDead = 1;
-  kosameEventState = KOSAME_RAINING;
-  kosame.y = 24;
-  scrollDeltaDiv15 = {0, 0};
   const struct {
     int draw;  // rand() % 11
     bool houzyu;
   } cases[] = {{0, true}, {1, false}, {10, false}, {5, false}};
   for (const auto& c : cases) {
-    putBackAsAtStart(botamochiPool, houzyuPool);
+    startCaseAfresh();
+    playerDead = 1;
+    kosameEventState = KOSAME_RAINING;
+    kosame.y = 24;
     botamochiPool[0] = houzyuPool[0] = {FALLING_ITEM_FALLING, 0, 0, 0, 2000};  // taken
     kosame.x = 200;
     kosameHoverDir = 0;
@@ -323,7 +321,6 @@ TEST_F(KosameRain, ADropComesAfter750MsAndIsAHouzyuOneTimeInEleven) {
 // 8 x 8 at (296, 183): just inside and just outside each side, where the item stands after its
 // fall of this frame.
 TEST_F(KosameRain, AnItemIsCaughtInsideItsBoxAroundTheCraftOnly) {
-  scrollDeltaDiv15 = {0, 0};
   const struct {
     const char* where;
     float x, y;  // after the fall
@@ -335,8 +332,7 @@ TEST_F(KosameRain, AnItemIsCaughtInsideItsBoxAroundTheCraftOnly) {
       {"bottom, inside", 288.5f, 197.6f, true}, {"bottom, outside", 288.5f, 198.4f, false},
   };
   for (const auto& c : cases) {
-    putBackAsAtStart(effectPool, botamochiPool);
-    kosameDropCount = 0;
+    startCaseAfresh();
     FallingItem& item = botamochiPool[2];
     item = {FALLING_ITEM_FALLING, 2, 0, c.x, c.y - 3.3f};
     updateBotamochiPool(&kosameDropTotal);
@@ -372,12 +368,15 @@ TEST_F(KosameRain, EachItemIsDrawnWhereItFellTo) {
 }
 
 TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass) {
-  playerDead = 1;
-  kosameEventState = KOSAME_RAINING;
-  kosameDropTotal = KOSAME_DROPS;  // leaving: no more drops
-  kosame.x = 100;
-  kosame.y = -100;
-  scrollDeltaDiv15 = {0.5f, -0.25f};
+  const auto leaving = [] {
+    playerDead = 1;
+    kosameEventState = KOSAME_RAINING;
+    kosameDropTotal = KOSAME_DROPS;  // leaving: no more drops
+    kosame.x = 100;
+    kosame.y = -100;
+    scrollDeltaDiv15 = {0.5f, -0.25f};
+  };
+  leaving();
   botamochiPool[3].state = FALLING_ITEM_DROPPED;
   botamochiPool[7].state = FALLING_ITEM_DROPPED;
   houzyuPool[0].state = FALLING_ITEM_DROPPED;
@@ -403,6 +402,8 @@ TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass)
   } cases[] = {{0, 1049.75f, 500, -24}, {1, -24.75f, 900, 1050}, {2, 300, 2000, 300.5f}};
   for (int kind = 0; kind < 2; ++kind)
     for (const auto& c : cases) {
+      startCaseAfresh();
+      leaving();
       FallingItem& item = kind == 0 ? botamochiPool[20] : houzyuPool[20];
       item = {FALLING_ITEM_FALLING, c.speedClass, 16, c.x, c.y};
       rainFrame();
@@ -412,7 +413,6 @@ TEST_F(KosameRain, ADroppedItemIsPlacedUnderKosameOnePerFrameAndFallsByItsClass)
       EXPECT_EQ(item.anim, 17);
       rainFrame();
       EXPECT_EQ(item.anim, 1);  // past 16 it starts again at 0
-      item.state = FALLING_ITEM_FREE;
     }
 }
 
@@ -449,16 +449,14 @@ Rewardable rewardable() {
 }
 
 TEST_F(KosameRain, ACaughtBotamochiGivesEnergyAndMaximumEnergyByItsClass) {
-  energyRates.equipment = 2;
   const struct {
     int32_t speedClass;
     Draw draw;  // the maximum's draw: % 27, % 17 or & 7
   } cases[] = {{0, {27, 26}}, {1, {17, 16}}, {2, {8, 7}}, {0, {27, 0}}};
   for (const auto& c : cases) {
-    putBackAsAtStart(effectPool);
-    headlessClearSoundLog();
+    startCaseAfresh();
+    energyRates.equipment = 2;
     playerEnergy = 500;
-    playerMaxEnergy = 1000;
     kosameDropCount = 7;
     FallingItem& item = itemOverCraft(botamochiPool, c.speedClass);
     ASSERT_TRUE(seedDraws({c.draw}));
@@ -498,11 +496,8 @@ TEST_F(KosameRain, ACaughtHouzyuUnlocksASlotOrRewardsTheSeaBaseAKyoukaOrItemPoin
       {"points", {{5, 1}, {8, SLOT_LOVELY_BOMB}, {4, 3}}, 3, [](Rewardable& r) { r.itemPoints += 1; }},  // owned
   };
   for (const auto& c : cases) {
-    putBackAsAtStart(equipmentSlots);
+    startCaseAfresh();
     equipmentSlots[SLOT_LOVELY_BOMB].owned = 1;
-    lovelyBombLevel = 0;
-    headlessClearSoundLog();
-    kosameDropCount = 0;
     FallingItem& item = itemOverCraft(houzyuPool, 1);
     Rewardable want = rewardable();
     c.change(want);
@@ -521,25 +516,23 @@ TEST_F(KosameRain, ACaughtHouzyuUnlocksASlotOrRewardsTheSeaBaseAKyoukaOrItemPoin
 // praise once every item is caught.
 TEST_F(KosameRain, TheScannerNamesKosameAndHerItemsAndAFullCatchIsPraised) {
   useCodedFaces();
-  playerDead = 1;
-  kosameEventState = KOSAME_RAINING;
-  kosame.name = "KOSAME";
-  kosame.x = 100;
-  kosame.y = 24;
-  kosameDropTotal = KOSAME_DROPS;
-  kosameDropCount = 107;
-  botamochiPool[0] = {FALLING_ITEM_FALLING, 2, 0, 300.0f, 96.7f};
-  houzyuPool[0] = {FALLING_ITEM_FALLING, 2, 0, 400.0f, 96.1f};
   struct Read {
     CodedFace face;
     int x, y;
     const char* text;
   };
   for (int fitted = 0; fitted <= 1; ++fitted) {
+    startCaseAfresh();
+    playerDead = 1;
+    kosameEventState = KOSAME_RAINING;
+    kosame.name = "KOSAME";
+    kosame.x = 100;
+    kosame.y = 24;
+    kosameDropTotal = KOSAME_DROPS;
+    kosameDropCount = 107;
+    botamochiPool[0] = {FALLING_ITEM_FALLING, 2, 0, 300.0f, 96.7f};
+    houzyuPool[0] = {FALLING_ITEM_FALLING, 2, 0, 400.0f, 96.1f};
     equipmentSlots[SLOT_SCANNER].fitted = uint8_t(fitted);
-    kosame.x = 100;  // back where it was: it moves toward the middle each frame
-    botamochiPool[0].y = 96.7f;
-    houzyuPool[0].y = 96.1f;
     fillScreen(0);
     rainFrame();
     // BOTAMOCHI class 2 falls 3.3 to y 100, HOUZYU 3.9 to 100; KOSAME is drawn before its step.
@@ -598,6 +591,7 @@ TEST_F(KosameRain, KosamesFigureRunsItsSixteenCellsOnASharedTick) {
 
 TEST_F(KosameRain, TheItemSpritesAreAStillCakeAndASwingingJewel) {
   for (int frame : {0, 7, 40}) {
+    startCaseAfresh();
     fillScreen(0);
     drawBotamochiSprite(30.7f, 40.2f, frame);
     EXPECT_EQ(rgbAt(30, 40), cellColour(2, 0, 0));

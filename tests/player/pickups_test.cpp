@@ -113,7 +113,7 @@ TEST_F(Pickups, EachSpawnerFillsTheFirstFreeRecordWithItsKindAndSelector) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    putBackAsAtStart(pickups);
+    startCaseAfresh();
     pickups[0].kind = PICKUP_HAKASE;  // taken
     pickups[1].anim = 9;              // free, left over from an earlier life
     pickups[1].rewardPhase = 1;
@@ -153,7 +153,6 @@ TEST_F(Pickups, NoPickupComesWhenThePoolIsFullOrInTheEndingStage) {
 // ---- in the field ----
 
 TEST_F(Pickups, PartsLieOnTheGroundLayerAndAreSeenOnlyInsideTheWindow) {
-  scrollDeltaDiv30 = {0.5f, -0.25f};
   const struct {
     float x, y;
     bool seen;
@@ -163,7 +162,8 @@ TEST_F(Pickups, PartsLieOnTheGroundLayerAndAreSeenOnlyInsideTheWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-    putBackAsAtStart(pickups);
+    startCaseAfresh();
+    scrollDeltaDiv30 = {0.5f, -0.25f};
     pickups[0] = PickupRecord{PICKUP_BUHIN, 0, 3, 4, 0, 0, 0, c.x, c.y, nullptr};
     step();
     // It moves with the terrain wherever it is; the sprite frame runs only while it is seen.
@@ -178,13 +178,14 @@ TEST_F(Pickups, PartsLieOnTheGroundLayerAndAreSeenOnlyInsideTheWindow) {
 }
 
 TEST_F(Pickups, WalkersStepByTheirDirectionAndTurnAtTheEndOfEachWalkPhase) {
-  scrollDeltaDiv15 = {1.0f, 2.0f};
   const struct {
     float dx, dy;
   } steps[8] = {{0.75f, 0.25f}, {-0.25f, 1.5f}, {0.5f, 1.75f}, {0.5f, -0.25f},
                 {1.25f, -0.5f}, {1.5f, 0.5f},   {0.25f, 2.5f}, {-0.5f, 2.25f}};
   for (int dir = 0; dir < 8; ++dir) {
     SCOPED_TRACE(dir);
+    startCaseAfresh();
+    scrollDeltaDiv15 = {1.0f, 2.0f};
     pickups[0] = PickupRecord{PICKUP_HAKASE, 0, 0, 0, dir, 0, nowMs, 200, 100, nullptr};
     step();
     EXPECT_FLOAT_EQ(pickups[0].x, 200 + steps[dir].dx);
@@ -197,6 +198,8 @@ TEST_F(Pickups, WalkersStepByTheirDirectionAndTurnAtTheEndOfEachWalkPhase) {
   } walkers[] = {{PICKUP_HAKASE, HAKASE_WALK_MS}, {PICKUP_UTYUUZIN, UTYUUZIN_WALK_MS}};
   for (const auto& w : walkers) {
     SCOPED_TRACE(w.kind);
+    startCaseAfresh();
+    scrollDeltaDiv15 = {1.0f, 2.0f};
     pickups[0] = PickupRecord{w.kind, 0, 0, 0, 2, 0, nowMs + 16 - (w.phaseMs - 1), 200, 100, nullptr};
     step();
     EXPECT_FLOAT_EQ(pickups[0].x, 200.5f);  // one ms short: still walking
@@ -416,9 +419,9 @@ TEST_F(Pickups, TheSlotUnlockRollOpensOnlyASlotNotYetOwned) {
       {{{5, 1}, {8, 4}}, OWN_RADAR, 1, OWN_RADAR},
   };
   for (const auto& c : cases) {
+    startCaseAfresh();
     own(c.owned);
     ASSERT_TRUE(seedDraws(c.draws));
-    headlessClearSoundLog();
     EXPECT_EQ(rollSlotUnlock(), c.result);
     EXPECT_EQ(Rewardables::now().owned, c.ownedAfter);
     if (c.result == 0) {
@@ -460,6 +463,7 @@ TEST_F(Pickups, ItemPointsComeOneOrTwoAndADivisorBelowOneCountsAsOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
+    startCaseAfresh();
     itemPoints = 10;
     ASSERT_TRUE(seedDraws(c.draws));
     addItemPoints(c.n);
@@ -487,6 +491,7 @@ TEST_F(Pickups, TheSpriteSwingsThroughFiveCellsOfItsRow) {
   const int columns[18] = {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 2, 2, 1, 1, 0};
   for (int frame = 0; frame < 18; ++frame) {
     for (uint16_t row : {PICKUP_ROW_BUHIN, PICKUP_ROW_UTYUUZIN}) {
+      startCaseAfresh();
       fillScreen(background);
       drawPickupSprite(frame, row, 100.75f, 50.5f);
       const uint32_t expected = uint32_t(40 * columns[frame] + 20) << 16 | uint32_t(50 * (row / 24) + 30) << 8 | 99;

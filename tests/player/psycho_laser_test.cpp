@@ -210,6 +210,7 @@ TEST_F(PsychoLaser, SegmentsPickTheirCellByAngleSectorAndThickness) {
   } cases[] = {{0, 0, 0, 0},  {0, 7.49f, 0, 0}, {1, 7.5f, 1, 1},  {5, 352.5f, 0, 1}, {6, 352.4f, 23, 2},
                {7, 90, 6, 3}, {11, 180, 12, 3}, {12, 270, 18, 4}, {13, 359, 0, 5},   {14, 200, 13, 6}};
   for (const auto& c : cases) {
+    startCaseAfresh();
     drawPsychoLaserSegment(0, c.segment, 100, 100, c.angle);
     EXPECT_EQ(rgbAt(103, 103), cellColour(1, c.column, c.row)) << c.segment << " " << c.angle;
   }

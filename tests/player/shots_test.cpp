@@ -16,7 +16,7 @@ TEST_F(Shots, VolleyFliesAlongTheHeadingWithItsColumn) {
                {255, 408, 21.689f, 8.142f}, {270, 432, 23, 0},      {345, 552, 8.142f, -21.689f}};
   // clang-format on
   for (const Case& c : cases) {
-    putBackAsAtStart(shots);
+    startCaseAfresh();
     playerHeading = c.heading;
     fireShotVolley();
     updateShots();
@@ -111,11 +111,11 @@ TEST_F(Shots, MainShotHooksDamageAndFreeUnlessKantsuu) {
                {true, 1, 0, 6, true},  {false, 0, 3, 8, false}};
   // clang-format on
   for (const Case& c : cases) {
+    startCaseAfresh();
     techTedareShot = c.tedare;
     unmoIwa.state = c.kantsuu;
     shots[2] = {100, 100, 1, 1, 0};
     int hp = 10;
-    headlessClearSoundLog();
     if (c.heavy) damageByShotHeavy(&hp, 2);
     else damageByShot(&hp, 2);
     EXPECT_EQ(hp, c.hpLeft);

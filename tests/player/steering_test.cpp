@@ -55,10 +55,10 @@ TEST_F(Steering, FirstMatchingRuleTurnsFifteenDegreesJoystickPairsThenKeyboardPa
   };
   // clang-format on
   for (const Case& c : cases) {
+    startCaseAfresh();
     playerHeading = c.from;
     joystickInput = flagsOf(c.joystick);
     keyboardInput = flagsOf(c.keyboard);
-    lastTurnTime = 0;
     steerSuzaku();
     EXPECT_EQ(playerHeading, c.to) << "from " << c.from;
     EXPECT_EQ(lastTurnTime, nowMs);
@@ -72,9 +72,9 @@ TEST_F(Steering, TurnsOncePerIntervalOfTheFittedEngineOrQuickTurn) {
     int interval;
   } cases[] = {{false, 0, 97}, {false, 3, 43}, {true, 3, 27}, {true, 0, 27}};
   for (const Case& c : cases) {
+    startCaseAfresh();
     equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.tsubame;
     unmoMi.state = c.quickTurn;
-    playerHeading = 0;
     keyboardInput = flagsOf({false, false, true, false});
     lastTurnTime = nowMs;
     nowMs += c.interval - 1;
@@ -88,7 +88,6 @@ TEST_F(Steering, TurnsOncePerIntervalOfTheFittedEngineOrQuickTurn) {
 }
 
 TEST_F(Steering, MotionWrapsTheHeadingAndScrollsTheWorldAgainstTheFlight) {
-  playerSpeed = 36;
   struct Case {
     int heading;
     int wrapped;
@@ -106,6 +105,7 @@ TEST_F(Steering, MotionWrapsTheHeadingAndScrollsTheWorldAgainstTheFlight) {
       {360, 0, 0, 36},
   };
   for (const Case& c : cases) {
+    startCaseAfresh();
     playerHeading = c.heading;
     moveSuzaku();
     EXPECT_EQ(playerHeading, c.wrapped);
@@ -123,7 +123,10 @@ TEST_F(Steering, EachHeadingHasItsOwnEntryAndAFullTurnComesBackToIt) {
     int entry;
   } cases[] = {{0, 0},   {15, 1},  {90, 6},   {180, 12}, {345, 23}, {360, 0},
                {375, 1}, {720, 0}, {-15, 23}, {-90, 18}, {-345, 1}, {-360, 0}};
-  for (const auto& c : cases) EXPECT_EQ(headingIndex(c.heading), c.entry) << c.heading;
+  for (const auto& c : cases) {
+    startCaseAfresh();
+    EXPECT_EQ(headingIndex(c.heading), c.entry) << c.heading;
+  }
 }
 
 TEST_F(Steering, LayerDeltasAreTheVelocityTimesTheirFactors) {
@@ -216,7 +219,7 @@ TEST_F(Steering, ALaunchFliesAtTheCruiseOfItsOwnEquipmentFromItsFirstFrame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    launchCraftForTest();
+    startCaseAfresh();
     equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.lastTsubame;
     flyFrames(30);  // the last mission settles at its cruise
     equipmentSlots[SLOT_TSUBAME_ENGINE].fitted = c.nextTsubame;
@@ -252,13 +255,14 @@ TEST_F(Steering, SutekiShieldShowsWhileTheSpeedDiffersFromCruise) {
 
 TEST_F(Steering, LowEnergyCraftBlinksOnOddFramesOnly) {
   imgMeA = makeSolidSheet(576, 24, 250, 0, 0);
-  energyRates.equipment = 1.63f;  // blink below (163 + 270) / 2
   struct Case {
     float energy;
     int parity;
     bool drawn;
   } cases[] = {{217, 0, true}, {216.5f, 0, false}, {216.5f, 1, true}, {100, 0, false}};
   for (const Case& c : cases) {
+    startCaseAfresh();
+    energyRates.equipment = 1.63f;  // blink below (163 + 270) / 2
     playerEnergy = c.energy;
     frameParity = c.parity;
     fillScreen(0);

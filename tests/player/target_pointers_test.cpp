@@ -288,8 +288,7 @@ TEST_F(TargetPointers, ThePointerFollowsTheFirstPresentSpecialTargetInItsOrder) 
 
 TEST_F(TargetPointers, ZyosyuPointsAtAnIntactFacilityAndFromItsFirstKyoukaAtTheSeaBase) {
   fitZyosyu();
-  for (FacilityRecord& f : shireitouTable) f.state = FACILITY_FREE;
-  for (FacilityRecord& f : kouzyouTable) f.state = FACILITY_FREE;
+  putBackAsAtStart(shireitouTable, kouzyouTable);
   shireitouTable[1].state = FACILITY_DESTROYED;
   putBackSlotAsAtStart(shireitouTable, 3);
   shireitouTable[3].state = FACILITY_INTACT;
@@ -333,15 +332,11 @@ TEST_F(TargetPointers, ZyosyuPointsAtAnIntactFacilityAndFromItsFirstKyoukaAtTheS
 
 TEST_F(TargetPointers, EachMissionTypeChoosesItsTargetFromItsOwnPools) {
   fitZyosyu();
-  for (SeaEnemyRecord& s : kazikiPool) s.state = ENEMY_FREE;
+  putBackAsAtStart(kazikiPool, isekiTable, dangoPool, sakanaPool, midoriIkaPool);
   kazikiPool[5].state = ENEMY_ACTIVE;
   kazikiPool[5].x = 288 + 100, kazikiPool[5].y = 213;
-  for (FacilityRecord& f : isekiTable) f.state = FACILITY_FREE;
   isekiTable[7].state = FACILITY_INTACT;
   isekiTable[7].x = 288, isekiTable[7].y = 213 + 100;
-  for (EnemyRecord& e : dangoPool) e.state = ENEMY_FREE;
-  for (EnemyRecord& e : sakanaPool) e.state = ENEMY_FREE;
-  for (SquidRecord& s : midoriIkaPool) s.state = ENEMY_FREE;
   dangoPool[4].state = ENEMY_ACTIVE;
   dangoPool[4].x = 288 - 100, dangoPool[4].y = 213;
   midoriIkaPool[60].state = ENEMY_ACTIVE;
@@ -399,9 +394,7 @@ TEST_F(TargetPointers, EachMissionTypeChoosesItsTargetFromItsOwnPools) {
 TEST_F(TargetPointers, ALockDoesNotOutliveAChangeOfMissionTypeNorNameAPlaceOutsideItsTable) {
   fitZyosyu();
   missionType = MISSION_TYPE_KUUSEN;
-  for (YakkaiRecord& y : yakkaiPool) y.state = YAKKAI_FREE;
-  for (SquidRecord& s : midoriIkaPool) s.state = ENEMY_FREE;
-  for (SquidRecord& s : ikaPool) s.state = ENEMY_FREE;
+  putBackAsAtStart(yakkaiPool, midoriIkaPool, ikaPool);
   yakkaiPool[100].state = YAKKAI_ACTIVE;
   yakkaiPool[100].x = 288 + 100, yakkaiPool[100].y = 213;
   refreshOnEvenFrame();
@@ -409,7 +402,7 @@ TEST_F(TargetPointers, ALockDoesNotOutliveAChangeOfMissionTypeNorNameAPlaceOutsi
   ASSERT_EQ(zyosyuTargetIndex, 100);
   // An event turns the battle into a bombing run: the lock is dropped before anything reads it.
   missionType = MISSION_TYPE_BAKUGEKI_OTORI;
-  for (FacilityRecord& f : shireitouTable) f.state = FACILITY_FREE;
+  putBackAsAtStart(shireitouTable);
   shireitouTable[0].state = FACILITY_INTACT;
   refreshOnEvenFrame({{4, 0}});
   EXPECT_EQ(zyosyuTargetLock, 1);

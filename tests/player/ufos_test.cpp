@@ -23,6 +23,13 @@ namespace {
 class Ufos : public PlayerFlight {
  protected:
   std::unique_ptr<SheetSwap> sheets;
+  void chooseForTest() override {
+    PlayerFlight::chooseForTest();
+    mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
+    mapHeight = 16;
+    missionNumber = 1;
+    remainingPoints = 500;
+  }
   void SetUp() override {
     PlayerFlight::SetUp();
     sheets.reset(new SheetSwap);
@@ -31,10 +38,6 @@ class Ufos : public PlayerFlight {
     sheets->put(&imgExB3, makeCellSheet(3, 16, 1));
     sheets->put(&imgExB4, makeCellSheet(4, 16, 1));
     sheets->put(&imgStartExB4, makeCellSheet(5, 8, 1));
-    mapWidth = 50;  // the air wrap at x = +-2400, y = +-1134
-    mapHeight = 16;
-    missionNumber = 1;
-    remainingPoints = 500;
   }
   void TearDown() override {
     sheets.reset();
@@ -118,7 +121,6 @@ TEST_F(Ufos, AReleasedUfoStartsAtItsBossAndWanders) {
 
 // Each direction's step, with the terrain layer's delta on the axes its row names.
 TEST_F(Ufos, EachUfoStepsByItsOwnWanderTable) {
-  scrollDeltaDiv30 = {0.25f, -0.125f};
   const float lx = 0.25f, ly = -0.125f;
   const struct {
     UnmoRecord* record;
@@ -136,12 +138,13 @@ TEST_F(Ufos, EachUfoStepsByItsOwnWanderTable) {
   // clang-format on
   for (const auto& t : tables)
     for (int d = 0; d < 6; ++d) {
+      startCaseAfresh();
+      scrollDeltaDiv30 = {lx, ly};
       nowMs += 16;
       wanderingAt(*t.record, t.index, 600, 100, d);  // out of view: only the motion
       updateUnmoEvents();
       EXPECT_EQ(t.record->x, 600 + t.steps[d][0]) << t.index << " dir " << d;
       EXPECT_EQ(t.record->y, 100 + t.steps[d][1]) << t.index << " dir " << d;
-      t.record->state = UNMO_ABSENT;
     }
 }
 
@@ -170,10 +173,9 @@ TEST_F(Ufos, OutOfTheWindowAUfoMovesAndWrapsUnseenAndUntouchable) {
       {-24, 100, true},     {599, 100, true},     {300, -24, true},     {300, 375, true},
       {-24.5f, 100, false}, {599.5f, 100, false}, {300, -24.5f, false}, {300, 375.5f, false},
   };
-  scrollDeltaDiv30 = {0, 0};
   for (const auto& p : places) {
+    startCaseAfresh();
     fillScreen(0);
-    headlessClearSoundLog();
     // Direction 1 of UNMO MI: (-0.5, -0.75); place it so that the step lands on the point.
     wanderingAt(unmoMi, 0, p.x + 0.5f, p.y + 0.75f, 1);
     step();
@@ -224,10 +226,7 @@ TEST_F(Ufos, ChannelSevenStopsOnlyWhenThisRecordsOwnHumEnds) {
 TEST_F(Ufos, TouchingAUfoOwnsItsTechnologyAndShowsItsMessage) {
   for (const UfoCase& c : ufoCases) {
     SCOPED_TRACE(c.name);
-    putBackAsAtStart(unmoMi, unmoKika, unmoIwa);
-    headlessClearSoundLog();
-    playerMaxEnergy = 1000;
-    unmoPower = 0;
+    startCaseAfresh();
     wanderingAt(*c.record, c.index, 280, 170, 1);  // one step to (279.5, 169.25), over the craft
     c.record->anim = 7;
     c.record->name = c.name;
@@ -267,9 +266,8 @@ TEST_F(Ufos, TheBossesTimersAndTheKodaizinsReleaseTimeDriveTheCountdowns) {
       {&ruinKodaizin, 3, &ruinKodaizin.appearTime, 15500, "14."},
   };
   // clang-format on
-  scrollDeltaDiv30 = {0, 0};
   for (const auto& c : cases) {
-    putBackAsAtStart(unmoMi, unmoKika, unmoIwa, ruinKodaizin);
+    startCaseAfresh();
     fillScreen(0);
     nowMs += 16;
     wanderingAt(*c.record, c.index, 100.5f, 100.75f, 1);  // steps to (100, 100)
@@ -291,6 +289,7 @@ TEST_F(Ufos, EachSpriteTakesTwoFramesACellAfterTheFirstThree) {
   } frames[] = {{-1, 0}, {0, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}, {30, 14}, {31, 15}, {32, 15}, {33, 0}, {200, 0}};
   for (const auto& r : routines)
     for (const auto& f : frames) {
+      startCaseAfresh();
       fillScreen(0);
       r.draw(f.frame, 40.9f, 60.2f);
       EXPECT_EQ(rgbAt(40, 60), cellColour(r.tint, f.column, 0)) << r.tint << " frame " << f.frame;
@@ -398,6 +397,7 @@ TEST_F(Ufos, TheKodaiDrawTriesItsPairInItsOrderAndDrawsAgainWhenBothAreOwned) {
   };
   int32_t* const words[4] = {&techTebureShot, &techHomingBomb, &techCustomEngine, &techTedareShot};
   for (const auto& c : cases) {
+    startCaseAfresh();
     for (int i = 0; i < 4; ++i) *words[i] = c.owned[i];
     ASSERT_TRUE(seedDraws(c.draws));
     grantKodaiTechnology();

@@ -148,8 +148,7 @@ TEST_F(CampaignProgress, MixedMissionFallingPastBothThresholdsClearsWithoutSwitc
 TEST_F(CampaignProgress, AreaXRunsThroughTheEndingToTheResultScreen) {
   // What the last-boss area's own facilities add to its quota when its map is read.
   auto emptyTables = [] {
-    for (FacilityRecord* table : {shireitouTable, kouzyouTable, kuukouTable, minatoTable, soukoTable, isekiTable})
-      for (int i = 0; i < FACILITY_TABLE_SIZE; ++i) table[i].state = FACILITY_FREE;
+    putBackAsAtStart(shireitouTable, kouzyouTable, kuukouTable, minatoTable, soukoTable, isekiTable);
   };
   emptyTables();
   remainingPoints = 0;

@@ -54,8 +54,9 @@ class PlayerFlight : public ::testing::Test {
 
   // The next case of a table as the set-up started the first: every entry of the state list as
   // the set-up left it (the new game's launch at its clock and the fixture's choices), so that no
-  // pool, record, counter or stamp of an earlier case is left behind; no sound. The generator
-  // moves on, and the harness's own (the platform, the screen, the fonts, the sheets) stays.
+  // pool, record, counter, stamp or screen shown of an earlier case is left behind; no sound. The
+  // generator moves on, and what the harness owns (the platform, the screen surface, the fonts,
+  // sounds and sheets) stays.
   void startCaseAfresh() {
     startCaseFrom(caseStart);
     headlessClearSoundLog();
