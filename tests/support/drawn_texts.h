@@ -34,7 +34,7 @@ void expectNoTextWith(const std::string& words, const std::string& screen);
 
 // What the wrappers record: a call of a text routine from `site` (its return address).
 void recordDrawnText(CodedFace face, SDL_Surface* surface, float x, float y, const char* text, const void* site);
-// What the wrapped flip tells: the screen's frame is shown, the next one begins.
+// What the wrapped flip and the pacer's update tell: the frame is shown, the next one begins.
 void noteFrameShown();
 // A comparison of the whole screen (a picture, a hash) holds every text the frame on it drew;
 // a read of `cells` cells of a face at (x, y) holds the texts drawn there.
