@@ -55,7 +55,7 @@ for root, _, names in os.walk('src'):
                     if depth <= 0:
                         last = j
                         break
-                calls.append((path, i + 1, last + 1, match.group(0)[:-1]))
+                calls.append((path, i + 1, last + 1, match.group(0)[:-1], '\n'.join(lines[i:last + 1])))
 
 
 
@@ -107,9 +107,7 @@ for address, kind in seen.items():
 counts = {'held': 0, 'drawn': 0, 'never drawn': 0, 'unreachable': 0}
 for call in calls:
     kind = state.get(call, 'never drawn')
-    text = open(call[0]).read().split('\n')[call[1] - 1:call[2]]
-    why = [reason for (path, piece), reason in UNREACHABLE.items()
-           if path == call[0] and any(piece in line for line in text)]
+    why = [reason for (path, piece), reason in UNREACHABLE.items() if path == call[0] and piece in call[4]]
     if kind != 'held' and why:
         kind = 'unreachable'
     counts[kind] += 1

@@ -20,7 +20,6 @@ constexpr size_t kMostTexts = 200000;
 struct SitedText {
   DrawnText text;
   const void* site;
-  bool onScreen;
 };
 
 bool logging = false;
@@ -142,8 +141,9 @@ void expectNoTextWith(const std::string& words, const std::string& screen) {
 
 void recordDrawnText(CodedFace face, SDL_Surface* surface, float x, float y, const char* text, const void* site) {
   sitesDrawn.insert(site);
-  const bool onScreen = surface != nullptr && surface == screenSurface;
-  if (onScreen && drawnFrame.size() < kMostTexts) drawnFrame.push_back({{face, x, y, text}, site, onScreen});
+  // Only what lands on the screen can be held by a comparison of it.
+  if (surface != nullptr && surface == screenSurface && drawnFrame.size() < kMostTexts)
+    drawnFrame.push_back({{face, x, y, text}, site});
   if (!logging) return;
   if (logged.size() >= kMostTexts) {
     logging = false;

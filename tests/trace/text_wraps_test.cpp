@@ -33,15 +33,11 @@ TEST_F(TextLog, LogsEachTextFormattedWithItsFaceAndPlaceAndStillDrawsIt) {
 TEST_F(TextLog, AnotherWordFaceOrPlaceFailsAndNamesTheScreen) {
   startTextLog();
   drawTextB6(screenSurface, 10, 20, "READY");
-  const struct {
-    DrawnText expected;
-  } others[] = {{{FACE_B6, 10, 20, "READY!"}},
-                {{FACE_A6, 10, 20, "READY"}},
-                {{FACE_B6, 11, 20, "READY"}},
-                {{FACE_B6, 10, 19, "READY"}}};
-  for (const auto& c : others) {
-    EXPECT_NONFATAL_FAILURE(expectTextsDrawn({c.expected}, "the READY screen"), "the READY screen");
-    EXPECT_NONFATAL_FAILURE(expectTextsInclude({c.expected}, "the READY screen"), "{FACE_B6, 10, 20, \"READY\"}");
+  const DrawnText others[] = {
+      {FACE_B6, 10, 20, "READY!"}, {FACE_A6, 10, 20, "READY"}, {FACE_B6, 11, 20, "READY"}, {FACE_B6, 10, 19, "READY"}};
+  for (const DrawnText& other : others) {
+    EXPECT_NONFATAL_FAILURE(expectTextsDrawn({other}, "the READY screen"), "the READY screen");
+    EXPECT_NONFATAL_FAILURE(expectTextsInclude({other}, "the READY screen"), "{FACE_B6, 10, 20, \"READY\"}");
   }
   drawTextB6(screenSurface, 0, 0, "GO");
   EXPECT_NONFATAL_FAILURE(expectTextsDrawn({{FACE_B6, 10, 20, "READY"}}, "two texts"), "GO");
